@@ -1,0 +1,91 @@
+#include "clock.h"
+#include "commandrunner.h"
+#include "platformroot.h"
+#include "sandboxfixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pathsMapUnderTheRoot();
+    void commandsRunRecordedStandIns();
+    void unknownAndMissingProgramsAreRefused();
+    void fileToolsStayInsideTheRoot();
+    void clockCanBeFixed();
+};
+
+void TestPlatform::pathsMapUnderTheRoot()
+{
+    SandboxFixture sandbox;
+    QVERIFY(sandbox.isValid());
+    QCOMPARE(PlatformRoot::databaseFile(), sandbox.root() + "/var/VantrelDB");
+    QCOMPARE(PlatformRoot::path("/dev/ttymxc2"), sandbox.root() + "/dev/ttymxc2");
+    // Mapping is idempotent and reversible.
+    QCOMPARE(PlatformRoot::path(PlatformRoot::path("/media/usb")), sandbox.root() + "/media/usb");
+    QCOMPARE(PlatformRoot::instrumentPath(sandbox.root() + "/var/Vantrel/log"), QString("/var/Vantrel/log"));
+    QCOMPARE(PlatformRoot::path("relative/file"), QString("relative/file"));
+}
+
+void TestPlatform::commandsRunRecordedStandIns()
+{
+    SandboxFixture sandbox;
+    auto r = CommandRunner::run("systemctl", {"restart", "b2qt"});
+    QVERIFY(r.ok());
+    r = CommandRunner::run("date", {"-s", "21 Dec 2026 19:45:00"});
+    QVERIFY(r.ok());
+    r = CommandRunner::run("/sbin/reboot", {});
+    QVERIFY(r.ok());
+    const auto calls = sandbox.recordedCommands();
+    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls[0], QStringList({"systemctl", "restart", "b2qt"}));
+    QCOMPARE(calls[1], QStringList({"date", "-s", "21 Dec 2026 19:45:00"}));
+    QCOMPARE(calls[2], QStringList({"reboot"}));
+    QFile clock(sandbox.root() + "/clock-set.txt");
+    QVERIFY(clock.open(QIODevice::ReadOnly));
+    QCOMPARE(clock.readAll().trimmed(), QByteArray("21 Dec 2026 19:45:00"));
+
+    sandbox.setStandInAnswer("ostree", "abc123\n", 0);
+    r = CommandRunner::run("ostree", {"rev-parse", "qt-os:linux/qt"});
+    QCOMPARE(r.standardOutput, QByteArray("abc123\n"));
+    sandbox.setStandInAnswer("mount", "", 32);
+    QCOMPARE(CommandRunner::run("mount", {"/dev/sda1"}).exitCode, 32);
+}
+
+void TestPlatform::unknownAndMissingProgramsAreRefused()
+{
+    SandboxFixture sandbox;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused.*unknown program"));
+    QVERIFY(!CommandRunner::run("shutdown", {"-h", "now"}).started);
+    QFile::remove(sandbox.root() + "/bin/connmanctl");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused.*no stand-in"));
+    QVERIFY(!CommandRunner::run("connmanctl", {"enable", "gadget"}).started);
+    QVERIFY(sandbox.recordedCommands().isEmpty());
+}
+
+void TestPlatform::fileToolsStayInsideTheRoot()
+{
+    SandboxFixture sandbox;
+    const QString inside = PlatformRoot::path("/var/Vantrel/newfolder");
+    QVERIFY(CommandRunner::run("mkdir", {"-p", inside}).ok());
+    QVERIFY(QFileInfo(inside).isDir());
+    const auto outside = CommandRunner::run("rm", {"-rf", "/var/should-not-be-touched"});
+    QVERIFY(outside.started);
+    QCOMPARE(outside.exitCode, 126);
+    QVERIFY(!CommandRunner::run("bash", {"-c", "echo hi"}).ok());
+}
+
+void TestPlatform::clockCanBeFixed()
+{
+    const QDateTime at(QDate(2026, 3, 4), QTime(19, 45, 0));
+    Clock::setFixed(at);
+    QCOMPARE(Clock::now(), at);
+    QCOMPARE(Clock::today(), QDate(2026, 3, 4));
+    Clock::clearFixed();
+    QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
