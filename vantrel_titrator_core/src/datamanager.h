@@ -20,6 +20,14 @@ public:
     // The registered data manager (the application's DataManagerBase); null before one exists.
     static DataManager *instance();
 
+    // --- current method's parameters (read by the titration algorithms) ---
+
+    // --- slave link, burette and probe state ---
+
+    // --- titration run state and results ---
+
+    // --- meter and calibration ---
+
 protected:
     // Makes this object the registered instance (done by the constructor; a later object
     // replaces an earlier one, and the destructor unregisters).
