@@ -1,0 +1,164 @@
+#pragma once
+
+#include "datamanager.h"
+
+#include <QString>
+
+class SetupModel;
+class SysInfoModel;
+
+// The application's data manager ("dm" for the pages): owns the models, holds the state the
+// pages and the titrator core share, and answers the core's questions about the current method.
+// One per process, created by dmPtr() on first use.
+//
+// The class is laid out in sections, one per area; each section carries its own properties,
+// members, signals and slots, so that an area grows inside its own section.
+class DataManagerBase : public DataManager
+{
+    Q_OBJECT
+
+    // ======================================================================================
+    // Singleton and construction
+    // ======================================================================================
+public:
+    static DataManagerBase *dmPtr();
+    // Deletes the process's data manager (end of a test); the next dmPtr() creates a new one.
+    static void destroyInstance();
+    ~DataManagerBase() override;
+
+signals:
+    void valueChanged();
+
+private:
+    DataManagerBase();
+    // The one-time set-up of the owned objects, in its fixed order.
+    void DataManagerLegacyInit();
+
+    // ======================================================================================
+    // Instrument settings and system information
+    // ======================================================================================
+public:
+    SetupModel *setupModel() const { return m_setupModel; }
+    SysInfoModel *sysInfoModel() const { return m_sysInfoModel; }
+
+private:
+    SysInfoModel *m_sysInfoModel = nullptr;
+    SetupModel *m_setupModel = nullptr;
+
+    // ======================================================================================
+    // Versions, identity and instrument model
+    // ======================================================================================
+    Q_PROPERTY(QString appVersionNumber READ appVersionNumber CONSTANT)
+    Q_PROPERTY(QString buildNumber READ buildNumber NOTIFY valueChanged)
+    Q_PROPERTY(QString mspQmlVersion READ mspQmlVersion NOTIFY valueChanged)
+    Q_PROPERTY(QString titrationQMLCoreVersion READ titrationQMLCoreVersion NOTIFY valueChanged)
+    Q_PROPERTY(QString titrationQMLVersion READ titrationQMLVersion NOTIFY valueChanged)
+    Q_PROPERTY(QString titratorModelNo READ titratorModelNo NOTIFY titratorModelNoChanged)
+    Q_PROPERTY(QString titratorModelString READ titratorModelString NOTIFY titratorModelStringChanged)
+    Q_PROPERTY(QString mfgSerialNum READ mfgSerialNum NOTIFY mfgSerialNumChanged)
+public:
+    // The build number with any "-g..." part of git describe removed.
+    QString appVersionNumber() const;
+    QString buildNumber() const { return m_buildNumber; }
+    QString mspQmlVersion() const { return m_mspQmlVersion; }
+    QString titrationQMLCoreVersion() const { return m_titrationCoreVersion; }
+    QString titrationQMLVersion() const { return m_titrationQmlVersion; }
+    QString titratorModelNo() const { return m_titratorModelNo; }
+    QString titratorModelString() const { return m_titratorModelString; }
+    QString mfgSerialNum() const { return m_mfgSerialNum; }
+
+    // The slave firmware's version text as last reported (translated for display).
+    QString getMspVersion() const;
+    void setMspVersion(const QString &version);
+    // Stores the serial number in the instrument settings too.
+    void setMfgSerialNum(const QString &serial);
+    void setTitrationCoreVersion(const QString &version);
+    // Applies the instrument model ("Q5d").
+    void updateProdType(const QString &productType);
+
+public slots:
+    void getLoadedMspVersion();
+
+signals:
+    void mspVersionUpdated();
+    void mfgSerialNumChanged();
+    void titratorModelNoChanged();
+    void titratorModelStringChanged();
+
+private:
+    QString m_buildNumber;
+    QString m_mspVersion;
+    QString m_mspQmlVersion;
+    QString m_titrationCoreVersion;
+    QString m_titrationQmlVersion;
+    QString m_titratorModelNo;
+    QString m_titratorModelString;
+    QString m_mfgSerialNum;
+
+    // ======================================================================================
+    // Probe temperature
+    // ======================================================================================
+    Q_PROPERTY(float probeTemp READ probeTemp NOTIFY probeTempChanged)
+public:
+    static constexpr float NoProbeThreshold = 125.0f;
+    float probeTemp() const { return m_probeTemp; }
+    // The raw probe reading of each slave sample; 125 °C or more means no probe.
+    void setRawTemperatureCelcius(float celsius);
+    // The working temperature: reading plus offset with a probe, else the manual temperature.
+    float getTemperature() const;
+
+public slots:
+    bool isProbePresent() const { return m_probePresent; }
+    float probeTemperature() const { return getTemperature(); }
+    void qmlTemperatureDataAvailable(float celsius);
+
+signals:
+    void temperatureDataAvailable(float celsius);
+    void probeTempChanged();
+
+private:
+    float m_probeTemp = 25.0f;
+    float m_temperature = 25.0f;
+    bool m_probePresent = false;
+
+    // ======================================================================================
+    // Burette rinse
+    // ======================================================================================
+    Q_PROPERTY(int rinseCycles READ rinseCycles WRITE setRinseCycles NOTIFY rinseCyclesChanged)
+public:
+    int rinseCycles() const { return m_rinseCycles; }
+    void setRinseCycles(int cycles);
+    int lastStartRinseCycles() const { return m_lastStartRinseCycles; }
+    void setLastStartRinseCycles(int cycles) { m_lastStartRinseCycles = cycles; }
+
+signals:
+    void rinseCyclesChanged();
+
+private:
+    int m_rinseCycles = 3;
+    int m_lastStartRinseCycles = 3;
+
+    // ======================================================================================
+    // Method and setup models (method, electrode, titrant, titration)
+    // ======================================================================================
+
+    // ======================================================================================
+    // Run records: titration, measurement, calibration and calibration points
+    // ======================================================================================
+
+    // ======================================================================================
+    // Device mode and the current method's parameters for the titrator core
+    // ======================================================================================
+
+    // ======================================================================================
+    // Titration results and run flags
+    // ======================================================================================
+
+    // ======================================================================================
+    // Log lists, log deletion and method lists
+    // ======================================================================================
+
+    // ======================================================================================
+    // Log files and report controller
+    // ======================================================================================
+};
