@@ -129,13 +129,6 @@ bool DataMigrator::migrate()
     return rebuilt;
 }
 
-static QString quotedName(const QString &name)
-{
-    QString n = name;
-    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
-}
-
 bool DataMigrator::wipeDatabaseRebuildSysInfo()
 {
     // The identity of the instrument survives the rebuild.
@@ -169,7 +162,7 @@ bool DataMigrator::wipeDatabaseRebuildSysInfo()
         // SQLite's own sequence table cannot be dropped; emptying it restarts every id.
         const QString statement = table == QLatin1String("sqlite_sequence")
             ? QStringLiteral("DELETE FROM sqlite_sequence")
-            : QStringLiteral("DROP TABLE IF EXISTS %1").arg(quotedName(table));
+            : QStringLiteral("DROP TABLE IF EXISTS %1").arg(ImportExport::quotedName(table));
         const bool done = q.exec(statement);
         qDebug().noquote() << statement << " Result: " << q.lastError().text();
         ok = done && ok;

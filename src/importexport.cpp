@@ -19,7 +19,7 @@ ImportExport::ImportExport(const QString &fileName)
 {
 }
 
-static QString quotedName(const QString &name)
+QString ImportExport::quotedName(const QString &name)
 {
     QString n = name;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));

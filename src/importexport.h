@@ -37,6 +37,9 @@ public:
     bool writeDocument(const QJsonDocument &document);
     void removeFile();
 
+    // A table name as an SQL identifier ("name", inner quotes doubled).
+    static QString quotedName(const QString &name);
+
 private:
     QString m_keyColumn = QStringLiteral("id");
     QString m_fileName;

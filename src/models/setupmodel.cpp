@@ -71,23 +71,13 @@ bool createTable()
     return exec(q, QStringLiteral("creating setupTable"));
 }
 
-// Older layouts lack some columns: add them, keeping the stored settings.
+// Older layouts only lack columns: they are added, keeping the rows.
 bool addMissingColumns()
 {
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.tables().contains(Table))
-        return true;
-    const QSqlRecord existing = db.record(Table);
-    bool ok = true;
-    for (const auto &c : Columns) {
-        if (existing.indexOf(QLatin1String(c[0])) >= 0)
-            continue;
-        QSqlQuery q;
-        q.prepare(QStringLiteral("ALTER TABLE setupTable ADD COLUMN %1 %2")
-                      .arg(QLatin1String(c[0]), QLatin1String(c[1])));
-        ok = exec(q, QStringLiteral("adding column %1").arg(QLatin1String(c[0]))) && ok;
-    }
-    return ok;
+    QList<TableMigration::Column> columns;
+    for (const auto &c : Columns)
+        columns.append({QLatin1String(c[0]), QLatin1String(c[1])});
+    return TableMigration::addMissingColumns(QStringLiteral("setupTable"), columns);
 }
 
 QString cDate(const QDateTime &d, const char *format)
@@ -164,6 +154,11 @@ QList<QPair<QString, QVariant>> SetupModel::storedValues() const
 void SetupModel::insertDefaultRow()
 {
     // The members hold the defaults of a new settings row.
+    insertRow();
+}
+
+bool SetupModel::insertRow()
+{
     QList<QPair<QString, QVariant>> values = storedValues();
     const QString now = DbText::dateTime(Clock::now());
     values.append({QStringLiteral("mcreatedAt"), now});
@@ -178,8 +173,10 @@ void SetupModel::insertDefaultRow()
                   .arg(names.join(QLatin1Char(',')), holders.join(QLatin1Char(','))));
     for (const auto &v : values)
         q.bindValue(QLatin1Char(':') + v.first, v.second);
-    if (exec(q, QStringLiteral("inserting the settings row")))
-        m_id = q.lastInsertId().toInt();
+    if (!exec(q, QStringLiteral("inserting the settings row")))
+        return false;
+    m_id = q.lastInsertId().toInt();
+    return true;
 }
 
 bool SetupModel::load()
@@ -233,41 +230,33 @@ bool SetupModel::load()
 
 void SetupModel::setSetupValues()
 {
-    QList<QPair<QString, QVariant>> values = storedValues();
-    const QString now = DbText::dateTime(Clock::now());
-    values.append({QStringLiteral("mupdatedAt"), now});
     int rowId = -1;
     {
         QSqlQuery q;
         q.prepare(QStringLiteral("SELECT id FROM setupTable ORDER BY id LIMIT 1"));
-        if (exec(q, QStringLiteral("reading setupTable")) && q.next())
+        if (q.exec() && q.next())
             rowId = q.value(0).toInt();
     }
-    QSqlQuery q;
-    if (rowId >= 0) {
-        if (m_id < 0)
-            m_id = rowId;
-        QStringList sets;
-        for (const auto &v : values)
-            sets << v.first + QStringLiteral(" = :") + v.first;
-        q.prepare(QStringLiteral("UPDATE setupTable SET %1 WHERE id = :id").arg(sets.join(QStringLiteral(", "))));
-        q.bindValue(QStringLiteral(":id"), m_id);
-    } else {
-        // A dropped table (factory reset) is created again.
-        createTable();
-        values.append({QStringLiteral("mcreatedAt"), now});
-        QStringList names, holders;
-        for (const auto &v : values) {
-            names << v.first;
-            holders << QLatin1Char(':') + v.first;
-        }
-        q.prepare(QStringLiteral("INSERT INTO setupTable (%1) VALUES (%2)")
-                      .arg(names.join(QLatin1Char(',')), holders.join(QLatin1Char(','))));
+    if (rowId < 0) {
+        // No row (a dropped table after a factory reset): the table is created again.
+        if (createTable())
+            insertRow();
+        emit valueChanged();
+        return;
     }
+    if (m_id < 0)
+        m_id = rowId;
+    QList<QPair<QString, QVariant>> values = storedValues();
+    values.append({QStringLiteral("mupdatedAt"), DbText::dateTime(Clock::now())});
+    QStringList sets;
+    for (const auto &v : values)
+        sets << v.first + QStringLiteral(" = :") + v.first;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE setupTable SET %1 WHERE id = :id").arg(sets.join(QStringLiteral(", "))));
     for (const auto &v : values)
         q.bindValue(QLatin1Char(':') + v.first, v.second);
-    if (exec(q, QStringLiteral("storing the settings")) && rowId < 0)
-        m_id = q.lastInsertId().toInt();
+    q.bindValue(QStringLiteral(":id"), m_id);
+    exec(q, QStringLiteral("storing the settings"));
     emit valueChanged();
 }
 

@@ -184,6 +184,7 @@ private:
 
     bool load();
     void insertDefaultRow();
+    bool insertRow();
     QList<QPair<QString, QVariant>> storedValues() const;
     bool updateColumn(const char *column, const QVariant &value, bool logError = true);
     void beep();

@@ -31,23 +31,13 @@ bool exec(QSqlQuery &q, const QString &what)
     return false;
 }
 
-// Adds the columns an older layout lacks; the rows are kept.
+// Older layouts only lack columns: they are added, keeping the rows.
 bool addMissingColumns()
 {
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.tables().contains(QStringLiteral("systemInfo")))
-        return true;
-    const QSqlRecord existing = db.record(QStringLiteral("systemInfo"));
-    bool ok = true;
-    for (const auto &c : Columns) {
-        if (existing.indexOf(QLatin1String(c[0])) >= 0)
-            continue;
-        QSqlQuery q;
-        q.prepare(QStringLiteral("ALTER TABLE systemInfo ADD COLUMN %1 %2")
-                      .arg(QLatin1String(c[0]), QLatin1String(c[1])));
-        ok = exec(q, QStringLiteral("adding column %1").arg(QLatin1String(c[0]))) && ok;
-    }
-    return ok;
+    QList<TableMigration::Column> columns;
+    for (const auto &c : Columns)
+        columns.append({QLatin1String(c[0]), QLatin1String(c[1])});
+    return TableMigration::addMissingColumns(QStringLiteral("systemInfo"), columns);
 }
 } // namespace
 
