@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "sandboxfixture.h"
 
 #include <QSqlDatabase>
@@ -9,19 +10,23 @@
 #include <QVariant>
 #include <QtTest>
 
-// A fresh sandbox with the default database connection open on a file inside it; one per
-// test case (create in init(), delete in cleanup()).
+// A fresh sandbox with the default database connection open on a file inside it, and the
+// clock fixed at `now`; one per test case (create in init(), delete in cleanup()).
 class ModelTestDb
 {
 public:
-    ModelTestDb()
+    explicit ModelTestDb(const QDateTime &now)
     {
+        Clock::setFixed(now);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(m_sandbox.root() + QStringLiteral("/models.db"));
         m_open = m_sandbox.isValid() && db.open();
+        if (m_open)
+            QSqlQuery(QStringLiteral("PRAGMA synchronous=OFF"));   // quick rings; no crash to survive
     }
     ~ModelTestDb()
     {
+        Clock::clearFixed();
         QSqlDatabase::database().close();
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     }

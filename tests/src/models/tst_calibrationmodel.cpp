@@ -1,6 +1,5 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
-#include "clock.h"
 #include "modeltestdb.h"
 
 #include <QSignalSpy>
@@ -10,7 +9,7 @@ class tst_CalibrationModel : public QObject
 {
     Q_OBJECT
 
-    ModelTestDb *m_db = nullptr;
+    QScopedPointer<ModelTestDb> m_db;
 
     static CalibrationCycleModel *point(float calValue, float voltage, float slope, int cycleNo)
     {
@@ -31,16 +30,10 @@ class tst_CalibrationModel : public QObject
 private slots:
     void init()
     {
-        m_db = new ModelTestDb;
+        m_db.reset(new ModelTestDb(QDateTime(QDate(2026, 12, 21), QTime(10, 41, 58, 123))));
         QVERIFY(m_db->isOpen());
-        Clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(10, 41, 58, 123)));
     }
-    void cleanup()
-    {
-        Clock::clearFixed();
-        delete m_db;
-        m_db = nullptr;
-    }
+    void cleanup() { m_db.reset(); }
 
     void layouts()
     {
