@@ -5,6 +5,11 @@
 #include "databaseconnection.h"
 #include "importexport.h"
 #include "platformroot.h"
+#include "calibrationcyclemodel.h"
+#include "calibrationlogmodel.h"
+#include "calibrationmodel.h"
+#include "measurementlogmodel.h"
+#include "measurementmodel.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
 
@@ -39,12 +44,12 @@ struct ModelStep {
 
 // The order of the steps is fixed. A model joins by uncommenting (or adding) its line.
 const ModelStep Steps[] = {
-    // {"CalibrationCycleModel", &CalibrationCycleModel::migrate},
-    // {"CalibrationModel", &CalibrationModel::migrate},
-    // {"CalibrationLogModel", &CalibrationLogModel::migrate},
+    {"CalibrationCycleModel", &CalibrationCycleModel::migrate},
+    {"CalibrationModel", &CalibrationModel::migrate},
+    {"CalibrationLogModel", &CalibrationLogModel::migrate},
     // {"ElectrodeSetupModel", &ElectrodeSetupModel::migrate},
-    // {"MeasurementModel", &MeasurementModel::migrate},
-    // {"MeasurementLogModel", &MeasurementLogModel::migrate},
+    {"MeasurementModel", &MeasurementModel::migrate},
+    {"MeasurementLogModel", &MeasurementLogModel::migrate},
     // {"MethodModel", &MethodModel::migrate},
     {"SetupModel", &SetupModel::migrate},
     {"SysInfoModel", &SysInfoModel::migrate},

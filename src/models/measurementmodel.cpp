@@ -259,7 +259,7 @@ bool MeasurementModel::setMeasurementValues(MeasurementModel *measurement)
     return true;
 }
 
-bool MeasurementModel::migrate(QString version)
+bool MeasurementModel::migrate(const QString &version)
 {
     const QString model = QStringLiteral("static bool MeasurementModel::migrate(QString)");
     if (noMigrateList.contains(version))

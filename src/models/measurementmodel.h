@@ -108,7 +108,7 @@ public:
 
     // 1 decimal for a resolution near 0.1, 2 near 0.01, else 3.
     static int decimalsFromResolution(float resolution);
-    static bool migrate(QString version);
+    static bool migrate(const QString &version);
 
 public slots:
     // Writes the settings and reading of `measurement` into the row of MeasurementTable.
