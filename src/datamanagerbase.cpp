@@ -1,11 +1,15 @@
 #include "datamanagerbase.h"
 
+#include "clock.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 DataManagerBase *g_dm = nullptr;
@@ -41,6 +45,7 @@ DataManagerBase::DataManagerBase()
 
 DataManagerBase::~DataManagerBase()
 {
+    clearCalibration();
     if (g_dm == this)
         g_dm = nullptr;
 }
@@ -57,10 +62,10 @@ void DataManagerBase::DataManagerLegacyInit()
     //    (created here by the run records)
 
     // 4. The live direct-measurement record.
-    //    (created here by the run records)
+    m_measurementModel = new MeasurementModel(this);
 
     // 5. The live calibration point.
-    //    (created here by the run records)
+    m_calibrationCycleModel = new CalibrationCycleModel(this);
 
     // 6. Start values.
     m_temperature = 25.0f;
@@ -137,8 +142,10 @@ void DataManagerBase::updateProdType(const QString &productType)
         m_titratorModelString = ModelString;
         emit titratorModelStringChanged();
     }
-    // The live measurement record creates its table and loads its row here, and the report
-    // controller takes the model text (with the run records and the report generation).
+    // The live measurement record creates its table and loads its settings row.
+    if (m_measurementModel)
+        m_measurementModel->createMeasurementTableAndLoadModel();
+    // The report controller takes the model text here (with the report generation).
 }
 
 // --- Probe temperature ---------------------------------------------------------------------
@@ -174,4 +181,148 @@ void DataManagerBase::setRinseCycles(int cycles)
 {
     m_rinseCycles = cycles;
     emit rinseCyclesChanged();
+}
+
+// --- Run records: measurement, calibration and calibration points ---------------------------
+
+QQmlListProperty<CalibrationCycleModel> DataManagerBase::calibrationcycles()
+{
+    return QQmlListProperty<CalibrationCycleModel>(
+        this, &m_calibrationCycles,
+        [](QQmlListProperty<CalibrationCycleModel> *list) {
+            return static_cast<QList<CalibrationCycleModel *> *>(list->data)->size();
+        },
+        [](QQmlListProperty<CalibrationCycleModel> *list, int i) {
+            return static_cast<QList<CalibrationCycleModel *> *>(list->data)->value(i);
+        });
+}
+
+void DataManagerBase::clearCalibration()
+{
+    qDeleteAll(m_calibrationCycles);
+    m_calibrationCycles.clear();
+    delete m_calibrationModel;
+    m_calibrationModel = nullptr;
+}
+
+namespace {
+// When a calibration point was taken, as the calibration pages show it: "21/12/2026 | 10:41 AM".
+QString pointTimestamp()
+{
+    return QLocale::c().toString(Clock::now(), QStringLiteral("dd/MM/yyyy | hh:mm a")).toUpper();
+}
+} // namespace
+
+void DataManagerBase::updateCalibrationPoint(float fmV, float pH, float Buff, float Slope,
+                                             float Offset, float Temp)
+{
+    auto *point = new CalibrationCycleModel(this);
+    point->setCalValue(pH);
+    point->setSlope(Slope);
+    point->setVoltage(fmV);
+    point->setOffset(Offset);
+    point->setBuffer(Buff);
+    point->setTemperature(Temp);
+    point->setTimestamp(pointTimestamp());
+    point->setTemperatureMode(m_probePresent ? QStringLiteral("ATC") : QStringLiteral("MAN"));
+    point->setResolution(m_calibrationCycleModel->resolution());
+    point->setCycleNo(m_calibrationCycles.size() + 1);
+    m_calibrationCycles.append(point);
+}
+
+namespace {
+// The points stored for a calibration, in the order they were taken, numbered from 1.
+QList<CalibrationCycleModel *> loadCalibrationPoints(int calibrationId, QObject *parent)
+{
+    QList<CalibrationCycleModel *> points;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM calibrationCycleTable WHERE calibrationID = :calId "
+                                 "ORDER BY datetime(mcreatedAt)"));
+    query.bindValue(QStringLiteral(":calId"), QString::number(calibrationId));
+    if (!query.exec())
+        return points;
+    while (query.next()) {
+        auto *point = new CalibrationCycleModel(parent);
+        point->loadFromRecord(query.record());
+        point->setCycleNo(points.size() + 1);
+        points.append(point);
+    }
+    return points;
+}
+} // namespace
+
+void DataManagerBase::loadLastCalibration(const QString &probeType, const QString &iseType)
+{
+    clearCalibration();
+    const bool ise = probeType.startsWith(QLatin1String("ISE"), Qt::CaseInsensitive);
+    QSqlQuery query;
+    if (ise) {
+        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :type AND "
+                                     "iseType = :ise ORDER BY datetime(mcreatedAT) DESC LIMIT 1"));
+        query.bindValue(QStringLiteral(":type"), QStringLiteral("ISE"));
+        query.bindValue(QStringLiteral(":ise"), iseType);
+    } else {
+        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :type "
+                                     "ORDER BY datetime(mcreatedAT) DESC LIMIT 1"));
+        query.bindValue(QStringLiteral(":type"), probeType);
+    }
+    if (!query.exec() || !query.next())
+        return;
+    m_calibrationModel = new CalibrationModel(this);
+    m_calibrationModel->loadFromRecord(query.record());
+    m_calibrationCycles = loadCalibrationPoints(m_calibrationModel->id(), this);
+}
+
+bool DataManagerBase::getCalibrationCyclesFromDb(int calId)
+{
+    clearCalibration();
+    m_calibrationModel = new CalibrationModel(this);
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE id = :id"));
+    query.bindValue(QStringLiteral(":id"), calId);
+    if (!query.exec() || !query.next()) {
+        qDebug() << "DataManagerBase: no stored calibration" << calId;
+        return false;
+    }
+    m_calibrationModel->loadFromRecord(query.record());
+    m_calibrationCycles = loadCalibrationPoints(calId, this);
+    return true;
+}
+
+void DataManagerBase::initiateCalibrationModelFromMeasure()
+{
+    clearCalibration();
+    m_calibrationModel = new CalibrationModel(this);
+    const MeasurementModel &m = *m_measurementModel;
+    m_calibrationModel->setElectrodeName(m.sensorName());
+    m_calibrationModel->setElectrodeType(m.readMode());
+    m_calibrationModel->setBufferGroup(m.bufferGroup());
+    m_calibrationModel->setResolution(m.resolution());
+    m_calibrationModel->setIseType(m.iseType());
+    m_calibrationModel->setSignificantDigits(m.significantDigits());
+    m_calibrationModel->setDirectMeasureUnit(m.directMeasurementUnit());
+    m_calibrationModel->setIsCalibrationRunning(true);
+}
+
+bool DataManagerBase::insertCalibrationValue()
+{
+    if (!m_calibrationModel) {
+        qDebug() << "DataManagerBase: no calibration to store";
+        return false;
+    }
+    return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
+}
+
+bool DataManagerBase::insertATCCalibrationValues(float probeTemperature, float tempInputATC, float offset)
+{
+    clearCalibration();
+    auto *point = new CalibrationCycleModel(this);
+    point->setCalValue(probeTemperature);
+    point->setTemperature(tempInputATC);
+    point->setOffset(offset);
+    point->setTimestamp(pointTimestamp());
+    m_calibrationCycles.append(point);
+    m_calibrationModel = new CalibrationModel(this);
+    m_calibrationModel->setElectrodeType(QStringLiteral("ATC"));
+    return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "calibrationcyclemodel.h"
+#include "calibrationmodel.h"
 #include "datamanager.h"
+#include "measurementmodel.h"
 
+#include <QList>
+#include <QQmlListProperty>
 #include <QString>
 
 class SetupModel;
@@ -145,6 +150,49 @@ private:
     // ======================================================================================
     // Run records: titration, measurement, calibration and calibration points
     // ======================================================================================
+    Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
+    Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
+public:
+    // The live direct-measurement record ("measurement"); created once, never null.
+    MeasurementModel *measurementModel() const { return m_measurementModel; }
+    // The live calibration point ("calibrationCycleModel"); created once, never null.
+    CalibrationCycleModel *calibrationCycleModel() const { return m_calibrationCycleModel; }
+    // The current calibration: null until one is started, loaded or stored. Replacing it
+    // deletes the previous record with its points.
+    CalibrationModel *calibrationModel() const { return m_calibrationModel; }
+    // The points of the current calibration, in the order loaded or appended.
+    QList<CalibrationCycleModel *> &getCalibrationCycles() { return m_calibrationCycles; }
+    QQmlListProperty<CalibrationCycleModel> calibrationcycles();
+    bool isCalibrationFromMeasurement() const { return m_isCalibrationFromMeasurement; }
+    void setIsCalibrationFromMeasurement(bool v) { m_isCalibrationFromMeasurement = v; }
+
+    // Appends an accepted point to the current calibration's points (cycleNo = count + 1,
+    // time stamp "dd/MM/yyyy | hh:mm a", "ATC" with a probe, else "MAN").
+    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp);
+
+public slots:
+    // The newest stored calibration of the electrode type (for "ISE..." in any case: type "ISE"
+    // of that ion) with its points becomes the current one; null when there is none.
+    void loadLastCalibration(const QString &probeType, const QString &iseType);
+    // The stored calibration calId with its points becomes the current one; false when none.
+    bool getCalibrationCyclesFromDb(int calId);
+    // A new running calibration from the direct-measurement settings.
+    void initiateCalibrationModelFromMeasure();
+    // Stores the current calibration with its points; false when there is none or it fails.
+    bool insertCalibrationValue();
+    // Stores a temperature-probe calibration ("ATC") of one point, which becomes current.
+    bool insertATCCalibrationValues(float probeTemperature, float tempInputATC, float offset);
+
+private:
+    // Deletes the current calibration and its points.
+    void clearCalibration();
+
+    MeasurementModel *m_measurementModel = nullptr;
+    CalibrationCycleModel *m_calibrationCycleModel = nullptr;
+    CalibrationModel *m_calibrationModel = nullptr;
+    QList<CalibrationCycleModel *> m_calibrationCycles;
+    bool m_isCalibrationFromMeasurement = false;
 
     // ======================================================================================
     // Device mode and the current method's parameters for the titrator core
