@@ -254,22 +254,11 @@ QList<CalibrationCycleModel *> loadCalibrationPoints(int calibrationId, QObject 
 void DataManagerBase::loadLastCalibration(const QString &probeType, const QString &iseType)
 {
     clearCalibration();
-    const bool ise = probeType.startsWith(QLatin1String("ISE"), Qt::CaseInsensitive);
-    QSqlQuery query;
-    if (ise) {
-        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :type AND "
-                                     "iseType = :ise ORDER BY datetime(mcreatedAT) DESC LIMIT 1"));
-        query.bindValue(QStringLiteral(":type"), QStringLiteral("ISE"));
-        query.bindValue(QStringLiteral(":ise"), iseType);
-    } else {
-        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :type "
-                                     "ORDER BY datetime(mcreatedAT) DESC LIMIT 1"));
-        query.bindValue(QStringLiteral(":type"), probeType);
-    }
-    if (!query.exec() || !query.next())
+    const QSqlRecord newest = CalibrationModel::newestStored(probeType, iseType);
+    if (newest.isEmpty())
         return;
     m_calibrationModel = new CalibrationModel(this);
-    m_calibrationModel->loadFromRecord(query.record());
+    m_calibrationModel->loadFromRecord(newest);
     m_calibrationCycles = loadCalibrationPoints(m_calibrationModel->id(), this);
 }
 

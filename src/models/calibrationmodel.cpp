@@ -96,6 +96,25 @@ void CalibrationModel::loadFromRecord(const QSqlRecord &row)
     m_avgSlope = DbText::toDouble(row.value(15), 0, "calibrationTable.avgSlope");
 }
 
+QSqlRecord CalibrationModel::newestStored(const QString &electrodeType, const QString &iseType)
+{
+    const bool ise = electrodeType.startsWith(QLatin1String("ISE"), Qt::CaseInsensitive);
+    QSqlQuery query;
+    if (ise) {
+        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :type AND "
+                                     "iseType = :ise ORDER BY datetime(mcreatedAT) DESC LIMIT 1"));
+        query.bindValue(QStringLiteral(":type"), QStringLiteral("ISE"));
+        query.bindValue(QStringLiteral(":ise"), iseType);
+    } else {
+        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :type "
+                                     "ORDER BY datetime(mcreatedAT) DESC LIMIT 1"));
+        query.bindValue(QStringLiteral(":type"), electrodeType);
+    }
+    if (!query.exec() || !query.next())
+        return QSqlRecord();
+    return query.record();
+}
+
 bool CalibrationModel::setCalibrationValues(bool isChangeFromHome,
                                             const QList<CalibrationCycleModel *> &points,
                                             const QString &operation)

@@ -93,6 +93,11 @@ public:
     bool setCalibrationValues(bool isChangeFromHome, const QList<CalibrationCycleModel *> &points,
                               const QString &operation);
 
+    // The row of the newest stored calibration of an electrode kind (newest by mcreatedAt), or
+    // an empty record. Any kind beginning with "ISE", in any letter case, means the kind "ISE"
+    // of the given ion: the one rule by which the data manager and the logs find a calibration.
+    static QSqlRecord newestStored(const QString &electrodeType, const QString &iseType);
+
     // Creates calibrationTable when missing.
     static bool createTable();
     static bool migrate(const QString &version);
