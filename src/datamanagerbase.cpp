@@ -68,9 +68,9 @@ void DataManagerBase::DataManagerLegacyInit()
     m_calibrationCycleModel = new CalibrationCycleModel(this);
 
     // 6. Start values.
-    m_temperature = 25.0f;
-    m_mspVersion = QStringLiteral("Unknown Version");
-    m_mfgSerialNum = QStringLiteral("Unknown");
+    setRawTemperatureCelcius(NoProbeThreshold);
+    DataManager::setMspVersion(QStringLiteral("Unknown Version"));
+    DataManager::setMfgSerialNum(QStringLiteral("Unknown"));
 
     // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").
     //    (created here with the log manager)
@@ -102,13 +102,7 @@ QString DataManagerBase::appVersionNumber() const
 
 QString DataManagerBase::getMspVersion() const
 {
-    return QCoreApplication::translate("DataManagerBase", m_mspVersion.toUtf8().constData());
-}
-
-void DataManagerBase::setMspVersion(const QString &version)
-{
-    m_mspVersion = version;
-    emit mspVersionUpdated();
+    return QCoreApplication::translate("DataManagerBase", mspVersion().toUtf8().constData());
 }
 
 void DataManagerBase::getLoadedMspVersion()
@@ -119,10 +113,9 @@ void DataManagerBase::getLoadedMspVersion()
 
 void DataManagerBase::setMfgSerialNum(const QString &serial)
 {
-    m_mfgSerialNum = serial;
     if (m_setupModel)
         m_setupModel->setMfgSerialNo(serial);
-    emit mfgSerialNumChanged();
+    DataManager::setMfgSerialNum(serial);
 }
 
 void DataManagerBase::setTitrationCoreVersion(const QString &version)
@@ -150,23 +143,24 @@ void DataManagerBase::updateProdType(const QString &productType)
 
 // --- Probe temperature ---------------------------------------------------------------------
 
-void DataManagerBase::setRawTemperatureCelcius(float celsius)
+float DataManagerBase::temperatureOffset() const
 {
-    if (celsius >= NoProbeThreshold) {
-        m_probePresent = false;
-        m_temperature = m_setupModel ? m_setupModel->temperatureInput() : 25.0f;
-        return;
-    }
-    m_probePresent = true;
-    m_temperature = celsius + (m_setupModel ? m_setupModel->getTemperatureOffset() : 0.0f);
-    emit temperatureDataAvailable(celsius);
+    return m_setupModel ? m_setupModel->getTemperatureOffset() : 0.0f;
 }
 
-float DataManagerBase::getTemperature() const
+float DataManagerBase::manualTemperature() const
 {
-    if (!m_probePresent && m_setupModel)
-        return m_setupModel->temperatureInput();
-    return m_temperature;
+    return m_setupModel ? m_setupModel->temperatureInput() : 25.0f;
+}
+
+int DataManagerBase::buretteSize() const
+{
+    return m_setupModel ? m_setupModel->buretteSize() : DataManager::buretteSize();
+}
+
+int DataManagerBase::tempDisplayBrightness() const
+{
+    return m_setupModel ? m_setupModel->tempDisplayBrightness() : DataManager::tempDisplayBrightness();
 }
 
 void DataManagerBase::qmlTemperatureDataAvailable(float celsius)
@@ -224,7 +218,7 @@ void DataManagerBase::updateCalibrationPoint(float fmV, float pH, float Buff, fl
     point->setBuffer(Buff);
     point->setTemperature(Temp);
     point->setTimestamp(pointTimestamp());
-    point->setTemperatureMode(m_probePresent ? QStringLiteral("ATC") : QStringLiteral("MAN"));
+    point->setTemperatureMode(temperatureProbePresent() ? QStringLiteral("ATC") : QStringLiteral("MAN"));
     point->setResolution(m_calibrationCycleModel->resolution());
     point->setCycleNo(m_calibrationCycles.size() + 1);
     m_calibrationCycles.append(point);

@@ -70,13 +70,11 @@ public:
     QString titrationQMLVersion() const { return m_titrationQmlVersion; }
     QString titratorModelNo() const { return m_titratorModelNo; }
     QString titratorModelString() const { return m_titratorModelString; }
-    QString mfgSerialNum() const { return m_mfgSerialNum; }
 
     // The slave firmware's version text as last reported (translated for display).
     QString getMspVersion() const;
-    void setMspVersion(const QString &version);
     // Stores the serial number in the instrument settings too.
-    void setMfgSerialNum(const QString &serial);
+    void setMfgSerialNum(const QString &serial) override;
     void setTitrationCoreVersion(const QString &version);
     // Applies the instrument model ("Q5d").
     void updateProdType(const QString &productType);
@@ -85,20 +83,16 @@ public slots:
     void getLoadedMspVersion();
 
 signals:
-    void mspVersionUpdated();
-    void mfgSerialNumChanged();
     void titratorModelNoChanged();
     void titratorModelStringChanged();
 
 private:
     QString m_buildNumber;
-    QString m_mspVersion;
     QString m_mspQmlVersion;
     QString m_titrationCoreVersion;
     QString m_titrationQmlVersion;
     QString m_titratorModelNo;
     QString m_titratorModelString;
-    QString m_mfgSerialNum;
 
     // ======================================================================================
     // Probe temperature
@@ -107,24 +101,23 @@ private:
 public:
     static constexpr float NoProbeThreshold = 125.0f;
     float probeTemp() const { return m_probeTemp; }
-    // The raw probe reading of each slave sample; 125 °C or more means no probe.
-    void setRawTemperatureCelcius(float celsius);
-    // The working temperature: reading plus offset with a probe, else the manual temperature.
-    float getTemperature() const;
+    // The core keeps the readings (DataManager::setRawTemperatureCelcius, getTemperature); the
+    // offset and the manual temperature come from the instrument settings.
+    float temperatureOffset() const override;
+    float manualTemperature() const override;
+    int buretteSize() const override;
+    int tempDisplayBrightness() const override;
 
 public slots:
-    bool isProbePresent() const { return m_probePresent; }
+    bool isProbePresent() const { return temperatureProbePresent(); }
     float probeTemperature() const { return getTemperature(); }
     void qmlTemperatureDataAvailable(float celsius);
 
 signals:
-    void temperatureDataAvailable(float celsius);
     void probeTempChanged();
 
 private:
     float m_probeTemp = 25.0f;
-    float m_temperature = 25.0f;
-    bool m_probePresent = false;
 
     // ======================================================================================
     // Burette rinse
