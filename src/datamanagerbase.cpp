@@ -69,7 +69,7 @@ void DataManagerBase::DataManagerLegacyInit()
 
     // 6. Start values.
     m_temperature = 25.0f;
-    m_mspVersion = QStringLiteral("Unknown Version");
+    m_mspVersion = QStringLiteral(QT_TRANSLATE_NOOP("DataManagerBase", "Unknown Version"));
     m_mfgSerialNum = QStringLiteral("Unknown");
 
     // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").
