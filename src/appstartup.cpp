@@ -37,9 +37,14 @@ bool AppStartup::openDatabase()
     return DataMigrator::dmPtr()->migrate();
 }
 
-void AppStartup::showStartupScreen()
+void AppStartup::selectStyle()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+void AppStartup::showStartupScreen()
+{
+    selectStyle();
     m_startupEngine = std::make_unique<QQmlApplicationEngine>();
     m_startupEngine->load(QUrl(QStringLiteral("qrc:/startup.qml")));
     if (m_startupEngine->rootObjects().isEmpty())

@@ -28,6 +28,8 @@ class AppStartup : public QObject
 public:
     // Before the application object exists: environment and attributes.
     static void prepareProcess();
+    // The Quick Controls style of the pages ("Material"), before the first engine loads.
+    static void selectStyle();
 
     explicit AppStartup(QObject *parent = nullptr);
     ~AppStartup() override;

@@ -69,7 +69,7 @@ void DataManagerBase::DataManagerLegacyInit()
 
     // 6. Start values.
     setRawTemperatureCelcius(NoProbeThreshold);
-    DataManager::setMspVersion(QStringLiteral("Unknown Version"));
+    DataManager::setMspVersion(QStringLiteral(QT_TRANSLATE_NOOP("DataManagerBase", "Unknown Version")));
     DataManager::setMfgSerialNum(QStringLiteral("Unknown"));
 
     // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").

@@ -43,3 +43,13 @@ bool TableMigration::addMissingColumns(const QString &table, const QList<Column>
     }
     return ok;
 }
+
+bool TableMigration::dropTable(const QString &table)
+{
+    QSqlQuery q;
+    const QString statement = QStringLiteral("DROP TABLE IF EXISTS %1").arg(table);
+    if (q.exec(statement))
+        return true;
+    qWarning().noquote() << statement << "failed:" << q.lastError().text();
+    return false;
+}

@@ -26,5 +26,8 @@ public:
     // (name, SQL type) with ALTER TABLE, keeping the rows. A missing table is left to the
     // model, which creates it in the current layout.
     using Column = QPair<QString, QString>;
+    // A step for a table that an older version laid out differently: drops it, so that the
+    // model creates it in the current layout. A table that is not there counts as dropped.
+    static bool dropTable(const QString &table);
     static bool addMissingColumns(const QString &table, const QList<Column> &columns);
 };

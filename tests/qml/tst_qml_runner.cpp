@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "tst_qml: no sandbox root\n");
         return 2;
     }
+    AppStartup::selectStyle();
     AppStartup startup;
     startup.openDatabase();
     startup.createBackEnd();

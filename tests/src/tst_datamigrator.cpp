@@ -125,6 +125,8 @@ void TestDataMigrator::unknownVersionIsBackedUpAndRebuilt()
     QVERIFY(q.exec("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, methodName TEXT)"));
     QVERIFY(q.exec("INSERT INTO methodSetupTable (methodName) VALUES ('Acid'), ('Base')"));
     QVERIFY(count("sqlite_sequence") > 0);
+    // The work folder is missing as well: the backup creates it.
+    QVERIFY(QDir(m_sandbox->path("/var/Vantrel")).removeRecursively());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Migration failed for unknown version 9.9"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Migration failed for unknown version 9.9"));
