@@ -67,6 +67,15 @@ void BuretteModel::stop(qint64 now)
     m_motion = None;
 }
 
+void BuretteModel::refill()
+{
+    m_motion = None;
+    m_done = 0;
+    m_content = m_capacityUl;
+    m_homed = true;
+    m_dosedTotal = m_wasteTotal = m_pendingDosed = 0;
+}
+
 void BuretteModel::reset()
 {
     m_motion = None;

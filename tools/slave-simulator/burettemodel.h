@@ -26,6 +26,8 @@ public:
     void stopAndHome(qint64 now);
     void stop(qint64 now);
     void reset();
+    // Full and at the load position at once, totals cleared (a fresh start).
+    void refill();
 
     // Brings the state up to time now.
     void advance(qint64 now);

@@ -412,7 +412,13 @@ QString SlaveFirmware::control(const QString &line)
         emit quitRequested();
         return QStringLiteral("OK");
     }
-    if (cmd == QLatin1String("sample"))  {
+    if (cmd == QLatin1String("reset")) {
+        m_burette.refill();
+        m_beaker.newSample();
+        fault({QStringLiteral("fault"), QStringLiteral("clear")});
+        return QStringLiteral("OK");
+    }
+    if (cmd == QLatin1String("sample")) {
         m_beaker.newSample();
         return QStringLiteral("OK");
     }
