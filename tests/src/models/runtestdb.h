@@ -21,7 +21,10 @@ public:
         const QString file = m_sandbox.root() + QStringLiteral("/db-%1.sqlite").arg(++m_count);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(file);
-        return db.open();
+        if (!db.open())
+            return false;
+        QSqlQuery(QStringLiteral("PRAGMA synchronous = OFF"));
+        return true;
     }
     void close()
     {
