@@ -6,8 +6,6 @@
 #include "titrationmodel.h"
 
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace LogSnapshot {
@@ -354,24 +352,10 @@ LogTableRing::Columns values(const QVector<Column> &columns, const Records &reco
 
 bool findCalibration(const QString &electrodeType, const QString &iseType, CalibrationModel *into)
 {
-    const bool ionSelective = electrodeType.startsWith(QLatin1String("ISE"), Qt::CaseInsensitive);
-    QSqlQuery q;
-    q.prepare(ionSelective
-        ? QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = 'ISE' AND "
-                         "iseType = :iseType order by datetime(mcreatedAt) DESC LIMIT 1")
-        : QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType = :electrodetype "
-                         "order by datetime(mcreatedAt) DESC LIMIT 1"));
-    if (ionSelective)
-        q.bindValue(QStringLiteral(":iseType"), iseType);
-    else
-        q.bindValue(QStringLiteral(":electrodetype"), electrodeType);
-    if (!q.exec()) {
-        qDebug() << "LogSnapshot: calibration lookup failed:" << q.lastError().text();
+    const QSqlRecord newest = CalibrationModel::newestStored(electrodeType, iseType);
+    if (newest.isEmpty())
         return false;
-    }
-    if (!q.next())
-        return false;
-    into->loadFromRecord(q.record());
+    into->loadFromRecord(newest);
     return true;
 }
 

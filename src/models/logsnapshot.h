@@ -62,9 +62,9 @@ struct Records {
 // The values of one entry, in the stored forms; a missing record gives NULL columns.
 LogTableRing::Columns values(const QVector<Column> &columns, const Records &records);
 
-// The newest stored calibration for an electrode setup: of its electrode kind, or for any
-// ion-selective kind ("ISE..." in any letter case) of kind "ISE" with the setup's ion.
-// Loads it into `into` and returns true; false (and `into` untouched) when there is none.
+// The newest stored calibration for an electrode setup, by the data manager's rule
+// (CalibrationModel::newestStored). Loads it into `into` and returns true; false (and `into`
+// untouched) when there is none.
 bool findCalibration(const QString &electrodeType, const QString &iseType, CalibrationModel *into);
 
 // The method records a log makes for itself. Plain objects until the method models are
