@@ -51,6 +51,7 @@ Rectangle {
                 width: 254
                 height: 29
                 font.family: robotoMedium.name
+                font.weight: Font.Medium
                 font.pixelSize: 27
                 color: colors.arsenicColor
                 text: ""

@@ -65,6 +65,7 @@ Rectangle {
                     text: qsTr("Versions") + ls.translatedText
                     color: colors.arsenicColor
                     font.family: robotoMedium.name
+                    font.weight: Font.Medium
                     font.pixelSize: 22
                     horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
@@ -112,6 +113,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
+                font.weight: Font.Medium
                 font.pixelSize: 18
             }
             Text {
@@ -132,6 +134,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
+                font.weight: Font.Medium
                 font.pixelSize: 18
             }
             Text {
@@ -152,6 +155,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
+                font.weight: Font.Medium
                 font.pixelSize: 18
             }
             Text {
@@ -172,6 +176,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
+                font.weight: Font.Medium
                 font.pixelSize: 18
             }
             Text {
@@ -192,6 +197,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
+                font.weight: Font.Medium
                 font.pixelSize: 18
             }
         }
@@ -204,6 +210,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             color: colors.arsenicColor
             font.family: robotoMedium.name
+            font.weight: Font.Medium
             font.pixelSize: 18
         }
 

@@ -28,6 +28,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoMedium.name
+        font.weight: Font.Medium
         font.pixelSize: 21
         font.bold: false
         font.italic: false

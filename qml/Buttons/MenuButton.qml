@@ -20,6 +20,7 @@ Button {
             horizontalAlignment: Text.AlignHCenter
             leftPadding: 0
             font.family: robotoMedium.name
+            font.weight: Font.Medium
             font.pixelSize: 23
             color: colors.summerSkyColor
         }

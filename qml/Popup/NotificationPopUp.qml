@@ -51,6 +51,7 @@ PopupBackground {
         text: ""
         color: colors.arsenicColor
         font.family: robotoMedium.name
+        font.weight: Font.Medium
         font.pixelSize: 27
         wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignLeft
