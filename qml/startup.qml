@@ -13,6 +13,7 @@ ApplicationWindow {
 
     Rectangle {
         id: startup_rectangle
+        objectName: "startup_rectangle"
         x: 0
         y: 0
         width: 640
@@ -21,6 +22,7 @@ ApplicationWindow {
 
         Image {
             id: startupImage
+            objectName: "startupImage"
             width: 640
             height: 480
             source: "assets/Icons_Misc/StartUpScreen.png"

@@ -102,6 +102,9 @@ private slots:
     void keypadEditsTheCurrentField();
     void headerClockFollowsTheFormats();
     void pageClockFollowsVisibility();
+    void sharedFunctionsOfTheWindow();
+    void displayValuesNeedsNoContextObject();
+    void startupScreenNeedsNoContextObject();
 };
 
 void tst_MainWindow::loadsWithoutWarning_data()
@@ -417,6 +420,67 @@ void tst_MainWindow::pageClockFollowsVisibility()
     QCOMPARE(f.eval("titration01.clockText").toString(), QString());
     f.eval("titration01.visible = true");
     QCOMPARE(f.eval("titration01.clockText").toString(), QStringLiteral("T2"));
+}
+
+void tst_MainWindow::sharedFunctionsOfTheWindow()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QCOMPARE(f.eval("typeof sigFigs(5, 3)").toString(), QStringLiteral("string"));
+    QCOMPARE(f.eval("sigFigs(5, 3)").toString(), QStringLiteral("5.00"));
+    QCOMPARE(f.eval("typeof sigFigs(1234.5678, 3)").toString(), QStringLiteral("number"));
+    QCOMPARE(f.eval("sigFigs(1234.5678, 3)").toInt(), 1230);
+    QCOMPARE(f.eval("sigFigsDec(1234.5, 3, 2)").toInt(), 1230);
+    QCOMPARE(f.eval("celciousTfahrenhite(25)").toInt(), 77);
+    QVERIFY(f.eval("formatNum.test('Sample 1')").toBool());
+    QVERIFY(!f.eval("formatNum.test('\u00c9chantillon')").toBool());
+    f.fakes.setup.language = QStringLiteral("Deutsch");
+    emit f.fakes.setup.valueChanged();
+    QVERIFY(f.eval("formatNum.test('\u00c9chantillon')").toBool());
+    QVERIFY(f.eval("format.test('\u6ef4\u5b9a')").toBool());
+    QVERIFY(!f.eval("format.test('Acid$')").toBool());
+    f.eval("processIndex = 2");
+    f.eval("resetProcessIndex()");
+    QCOMPARE(f.eval("processIndex").toInt(), -1);
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::displayValuesNeedsNoContextObject()
+{
+    // The report generator creates the component in an engine of its own, without context
+    // objects, and calls sigFigsDec by name.
+    MainWindowFixture messages;
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/TitrationPages/DisplayValues.qml")));
+    QScopedPointer<QObject> values(component.create());
+    QVERIFY2(values, qPrintable(component.errorString()));
+    QVariant result;
+    QVERIFY(QMetaObject::invokeMethod(values.data(), "sigFigsDec", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, 0.0625), Q_ARG(QVariant, 4), Q_ARG(QVariant, 5)));
+    QCOMPARE(result.toString(), QStringLiteral("0.06250"));
+    QVERIFY(QMetaObject::invokeMethod(values.data(), "sigFigsDec", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, 123.4), Q_ARG(QVariant, 2), Q_ARG(QVariant, 5)));
+    QCOMPARE(result.toString(), QStringLiteral("120"));
+    QCOMPARE(values->property("dateFormat").toString(), QStringLiteral("MM/dd/yyyy"));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::startupScreenNeedsNoContextObject()
+{
+    MainWindowFixture messages;
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/startup.qml")));
+    QCOMPARE(engine.rootObjects().size(), 1);
+    QObject *window = engine.rootObjects().first();
+    QObject *rectangle = window->findChild<QObject *>(QStringLiteral("startup_rectangle"));
+    QVERIFY(rectangle);
+    QCOMPARE(rectangle->property("color").value<QColor>(), QColor(QStringLiteral("#273740")));
+    QCOMPARE(rectangle->property("width").toReal(), 640.0);
+    QObject *image = window->findChild<QObject *>(QStringLiteral("startupImage"));
+    QVERIFY(image);
+    QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(image->property("scale").toReal(), 0.85);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
 int main(int argc, char *argv[])
