@@ -3,7 +3,10 @@
 #include "bufferrecognition.h"
 #include "measurementconstants.h"
 
+#include <QDebug>
+
 #include <cmath>
+#include <initializer_list>
 
 using namespace Measurement;
 
@@ -21,6 +24,16 @@ void copyIn(float *to, const float *from, int count, float fill)
 {
     for (int i = 0; i < PhCalculator::kMaxPoints; ++i)
         to[i] = (from && i < count) ? from[i] : fill;
+}
+
+// True when the first `count` entries of every given array are finite numbers.
+bool allFinite(std::initializer_list<const float *> arrays, int count)
+{
+    for (const float *a : arrays)
+        for (int i = 0; a && i < count; ++i)
+            if (!std::isfinite(a[i]))
+                return false;
+    return true;
 }
 
 void copyOut(float *to, const float *from)
@@ -116,7 +129,7 @@ double PhCalculator::mvFromPh(double pH, double temperature) const
 
     const double mV = double(m_activeOffset[k])
         + ((temperature - kAbsoluteZero) / kReferenceKelvin) * (pH - 7.0) * double(m_activeSlope[k]);
-    if (!std::isfinite(mV))
+    if (!std::isfinite(float(mV)))
         return kOutOfRangeValue;
     return m_rounder.round(1, float(mV));
 }
@@ -177,6 +190,11 @@ void PhCalculator::loadCalibration(const float *mV, const float *slope, const fl
         count = 0;
     if (count > kMaxPoints)
         count = kMaxPoints;
+    if (!allFinite({mV, slope, offset, temperature, buffer}, count)) {
+        qWarning() << "PhCalculator: stored calibration holds values that are not numbers;"
+                   << "the default calibration is used";
+        count = 0;
+    }
     copyIn(m_activeMv, mV, count, 0.0f);
     copyIn(m_activeSlope, slope, count, 0.0f);
     copyIn(m_activeOffset, offset, count, 0.0f);
@@ -193,7 +211,8 @@ void PhCalculator::loadCalibration(const float *mV, const float *slope, const fl
     }
     m_pointCount = count;
     m_segmentCount = count;
-    m_averageSlope = averageSlope;
+    // A stored average that is not a number stands for the Nernst slope.
+    m_averageSlope = std::isfinite(averageSlope) ? averageSlope : kDefaultSlope;
 }
 
 void PhCalculator::resetCalibration()
