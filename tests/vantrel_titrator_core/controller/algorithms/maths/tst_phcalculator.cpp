@@ -167,6 +167,16 @@ void TestPhCalculator::recognitionGroupsAndWindows()
     QCOMPARE(status, 7);
     QCOMPARE(calc.recognizeBuffer(5, status, oor, -300.0f, 25.0f, 7.0f, nominal, 2), 12.46f);
     QCOMPARE(status, 11);
+    // Group 2: the custom buffers, once set, within 50 mV of their Nernst potential.
+    calc.recognizeBuffer(2, status, oor, 177.0f, 25.0f, 7.0f, nominal, 3);
+    QCOMPARE(status, 7);
+    const float custom[] = {4.0f, 9.5f};
+    calc.setCustomBuffers(custom, 2);
+    QCOMPARE(calc.recognizeBuffer(2, status, oor, 160.0f, 25.0f, 7.0f, nominal, 3), 4.0f);
+    QCOMPARE(status, 11);
+    QCOMPARE(calc.recognizeBuffer(2, status, oor, -140.0f, 25.0f, 7.0f, nominal, 3), 9.5f);
+    calc.recognizeBuffer(2, status, oor, 400.0f, 25.0f, 7.0f, nominal, 3);
+    QCOMPARE(status, 7);
     // Without a usable temperature nothing is recognised and the value is the sentinel.
     QCOMPARE(calc.recognizeBuffer(0, status, oor, 0.0f, 130.0f, 7.0f, nominal, 3), 9999.0f);
     QCOMPARE(status, 7);

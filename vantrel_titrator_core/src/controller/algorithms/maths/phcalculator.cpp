@@ -50,6 +50,7 @@ PhCalculator::PhCalculator()
       m_segmentCount(0),
       m_customBufferCount(kCustomBufferCount),
       m_customBuffers{},
+      m_customBuffersSet(false),
       m_ph7Potential(0.0f),
       m_pointCount(0),
       m_pendingNominal(0.0f),
@@ -142,9 +143,12 @@ float PhCalculator::recognizeBuffer(int group, int &status, unsigned char &outOf
     float value = 0.0f;
     const bool usable = std::isfinite(mV) && isUsableTemperature(temperature);
 
-    if (usable && group == 2) {
+    if (!usable || group < 0 || group == 3) {
+        // Recognition off, or nothing to recognise from.
+    } else if (group == 2) {
         const double perPh = 54.2 + 0.1984 * double(temperature);
-        for (int i = 0; i < m_customBufferCount && i < kCustomBufferCount; ++i) {
+        const int custom = m_customBuffersSet ? m_customBufferCount : 0;
+        for (int i = 0; i < custom && i < kCustomBufferCount; ++i) {
             const double centre = (7.0 - double(m_customBuffers[i])) * perPh;
             if (centre - 50.0 < mV && mV < centre + 50.0) {
                 status = CalBufferRecognised;
@@ -153,7 +157,7 @@ float PhCalculator::recognizeBuffer(int group, int &status, unsigned char &outOf
                 m_pendingNominal = value;
             }
         }
-    } else if (usable && group >= 0 && group != 3) {
+    } else {
         const BufferTableEntry *table = usaBufferTable;
         int rows = kUsaBufferCount;
         if (group == 1) {
@@ -427,6 +431,12 @@ void PhCalculator::getCalibrationResults(int &count, float *mV, float *buffer, f
 
 void PhCalculator::setCustomBuffers(const float *values, int count)
 {
-    for (int i = 0; i < kCustomBufferCount; ++i)
-        m_customBuffers[i] = (values && i < count && std::isfinite(values[i])) ? values[i] : 0.0f;
+    m_customBufferCount = 0;
+    for (int i = 0; i < kCustomBufferCount; ++i) {
+        const bool given = values && i < count && std::isfinite(values[i]);
+        m_customBuffers[i] = given ? values[i] : 0.0f;
+        if (given)
+            m_customBufferCount = i + 1;
+    }
+    m_customBuffersSet = m_customBufferCount > 0;
 }
