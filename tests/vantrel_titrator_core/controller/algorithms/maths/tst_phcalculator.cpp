@@ -42,6 +42,7 @@ private slots:
     void degenerateCalibrationsGiveStatusNotNaN();
     void threeSegmentConversions();
     void loadIsBounded();
+    void finishingWithoutPointsKeepsTheDefault();
 };
 
 void TestPhCalculator::phFromMvDefault_data()
@@ -325,6 +326,28 @@ void TestPhCalculator::loadIsBounded()
     QCOMPARE(calc.getSegmentCount(), 0);
     unsigned char oor = 0;
     QCOMPARE(calc.phFromMv(3, oor, -59.16f, 25.0f, 7.0f), 8.0f);
+
+    // A stored calibration holding a value that is not a number is not used.
+    const float mv[] = {177.0f, 0.0f}, s[] = {-59.0f, kNaN}, off[] = {0.0f, 0.0f},
+                t[] = {25.0f, 25.0f}, b[] = {4.01f, 7.0f};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not numbers"));
+    calc.loadCalibration(mv, s, off, kNaN, t, b, b, 2);
+    QCOMPARE(calc.getSegmentCount(), 0);
+    QCOMPARE(calc.getAverageSlope(), -59.16f);
+}
+
+void TestPhCalculator::finishingWithoutPointsKeepsTheDefault()
+{
+    PhCalculator calc;
+    int status = 1;
+    calc.calculateCalibration(0, status, 7.0f);
+    calc.commitCalibration();
+    QCOMPARE(status, 0);
+    QCOMPARE(calc.getSegmentCount(), 0);
+    QCOMPARE(calc.getAverageSlope(), 100.0f);
+    unsigned char oor = 0;
+    QCOMPARE(calc.phFromMv(3, oor, 0.0f, 25.0f, 7.0f), 7.0f);
+    QCOMPARE(calc.mvFromPh(4.0, 25.0), 177.48);
 }
 
 QTEST_APPLESS_MAIN(TestPhCalculator)
