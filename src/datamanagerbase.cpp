@@ -3,10 +3,14 @@
 #include "clock.h"
 #include "dbtext.h"
 #include "electrodesetupmodel.h"
+#include "cmeasurementcontext.h"
+#include "logmanager.h"
 #include "methodmodel.h"
+#include "namevaluemaps.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
 #include "titrantsetupmodel.h"
+#include "titrationmodel.h"
 #include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
@@ -63,8 +67,8 @@ void DataManagerBase::DataManagerLegacyInit()
     // 2. The instrument settings.
     m_setupModel = new SetupModel(this);
 
-    // 3. The titration run record, handed to the method model (setTitrationModel).
-    //    (created here by the run records)
+    // 3. The titration run record.
+    m_titrationModel = new TitrationModel(this);
 
     // 4. The live direct-measurement record.
     m_measurementModel = new MeasurementModel(this);
@@ -78,7 +82,12 @@ void DataManagerBase::DataManagerLegacyInit()
     DataManager::setMfgSerialNum(QStringLiteral("Unknown"));
 
     // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").
-    //    (created here with the log manager)
+    titrationLogFile = new LogManager(this);
+    titrationLogFile->setLogfileBasename(QStringLiteral("titration"));
+    titrationLogFile->setLogfileDir(QStringLiteral("logFiles/titrationLogs"));
+    rawTitrationLogFile = new LogManager(this);
+    rawTitrationLogFile->setLogfileBasename(QStringLiteral("rawTitration"));
+    rawTitrationLogFile->setLogfileDir(QStringLiteral("logFiles/rawTitrationLogs"));
 
     // 8. The version of the page set.
     m_titrationQmlVersion = QStringLiteral(VANTREL_APP_VERSION);
@@ -222,13 +231,6 @@ void DataManagerBase::qmlTemperatureDataAvailable(float celsius)
     emit probeTempChanged();
 }
 
-// --- Burette rinse -------------------------------------------------------------------------
-
-void DataManagerBase::setRinseCycles(int cycles)
-{
-    m_rinseCycles = cycles;
-    emit rinseCyclesChanged();
-}
 
 // --- Run records: measurement, calibration and calibration points ---------------------------
 
@@ -404,4 +406,414 @@ void DataManagerBase::copyStandardization(int from, int to)
           {{QStringLiteral(":to"), to},
            {QStringLiteral(":from"), from},
            {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
+}
+
+// --- Device mode and the current method's parameters -------------------------------------
+
+namespace {
+const QString BackTitration = QStringLiteral("Back Titration");
+} // namespace
+
+void DataManagerBase::setBlankTitrationMode(bool on)
+{
+    m_blankTitrationMode = on;
+    emit valueChanged();
+}
+
+int DataManagerBase::getTitrationTechnique() const
+{
+    if (isTitrationMode()) {
+        if (electrodeSetupModel()->electrodeType() == QLatin1String("ISE-MKA"))
+            return 3;
+        return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(),
+                                      titrationSetupModel()->titrationTechnique(), 0, "titrationTechnique");
+    }
+    if (isStandardizationMode())
+        return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(),
+                                      titrantSetupModel()->standTechnique(), 0, "standTechnique");
+    return 0;
+}
+
+int DataManagerBase::getTitrationProcessCtrl() const
+{
+    if (isTitrationMode()) {
+        if (m_blankTitrationMode && titrationSetupModel()->titrationType() != BackTitration)
+            return 2;
+        return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(),
+                                      titrationSetupModel()->titrationProcessControl(), 0, "titrationProcessControl");
+    }
+    if (isStandardizationMode())
+        return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(),
+                                      titrantSetupModel()->standProcessControl(), 0, "standProcessControl");
+    return 0;
+}
+
+int DataManagerBase::getMKAProcessCtrl() const
+{
+    return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(),
+                                  titrationSetupModel()->mkaProcessControl(), 0, "mkaProcessControl");
+}
+
+int DataManagerBase::getElectrode() const
+{
+    const ElectrodeSetupModel *e = electrodeSetupModel();
+    return NameValueMaps::electrodeIndex(e->electrodeType(), e->iseType());
+}
+
+int DataManagerBase::getNoOfEndpoints() const
+{
+    if (m_blankTitrationMode)
+        return 1;
+    if (isTitrationMode())
+        return titrationSetupModel()->noOfEndPoints();
+    if (isStandardizationMode())
+        return titrantSetupModel()->noOfEndPoints();
+    return DataManager::getNoOfEndpoints();
+}
+
+float DataManagerBase::getEndpointValue_First() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->endPointValues();
+    if (isStandardizationMode())
+        return titrantSetupModel()->endPointsValues();
+    return DataManager::getEndpointValue_First();
+}
+
+float DataManagerBase::getEndpointValue_Second() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->endPointValues_Second();
+    if (isStandardizationMode())
+        return titrantSetupModel()->endPointsValueSecond();
+    return DataManager::getEndpointValue_Second();
+}
+
+float DataManagerBase::getEndpointValue_Third() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->endPointValues_Third();
+    if (isStandardizationMode())
+        return titrantSetupModel()->endPointsValueSecond();
+    return DataManager::getEndpointValue_Third();
+}
+
+float DataManagerBase::getPreDoseTitrantVolume() const
+{
+    if (isTitrationMode()) {
+        if (m_blankTitrationMode && titrationSetupModel()->titrationType() != BackTitration)
+            return 0.0f;
+        return titrationSetupModel()->preDoseTitrantVolume();
+    }
+    if (isStandardizationMode())
+        return titrantSetupModel()->preDoseTitrantVolume();
+    return DataManager::getPreDoseTitrantVolume();
+}
+
+float DataManagerBase::getTitratrationOrStandardardizationMaxVolmL() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->maxTotalTitrantVolume();
+    if (isStandardizationMode())
+        return titrantSetupModel()->maxTotalVolume();
+    return DataManager::getTitratrationOrStandardardizationMaxVolmL();
+}
+
+float DataManagerBase::getTitratrationOrStandardardizationPreStir() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->preStirDuration();
+    if (isStandardizationMode())
+        return titrantSetupModel()->preStirDuration();
+    return DataManager::getTitratrationOrStandardardizationPreStir();
+}
+
+float DataManagerBase::getDeltaE() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->deltaE();
+    if (isStandardizationMode())
+        return titrantSetupModel()->deltaE();
+    return DataManager::getDeltaE();
+}
+
+float DataManagerBase::getDeltaVmin() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->deltaVmin();
+    if (isStandardizationMode())
+        return titrantSetupModel()->deltaVmin();
+    return DataManager::getDeltaVmin();
+}
+
+float DataManagerBase::getDeltaVmax() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->deltaVmax();
+    if (isStandardizationMode())
+        return titrantSetupModel()->deltaVmax();
+    return DataManager::getDeltaVmax();
+}
+
+float DataManagerBase::getStabilityCriteria() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->stablityCriteria();
+    if (isStandardizationMode())
+        return titrantSetupModel()->stablityCriteria();
+    return DataManager::getStabilityCriteria();
+}
+
+int DataManagerBase::gettMin() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->tMin();
+    if (isStandardizationMode())
+        return titrantSetupModel()->tMin();
+    return DataManager::gettMin();
+}
+
+int DataManagerBase::gettMax() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->tMax();
+    if (isStandardizationMode())
+        return titrantSetupModel()->tMax();
+    return DataManager::gettMax();
+}
+
+int DataManagerBase::getThreshold() const
+{
+    if (isTitrationMode())
+        return titrationSetupModel()->threshold();
+    if (isStandardizationMode())
+        return titrantSetupModel()->threshold();
+    return DataManager::getThreshold();
+}
+
+int DataManagerBase::getIndexOfStirSpeed() const
+{
+    static const QHash<QString, int> speeds{{QStringLiteral("Very Slow"), 1}, {QStringLiteral("Slow"), 2},
+                                            {QStringLiteral("Medium"), 3},    {QStringLiteral("Fast"), 4},
+                                            {QStringLiteral("Very Fast"), 5}};
+    const QString text = isTitrationMode() ? titrationSetupModel()->stirSpeed() : titrantSetupModel()->stirSpeed();
+    return speeds.value(text, 0);
+}
+
+QString DataManagerBase::titrationDisplayUnits() const
+{
+    return titrationSetupModel()->displayUnits();
+}
+
+QString DataManagerBase::titrationSetupText(const char *property) const
+{
+    return titrationSetupModel()->property(property).toString();
+}
+
+float DataManagerBase::totalSolutionVolume() const
+{
+    return titrationSetupModel()->totalSolutionVolume();
+}
+
+float DataManagerBase::sampleAmountForResult() const
+{
+    return titrationSetupModel()->sampleAmountForResult();
+}
+
+float DataManagerBase::mkaProcessControlConstant() const
+{
+    return titrationSetupModel()->mkaProcessControlConstant();
+}
+
+float DataManagerBase::mkaProcessControlMeasurement() const
+{
+    return titrationSetupModel()->mkaProcessControlMeasurement();
+}
+
+float DataManagerBase::mkaProcessControlPrecision() const
+{
+    return titrationSetupModel()->mkaProcessControlPrecision();
+}
+
+QString DataManagerBase::blankRequired() const
+{
+    return titrationSetupModel()->blankRequired();
+}
+
+float DataManagerBase::blankRequiredValue() const
+{
+    return titrationSetupModel()->blankRequiredValue();
+}
+
+float DataManagerBase::convertToResultUnits(float molar) const
+{
+    return titrationSetupModel()->convertToResultUnits(molar);
+}
+
+float DataManagerBase::titrantConcentrationMolar() const
+{
+    return titrantSetupModel()->titrantConcentrationMolar();
+}
+
+float DataManagerBase::millivoltsToPH(float mV) const
+{
+    if (!m_MeasContext)
+        return DataManager::millivoltsToPH(mV);
+    m_MeasContext->SetTemperatuteDegreC(double(getTemperature()));
+    m_MeasContext->SetInsoPotentialPoint(7);
+    m_MeasContext->SetRawMv(double(mV));
+    m_MeasContext->UpdateMeasurement();
+    return float(m_MeasContext->GetMeasuredValue());
+}
+
+double DataManagerBase::phToMillivolts(float pH) const
+{
+    if (!m_MeasContext)
+        return DataManager::phToMillivolts(pH);
+    return m_MeasContext->Get_Mv_From_pH(double(pH), double(getTemperature()));
+}
+
+DataManager::ProbeSettings DataManagerBase::electrodeProbe() const
+{
+    const ElectrodeSetupModel *e = electrodeSetupModel();
+    ProbeSettings p;
+    p.probeType = e->electrodeType();
+    p.iseType = e->iseType();
+    p.resolution = e->resolution();
+    p.significantDigits = e->significantDigits();
+    p.bufferGroup = e->bufferGroup();
+    p.directMeasureUnit = e->directMeasureUnit();
+    return p;
+}
+
+DataManager::ProbeSettings DataManagerBase::measurementProbe() const
+{
+    ProbeSettings p;
+    p.probeType = m_measurementModel->readMode();
+    p.iseType = m_measurementModel->iseType();
+    p.resolution = m_measurementModel->resolution();
+    p.significantDigits = m_measurementModel->significantDigits();
+    p.bufferGroup = m_measurementModel->bufferGroup();
+    p.directMeasureUnit = m_measurementModel->directMeasurementUnit();
+    return p;
+}
+
+bool DataManagerBase::calibrationProbe(ProbeSettings *settings) const
+{
+    if (!m_calibrationModel)
+        return false;
+    if (settings) {
+        settings->probeType = m_calibrationModel->electrodeType();
+        settings->iseType = m_calibrationModel->iseType();
+        settings->resolution = m_calibrationModel->resolution();
+        settings->significantDigits = m_calibrationModel->significantDigits();
+        settings->bufferGroup = m_calibrationModel->bufferGroup();
+        settings->directMeasureUnit = m_calibrationModel->directMeasureUnit();
+    }
+    return true;
+}
+
+QVector<DataManager::CalibrationPoint> DataManagerBase::calibrationPoints() const
+{
+    QVector<CalibrationPoint> points;
+    for (const CalibrationCycleModel *c : m_calibrationCycles) {
+        CalibrationPoint p;
+        p.voltage = c->voltage();
+        p.slope = c->slope();
+        p.offset = c->offset();
+        p.temperature = c->temperature();
+        p.buffer = c->buffer();
+        p.calValue = c->calValue();
+        points.append(p);
+    }
+    return points;
+}
+
+float DataManagerBase::calibrationAvgSlope() const
+{
+    return m_calibrationModel ? float(m_calibrationModel->avgSlope()) : DataManager::calibrationAvgSlope();
+}
+
+// Without a calibration record there is nothing to update: the reading goes on unchanged.
+void DataManagerBase::setCalibrationAvgSlope(float value)
+{
+    if (m_calibrationModel)
+        m_calibrationModel->setAvgSlope(double(value));
+}
+
+void DataManagerBase::setCalibrationStability(bool stable)
+{
+    if (m_calibrationModel)
+        m_calibrationModel->setStability(stable);
+}
+
+void DataManagerBase::setMeasurementReading(float scaled, float mV, bool stable)
+{
+    m_measurementModel->setScaledValue(scaled);
+    m_measurementModel->setMV(mV);
+    m_measurementModel->setStability(stable);
+}
+
+void DataManagerBase::setMeasureMessage(const QString &message)
+{
+    m_measurementModel->setMeasureMessage(message);
+}
+
+void DataManagerBase::setLivePointCalValue(float value)
+{
+    m_calibrationCycleModel->setCalValue(value);
+}
+
+void DataManagerBase::setLivePointVoltage(float mV)
+{
+    m_calibrationCycleModel->setVoltage(mV);
+}
+
+// --- Titration results and run flags --------------------------------------------------------
+
+int DataManagerBase::titrationCycleCount() const
+{
+    return m_titrationModel->titrationCyclesCount();
+}
+
+void DataManagerBase::clearMethodChangedFlags()
+{
+    electrodeSetupModel()->setIsElectrodeChanged(false);
+    titrantSetupModel()->setIsTitrantChanged(false);
+    titrationSetupModel()->setIsTitrationChanged(false);
+}
+
+void DataManagerBase::addCurvePoint(double volumeMl, float reading)
+{
+    qDebug() << "Titration mode started titration Id " << m_titrationModel->id();
+    m_titrationModel->setDirectMeasureData();
+    m_titrationModel->setMethodId(m_methodModel->id());
+    TitrationCycleModel *cycle = m_titrationModel->currentTitrationCycle();
+    if (!cycle)
+        return;
+    cycle->setCycleNo(m_titrationModel->cycleno());
+    qDebug() << "cycle no " << m_titrationModel->cycleno();
+    if (volumeMl == 0.0)
+        cycle->setInitialpH(QString::number(double(getScaledVal()), 'g', 6));
+    cycle->setSampleId(titrationSetupModel()->sampleID());
+    cycle->setTitrationId(m_titrationModel->id());
+    cycle->addPoint(float(volumeMl), reading, electrodeSetupModel()->resolution(), titrationSetupModel()->displayUnits());
+}
+
+void DataManagerBase::setEpResult2(float value)
+{
+    DataManager::setEpResult2(value);
+    m_titrationModel->updateEndPointValues(epResult1(), epResult2());
+}
+
+void DataManagerBase::titrationCompleted()
+{
+    qDebug() << "Titration Completed" << deviceMode();
+    const std::array<double, 3> ul = getResultArray();
+    const QVector<double> ml{ul[0] / 1000.0, ul[1] / 1000.0, ul[2] / 1000.0};
+    const ConcentrationCalc::CycleResults r = m_methodModel->completeTitration(ml, deviceMode(), m_blankTitrationMode);
+    std::array<double, 3> results{{0, 0, 0}};
+    for (int i = 0; i < r.endPoints; ++i)
+        results[size_t(i)] = r.results[size_t(i)] ? *r.results[size_t(i)] : qQNaN();
+    m_titrationModel->updateTitrationCompletion(results, r.volumes);
 }

@@ -152,8 +152,10 @@ void TstDataManagerMethods::methodLists()
 void TstDataManagerMethods::copyStandardization()
 {
     DataManagerBase *dm = DataManagerBase::dmPtr();
-    dm->copyStandardization(1, 2); // no run table yet: nothing happens
     QSqlQuery q;
+    // The data manager's run record made its table; this case starts without one.
+    QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS titrationTable")));
+    dm->copyStandardization(1, 2); // no run table yet: nothing happens
     QVERIFY(q.exec(QStringLiteral("CREATE TABLE titrationTable (id integer PRIMARY KEY AUTOINCREMENT, titrationType varchar(30),"
                                   " titrationDateTime varchar(30), methodName varchar(50), titrantName varchar(50),"
                                   " titrantPercentage float, sensorName varchar(50), cycleno integer, methodId integer,"
