@@ -1,5 +1,11 @@
 #include "appstartup.h"
 
+#include "burettecontroller.h"
+#include "metercontroller.h"
+#include "mspcontroller.h"
+#include "titrationcontrollerbase.h"
+#include "titrationmodel.h"
+
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
@@ -67,11 +73,16 @@ void AppStartup::createBackEnd()
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationLogModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
 
     // Singletons, in this order: the data manager, then the resource manager, the slave link
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
+    BuretteController::bcPtr();
+    m_mc = MeterController::mcPtr();
+    m_tc = TitrationControllerBase::tcPtr();
 
     // Wiring between the singletons (remote command port, titration notification, USB,
     // software updates) joins here with those objects.
@@ -89,7 +100,8 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("measurement"),
+        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"),
+        QStringLiteral("runtitration"), QStringLiteral("setup"), QStringLiteral("measurement"),
         QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
         QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
         QStringLiteral("ls")};
@@ -100,10 +112,9 @@ const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
-        QStringLiteral("tc"),          QStringLiteral("mc"),
         QStringLiteral("rm"),          QStringLiteral("electrode"),
         QStringLiteral("titrant"),     QStringLiteral("titration"),
-        QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("method"),
         QStringLiteral("usbHandler"),
         QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
@@ -117,7 +128,10 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     // "titrant", "titration", "runtitration", "method", "setup", "measurement",
     // "measurementTemp", "calibrationCycleModel", "usbHandler", the four log models, "ls",
     // "reportController", "reportModel".
+    context->setContextProperty(QStringLiteral("tc"), m_tc);
     context->setContextProperty(QStringLiteral("dm"), m_dm);
+    context->setContextProperty(QStringLiteral("mc"), m_mc);
+    context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
@@ -163,6 +177,14 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
     connectToMainWindow(m_measurementLog, "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_measurementLog, "logSaved()", "logSaved()");
+    // The data manager has the completion first (the facade connected it at construction);
+    // the window's handler stops the run.
+    connectToMainWindow(m_tc, "titrationCompletedSignal()", "titrationCompleted()");
+    connectToMainWindow(m_tc, "newPoint(QVariant)", "newPoint(QVariant)");
+    connectToMainWindow(m_mc, "qmlStableCalibration()", "stableCalibration()");
+    connectToMainWindow(m_mc, "qmlUnStableCalibration()", "unStableCalibration()");
+    connectToMainWindow(m_mc, "stopQmlCalibration()", "stopQmlCalibration()");
+    connectToMainWindow(m_mc, "showQmlSlopeError()", "showSlopeError()");
     return true;
 }
 

@@ -11,6 +11,8 @@ class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
 class MeasurementModel;
+class MeterController;
+class TitrationControllerBase;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQmlEngine;
@@ -64,12 +66,16 @@ public:
     MeasurementLogModel *measurementLogModel() const { return m_measurementLog; }
     MeasurementModel *measurementTemp() const { return m_measurementTemp; }
     QObject *mainWindow() const { return m_mainWindow; }
+    TitrationControllerBase *titrationController() const { return m_tc; }
+    MeterController *meterController() const { return m_mc; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
     void connectToMainWindow(QObject *sender, const char *signal, const char *function);
 
     DataManagerBase *m_dm = nullptr;
+    MeterController *m_mc = nullptr;
+    TitrationControllerBase *m_tc = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;
