@@ -306,6 +306,48 @@ private slots:
         QVERIFY(!log.contains("inf") && !log.contains("nan"));
     }
 
+    // A flat electrode: every top-up and addition takes the largest dose, nothing becomes a
+    // value that is not finite, and the run ends at the maximum volume.
+    void flatElectrodeEndsAtTheMaximumVolume()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = [](double) { return 80.0; };
+        TitrationAlgMKA alg(&ts, &vs);
+        QSignalSpy points(&alg, &TitrationAlgMKA::sigMKAPointsToUI);
+        QSignalSpy done(&alg, &TitrationAlgMKA::sigMKACompleteToUI);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.doses.mid(0, 5), (QVector<quint32>{50, 1000, 1000, 1000, 1000}));
+        QCOMPARE(r.endReason, QStringLiteral("Reached max dispense vol: 20000"));
+        QVERIFY(alg.getTotalDispensed() <= 20000u);
+        QVERIFY(allFinite(points));
+        QVERIFY(allFinite(done));
+    }
+
+    // The data manager hands the points and the result on to the page as texts.
+    void dataManagerPassesReportsOn()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = Beakers::Ise();
+        TitrationAlgMKA alg(&ts, &vs);
+        connect(&alg, &TitrationAlgMKA::sigMKAPointsToUI, m_dm.get(), &DataManager::getSigMKAPointsToUI);
+        connect(&alg, &TitrationAlgMKA::sigMKACompleteToUI, m_dm.get(), &DataManager::getMKATitrationCompleted);
+        QSignalSpy points(m_dm.get(), &DataManager::sigMKAPointsToUI);
+        QSignalSpy done(m_dm.get(), &DataManager::mkaTitrationCompleted);
+        replay.run(alg, ts, *m_dm);
+        QVERIFY(points.size() >= 4);
+        QCOMPARE(points.at(0).at(0).toString(), QStringLiteral("0"));
+        QCOMPARE(points.at(0).at(1).toString(), QStringLiteral("-21"));
+        QCOMPARE(points.at(0).at(3).toString(), QStringLiteral("999"));
+        QCOMPARE(points.at(1).at(0).toString(), QStringLiteral("0.214"));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), QString::number(alg.concentration()));
+    }
+
     void stoppedRunWritesNoSpikeRecovery()
     {
         TemporalDataStore ts;

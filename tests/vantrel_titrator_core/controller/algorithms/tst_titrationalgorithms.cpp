@@ -354,6 +354,28 @@ private slots:
         QCOMPARE(r.endReason, QStringLiteral("Max volume reached: 2000"));
     }
 
+    // Potentials that are not numbers now and then: those samples are dropped by the store and
+    // the run goes on as with a clean signal.
+    void endpointWithNonFinitePotentials()
+    {
+        m_dm->endpoint1 = 300;
+        m_dm->maxVolume = 2.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        int n = 0;
+        replay.beaker = [&n](double) { return ++n % 7 == 0 ? std::nan("") : 100.0; };
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.doses, (QVector<quint32>{10, 40, 160, 400, 400, 400, 400, 190}));
+        for (int i = 0; i < vs.size(); ++i) {
+            double x = 0, y = 0;
+            vs.getPointXY(i, x, y);
+            QVERIFY(std::isfinite(y));
+        }
+    }
+
     // --- millivolt ---
 
     void millivoltMinimumEndpointVolume()
