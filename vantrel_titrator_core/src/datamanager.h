@@ -80,11 +80,39 @@ public:
     virtual double phToMillivolts(float pH) const { return (7.0 - double(pH)) * 59.16; }
 
     // --- slave link, burette and probe state ---
+    // Instrument settings the link and the burette read; DataManagerBase answers them from the
+    // instrument settings.
+    virtual int buretteSize() const;            // whole millilitres
+    virtual int tempDisplayBrightness() const;  // backlight level handed to the slave
+    virtual float temperatureOffset() const;    // added to the probe's raw temperature (degC)
+    virtual float manualTemperature() const;    // working temperature without a probe (degC)
 
-    // --- titration run state and results ---
-    // Set while the burette delivers a dose (the burette controller is its only writer).
+    // Raw probe temperature from the slave; 125 degC or more means no probe is connected.
+    void setRawTemperatureCelcius(float raw);
+    // The working temperature: the last reading plus its offset while a probe is connected,
+    // otherwise the manual temperature as it is now.
+    float getTemperature() const { return m_temperatureProbePresent ? m_temperature : manualTemperature(); }
+    float rawTemperature() const { return m_rawTemperature; }
+    bool temperatureProbePresent() const { return m_temperatureProbePresent; }
+
+    // Set only by the burette controller while a dose is on its way.
     bool getDispenseInProgress() const { return m_dispenseInProgress; }
     void setDispenseInProgress(bool inProgress) { m_dispenseInProgress = inProgress; }
+
+    // Console buffer the pages read.
+    void sendToConsole(const QString &text);
+    QString consoleText() const { return m_console; }
+    void clearConsole() { m_console.clear(); }
+
+    // Identity reported by the slave. DataManagerBase also keeps the serial number in the
+    // instrument settings and both texts in the system information (saveSlaveIdentity).
+    virtual void setMspVersion(const QString &version);
+    QString mspVersion() const { return m_mspVersion; }
+    virtual void setMfgSerialNum(const QString &serial);
+    QString mfgSerialNum() const { return m_mfgSerialNum; }
+    virtual void saveSlaveIdentity(const QString &version, const QString &serial);
+
+    // --- titration run state and results ---
     // The end-point volumes of a finished run (µL); logs "Endpoint n: value" for the method's
     // end points.
     virtual void setMultipleEndPointVolumes(const std::array<double, 3> &volumes);
@@ -112,6 +140,12 @@ public:
 
     // --- meter and calibration ---
 
+signals:
+    // slave link, burette and probe state
+    void temperatureDataAvailable(float rawTemperature);
+    void mspVersionUpdated();
+    void mfgSerialNumChanged();
+
 protected:
     // Makes this object the registered instance (done by the constructor; a later object
     // replaces an earlier one, and the destructor unregisters).
@@ -119,8 +153,16 @@ protected:
 
 private:
     // titration run state and results
-    bool m_dispenseInProgress = false;
     std::array<double, 3> m_resultArray{{0.0, 0.0, 0.0}};
     float m_epResult1 = 0.0f;
     float m_epResult2 = 0.0f;
+
+    // slave link, burette and probe state
+    float m_temperature = 25.0f;
+    float m_rawTemperature = 125.0f;
+    bool m_temperatureProbePresent = false;
+    bool m_dispenseInProgress = false;
+    QString m_console;
+    QString m_mspVersion;
+    QString m_mfgSerialNum;
 };

@@ -1,0 +1,323 @@
+// The burette state machine, stepped by hand against a recorded wire: which commands go out
+// on each step and when a sequence counts as done.
+#include "burettecontroller.h"
+#include "mspcontroller.h"
+#include "sandboxfixture.h"
+#include "serialport.h"
+#include "testdatamanager.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestBuretteController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void doseThatFits();
+    void doseNotLookedAtOnTheFirstTick();
+    void splitDoseAroundARefill_data();
+    void splitDoseAroundARefill();
+    void doseLargerThanTheBurette();
+    void manualFixedDoseIsCutToOneBurette();
+    void manualContinuousDispense();
+    void flushFromTheLoadPosition();
+    void flushFromElsewhereHomesFirst();
+    void rinseStopDuringAFlush();
+    void stopTitrationAlwaysHomes();
+    void idleSetsTheBuretteSize();
+    void doseWithoutABuretteSizeIsRefused();
+
+private:
+    QStringList sent();
+    void answer(const QByteArray &text) { m_link->port()->receiveChunk(text); }
+    void doseDone() { answer("MG 1 25 0 1 1 0 1 0 0 0\r"); }
+    void atRest() { answer("BBG 0 2\r"); }
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            m_bc->execute();
+    }
+    // Runs one titration dose to its end, answering as a slave would.
+    void completeDose(int volume);
+
+    SandboxFixture *m_sandbox = nullptr;
+    TestDataManager *m_dm = nullptr;
+    mspController *m_link = nullptr;
+    QBuffer *m_wire = nullptr;
+    BuretteController *m_bc = nullptr;
+};
+
+void TestBuretteController::initTestCase()
+{
+    m_sandbox = new SandboxFixture;
+    QVERIFY(m_sandbox->isValid());
+    m_dm = new TestDataManager;
+}
+
+void TestBuretteController::init()
+{
+    m_dm->buretteSizeMl = 10;
+    m_dm->clearConsole();
+    m_link = new mspController;
+    m_wire = new QBuffer(m_link);
+    m_wire->open(QIODevice::ReadWrite);
+    m_link->msp->setDevice(m_wire);
+    m_bc = new BuretteController(m_link, m_link);
+    answer("BSG 10\rBBG 0 2\r");
+    sent();
+}
+
+void TestBuretteController::cleanup()
+{
+    delete m_link;
+    m_link = nullptr;
+}
+
+QStringList TestBuretteController::sent()
+{
+    QStringList commands = QString::fromLatin1(m_wire->data()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    m_wire->buffer().clear();
+    m_wire->seek(0);
+    return commands;
+}
+
+void TestBuretteController::completeDose(int volume)
+{
+    QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
+    m_bc->dispense_ul(volume);
+    for (int i = 0; i < 20 && done.isEmpty(); ++i) {
+        doseDone();
+        atRest();
+        tick();
+    }
+    QCOMPARE(done.count(), 1);
+    sent();
+}
+
+void TestBuretteController::doseThatFits()
+{
+    QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
+    m_bc->dispense_ul(1000);
+    QCOMPARE(sent(), QStringList({"BDS 1000"}));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_TITRATION_DOSE));
+    QVERIFY(m_dm->getDispenseInProgress());
+    QCOMPARE(m_dm->consoleText(), QString("Dispensing(ul): 1000\r\n"));
+    QVERIFY(!m_link->msp->isDispenseComplete());
+    tick(3);
+    QCOMPARE(done.count(), 0); // not reported done yet
+    doseDone();
+    tick();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+    QVERIFY(!m_dm->getDispenseInProgress());
+    QCOMPARE(m_bc->totalDispensed_ul(), 1000);
+    QCOMPARE(m_bc->dispensedSinceRefill_ul(), 1000);
+    QVERIFY(sent().isEmpty());
+}
+
+void TestBuretteController::doseNotLookedAtOnTheFirstTick()
+{
+    QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
+    m_bc->dispense_ul(200);
+    doseDone(); // already reported before the first step
+    tick();
+    QCOMPARE(done.count(), 0);
+    tick();
+    QCOMPARE(done.count(), 1);
+}
+
+void TestBuretteController::splitDoseAroundARefill_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("dose");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("sinceRefill");
+    QTest::newRow("9500 + 1000") << 9500 << 1000 << QStringList({"BDS 500", "SH", "BBG", "BDS 500"}) << 500;
+    QTest::newRow("exactly full") << 9000 << 1000 << QStringList({"BDS 1000"}) << 10000;
+    QTest::newRow("used up") << 10000 << 700 << QStringList({"BDS 0", "SH", "BBG", "BDS 700"}) << 700;
+}
+
+void TestBuretteController::splitDoseAroundARefill()
+{
+    QFETCH(int, before);
+    QFETCH(int, dose);
+    QFETCH(QStringList, commands);
+    QFETCH(int, sinceRefill);
+    if (before > 0) {
+        completeDose(before);
+        if (before == 10000) // a full burette in one dose
+            QCOMPARE(m_bc->dispensedSinceRefill_ul(), 10000);
+    }
+    const int totalBefore = m_bc->totalDispensed_ul();
+    QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
+    m_bc->dispense_ul(dose);
+    QStringList wire = sent();
+    tick();
+    doseDone();
+    tick(); // first part delivered: refill
+    wire += sent();
+    tick(); // still busy: the refill is polled
+    QCOMPARE(sent(), commands.size() > 1 ? QStringList({"BBG"}) : QStringList());
+    atRest();
+    tick(); // refilled: the rest
+    wire += sent();
+    doseDone();
+    tick();
+    tick();
+    QCOMPARE(wire, commands);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_bc->dispensedSinceRefill_ul(), sinceRefill);
+    QCOMPARE(m_bc->totalDispensed_ul(), totalBefore + dose);
+}
+
+void TestBuretteController::doseLargerThanTheBurette()
+{
+    // Never command more than the burette holds: a 25 mL dose from a 10 mL burette takes two
+    // refills.
+    QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
+    m_bc->dispense_ul(25000);
+    QStringList wire;
+    for (int i = 0; i < 40 && done.isEmpty(); ++i) {
+        wire += sent();
+        doseDone();
+        atRest();
+        tick();
+    }
+    wire += sent();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(wire, QStringList({"BDS 10000", "SH", "BBG", "BDS 10000", "SH", "BBG", "BDS 5000"}));
+    QCOMPARE(m_bc->totalDispensed_ul(), 25000);
+    QCOMPARE(m_bc->dispensedSinceRefill_ul(), 5000);
+    QCOMPARE(m_bc->splitRemainder_ul(), 0);
+}
+
+void TestBuretteController::manualFixedDoseIsCutToOneBurette()
+{
+    QSignalSpy wait(m_bc, &BuretteController::qmlDispenseWait);
+    QSignalSpy completed(m_bc, &BuretteController::qmlDispenseCompleted);
+    m_bc->dispense_manual_ul(12000);
+    QCOMPARE(sent(), QStringList({"BDS 10000"}));
+    QVERIFY(m_dm->getDispenseInProgress());
+    tick();
+    doseDone();
+    tick();
+    QCOMPARE(wait.count(), 1);
+    QCOMPARE(sent(), QStringList({"BHS", "BBG"}));
+    QVERIFY(!m_dm->getDispenseInProgress());
+    tick();
+    QCOMPARE(sent(), QStringList({"BBG"}));
+    atRest();
+    tick();
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+    QCOMPARE(m_bc->totalDispensed_ul(), 0);
+}
+
+void TestBuretteController::manualContinuousDispense()
+{
+    QSignalSpy completed(m_bc, &BuretteController::qmlDispenseCompleted);
+    m_bc->startManualContinuousDispense();
+    QCOMPARE(sent(), QStringList({"BES"}));
+    tick(4);
+    QVERIFY(sent().isEmpty());
+    m_bc->stopManualDispense();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    tick();
+    QCOMPARE(completed.count(), 0);
+    atRest();
+    tick();
+    QCOMPARE(completed.count(), 1);
+}
+
+void TestBuretteController::flushFromTheLoadPosition()
+{
+    QSignalSpy flushed(m_bc, &BuretteController::signal_flushComplete);
+    m_bc->flush();
+    QStringList wire;
+    for (int i = 0; i < 10 && flushed.isEmpty(); ++i) {
+        tick();
+        wire += sent();
+        atRest();
+    }
+    QCOMPARE(wire, QStringList({"BES", "BBG", "BHS", "BBG"}));
+    QCOMPARE(flushed.count(), 1);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+void TestBuretteController::flushFromElsewhereHomesFirst()
+{
+    answer("BBG 0 1\r");
+    QSignalSpy flushed(m_bc, &BuretteController::signal_flushComplete);
+    m_bc->flush();
+    QStringList wire;
+    for (int i = 0; i < 10 && flushed.isEmpty(); ++i) {
+        tick();
+        wire += sent();
+        atRest();
+    }
+    QCOMPARE(wire, QStringList({"BHS", "BBG", "BES", "BBG", "BHS", "BBG"}));
+}
+
+void TestBuretteController::rinseStopDuringAFlush()
+{
+    QSignalSpy rinsed(m_bc, &BuretteController::qmlRinseCompleted);
+    m_bc->flush();
+    tick(); // emptying stroke under way
+    sent();
+    m_bc->stopRinse();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_RINSE_STOP));
+    tick();
+    QCOMPARE(sent(), QStringList({"BBG"}));
+    atRest();
+    tick();
+    QCOMPARE(rinsed.count(), 1);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+    // The next flush starts from its beginning again.
+    m_bc->flush();
+    tick();
+    QCOMPARE(sent(), QStringList({"BES", "BBG"}));
+}
+
+void TestBuretteController::stopTitrationAlwaysHomes()
+{
+    completeDose(3000);
+    m_bc->stopTitration();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    QCOMPARE(m_bc->totalDispensed_ul(), 0);
+    QCOMPARE(m_bc->dispensedSinceRefill_ul(), 0);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_END_HOME));
+    atRest();
+    tick();
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+void TestBuretteController::idleSetsTheBuretteSize()
+{
+    m_dm->buretteSizeMl = 20;
+    tick();
+    QCOMPARE(sent(), QStringList({"BSS 20", "BSG"}));
+    tick();
+    QCOMPARE(sent(), QStringList({"BSS 20", "BSG"})); // until the slave reports it
+    answer("BSG 20\r");
+    tick();
+    QVERIFY(sent().isEmpty());
+}
+
+void TestBuretteController::doseWithoutABuretteSizeIsRefused()
+{
+    m_dm->buretteSizeMl = 0;
+    QSignalSpy error(m_bc, &BuretteController::buretteErrorOccured);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("burette size not set"));
+    m_bc->dispense_ul(500);
+    QVERIFY(sent().isEmpty());
+    QCOMPARE(error.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestBuretteController)
+#include "tst_burettecontroller.moc"

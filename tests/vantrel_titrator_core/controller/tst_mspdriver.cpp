@@ -1,0 +1,403 @@
+// The slave protocol's receive path: the driver's parsers and the link controller's batch
+// handling, fed with answers as the serial port would deliver them.
+#include "mspcontroller.h"
+#include "mspdriver.h"
+#include "sandboxfixture.h"
+#include "serialport.h"
+#include "testdatamanager.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestMspDriver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void answersInOneBatch();
+    void probeDataFields_data();
+    void probeDataFields();
+    void errorAnswersSetTheStatusCode();
+    void shortAnswers();
+    void shortAnswerDoesNotSwallowTheNextAnswer();
+    void nonNumericFieldsReadAsZero();
+    void identityTextsAreCut();
+    void incompleteSystemAnswerKeepsTheIdentity();
+    void commandsAreWrittenWithCrLf();
+
+    void answerEndInTheNextReadIsKept();
+    void answerInSeveralReads();
+    void twoProbeRecordsInOrder();
+    void zeroByteEndsTheText();
+    void overlongLineIsDropped();
+    void batchWithoutAnswerIsMirrored();
+    void identityIsWrittenBackOncePerAnswer();
+    void incompleteSystemAnswerIsNotWrittenBack();
+    void probeTemperatureReachesTheDataManager();
+    void acquisitionStartsAtTheSecondTick();
+
+private:
+    SandboxFixture *m_sandbox = nullptr;
+    TestDataManager *m_dm = nullptr;
+    mspController *m_link = nullptr;
+    QBuffer *m_wire = nullptr;
+    mspDriver *m_driver = nullptr;
+};
+
+void TestMspDriver::initTestCase()
+{
+    m_sandbox = new SandboxFixture; // no simulator: the port stays closed
+    QVERIFY(m_sandbox->isValid());
+    m_dm = new TestDataManager;
+}
+
+void TestMspDriver::init()
+{
+    m_link = new mspController;
+    QVERIFY(!m_link->port()->isOpen());
+    m_wire = new QBuffer(m_link);
+    m_wire->open(QIODevice::ReadWrite);
+    m_driver = new mspDriver(m_link);
+}
+
+void TestMspDriver::cleanup()
+{
+    delete m_link;
+    m_link = nullptr;
+}
+
+void TestMspDriver::answersInOneBatch()
+{
+    QSignalSpy spy(m_driver, &mspDriver::mspProbeDataSignal);
+    m_driver->parseResponse("BBG 0 2\rMG 1.5 25.0 0.01 1000 1 0.01 12.5 0 0 0\r");
+    QVERIFY(!m_driver->isBuretteBusy());
+    QVERIFY(m_driver->isBuretteAtLoad());
+    mspProbeData p;
+    QCOMPARE(m_driver->getProbeData(&p), 0);
+    QVERIFY(p.valid);
+    QCOMPARE(p.mv, 12.5f);
+    QCOMPARE(p.timeStamp, 1000L);
+    QCOMPARE(p.temperature, 25.0f);
+    QVERIFY(m_driver->isDispenseComplete());
+    QCOMPARE(spy.count(), 1);
+    mspStatus s;
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("   "));
+}
+
+void TestMspDriver::probeDataFields_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("aux10");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("ten fields") << QByteArray("MG 1 2 3 4 5 6 7 8 9 10\r") << true << 10 << "   ";
+    QTest::newRow("nine fields, CR") << QByteArray("MG 1 2 3 4 5 6 7 8 9\r") << true << 0 << "   ";
+    QTest::newRow("nine fields, no CR") << QByteArray("MG 1 2 3 4 5 6 7 8 9") << true << 99 << "   ";
+    QTest::newRow("eight fields") << QByteArray("MG 1 2 3 4 5 6 7 8") << false << 99 << "UND";
+    QTest::newRow("lower case") << QByteArray("mg 1 2 3 4 5 6 7 8 9 10\r") << false << 99 << "   ";
+    QTest::newRow("stray text first") << QByteArray("42 x\tMG 1 2 3 4 5 6 7 8 9 10\r") << true << 10 << "   ";
+    QTest::newRow("LF after CR") << QByteArray("MG 1 2 3 4 5 6 7 8 9 10\r\n") << true << 10 << "   ";
+}
+
+void TestMspDriver::probeDataFields()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(int, aux10);
+    QFETCH(QString, status);
+    QSignalSpy spy(m_driver, &mspDriver::mspProbeDataSignal);
+    if (!valid && text.startsWith("MG"))
+        QTest::ignoreMessage(QtDebugMsg, "Invalid msp probe data recieved");
+    m_driver->parseResponse(text);
+    mspProbeData p;
+    m_driver->getProbeData(&p);
+    QCOMPARE(p.valid, valid);
+    QCOMPARE(spy.count(), valid ? 1 : 0);
+    QCOMPARE(p.aux10, aux10);
+    if (valid) {
+        QCOMPARE(p.mv, 7.0f);
+        QCOMPARE(p.timeStamp, 4L);
+    }
+    mspStatus s;
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), status);
+}
+
+void TestMspDriver::errorAnswersSetTheStatusCode()
+{
+    mspStatus s;
+    m_driver->parseResponse("BBG ERROR NA\r");
+    m_driver->getStatus(&s);
+    QCOMPARE(QByteArray(s.statusCode, 3), QByteArray("NA\0", 3));
+    QCOMPARE(s.statusCodeText(), QString("NA"));
+    QCOMPARE(m_driver->buretteLoadPosition(), 99); // nothing else changed
+
+    // An error answer to a command without an answer keyword is skipped word by word.
+    m_driver->parseResponse("BDS ERROR OOR\r");
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("NA"));
+
+    m_driver->parseResponse("MG ERROR CIP\r");
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("CIP"));
+    m_driver->parseResponse("SSG ERROR");
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("UND"));
+
+    // A correct answer resets the code.
+    m_driver->parseResponse("BSG 20\r");
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("   "));
+    QCOMPARE(s.buretteSize, 20);
+}
+
+void TestMspDriver::shortAnswers()
+{
+    mspStatus s;
+    m_driver->parseResponse("BBG 1\r"); // the empty word after the CR is field 2
+    QVERIFY(m_driver->isBuretteBusy());
+    QCOMPARE(m_driver->buretteLoadPosition(), 0);
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("   "));
+
+    m_driver->parseResponse("BBG 0 2\r");
+    m_driver->parseResponse("BBG");
+    m_driver->getStatus(&s);
+    QCOMPARE(s.statusCodeText(), QString("UND"));
+    QVERIFY(m_driver->isBuretteAtLoad()); // fields that are missing keep their values
+
+    QSignalSpy spy(m_driver, &mspDriver::mspProbeDataSignal);
+    QTest::ignoreMessage(QtDebugMsg, "Invalid msp probe data recieved");
+    m_driver->parseResponse("MG 1 2 3\r");
+    QCOMPARE(spy.count(), 0);
+    mspProbeData p;
+    m_driver->getProbeData(&p);
+    QVERIFY(!p.valid);
+}
+
+void TestMspDriver::shortAnswerDoesNotSwallowTheNextAnswer()
+{
+    // A short answer must not take the next answer's words as its fields: read that way the
+    // "MG" below would be a valid record with a potential of 0 mV.
+    QSignalSpy spy(m_driver, &mspDriver::mspProbeDataSignal);
+    QTest::ignoreMessage(QtDebugMsg, "Invalid msp probe data recieved");
+    m_driver->parseResponse("MG 1 2 3 4 5\rBBG 0 2\r");
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(m_driver->isBuretteAtLoad());
+    QVERIFY(!m_driver->isBuretteBusy());
+}
+
+void TestMspDriver::nonNumericFieldsReadAsZero()
+{
+    m_driver->parseResponse("MG abc 25.0 x 12z 1 y nan inf -inf 7\r");
+    mspProbeData p;
+    m_driver->getProbeData(&p);
+    QVERIFY(p.valid);
+    QCOMPARE(p.rawMv, 0.0f);
+    QCOMPARE(p.timeStamp, 0L);
+    QCOMPARE(p.mv, 0.0f);
+    QCOMPARE(p.aux8, 0.0f);
+    QCOMPARE(p.aux9, 0.0f);
+    m_driver->parseResponse("MG 1e2 25 0 99999999999999999999 1 0 -1.5e1 0 0 0\r");
+    m_driver->getProbeData(&p);
+    QCOMPARE(p.rawMv, 100.0f);
+    QCOMPARE(p.mv, -15.0f);
+    QCOMPARE(p.timeStamp, 0L); // out of range reads as 0
+    m_driver->parseResponse("SSG 3.9\r");
+    mspStatus s;
+    m_driver->getStatus(&s);
+    QCOMPARE(s.stirSpeed, 3);
+}
+
+void TestMspDriver::identityTextsAreCut()
+{
+    const QString version(40, QLatin1Char('v'));
+    const QString serial(20, QLatin1Char('s'));
+    m_driver->parseResponse(QStringLiteral("SYSTEM a b %1 d e f %2\r").arg(version, serial).toLatin1());
+    mspStatus s;
+    m_driver->getStatus(&s);
+    QCOMPARE(s.versionText(), QString(32, QLatin1Char('v')));
+    QCOMPARE(s.serialNumText(), QString(15, QLatin1Char('s')));
+    QVERIFY(s.versionReceived && s.serialNumReceived);
+}
+
+void TestMspDriver::incompleteSystemAnswerKeepsTheIdentity()
+{
+    m_driver->parseResponse("SYSTEM VSLAVE 2 1.23 0 0 0 VT0001\r");
+    mspStatus s;
+    m_driver->getStatus(&s);
+    QCOMPARE(s.versionText(), QString("1.23"));
+    QCOMPARE(s.serialNumText(), QString("VT0001"));
+    m_driver->clearSerialNumReceived();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("incomplete SYSTEM answer"));
+    m_driver->parseResponse("SYSTEM VSLAVE 2 2.00\r");
+    m_driver->getStatus(&s);
+    QCOMPARE(s.versionText(), QString("1.23"));
+    QCOMPARE(s.serialNumText(), QString("VT0001"));
+    QCOMPARE(s.statusCodeText(), QString("UND"));
+    QVERIFY(!s.serialNumReceived);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("incomplete SYSTEM answer"));
+    m_driver->parseResponse("SYSTEM VSLAVE 2 2.00 0 0 0\r"); // serial number empty
+    m_driver->getStatus(&s);
+    QCOMPARE(s.serialNumText(), QString("VT0001"));
+    QVERIFY(!s.serialNumReceived);
+}
+
+void TestMspDriver::commandsAreWrittenWithCrLf()
+{
+    m_driver->setDevice(m_wire); // an open device is asked for the identity
+    m_driver->setDispenseBurette(1500);
+    m_driver->setStirSpeed(3);
+    m_driver->sendCommand(QStringLiteral("VG"));
+    QCOMPARE(m_wire->data(), QByteArray("SYSTEM\r\nBDS 1500\r\nSSS 3\r\nVG\r\n"));
+    QCOMPARE(m_driver->lastCommand(), QString("VG"));
+
+    mspDriver closed;
+    closed.queryProbeData(); // no device: dropped
+    QCOMPARE(closed.lastCommand(), QString());
+}
+
+// --- the link controller's receive path ---
+
+void TestMspDriver::answerEndInTheNextReadIsKept()
+{
+    QSignalSpy spy(m_link, &mspController::mspNewDataSignal);
+    serialPort *port = m_link->port();
+    port->receiveChunk("BBG 0 2\rMG 1.0 25.0");
+    QVERIFY(m_link->msp->isBuretteAtLoad());
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(port->receiveBuffer(), QByteArray("MG 1.0 25.0"));
+    port->receiveChunk(" 0.01 10 1 0.01 7.5 0 0 0\r");
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<long>(), 10L);
+    QCOMPARE(spy.at(0).at(1).toDouble(), 7.5);
+    QVERIFY(port->receiveBuffer().isEmpty());
+}
+
+void TestMspDriver::answerInSeveralReads()
+{
+    QSignalSpy spy(m_link, &mspController::mspNewDataSignal);
+    serialPort *port = m_link->port();
+    port->receiveChunk("MG 3.5");
+    port->receiveChunk(" 25.0 0.01 20 0");
+    QCOMPARE(spy.count(), 0);
+    port->receiveChunk(" 0.01 3.5 0 0 0\r\n");
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(port->receiveBuffer(), QByteArray("\n")); // read as white space next time
+    port->receiveChunk("MG 4 25 0 30 0 0 4 0 0 0\r");
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestMspDriver::twoProbeRecordsInOrder()
+{
+    QSignalSpy spy(m_link, &mspController::mspNewDataSignal);
+    m_link->port()->receiveChunk("MG 1 25 0 100 0 0 1.25 0 0 0\rMG 2 25 0 350 0 0 2.5 0 0 0\r");
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).value<long>(), 100L);
+    QCOMPARE(spy.at(1).at(0).value<long>(), 350L);
+    QCOMPARE(spy.at(1).at(1).toDouble(), 2.5);
+}
+
+void TestMspDriver::zeroByteEndsTheText()
+{
+    QSignalSpy mirror(m_link, &mspController::mirrorFromMSP);
+    QSignalSpy spy(m_link, &mspController::mspNewDataSignal);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("after a zero byte"));
+    static const char raw[] = "BBG 1 1\r\0MG 1 25 0 1 0 0 1 0 0 0\rMG 2";
+    m_link->port()->receiveChunk(QByteArray(raw, int(sizeof(raw)) - 1));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(m_link->msp->isBuretteBusy());
+    QCOMPARE(mirror.at(0).at(0).toString(), QString("BBG 1 1\r"));
+    QCOMPARE(m_link->port()->receiveBuffer(), QByteArray("MG 2"));
+}
+
+void TestMspDriver::overlongLineIsDropped()
+{
+    QSignalSpy spy(m_link, &mspController::mspNewDataSignal);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a line end"));
+    m_link->port()->receiveChunk(QByteArray(serialPort::MaxPendingBytes + 1, 'A'));
+    QVERIFY(m_link->port()->receiveBuffer().isEmpty());
+    m_link->port()->receiveChunk("MG 1 25 0 1 0 0 1 0 0 0\r");
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestMspDriver::batchWithoutAnswerIsMirrored()
+{
+    QSignalSpy mirror(m_link, &mspController::mirrorFromMSP);
+    m_link->port()->receiveChunk("\r");
+    m_link->port()->receiveChunk("hello there\r");
+    QCOMPARE(mirror.count(), 2);
+    QCOMPARE(mirror.at(1).at(0).toString(), QString("hello there\r"));
+}
+
+void TestMspDriver::identityIsWrittenBackOncePerAnswer()
+{
+    m_dm->serialWrites.clear();
+    m_dm->savedIdentities.clear();
+    QSignalSpy version(m_dm, &DataManager::mspVersionUpdated);
+    m_link->port()->receiveChunk("SYSTEM VSLAVE 2 1.23 0 0 0 VT0001\r");
+    m_link->port()->receiveChunk("BBG 0 2\r");
+    QCOMPARE(version.count(), 1);
+    QCOMPARE(m_dm->mspVersion(), QString("1.23"));
+    QCOMPARE(m_dm->mfgSerialNum(), QString("VT0001"));
+    QCOMPARE(m_dm->savedIdentities, QStringList({"1.23|VT0001"}));
+    m_link->port()->receiveChunk("SYSTEM VSLAVE 2 1.24 0 0 0 VT0001\r");
+    QCOMPARE(version.count(), 2);
+    QCOMPARE(m_dm->mspVersion(), QString("1.24"));
+}
+
+void TestMspDriver::incompleteSystemAnswerIsNotWrittenBack()
+{
+    m_link->port()->receiveChunk("SYSTEM VSLAVE 2 1.23 0 0 0 VT0001\r");
+    m_dm->serialWrites.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("incomplete SYSTEM answer"));
+    m_link->port()->receiveChunk("SYSTEM VSLAVE 2 1.30\r");
+    QVERIFY(m_dm->serialWrites.isEmpty());
+    QCOMPARE(m_dm->mfgSerialNum(), QString("VT0001"));
+    QCOMPARE(m_dm->mspVersion(), QString("1.23"));
+}
+
+void TestMspDriver::probeTemperatureReachesTheDataManager()
+{
+    m_dm->offset = 0.5f;
+    QSignalSpy temperature(m_dm, &DataManager::temperatureDataAvailable);
+    m_link->port()->receiveChunk("MG 1 22.5 0 1 0 0 1 0 0 0\r");
+    QVERIFY(m_dm->temperatureProbePresent());
+    QCOMPARE(m_dm->getTemperature(), 23.0f);
+    QCOMPARE(temperature.count(), 1);
+    m_dm->manual = 21.0f;
+    m_link->port()->receiveChunk("MG 1 125.0 0 2 0 0 1 0 0 0\r");
+    QVERIFY(!m_dm->temperatureProbePresent());
+    QCOMPARE(m_dm->getTemperature(), 21.0f);
+    QCOMPARE(temperature.count(), 1);
+    m_dm->offset = 0.0f;
+    m_dm->manual = 25.0f;
+}
+
+void TestMspDriver::acquisitionStartsAtTheSecondTick()
+{
+    m_link->msp->setDevice(m_wire);
+    m_wire->buffer().clear();
+    m_wire->seek(0);
+    m_link->execute();
+    QVERIFY(m_wire->data().isEmpty());
+    m_link->execute();
+    m_link->execute();
+    QCOMPARE(m_wire->data(), QByteArray("MG\r\nMG\r\n"));
+    m_link->mspStopDAQ();
+    m_link->execute();
+    QCOMPARE(m_wire->data(), QByteArray("MG\r\nMG\r\n"));
+    m_link->mspStartDAQ();
+    m_link->execute();
+    QCOMPARE(m_wire->data(), QByteArray("MG\r\nMG\r\nMG\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestMspDriver)
+#include "tst_mspdriver.moc"

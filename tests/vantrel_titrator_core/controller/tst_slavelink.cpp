@@ -1,0 +1,285 @@
+// The slave link against the simulated slave on a real pseudo-terminal: what goes over the
+// wire at start-up, the identity write-back, probe samples, the burette sequences, faults on
+// the line and a device that disappears and comes back.
+#include "burettecontroller.h"
+#include "mspcontroller.h"
+#include "sandboxfixture.h"
+#include "serialport.h"
+#include "slavesimharness.h"
+#include "testdatamanager.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+class TestSlaveLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startUpTranscript();
+    void identityIsWrittenBack();
+    void probeSampleReachesListeners();
+    void dose();
+    void splitDoseWithRefill();
+    void flushAndRinse();
+    void answerSplitOverTwoReads();
+    void faultsOnTheLineDoNotStopIt();
+    void deviceDisappearsAndComesBack();
+
+private:
+    QStringList motionsSince(int mark) const;
+
+    SandboxFixture *m_sandbox = nullptr;
+    TestDataManager *m_dm = nullptr;
+    SlaveSimHarness *m_sim = nullptr;
+    std::unique_ptr<mspController> m_link;
+};
+
+void TestSlaveLink::initTestCase()
+{
+    m_sandbox = new SandboxFixture;
+    QVERIFY(m_sandbox->isValid());
+    m_dm = new TestDataManager;
+    m_sim = new SlaveSimHarness(m_sandbox->root());
+    QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=25", "--seed", "7"}));
+}
+
+void TestSlaveLink::cleanupTestCase()
+{
+    delete m_sim;
+    delete m_sandbox;
+}
+
+void TestSlaveLink::init()
+{
+    QCOMPARE(m_sim->control("reset"), QString("OK"));
+    QCOMPARE(m_sim->control("model flat mv=25"), QString("OK"));
+}
+
+void TestSlaveLink::cleanup()
+{
+    m_link.reset();
+}
+
+QStringList TestSlaveLink::motionsSince(int mark) const
+{
+    QStringList motions;
+    const QStringList commands = m_sim->commandsSince(mark);
+    for (const QString &c : commands) {
+        if (c.startsWith("BDS") || c == "BES" || c == "BHS" || c == "SH")
+            motions << c;
+    }
+    return motions;
+}
+
+void TestSlaveLink::startUpTranscript()
+{
+    const int mark = m_sim->mark();
+    m_link.reset(new mspController);
+    QVERIFY(m_link->port()->isOpen());
+    QTest::qWait(1700);
+    m_link.reset();
+    const QList<SlaveSimHarness::Line> rx = m_sim->since(mark, "RX");
+    QVERIFY2(rx.size() >= 6, qPrintable(QString::number(rx.size())));
+    QCOMPARE(rx.at(0).text, QString("SYSTEM"));
+    QCOMPARE(rx.at(1).text, QString("SYSTEM"));
+    QList<qint64> polls;
+    for (const auto &l : rx.mid(2)) {
+        QCOMPARE(l.text, QString("MG"));
+        polls << l.ms;
+    }
+    const qint64 firstPoll = polls.first() - rx.at(0).ms;
+    QVERIFY2(firstPoll >= 450 && firstPoll <= 800, qPrintable(QString::number(firstPoll)));
+    QList<qint64> gaps;
+    for (int i = 1; i < polls.size(); ++i)
+        gaps << polls.at(i) - polls.at(i - 1);
+    std::sort(gaps.begin(), gaps.end());
+    const qint64 median = gaps.at(gaps.size() / 2);
+    QVERIFY2(median >= 230 && median <= 280, qPrintable(QString::number(median)));
+    // Every command was answered, in order.
+    const QList<SlaveSimHarness::Line> tx = m_sim->since(mark, "TX");
+    QVERIFY(tx.size() >= rx.size() - 1);
+    QVERIFY(tx.at(0).text.startsWith("SYSTEM "));
+    QVERIFY(tx.at(2).text.startsWith("MG "));
+}
+
+void TestSlaveLink::identityIsWrittenBack()
+{
+    QCOMPARE(m_sim->control("set version 2.05"), QString("OK"));
+    QCOMPARE(m_sim->control("set serial VT-TEST-77"), QString("OK"));
+    m_dm->savedIdentities.clear();
+    m_link.reset(new mspController);
+    QTRY_COMPARE(m_dm->mspVersion(), QString("2.05"));
+    QCOMPARE(m_dm->mfgSerialNum(), QString("VT-TEST-77"));
+    // Written back once per batch that holds an answer (both start-up answers may share one).
+    QTRY_VERIFY(!m_dm->savedIdentities.isEmpty());
+    QCOMPARE(m_dm->savedIdentities.first(), QString("2.05|VT-TEST-77"));
+    m_sim->control("set version 1.23");
+    m_sim->control("set serial VT2026000417");
+}
+
+void TestSlaveLink::probeSampleReachesListeners()
+{
+    QCOMPARE(m_sim->control("model flat mv=123.456"), QString("OK"));
+    QCOMPARE(m_sim->control("set temperature 21.5"), QString("OK"));
+    m_link.reset(new mspController);
+    QSignalSpy spy(m_link.get(), &mspController::mspNewDataSignal);
+    QTRY_VERIFY(spy.count() >= 3);
+    long previous = -1;
+    for (const auto &args : spy) {
+        QVERIFY(qAbs(args.at(1).toDouble() - 123.456) < 1e-3);
+        QVERIFY(args.at(0).value<long>() > previous);
+        previous = args.at(0).value<long>();
+    }
+    QCOMPARE(m_dm->getTemperature(), 21.5f);
+    QVERIFY(m_dm->temperatureProbePresent());
+
+    QCOMPARE(m_sim->control("set probe absent"), QString("OK"));
+    QTRY_VERIFY(!m_dm->temperatureProbePresent());
+    QCOMPARE(m_dm->getTemperature(), m_dm->manual);
+    m_sim->control("set probe present");
+    m_sim->control("set temperature 25");
+}
+
+void TestSlaveLink::dose()
+{
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy done(&bc, &BuretteController::backendDispenseCompleted);
+    QTest::qWait(300);
+    const int mark = m_sim->mark();
+    bc.dispense_ul(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QCOMPARE(motionsSince(mark), QStringList({"BDS 1000"}));
+    QCOMPARE(m_sim->state("dosed_ul"), QString("1000.0"));
+    QCOMPARE(m_sim->state("added_ul"), QString("1000.0"));
+    QVERIFY(!m_dm->getDispenseInProgress());
+}
+
+void TestSlaveLink::splitDoseWithRefill()
+{
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy done(&bc, &BuretteController::backendDispenseCompleted);
+    const int mark = m_sim->mark();
+    bc.dispense_ul(9500);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    bc.dispense_ul(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 8000);
+    QCOMPARE(motionsSince(mark), QStringList({"BDS 9500", "BDS 500", "SH", "BDS 500"}));
+    QCOMPARE(m_sim->state("dosed_ul"), QString("10500.0"));
+    QCOMPARE(m_sim->state("content_ul"), QString("9500.0"));
+    for (const auto &l : m_sim->since(mark, "TX"))
+        QVERIFY2(!l.text.contains("ERROR"), qPrintable(l.text));
+    // The refill was polled until the slave reported the burette at rest.
+    const QStringList commands = m_sim->commandsSince(mark);
+    const int sh = commands.indexOf("SH");
+    QVERIFY(commands.mid(sh + 1).contains("BBG"));
+}
+
+void TestSlaveLink::flushAndRinse()
+{
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
+    int cycles = 2; // a rinse of two cycles, as the facade runs it
+    connect(&bc, &BuretteController::signal_flushComplete, &bc, [&] {
+        if (--cycles > 0)
+            bc.flush();
+    });
+    QTest::qWait(300); // first BBG answered: the burette stands at its load position
+    m_link->msp->queryBurette();
+    QTest::qWait(100);
+    const int mark = m_sim->mark();
+    bc.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(flushed.count(), 2, 10000);
+    QCOMPARE(motionsSince(mark), QStringList({"BES", "BHS", "BES", "BHS"}));
+    QCOMPARE(m_sim->state("waste_ul"), QString("20000.0"));
+    QCOMPARE(m_sim->state("position"), QString("2"));
+    QCOMPARE(m_sim->state("dosed_ul"), QString("0.0"));
+
+    // A rinse stopped in the middle: SH, then the burette is back at its load position.
+    QSignalSpy rinsed(&bc, &BuretteController::qmlRinseCompleted);
+    cycles = 1;
+    QCOMPARE(m_sim->control("set stroke-time 40"), QString("OK")); // a stroke of 1 s here
+    const int stopMark = m_sim->mark();
+    bc.flush();
+    QTRY_COMPARE(m_sim->state("busy"), QString("1"));
+    bc.stopRinse();
+    QTRY_COMPARE_WITH_TIMEOUT(rinsed.count(), 1, 5000);
+    QCOMPARE(motionsSince(stopMark), QStringList({"BES", "SH"}));
+    QCOMPARE(m_sim->state("position"), QString("2"));
+    m_sim->control("set stroke-time 10");
+}
+
+void TestSlaveLink::answerSplitOverTwoReads()
+{
+    // The end of an answer comes in a later read than its beginning, which shares a read with
+    // a complete answer: the beginning waits for the rest.
+    m_link.reset(new mspController);
+    m_link->mspStopDAQ();
+    QTest::qWait(200);
+    QSignalSpy spy(m_link.get(), &mspController::mspNewDataSignal);
+    QCOMPARE(m_sim->control("fault inject BBG\\s0\\s1\\rMG\\s1.0\\s25.0"), QString("OK"));
+    QTRY_VERIFY(m_link->port()->receiveBuffer() == "MG 1.0 25.0");
+    QCOMPARE(m_sim->control("fault inject \\s0.01\\s10\\s1\\s0.01\\s7.5\\s0\\s0\\s0\\r"), QString("OK"));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<long>(), 10L);
+    QCOMPARE(spy.at(0).at(1).toDouble(), 7.5);
+
+    // The slave's own answers split in two writes arrive in two reads.
+    m_link->mspStartDAQ();
+    QCOMPARE(m_sim->control("fault split 4"), QString("OK"));
+    QTRY_VERIFY(spy.count() >= 6);
+    for (int i = 1; i < spy.count(); ++i)
+        QVERIFY(qAbs(spy.at(i).at(1).toDouble() - 25.0) < 1e-6);
+}
+
+void TestSlaveLink::faultsOnTheLineDoNotStopIt()
+{
+    m_link.reset(new mspController);
+    QSignalSpy spy(m_link.get(), &mspController::mspNewDataSignal);
+    QTRY_VERIFY(spy.count() >= 1);
+    QCOMPARE(m_sim->control("fault error MG UND"), QString("OK"));
+    QCOMPARE(m_sim->control("fault short MG"), QString("OK"));
+    QCOMPARE(m_sim->control("fault garbage 3000"), QString("OK"));
+    QCOMPARE(m_sim->control("fault longline 20000"), QString("OK"));
+    QCOMPARE(m_sim->control("fault inject \\0\\x01\\xff\\r\\r\\nMG\\sx\\sy\\r"), QString("OK"));
+    QCOMPARE(m_sim->control("fault mute on"), QString("OK"));
+    QTest::qWait(600);
+    const int muted = spy.count();
+    QTest::qWait(600);
+    QCOMPARE(spy.count(), muted); // silence: nothing arrives, nothing blocks
+    QCOMPARE(m_sim->control("fault mute off"), QString("OK"));
+    QTRY_VERIFY(spy.count() >= muted + 3);
+    QVERIFY(qAbs(spy.last().at(1).toDouble() - 25.0) < 1e-6);
+}
+
+void TestSlaveLink::deviceDisappearsAndComesBack()
+{
+    m_link.reset(new mspController);
+    QSignalSpy spy(m_link.get(), &mspController::mspNewDataSignal);
+    QSignalSpy opened(m_link->port(), &serialPort::portOpened);
+    QTRY_VERIFY(spy.count() >= 1);
+    m_sim->stop();
+    QTRY_VERIFY(!m_link->port()->isOpen());
+    QTest::qWait(300);
+    const int before = spy.count();
+    QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=30", "--seed", "7"}));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 5000);
+    QTRY_VERIFY(spy.count() >= before + 2);
+    QCOMPARE(spy.last().at(1).toDouble(), 30.0);
+    // The reopened port asked for the identity again.
+    const QStringList commands = m_sim->commandsSince(0);
+    QCOMPARE(commands.value(0), QString("SYSTEM"));
+}
+
+QTEST_GUILESS_MAIN(TestSlaveLink)
+#include "tst_slavelink.moc"

@@ -1,0 +1,445 @@
+#include "slavefirmware.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+bool toStrictLong(const QString &word, long *out)
+{
+    bool ok = false;
+    const long v = word.toLong(&ok, 10);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+} // namespace
+
+SlaveFirmware::SlaveFirmware(QObject *parent)
+    : QObject(parent)
+    , m_queueTimer(new QTimer(this))
+{
+    m_clock.start();
+    m_queueTimer->setSingleShot(true);
+    connect(m_queueTimer, &QTimer::timeout, this, &SlaveFirmware::flushQueue);
+}
+
+void SlaveFirmware::setIdentity(const QString &version, const QString &serial)
+{
+    m_version = version;
+    m_serial = serial;
+}
+
+void SlaveFirmware::setSeed(unsigned seed)
+{
+    m_beaker.seed(seed);
+    m_faultRandom.seed(seed + 1);
+}
+
+QByteArray SlaveFirmware::unescape(const QString &text)
+{
+    const QByteArray in = text.toLatin1();
+    QByteArray out;
+    for (int i = 0; i < in.size(); ++i) {
+        const char c = in.at(i);
+        if (c != '\\' || i + 1 >= in.size()) {
+            out.append(c);
+            continue;
+        }
+        const char e = in.at(++i);
+        switch (e) {
+        case 'r': out.append('\r'); break;
+        case 'n': out.append('\n'); break;
+        case 't': out.append('\t'); break;
+        case '0': out.append('\0'); break;
+        case 's': out.append(' '); break;
+        case 'x':
+            if (i + 2 < in.size()) {
+                bool ok = false;
+                const int v = in.mid(i + 1, 2).toInt(&ok, 16);
+                if (ok) {
+                    out.append(char(v));
+                    i += 2;
+                    break;
+                }
+            }
+            out.append("\\x");
+            break;
+        default: out.append(e); break;
+        }
+    }
+    return out;
+}
+
+QString SlaveFirmware::escape(const QByteArray &bytes)
+{
+    QString out;
+    for (const char c : bytes) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\r')
+            out += QLatin1String("\\r");
+        else if (c == '\n')
+            out += QLatin1String("\\n");
+        else if (c == '\\')
+            out += QLatin1String("\\\\");
+        else if (u < 0x20 || u >= 0x7f)
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += QLatin1Char(c);
+    }
+    return out;
+}
+
+void SlaveFirmware::receive(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\n') {
+            if (m_discarding) {
+                m_discarding = false;
+                emit record(QStringLiteral("EV"), QStringLiteral("dropped an over-long command"));
+            } else if (!m_input.isEmpty()) {
+                handleLine(m_input);
+            }
+            m_input.clear();
+            continue;
+        }
+        if (m_discarding)
+            continue;
+        m_input.append(c);
+        if (m_input.size() > MaxCommandLength) {
+            m_input.clear();
+            m_discarding = true;
+        }
+    }
+}
+
+void SlaveFirmware::update()
+{
+    m_burette.advance(now());
+    m_beaker.add(m_burette.takeDosed());
+}
+
+void SlaveFirmware::handleLine(const QByteArray &line)
+{
+    emit record(QStringLiteral("RX"), escape(line));
+    const QStringList words = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    m_commandCounts[words.first()] += 1;
+    update();
+    const QByteArray text = answerFor(words);
+    if (!text.isEmpty())
+        answer(words.first(), text);
+}
+
+QByteArray SlaveFirmware::answerFor(const QStringList &words)
+{
+    const QString key = words.first();
+    long arg = 0;
+    const bool hasArg = words.size() > 1 && toStrictLong(words.at(1), &arg);
+    auto error = [&key](const char *code) { return (key + QStringLiteral(" ERROR ") + QLatin1String(code)).toLatin1(); };
+    static const QSet<QString> needArg = {"BDS", "BSS", "SSS", "BLS", "VS"};
+    if (needArg.contains(key) && !hasArg)
+        return error("CE");
+
+    if (key == QLatin1String("SYSTEM"))
+        return QStringLiteral("SYSTEM VSLAVE 2 %1 0 0 0 %2").arg(m_version, m_serial).toLatin1();
+    if (key == QLatin1String("MG")) {
+        qint64 stamp = now();
+        if (stamp <= m_lastStamp)
+            stamp = m_lastStamp + 1;
+        m_lastStamp = stamp;
+        const double e = m_beaker.sample(stamp);
+        const double t = m_probePresent ? m_beaker.temperature() : 125.0;
+        return QString::asprintf("MG %.3f %.2f 0.01 %lld %d 0.01 %.3f 0 0 0", e, t,
+                                 static_cast<long long>(stamp), m_burette.done(), e)
+            .toLatin1();
+    }
+    if (key == QLatin1String("BDS")) {
+        const QString code = m_burette.dose(now(), arg);
+        if (!code.isEmpty())
+            return error(code.toLatin1().constData());
+        return QByteArray();
+    }
+    if (key == QLatin1String("BES")) {
+        m_burette.empty(now());
+        return QByteArray();
+    }
+    if (key == QLatin1String("BHS")) {
+        m_burette.home(now());
+        return QByteArray();
+    }
+    if (key == QLatin1String("SH")) {
+        m_burette.stopAndHome(now());
+        return QByteArray();
+    }
+    if (key == QLatin1String("STP")) {
+        m_burette.stop(now());
+        return QByteArray();
+    }
+    if (key == QLatin1String("BBG"))
+        return QStringLiteral("BBG %1 %2").arg(m_burette.busy() ? 1 : 0).arg(m_burette.position()).toLatin1();
+    if (key == QLatin1String("BSS")) {
+        if (arg < 1 || arg > 100)
+            return error("OOR");
+        m_burette.setCapacityMl(int(arg));
+        return QByteArray();
+    }
+    if (key == QLatin1String("BSG"))
+        return QStringLiteral("BSG %1").arg(m_burette.capacityMl()).toLatin1();
+    if (key == QLatin1String("SSS")) {
+        if (arg < 0 || arg > 5)
+            return error("OOR");
+        m_stirSpeed = int(arg);
+        m_beaker.setStirring(m_stirSpeed > 0);
+        return QByteArray();
+    }
+    if (key == QLatin1String("SSG"))
+        return QStringLiteral("SSG %1").arg(m_stirSpeed).toLatin1();
+    if (key == QLatin1String("BLS")) {
+        m_backlight = int(arg);
+        return QByteArray();
+    }
+    if (key == QLatin1String("BLG"))
+        return QStringLiteral("BLG %1").arg(m_backlight).toLatin1();
+    if (key == QLatin1String("VS")) {
+        m_valve = int(arg);
+        return QByteArray();
+    }
+    if (key == QLatin1String("VG"))
+        return QStringLiteral("VG %1").arg(m_valve).toLatin1();
+    if (key == QLatin1String("REBOOT")) {
+        m_burette.reset();
+        m_stirSpeed = 0;
+        m_beaker.setStirring(false);
+        return QByteArray();
+    }
+    return error("NSC");
+}
+
+void SlaveFirmware::answer(const QString &key, QByteArray text)
+{
+    if (m_muted) {
+        emit record(QStringLiteral("EV"), QStringLiteral("muted: ") + escape(text));
+        return;
+    }
+    if (m_errorFaults.contains(key)) {
+        text = (key + QStringLiteral(" ERROR ") + m_errorFaults.take(key)).toLatin1();
+    } else if (m_shortFaults.remove(key)) {
+        const QList<QByteArray> parts = text.split(' ');
+        text = parts.mid(0, 3).join(' ');
+    }
+    text += m_answerEnd;
+    if (m_splitCount > 0) {
+        --m_splitCount;
+        const int half = text.size() / 2;
+        enqueue(text.left(half), m_answerDelay);
+        enqueue(text.mid(half), m_answerDelay + m_splitDelay);
+        return;
+    }
+    enqueue(text, m_answerDelay);
+}
+
+void SlaveFirmware::enqueue(const QByteArray &bytes, qint64 delayMs)
+{
+    qint64 due = now() + delayMs;
+    if (!m_queue.isEmpty())
+        due = std::max(due, m_queue.last().first);
+    m_queue.append({due, bytes});
+    flushQueue();
+}
+
+void SlaveFirmware::flushQueue()
+{
+    while (!m_queue.isEmpty() && m_queue.first().first <= now()) {
+        const QByteArray bytes = m_queue.takeFirst().second;
+        emit record(QStringLiteral("TX"), escape(bytes));
+        emit output(bytes);
+    }
+    if (!m_queue.isEmpty())
+        m_queueTimer->start(int(std::max<qint64>(1, m_queue.first().first - now())));
+}
+
+QString SlaveFirmware::state()
+{
+    update();
+    QStringList s;
+    s << QStringLiteral("t=%1").arg(now());
+    s << QStringLiteral("model=%1").arg(m_beaker.model());
+    s << QStringLiteral("capacity_ml=%1").arg(m_burette.capacityMl());
+    s << QStringLiteral("content_ul=%1").arg(m_burette.content(), 0, 'f', 1);
+    s << QStringLiteral("busy=%1").arg(m_burette.busy() ? 1 : 0);
+    s << QStringLiteral("position=%1").arg(m_burette.position());
+    s << QStringLiteral("done=%1").arg(m_burette.done());
+    s << QStringLiteral("dosed_ul=%1").arg(m_burette.dosedTotal(), 0, 'f', 1);
+    s << QStringLiteral("waste_ul=%1").arg(m_burette.wasteTotal(), 0, 'f', 1);
+    s << QStringLiteral("added_ul=%1").arg(m_beaker.addedUl(), 0, 'f', 1);
+    s << QStringLiteral("mv=%1").arg(m_beaker.equilibriumMv(), 0, 'f', 3);
+    const double ph = m_beaker.equilibriumPh();
+    if (!std::isnan(ph))
+        s << QStringLiteral("ph=%1").arg(ph, 0, 'f', 3);
+    s << QStringLiteral("temperature=%1").arg(m_beaker.temperature(), 0, 'f', 2);
+    s << QStringLiteral("probe=%1").arg(m_probePresent ? "present" : "absent");
+    s << QStringLiteral("stir=%1").arg(m_stirSpeed);
+    s << QStringLiteral("backlight=%1").arg(m_backlight);
+    s << QStringLiteral("muted=%1").arg(m_muted ? 1 : 0);
+    QStringList counts;
+    for (auto it = m_commandCounts.cbegin(); it != m_commandCounts.cend(); ++it)
+        counts << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+    counts.sort();
+    s << QStringLiteral("commands=%1").arg(counts.join(QLatin1Char(',')));
+    return QStringLiteral("OK ") + s.join(QLatin1Char(' '));
+}
+
+QString SlaveFirmware::setValue(const QString &key, const QString &value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (key == QLatin1String("probe")) {
+        if (value != QLatin1String("present") && value != QLatin1String("absent"))
+            return QStringLiteral("ERR probe is present or absent");
+        m_probePresent = value == QLatin1String("present");
+        return QStringLiteral("OK");
+    }
+    if (key == QLatin1String("version")) {
+        m_version = value;
+        return QStringLiteral("OK");
+    }
+    if (key == QLatin1String("serial")) {
+        m_serial = value;
+        return QStringLiteral("OK");
+    }
+    if (key == QLatin1String("answer-end")) {
+        m_answerEnd = unescape(value);
+        return QStringLiteral("OK");
+    }
+    if (!ok || !std::isfinite(v))
+        return QStringLiteral("ERR %1 needs a number").arg(key);
+    if (key == QLatin1String("temperature"))
+        m_beaker.setTemperature(v);
+    else if (key == QLatin1String("noise"))
+        m_beaker.setNoise(std::max(0.0, v));
+    else if (key == QLatin1String("tau"))
+        m_beaker.setTau(v);
+    else if (key == QLatin1String("drift"))
+        m_beaker.setDrift(v);
+    else if (key == QLatin1String("slope"))
+        m_beaker.setSlope(v);
+    else if (key == QLatin1String("offset"))
+        m_beaker.setOffset(v);
+    else if (key == QLatin1String("time-scale"))
+        m_burette.setTimeScale(v);
+    else if (key == QLatin1String("dose-time"))
+        m_burette.setDoseTime(v);
+    else if (key == QLatin1String("stroke-time"))
+        m_burette.setStrokeTime(v);
+    else if (key == QLatin1String("seed"))
+        setSeed(unsigned(v));
+    else if (key == QLatin1String("answer-delay"))
+        m_answerDelay = qint64(std::max(0.0, v));
+    else if (key == QLatin1String("split-delay"))
+        m_splitDelay = qint64(std::max(0.0, v));
+    else
+        return QStringLiteral("ERR unknown setting %1").arg(key);
+    return QStringLiteral("OK");
+}
+
+QString SlaveFirmware::fault(const QStringList &words)
+{
+    const QString what = words.value(1);
+    if (what == QLatin1String("clear")) {
+        m_muted = false;
+        m_splitCount = 0;
+        m_errorFaults.clear();
+        m_shortFaults.clear();
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("mute")) {
+        m_muted = words.value(2) != QLatin1String("off");
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("split")) {
+        m_splitCount = words.size() > 2 ? words.at(2).toInt() : 1;
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("error") && words.size() == 4) {
+        m_errorFaults.insert(words.at(2), words.at(3));
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("short") && words.size() == 3) {
+        m_shortFaults.insert(words.at(2));
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("inject") && words.size() >= 3) {
+        emit record(QStringLiteral("EV"), QStringLiteral("inject"));
+        enqueue(unescape(words.mid(2).join(QLatin1Char(' '))), 0);
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("garbage") && words.size() == 3) {
+        QByteArray bytes;
+        const int n = std::min(words.at(2).toInt(), 1 << 20);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int i = 0; i < n; ++i)
+            bytes.append(char(byte(m_faultRandom)));
+        emit record(QStringLiteral("EV"), QStringLiteral("garbage %1").arg(n));
+        enqueue(bytes, 0);
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("longline") && words.size() == 3) {
+        const int n = std::min(words.at(2).toInt(), 1 << 20);
+        emit record(QStringLiteral("EV"), QStringLiteral("longline %1").arg(n));
+        enqueue(QByteArray(n, 'A') + m_answerEnd, 0);
+        return QStringLiteral("OK");
+    }
+    return QStringLiteral("ERR unknown fault");
+}
+
+QString SlaveFirmware::control(const QString &line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return QStringLiteral("ERR empty");
+    emit record(QStringLiteral("CT"), line);
+    const QString cmd = words.first();
+    update();
+    if (cmd == QLatin1String("ping"))
+        return QStringLiteral("OK");
+    if (cmd == QLatin1String("state"))
+        return state();
+    if (cmd == QLatin1String("quit")) {
+        emit quitRequested();
+        return QStringLiteral("OK");
+    }
+    if (cmd == QLatin1String("reset")) {
+        m_burette.refill();
+        m_beaker.newSample();
+        fault({QStringLiteral("fault"), QStringLiteral("clear")});
+        return QStringLiteral("OK");
+    }
+    if (cmd == QLatin1String("sample")) {
+        m_beaker.newSample();
+        return QStringLiteral("OK");
+    }
+    if (cmd == QLatin1String("set") && words.size() == 3)
+        return setValue(words.at(1), words.at(2));
+    if (cmd == QLatin1String("fault"))
+        return fault(words);
+    if (cmd == QLatin1String("model") && words.size() >= 2) {
+        QHash<QString, double> params;
+        for (const QString &kv : words.mid(2)) {
+            const int eq = kv.indexOf(QLatin1Char('='));
+            bool ok = false;
+            const double v = eq > 0 ? kv.mid(eq + 1).toDouble(&ok) : 0.0;
+            if (!ok || !std::isfinite(v))
+                return QStringLiteral("ERR bad parameter %1").arg(kv);
+            params.insert(kv.left(eq), v);
+        }
+        QString error;
+        if (!m_beaker.setModel(words.at(1), params, &error))
+            return QStringLiteral("ERR ") + error;
+        return QStringLiteral("OK");
+    }
+    return QStringLiteral("ERR unknown command");
+}

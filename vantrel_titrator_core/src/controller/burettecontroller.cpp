@@ -1,0 +1,292 @@
+#include "burettecontroller.h"
+
+#include "datamanager.h"
+#include "mspcontroller.h"
+#include "mspdriver.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+constexpr int StepIntervalMs = 250;
+}
+
+BuretteController *BuretteController::bcPtr()
+{
+    static BuretteController *instance = new BuretteController;
+    return instance;
+}
+
+BuretteController::BuretteController(mspController *link, QObject *parent)
+    : QObject(parent)
+    , m_link(link ? link : mspController::mspcPtr())
+{
+    m_state = BURETTE_READY;
+    if (DataManager *d = dm())
+        d->setDispenseInProgress(false);
+    m_stepTimer = new QTimer(this);
+    connect(m_stepTimer, &QTimer::timeout, this, &BuretteController::execute);
+    m_stepTimer->start(StepIntervalMs);
+}
+
+mspDriver *BuretteController::msp() const
+{
+    return m_link->msp;
+}
+
+DataManager *BuretteController::dm() const
+{
+    return DataManager::instance();
+}
+
+int BuretteController::capacity_ul() const
+{
+    const DataManager *d = dm();
+    return d ? d->buretteSize() * 1000 : 0;
+}
+
+void BuretteController::sendMotionQuery()
+{
+    msp()->queryBurette();
+    msp()->setBuretteBusy();
+}
+
+bool BuretteController::waitUntilNotBusy()
+{
+    if (msp()->isBuretteBusy()) {
+        msp()->queryBurette();
+        return false;
+    }
+    return true;
+}
+
+bool BuretteController::waitForDose()
+{
+    // The done flag is not looked at on the first tick after the dose command.
+    const bool done = msp()->isDispenseComplete() && m_tickCount > 0;
+    ++m_tickCount;
+    return done;
+}
+
+void BuretteController::commandDose(int volume_ul)
+{
+    msp()->setDispenseBurette(volume_ul);
+    m_dispensedSinceRefill += volume_ul;
+    m_totalDispensed += volume_ul;
+}
+
+void BuretteController::execute()
+{
+    if (m_state > BURETTE_SPLIT_DOSE || m_state < BURETTE_IDLE) {
+        qDebug() << "ERROR: Unknown State!  Halting!";
+        return;
+    }
+    switch (m_state) {
+    case BURETTE_IDLE:
+    case BURETTE_READY: {
+        mspStatus status;
+        msp()->getStatus(&status);
+        const int wanted = dm() ? dm()->buretteSize() : 0;
+        if (wanted > 0 && status.buretteSize != wanted) {
+            msp()->setBuretteSize(wanted);
+            msp()->queryBuretteSize();
+        }
+        if (DataManager *d = dm())
+            d->setDispenseInProgress(false);
+        break;
+    }
+    case BURETTE_FLUSH:
+        if (flushStep()) {
+            m_state = BURETTE_IDLE;
+            emit signal_flushComplete();
+        }
+        break;
+    case BURETTE_RINSE_STOP:
+        if (waitUntilNotBusy()) {
+            m_state = BURETTE_READY;
+            emit qmlRinseCompleted();
+        }
+        break;
+    case BURETTE_MANUAL_CONTINUOUS:
+        break;
+    case BURETTE_MANUAL_FIXED:
+        if (waitForDose()) {
+            if (DataManager *d = dm())
+                d->setDispenseInProgress(false);
+            msp()->setHomeBurette();
+            sendMotionQuery();
+            m_state = BURETTE_MANUAL_HOME;
+            emit qmlDispenseWait();
+        }
+        break;
+    case BURETTE_MANUAL_HOME:
+        if (waitUntilNotBusy()) {
+            m_state = BURETTE_IDLE;
+            emit qmlDispenseCompleted();
+        }
+        break;
+    case BURETTE_TITRATION_DOSE:
+        if (waitForDose()) {
+            qDebug() << "Dispensing Complete";
+            m_state = BURETTE_READY;
+            if (DataManager *d = dm())
+                d->setDispenseInProgress(false);
+            emit backendDispenseCompleted();
+        }
+        break;
+    case BURETTE_END_HOME:
+        if (waitUntilNotBusy()) {
+            m_state = BURETTE_IDLE;
+            qDebug() << "End Titration Home Complete";
+        }
+        break;
+    case BURETTE_REFILL:
+        if (waitUntilNotBusy()) {
+            m_tickCount = 0;
+            qDebug() << "Reset Complete";
+            m_dispensedSinceRefill = 0;
+            // A dose larger than a full burette takes as many refills as it needs; no command
+            // ever asks for more than the burette holds.
+            const int part = qMin(m_splitRemainder, capacity_ul());
+            m_splitRemainder -= part;
+            commandDose(part);
+            m_state = m_splitRemainder > 0 ? BURETTE_SPLIT_DOSE : BURETTE_TITRATION_DOSE;
+        }
+        break;
+    case BURETTE_SPLIT_DOSE:
+        if (waitForDose()) {
+            msp()->setStopHomeBurette();
+            sendMotionQuery();
+            m_state = BURETTE_REFILL;
+            qDebug() << "Reset!";
+        }
+        break;
+    }
+}
+
+bool BuretteController::flushStep()
+{
+    switch (m_flushStep) {
+    case 0:
+        if (msp()->isBuretteAtLoad()) {
+            msp()->setEmptyBurette();
+            m_flushStep = 2;
+        } else {
+            msp()->setHomeBurette();
+            m_flushStep = 1;
+        }
+        sendMotionQuery();
+        return false;
+    case 1:
+        if (waitUntilNotBusy()) {
+            msp()->setEmptyBurette();
+            sendMotionQuery();
+            m_flushStep = 2;
+        }
+        return false;
+    case 2:
+        if (waitUntilNotBusy()) {
+            msp()->setHomeBurette();
+            sendMotionQuery();
+            m_flushStep = 3;
+        }
+        return false;
+    case 3:
+        if (waitUntilNotBusy()) {
+            m_flushStep = 0;
+            return true;
+        }
+        return false;
+    default:
+        qDebug() << "Flush: UNKNOWN_STATE ERROR!";
+        m_flushStep = 0;
+        return true;
+    }
+}
+
+void BuretteController::flush()
+{
+    m_state = BURETTE_FLUSH;
+    m_flushStep = 0;
+}
+
+void BuretteController::dispense_manual_ul(int volume_ul)
+{
+    m_state = BURETTE_MANUAL_FIXED;
+    m_tickCount = 0;
+    const int volume = qBound(0, volume_ul, capacity_ul());
+    msp()->setDispenseBurette(volume);
+    if (DataManager *d = dm())
+        d->setDispenseInProgress(true);
+    qDebug() << "Dispensing: " << volume;
+}
+
+void BuretteController::startManualContinuousDispense()
+{
+    m_state = BURETTE_MANUAL_CONTINUOUS;
+    msp()->setEmptyBurette();
+    qDebug() << "Manual(continuous) Dispense Started";
+}
+
+void BuretteController::stopManualDispense()
+{
+    msp()->setStopHomeBurette();
+    sendMotionQuery();
+    m_state = BURETTE_MANUAL_HOME;
+    qDebug() << "Manual Dispense Stopped";
+}
+
+void BuretteController::stopRinse()
+{
+    msp()->setStopHomeBurette();
+    sendMotionQuery();
+    m_state = BURETTE_RINSE_STOP;
+    qDebug() << "Rinse Stopped";
+}
+
+void BuretteController::rinseDoneSignal()
+{
+    emit qmlRinseCompleted();
+}
+
+void BuretteController::dispense_ul(int volume_ul)
+{
+    m_tickCount = 0;
+    m_splitRemainder = 0;
+    const int capacity = capacity_ul();
+    if (capacity <= 0) {
+        qWarning() << "ERROR: burette size not set, dose refused:" << volume_ul;
+        emit buretteErrorOccured(QStringLiteral("ERROR: Burette size not set"));
+        return;
+    }
+    int volume = volume_ul;
+    if (volume < 0) {
+        qWarning() << "ERROR: negative dose refused:" << volume_ul;
+        volume = 0;
+    }
+    int commanded = volume;
+    if (qint64(capacity) < qint64(m_dispensedSinceRefill) + volume) {
+        commanded = qMax(0, capacity - m_dispensedSinceRefill);
+        m_splitRemainder = volume - commanded;
+        m_state = BURETTE_SPLIT_DOSE;
+    } else {
+        m_state = BURETTE_TITRATION_DOSE;
+    }
+    msp()->setDispenseBurette(commanded);
+    if (DataManager *d = dm()) {
+        d->setDispenseInProgress(true);
+        d->sendToConsole(QStringLiteral("Dispensing(ul): %1\r\n").arg(commanded));
+    }
+    m_dispensedSinceRefill += commanded;
+    m_totalDispensed += commanded;
+}
+
+void BuretteController::stopTitration()
+{
+    msp()->setStopHomeBurette();
+    sendMotionQuery();
+    m_state = BURETTE_END_HOME;
+    m_totalDispensed = 0;
+    m_dispensedSinceRefill = 0;
+    m_splitRemainder = 0;
+}

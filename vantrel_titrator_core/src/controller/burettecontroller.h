@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+
+class DataManager;
+class QTimer;
+class mspController;
+class mspDriver;
+
+// Sequences every movement of the burette: titration doses (split around refills when the
+// burette's content does not suffice), flushes, manual fixed and continuous dispensing, and
+// the return to the load position at the end of a titration. It only calls the driver's
+// command senders and polls the flags the driver keeps; a 250 ms timer steps the state machine.
+class BuretteController : public QObject
+{
+    Q_OBJECT
+public:
+    enum State {
+        BURETTE_IDLE = 0,
+        BURETTE_READY = 1,
+        BURETTE_FLUSH = 2,
+        BURETTE_RINSE_STOP = 3,
+        BURETTE_MANUAL_CONTINUOUS = 4,
+        BURETTE_MANUAL_FIXED = 5,
+        BURETTE_MANUAL_HOME = 6,
+        BURETTE_TITRATION_DOSE = 7,
+        BURETTE_END_HOME = 8,
+        BURETTE_REFILL = 9,
+        BURETTE_SPLIT_DOSE = 10,
+    };
+
+    // The process-wide instance, created on first use (after mspController::mspcPtr()).
+    static BuretteController *bcPtr();
+
+    // link: the slave link whose driver receives the commands; null means mspcPtr().
+    explicit BuretteController(mspController *link = nullptr, QObject *parent = nullptr);
+
+    void flush();
+    void dispense_manual_ul(int volume_ul);
+    void startManualContinuousDispense();
+    void stopManualDispense();
+    void stopRinse();
+    void rinseDoneSignal();
+    void dispense_ul(int volume_ul);
+    void stopTitration();
+    int totalDispensed_ul() const { return m_totalDispensed; }
+
+    int state() const { return m_state; }
+    int dispensedSinceRefill_ul() const { return m_dispensedSinceRefill; }
+    int splitRemainder_ul() const { return m_splitRemainder; }
+
+signals:
+    void qmlDispenseCompleted();
+    void qmlDispenseWait();
+    void qmlRinseCompleted();
+    void signal_flushComplete();
+    void backendDispenseCompleted();
+    void buretteErrorOccured(QString error);
+
+public slots:
+    void execute();
+
+private:
+    mspDriver *msp() const;
+    DataManager *dm() const;
+    int capacity_ul() const;
+    bool waitUntilNotBusy();
+    bool waitForDose();
+    bool flushStep();
+    void sendMotionQuery();
+    void commandDose(int volume_ul);
+
+    int m_totalDispensed = 0;
+    int m_dispensedSinceRefill = 0;
+    int m_splitRemainder = 0;
+    QTimer *m_stepTimer = nullptr;
+    int m_state = BURETTE_READY;
+    mspController *m_link = nullptr;
+    int m_flushStep = 0;
+    int m_tickCount = 0;
+};

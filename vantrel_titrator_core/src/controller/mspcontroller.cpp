@@ -1,0 +1,182 @@
+#include "mspcontroller.h"
+
+#include "datamanager.h"
+#include "serialport.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+constexpr int DaqIntervalMs = 250;
+}
+
+mspController *mspController::mspcPtr()
+{
+    static mspController *instance = new mspController;
+    return instance;
+}
+
+mspController::mspController(QObject *parent)
+    : QObject(parent)
+{
+    msp = new mspDriver(this);
+    m_port = new serialPort(this);
+    msp->setDevice(m_port->port());
+    connect(m_port, &serialPort::packetReady, this, &mspController::parseMspPacket);
+    queryMspVersion();
+    // A port that opens later (its node appeared, or came back) is asked for the identity too.
+    connect(m_port, &serialPort::portOpened, msp, &mspDriver::queryVersion);
+    m_daqTimer = new QTimer(this);
+    connect(m_daqTimer, &QTimer::timeout, this, &mspController::execute);
+    m_daqTimer->start(DaqIntervalMs);
+    m_daqState = DaqInitial;
+    connect(msp, &mspDriver::mspProbeDataSignal, this, &mspController::storeData);
+}
+
+mspController::~mspController() = default;
+
+DataManager *mspController::dm() const
+{
+    // Looked up on each use: the registered data manager lives as long as the process in the
+    // application, and a test may register another.
+    return DataManager::instance();
+}
+
+void mspController::mspStartDAQ()
+{
+    m_daqState = DaqRunning;
+}
+
+void mspController::mspStopDAQ()
+{
+    m_daqState = DaqStopped;
+}
+
+void mspController::execute()
+{
+    switch (m_daqState) {
+    case DaqInitial:
+        m_daqState = DaqRunning;
+        break;
+    case DaqRunning:
+        msp->queryProbeData();
+        break;
+    default:
+        break;
+    }
+}
+
+void mspController::parseMspPacket()
+{
+    const QByteArray packet = m_port->takePacket();
+    if (packet.isEmpty())
+        return;
+    const int nul = packet.indexOf('\0');
+    if (nul >= 0)
+        qWarning() << "Slave link: dropped" << packet.size() - nul << "bytes after a zero byte";
+    emit mirrorFromMSP(QString::fromLocal8Bit(nul < 0 ? packet : packet.left(nul)));
+    msp->parseResponse(packet);
+    mspStatus status;
+    msp->getStatus(&status);
+    if (status.versionReceived && status.serialNumReceived) {
+        const QString version = status.versionText();
+        const QString serial = status.serialNumText();
+        if (DataManager *d = dm()) {
+            d->setMspVersion(version);
+            d->setMfgSerialNum(serial);
+            d->saveSlaveIdentity(version, serial);
+        }
+        msp->clearSerialNumReceived();
+        qDebug() << "Writing dataManager SerialNum and Version";
+    }
+}
+
+void mspController::storeData()
+{
+    mspProbeData data;
+    if (msp->getProbeData(&data) != 0)
+        return;
+    emit mspNewDataSignal(data.timeStamp, double(data.mv));
+    if (DataManager *d = dm())
+        d->setRawTemperatureCelcius(data.temperature);
+}
+
+void mspController::parseRmtCmdPacket(QString text)
+{
+    msp->sendCommand(text);
+}
+
+void mspController::setStirSpeed(int index)
+{
+    msp->setStirSpeed(index);
+    qDebug() << "setStirSpeed:" << index;
+}
+
+void mspController::setBacklight(int level)
+{
+    msp->setBacklight(level);
+    qDebug() << "setBackLight:" << level;
+}
+
+void mspController::stopStirrer()
+{
+    qDebug() << "mspController::stopStirrer";
+    msp->setStirSpeed(0);
+}
+
+void mspController::setStopHomeBurette()
+{
+    msp->setStopHomeBurette();
+}
+
+void mspController::setStop()
+{
+    msp->setStop();
+}
+
+void mspController::queryProbeData()
+{
+    msp->queryProbeData();
+}
+
+void mspController::queryMspVersion()
+{
+    msp->queryVersion();
+    qDebug().noquote() << "MSP version " + msp->lastCommand();
+}
+
+void mspController::changeMspPort(const QString &name)
+{
+    qDebug().noquote() << "Changing msp port: " + name;
+    m_port->changePort(name); // the reopened port asks for the identity (portOpened)
+}
+
+void mspController::enableVirtualMsp()
+{
+    msp->enableVirtualMsp();
+}
+
+void mspController::enableVirtualMsp(const QString &file)
+{
+    msp->enableVirtualMsp(file);
+}
+
+void mspController::checkMspError(const mspStatus &status)
+{
+    const char *c = status.statusCode;
+    auto is = [c](const char *code) { return std::equal(code, code + 3, c); };
+    if (is("CIP"))
+        qDebug() << "MSP command in progess";
+    else if (is("OOR"))
+        emit mspErrorOccured(QStringLiteral("ERROR: Out of range value sent to MSP"));
+    else if (is("NA\0"))
+        emit mspErrorOccured(QStringLiteral("ERROR: MSP command not available"));
+    else if (is("CE\0"))
+        emit mspErrorOccured(QStringLiteral("ERROR: MSP command syntax error"));
+    else if (is("NSC"))
+        emit mspErrorOccured(QStringLiteral("ERROR: MSP command not found"));
+    else if (is("UND"))
+        emit mspErrorOccured(QStringLiteral("ERROR: Unknown MSP error occured"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "mspdriver.h"
+
+#include <QObject>
+
+class DataManager;
+class QTimer;
+class serialPort;
+
+// Owner of the slave link: creates the driver and the serial port, asks the slave for its
+// identity, requests a probe-data record every 250 ms while acquisition runs, hands every
+// valid record on as mspNewDataSignal(long,double) and its temperature to the data manager,
+// and writes the slave's firmware version and serial number back.
+class mspController : public QObject
+{
+    Q_OBJECT
+public:
+    enum DaqState { DaqInitial = 0, DaqStopped = 1, DaqRunning = 2 };
+
+    // The process-wide instance, created on first use.
+    static mspController *mspcPtr();
+
+    // Tests build their own; the application uses mspcPtr().
+    explicit mspController(QObject *parent = nullptr);
+    ~mspController() override;
+
+    mspDriver *msp = nullptr;
+
+    serialPort *port() const { return m_port; }
+    int daqState() const { return m_daqState; }
+
+    void setStirSpeed(int index);
+    void setBacklight(int level);
+    void stopStirrer();
+    void setStopHomeBurette();
+    void setStop();
+    void queryProbeData();
+    void queryMspVersion();
+    void changeMspPort(const QString &name);
+    void enableVirtualMsp();
+    void enableVirtualMsp(const QString &file);
+    void checkMspError(const mspStatus &status);
+
+signals:
+    void mspErrorOccured(QString error);
+    void mspNewDataSignal(long timeStamp, double mv);
+    void mirrorFromMSP(QString text);
+
+public slots:
+    void parseMspPacket();
+    void execute();
+    void parseRmtCmdPacket(QString text);
+    void mspStopDAQ();
+    void mspStartDAQ();
+    void storeData();
+
+private:
+    DataManager *dm() const;
+
+    int m_daqState = DaqInitial;
+    QTimer *m_daqTimer = nullptr;
+    serialPort *m_port = nullptr;
+};

@@ -1,0 +1,414 @@
+#include "mspdriver.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void copyText(char *dst, int size, const QString &text)
+{
+    std::memset(dst, 0, size);
+    const QByteArray bytes = text.toLocal8Bit().left(size);
+    std::memcpy(dst, bytes.constData(), bytes.size());
+}
+
+QString fixedText(const char *src, int size)
+{
+    return QString::fromLocal8Bit(src, int(qstrnlen(src, size)));
+}
+
+// The next field of an answer. A missing field, or the keyword of the answer that follows a
+// short one, sets the status code "UND" and is not taken.
+bool takeField(mspDriver *d, QStringList *words, QString *out)
+{
+    if (words->isEmpty() || mspDriver::isAnswerKeyword(words->first())) {
+        d->setStatusCode(QStringLiteral("UND"));
+        return false;
+    }
+    *out = words->takeFirst();
+    return true;
+}
+
+// Text-to-number conversions: a word that is not a (finite) number reads as 0.
+float toFloat(const QString &word)
+{
+    bool ok = false;
+    const float v = word.toFloat(&ok);
+    return ok && std::isfinite(v) ? v : 0.0f;
+}
+
+int toInt(const QString &word)
+{
+    bool ok = false;
+    const int v = word.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+long toLong(const QString &word)
+{
+    bool ok = false;
+    const long v = word.toLong(&ok, 10);
+    return ok ? v : 0;
+}
+
+struct CurvePoint
+{
+    float mv;
+    float volume;
+};
+
+const CurvePoint BuiltInCurve[] = {
+    {54.313f, 2.5f}, {54.208f, 5.0f}, {54.195f, 7.5f}, {54.084f, 7.75f}, {50.558f, 8.0f},
+    {47.931f, 8.25f}, {44.895f, 8.5f}, {41.8f, 8.75f}, {40.0f, 9.0f}, {38.2f, 9.25f},
+    {37.0f, 9.5f}, {35.5f, 9.75f}, {32.0f, 10.0f}, {33.0f, 10.25f}, {33.313f, 10.5f},
+    {33.21f, 10.75f}, {33.18f, 11.0f},
+};
+constexpr int BuiltInCurveSize = int(sizeof(BuiltInCurve) / sizeof(BuiltInCurve[0]));
+
+} // namespace
+
+mspStatus::mspStatus()
+{
+    std::memset(version, 'x', sizeof(version));
+    std::memset(statusCode, ' ', sizeof(statusCode));
+    std::memset(serialNum, 'y', sizeof(serialNum));
+}
+
+QString mspStatus::versionText() const
+{
+    return fixedText(version, int(sizeof(version)));
+}
+
+QString mspStatus::serialNumText() const
+{
+    return fixedText(serialNum, int(sizeof(serialNum)));
+}
+
+QString mspStatus::statusCodeText() const
+{
+    return fixedText(statusCode, int(sizeof(statusCode)));
+}
+
+mspDriver::mspDriver(QObject *parent)
+    : QObject(parent)
+{
+    m_answers = {
+        {QStringLiteral("MG"), &mspDriver::parseProbeData},
+        {QStringLiteral("SYSTEM"), &mspDriver::parseVersion},
+        {QStringLiteral("SSG"), &mspDriver::parseStirSpeed},
+        {QStringLiteral("BLG"), &mspDriver::parseBacklight},
+        {QStringLiteral("VG"), &mspDriver::parseGetValve},
+        {QStringLiteral("BBG"), &mspDriver::parseGetBuretteBusy},
+        {QStringLiteral("BSG"), &mspDriver::parseGetBuretteSize},
+    };
+}
+
+bool mspDriver::isAnswerKeyword(const QString &word)
+{
+    static const QStringList keywords = {
+        QStringLiteral("MG"), QStringLiteral("SYSTEM"), QStringLiteral("SSG"), QStringLiteral("BLG"),
+        QStringLiteral("VG"), QStringLiteral("BBG"), QStringLiteral("BSG"),
+    };
+    return keywords.contains(word);
+}
+
+// --- commands ---
+
+void mspDriver::queryVersion() { sendCommand(QStringLiteral("SYSTEM")); }
+void mspDriver::queryProbeData() { sendCommand(QStringLiteral("MG")); }
+
+void mspDriver::setDispenseBurette(int microlitres)
+{
+    sendCommand(QStringLiteral("BDS %1").arg(microlitres));
+    m_probe.dispenseDone = 0;
+}
+
+void mspDriver::setEmptyBurette() { sendCommand(QStringLiteral("BES")); }
+void mspDriver::setHomeBurette() { sendCommand(QStringLiteral("BHS")); }
+void mspDriver::setStopHomeBurette() { sendCommand(QStringLiteral("SH")); }
+void mspDriver::queryBurette() { sendCommand(QStringLiteral("BBG")); }
+void mspDriver::setBuretteSize(int millilitres) { sendCommand(QStringLiteral("BSS %1").arg(millilitres)); }
+void mspDriver::queryBuretteSize() { sendCommand(QStringLiteral("BSG")); }
+void mspDriver::setStirSpeed(int index) { sendCommand(QStringLiteral("SSS %1").arg(index)); }
+void mspDriver::setBacklight(int level) { sendCommand(QStringLiteral("BLS %1").arg(level)); }
+void mspDriver::setValve(int state) { sendCommand(QStringLiteral("VS %1").arg(state)); }
+void mspDriver::queryValve() { sendCommand(QStringLiteral("VG")); }
+void mspDriver::setStop() { sendCommand(QStringLiteral("STP")); }
+void mspDriver::setReboot() { sendCommand(QStringLiteral("REBOOT")); }
+
+void mspDriver::sendCommand(const QString &text)
+{
+    if (m_device && m_device->isOpen()) {
+        if (m_device->bytesToWrite() > MaxPendingWrite) {
+            qWarning() << "Slave link: the slave does not take commands, dropped:" << text;
+            return;
+        }
+        m_device->write(text.toLocal8Bit() + "\r\n");
+        m_lastCommand = text;
+    } else if (m_virtual) {
+        virtualResponse(text);
+        m_lastCommand = QStringLiteral("VirtualMSP: ") + text;
+    }
+}
+
+void mspDriver::setDevice(QIODevice *device)
+{
+    m_device = device;
+    if (m_device && m_device->isOpen())
+        queryVersion();
+}
+
+// --- answers ---
+
+int mspDriver::parseResponse(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    const QString text = QString::fromLocal8Bit(nul < 0 ? bytes : bytes.left(nul));
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QStringList words = text.split(whiteSpace);
+    while (!words.isEmpty()) {
+        const QString key = words.takeFirst();
+        for (const auto &entry : qAsConst(m_answers)) {
+            if (entry.first != key)
+                continue;
+            if (!words.isEmpty() && words.first() == QLatin1String("ERROR")) {
+                parseError(this, &words);
+            } else {
+                setStatusCode(' ', ' ', ' ');
+                entry.second(this, &words);
+            }
+        }
+    }
+    return 0;
+}
+
+void mspDriver::parseError(mspDriver *d, QStringList *words)
+{
+    words->removeFirst(); // "ERROR"
+    if (words->isEmpty())
+        d->setStatusCode(QStringLiteral("UND"));
+    else
+        d->setStatusCode(words->takeFirst());
+}
+
+void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
+{
+    mspProbeData &p = d->m_probe;
+    p.valid = true;
+    QString w;
+    auto floatField = [&](float &dst) {
+        if (takeField(d, words, &w))
+            dst = toFloat(w);
+        else
+            p.valid = false;
+    };
+    floatField(p.rawMv);
+    floatField(p.temperature);
+    floatField(p.aux3);
+    if (takeField(d, words, &w))
+        p.timeStamp = toLong(w);
+    else
+        p.valid = false;
+    if (takeField(d, words, &w))
+        p.dispenseDone = toInt(w);
+    else
+        p.valid = false;
+    floatField(p.aux6);
+    floatField(p.mv);
+    floatField(p.aux8);
+    floatField(p.aux9);
+    // Field 10 is optional: when it is missing nothing changes.
+    if (!words->isEmpty() && !isAnswerKeyword(words->first()))
+        p.aux10 = toInt(words->takeFirst());
+    if (p.valid)
+        emit d->mspProbeDataSignal();
+    else
+        qDebug() << "Invalid msp probe data recieved";
+}
+
+void mspDriver::parseVersion(mspDriver *d, QStringList *words)
+{
+    // Fields 3 (version) and 7 (serial number) are used; the others are read over. An answer
+    // that lacks fields keeps the stored identity: it would otherwise be written back to the
+    // instrument settings as an empty or half serial number.
+    QStringList fields;
+    while (fields.size() < 7 && !words->isEmpty() && !isAnswerKeyword(words->first()))
+        fields.append(words->takeFirst());
+    d->m_connected = true;
+    if (fields.size() < 7 || fields.at(2).isEmpty() || fields.at(6).isEmpty()) {
+        d->setStatusCode(QStringLiteral("UND"));
+        qWarning() << "Slave link: incomplete SYSTEM answer ignored:" << fields;
+        return;
+    }
+    copyText(d->m_status.version, int(sizeof(d->m_status.version)), fields.at(2));
+    copyText(d->m_status.serialNum, int(sizeof(d->m_status.serialNum)), fields.at(6));
+    d->m_status.serialNumReceived = true;
+    d->m_status.versionReceived = true;
+    qDebug().noquote() << "MSP Software Version : " + d->m_status.versionText();
+    qDebug().noquote() << "MSP mfg serial number : " + d->m_status.serialNumText();
+}
+
+void mspDriver::parseStirSpeed(mspDriver *d, QStringList *words)
+{
+    QString w;
+    if (takeField(d, words, &w))
+        d->m_status.stirSpeed = int(std::trunc(toFloat(w)));
+    qDebug() << "stir speed(msp) is: " << d->m_status.stirSpeed;
+}
+
+void mspDriver::parseBacklight(mspDriver *d, QStringList *words)
+{
+    qDebug() << words->size();
+    QString w;
+    if (takeField(d, words, &w))
+        d->m_status.backlight = toInt(w);
+    qDebug() << "backlight(msp) is: " << d->m_status.backlight;
+}
+
+void mspDriver::parseGetValve(mspDriver *d, QStringList *words)
+{
+    QString w;
+    if (takeField(d, words, &w))
+        d->m_status.valveState = toInt(w);
+    qDebug() << "Valve state is: " << d->m_status.valveState;
+}
+
+void mspDriver::parseGetBuretteBusy(mspDriver *d, QStringList *words)
+{
+    QString w;
+    if (takeField(d, words, &w))
+        d->m_buretteBusy = toInt(w) != 0;
+    if (takeField(d, words, &w))
+        d->m_buretteBusyPosition = toInt(w);
+}
+
+void mspDriver::parseGetBuretteSize(mspDriver *d, QStringList *words)
+{
+    QString w;
+    if (takeField(d, words, &w))
+        d->m_status.buretteSize = toInt(w);
+    qDebug() << "Burette Size (msp): " << d->m_status.buretteSize;
+}
+
+// --- state ---
+
+int mspDriver::getProbeData(mspProbeData *out) const
+{
+    if (!m_connected) {
+        qDebug() << "MSP not connected, returning error";
+        return 1;
+    }
+    *out = m_probe;
+    return 0;
+}
+
+int mspDriver::getStatus(mspStatus *out) const
+{
+    *out = m_status;
+    return 0;
+}
+
+void mspDriver::setStatusCode(const QString &code)
+{
+    const QByteArray bytes = code.toLocal8Bit();
+    setStatusCode(bytes.size() > 0 ? bytes.at(0) : '\0', bytes.size() > 1 ? bytes.at(1) : '\0',
+                  bytes.size() > 2 ? bytes.at(2) : '\0');
+}
+
+void mspDriver::setStatusCode(char a, char b, char c)
+{
+    m_status.statusCode[0] = a;
+    m_status.statusCode[1] = b;
+    m_status.statusCode[2] = c;
+}
+
+// --- virtual slave ---
+
+void mspDriver::enableVirtualMsp(const QString &file)
+{
+    m_dataFile.setFileName(file);
+    if (m_dataFile.open(QIODevice::ReadOnly)) {
+        m_dataFileOpen = true;
+        m_dataStream.setDevice(&m_dataFile);
+        qDebug().noquote() << "Using " + file + " for MSP data source.";
+    }
+    enableVirtualMsp();
+}
+
+void mspDriver::enableVirtualMsp()
+{
+    m_virtual = true;
+    copyText(m_status.version, int(sizeof(m_status.version)), QStringLiteral("0.30"));
+    m_status.versionReceived = true;
+}
+
+void mspDriver::disableVirtualMsp()
+{
+    m_virtual = false;
+    std::memset(m_status.version, 'x', sizeof(m_status.version));
+    m_status.versionReceived = true;
+}
+
+void mspDriver::virtualResponse(const QString &text)
+{
+    if (text == QLatin1String("MG")) {
+        makeVirtualSample();
+    } else if (text == QLatin1String("BDS")) {
+        makeVirtualSample();
+        m_probe.dispenseDone = 0;
+    }
+}
+
+void mspDriver::makeVirtualSample()
+{
+    m_probe.dispenseDone = 1;
+    if (m_dataFileOpen) {
+        readVirtualSample();
+        m_probe.valid = true;
+        return;
+    }
+    const CurvePoint &point = BuiltInCurve[m_curveIndex];
+    m_probe.rawMv = m_probe.mv = m_lastSimulatedPotential = point.mv;
+    m_probe.temperature = 25.0f;
+    m_probe.aux3 = m_probe.aux6 = 0.01f;
+    m_probe.timeStamp = m_lastSimulatedVolume = int(point.volume * 1000.0f);
+    m_curveIndex = (m_curveIndex + 1) % BuiltInCurveSize;
+    m_probe.valid = true;
+}
+
+void mspDriver::readVirtualSample()
+{
+    m_probe.temperature = 25.0f;
+    m_probe.timeStamp = 0;
+    m_probe.aux3 = m_probe.aux6 = 0.01f;
+    if (m_dataStream.atEnd())
+        m_dataStream.seek(0);
+    static const QRegularExpression separators(QStringLiteral("(\\ |\\,|\\t)"));
+    const QStringList words = m_dataStream.readLine().split(separators);
+    if (words.size() < 2) {
+        qDebug() << "Error reading datafile.  Aborting.";
+        m_dataFileOpen = false;
+        return;
+    }
+    m_probe.rawMv = m_probe.mv = float(words.at(0).toDouble());
+    m_probe.timeStamp = long(words.at(1).toDouble());
+}
+
+void mspDriver::readResponse()
+{
+    if (!m_device || !m_device->isOpen())
+        return;
+    QByteArray buffer;
+    // Bounded: a silent slave must not hold the GUI thread.
+    for (int attempt = 0; attempt < 10 && !buffer.contains('\r'); ++attempt) {
+        if (m_device->bytesAvailable() > 0 || m_device->waitForReadyRead(100))
+            buffer.append(m_device->readAll());
+    }
+    if (buffer.contains('\r'))
+        parseResponse(buffer);
+    qDebug() << "MSP Driver read: " << buffer;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class QIODevice;
+
+// The fields of the slave's probe-data answer ("MG"), in wire order.
+struct mspProbeData
+{
+    float rawMv = 0;
+    float temperature = 0; // degC; 125 or more: no probe
+    float aux3 = 0;
+    long timeStamp = 0;    // ms, the slave's clock
+    int dispenseDone = 0;  // non-zero once the last "BDS" dose has been delivered
+    float aux6 = 0;
+    float mv = 0;          // electrode potential
+    float aux8 = 0;
+    float aux9 = 0;
+    int aux10 = 99;
+    bool valid = false;
+};
+
+// What the slave's other answers reported, and the status code of the last answer.
+struct mspStatus
+{
+    mspStatus();
+
+    char version[32];   // zero-padded, not terminated when full
+    int backlight = 0;
+    int stirSpeed = 0;
+    int buretteSize = 0; // mL
+    int valveState = 0;
+    bool versionReceived = false;
+    char statusCode[3]; // three blanks after a correct answer; a two-letter code ends in a zero
+    char serialNum[15]; // zero-padded, not terminated when full
+    bool serialNumReceived = false;
+
+    QString versionText() const;
+    QString serialNumText() const;
+    QString statusCodeText() const;
+};
+
+// The slave protocol: one sender per command, the parsers of the seven answers and the slave's
+// last reported state. Commands go straight to the device handed over with setDevice(); the
+// exchange is fire-and-forget, callers poll the state.
+class mspDriver : public QObject
+{
+    Q_OBJECT
+public:
+    using Parser = void (*)(mspDriver *, QStringList *);
+
+    // Commands waiting in the device's write buffer beyond this are dropped (a slave that does
+    // not read any more must not make the application grow without end).
+    static constexpr qint64 MaxPendingWrite = 64 * 1024;
+
+    explicit mspDriver(QObject *parent = nullptr);
+
+    // Command senders.
+    void queryVersion();
+    void queryProbeData();
+    void setDispenseBurette(int microlitres);
+    void setEmptyBurette();
+    void setHomeBurette();
+    void setStopHomeBurette();
+    void queryBurette();
+    void setBuretteSize(int millilitres);
+    void queryBuretteSize();
+    void setStirSpeed(int index);
+    void setBacklight(int level);
+    void setValve(int state);
+    void queryValve();
+    void setStop();
+    void setReboot();
+    void sendCommand(const QString &text);
+
+    void setDevice(QIODevice *device);
+    QIODevice *device() const { return m_device; }
+
+    int parseResponse(const QByteArray &bytes);
+    int getProbeData(mspProbeData *out) const;
+    int getStatus(mspStatus *out) const;
+    void clearSerialNumReceived() { m_status.serialNumReceived = false; }
+    void setStatusCode(const QString &code);
+    void setStatusCode(char a, char b, char c);
+    QString lastCommand() const { return m_lastCommand; }
+
+    bool isBuretteAtLoad() const { return m_buretteBusyPosition == 2; }
+    bool isBuretteBusy() const { return m_buretteBusy; }
+    void setBuretteBusy() { m_buretteBusy = true; }
+    int buretteLoadPosition() const { return m_buretteBusyPosition; }
+    bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
+
+    // Virtual slave: answers "MG" from a built-in curve or from a data file; no caller in the
+    // instrument application.
+    void enableVirtualMsp();
+    void enableVirtualMsp(const QString &file);
+    void disableVirtualMsp();
+    bool isVirtual() const { return m_virtual; }
+
+    // Blocking read loop on the device; no caller.
+    void readResponse();
+
+    // Answer parsers, selected by keyword; each takes its fields from the front of the list.
+    static void parseProbeData(mspDriver *d, QStringList *words);
+    static void parseVersion(mspDriver *d, QStringList *words);
+    static void parseStirSpeed(mspDriver *d, QStringList *words);
+    static void parseBacklight(mspDriver *d, QStringList *words);
+    static void parseGetValve(mspDriver *d, QStringList *words);
+    static void parseGetBuretteBusy(mspDriver *d, QStringList *words);
+    static void parseGetBuretteSize(mspDriver *d, QStringList *words);
+    static void parseError(mspDriver *d, QStringList *words);
+
+    static bool isAnswerKeyword(const QString &word);
+
+signals:
+    void mspProbeDataSignal();
+
+private:
+    void virtualResponse(const QString &text);
+    void makeVirtualSample();
+    void readVirtualSample();
+
+    bool m_virtual = false;
+    QFile m_dataFile;
+    QTextStream m_dataStream;
+    bool m_dataFileOpen = false;
+    QIODevice *m_device = nullptr;
+    bool m_connected = true;
+    mspProbeData m_probe;
+    mspStatus m_status;
+    QString m_lastCommand;
+    bool m_buretteBusy = false;
+    int m_buretteBusyPosition = 99;
+    int m_lastSimulatedVolume = 25;
+    float m_lastSimulatedPotential = 1.0f;
+    int m_curveIndex = 0;
+    QList<QPair<QString, Parser>> m_answers;
+};
