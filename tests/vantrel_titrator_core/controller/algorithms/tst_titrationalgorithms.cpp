@@ -212,6 +212,54 @@ private slots:
         QCOMPARE(alg.fixedDose(), 10u); // no User Defined first dose: the Routine one
     }
 
+    // In User Defined mode the method's maximum wait holds from the end of the initial reading,
+    // and both waits from the end of the settle step after the pre-dose.
+    void userDefinedWaitsTakeOverStepByStep()
+    {
+        m_dm->processCtrl = 3;
+        m_dm->stabilityCriteria = 6;
+        m_dm->tMin = 3;
+        m_dm->tMax = 12;
+        m_dm->deltaE = 10;
+        m_dm->deltaVmin = 0.01f;
+        m_dm->deltaVmax = 0.4f;
+        m_dm->preDose = 1.0f;
+        m_dm->maxVolume = 1.05f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        QMap<int, QPair<quint32, quint32>> waitsByStep;
+        replay.onSample = [&waitsByStep](TitrationAlgorithmBase &a, int) {
+            if (!waitsByStep.contains(a.step()))
+                waitsByStep.insert(a.step(), qMakePair(a.minWait(), a.maxWait()));
+        };
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(waitsByStep.value(0), qMakePair(2000u, 8000u));
+        QCOMPARE(waitsByStep.value(1), qMakePair(2000u, 12000u));
+        QCOMPARE(waitsByStep.value(4), qMakePair(3000u, 12000u));
+        QCOMPARE(r.doses.mid(0, 2), (QVector<quint32>{1000, 10}));
+    }
+
+    void endPointsInPHConvertAtInitialize()
+    {
+        m_dm->displayUnits = QStringLiteral("pH");
+        m_dm->noOfEndpoints = 2;
+        m_dm->endpoint1 = 4.0f;
+        m_dm->endpoint2 = 9.0f;
+        m_dm->endpoint3 = 11.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        QCOMPARE(alg.endpoints()[0], 4.0);
+        alg.initialize();
+        QVERIFY(std::fabs(alg.endpoints()[0] - 3 * 59.16) < 1e-3);
+        QVERIFY(std::fabs(alg.endpoints()[1] + 2 * 59.16) < 1e-3);
+        QCOMPARE(alg.endpoints()[2], 11.0); // beyond the expected count: untouched
+    }
+
     // Flat curve, end point far away: 20 % of the distance as target step, the slope estimate
     // halving at each dose, growth at most x4, at most 400 µL, the last dose cut to the
     // remainder, and the end by the maximum volume.
