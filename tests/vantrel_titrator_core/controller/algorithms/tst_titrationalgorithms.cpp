@@ -511,6 +511,27 @@ private slots:
         QVERIFY2(std::fabs(r.endpoints[0] - 5000.0) <= 10.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
         QVERIFY2(m_dm->epResult1() > 5.0f && m_dm->epResult1() < 9.0f, qPrintable(QString::number(m_dm->epResult1())));
     }
+
+    // A slow electrode (time constant 1.5 s) with a little deterministic noise: the stability
+    // test waits it out and the equivalence point still lands within a smallest dose or two.
+    void millivoltSlowNoisyElectrode()
+    {
+        m_dm->maxVolume = 10.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.tauMs = 1500;
+        quint32 seed = 12345;
+        replay.beaker = [&seed](double v) {
+            seed = seed * 1664525u + 1013904223u;
+            return Beakers::strongAcidMv(v) + (double(seed >> 8) / double(1u << 24) - 0.5) * 0.1;
+        };
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
+        QVERIFY2(std::fabs(r.endpoints[0] - 5000.0) <= 20.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTitrationAlgorithms)
