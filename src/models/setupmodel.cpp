@@ -414,6 +414,7 @@ void SetupModel::getLastCalibrationTime()
 {
     if (!QSqlDatabase::database().tables().contains(QStringLiteral("calibrationTable")))
         return;
+    // Per electrode kind, of any ion for the ion-selective kind (the due notice is per kind).
     static const char *const patterns[KindCount] = {"pH", "Redox", "ISE%"};
     for (int k = 0; k < KindCount; ++k) {
         QSqlQuery q;
