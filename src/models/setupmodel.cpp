@@ -463,7 +463,8 @@ void SetupModel::startMaintainanceNotification()
 {
     if (!m_isMaintainanceDueNotifOn)
         return;
-    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() != Clock::today())
+    // Due on the scheduled day, and also when that day passed while the instrument was off.
+    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() > Clock::today())
         return;
     updatemaintainanceScheduledAt();
     beep();
