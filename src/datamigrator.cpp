@@ -133,9 +133,11 @@ bool DataMigrator::migrate()
     qWarning().noquote() << "DataMigrator: migration from version" << stored
                          << "failed; the database is backed up to" << backupFile() << "and rebuilt";
     m_lastOutcome = Outcome::Rebuilt;
-    const bool rebuilt = wipeDatabaseRebuildSysInfo();
+    if (!wipeDatabaseRebuildSysInfo())
+        qWarning().noquote() << "DataMigrator: the rebuild was not complete";
     restartApplication();
-    return rebuilt;
+    // Usable when the fresh system information is in place.
+    return SysInfoModel::storedDatabaseVersion() == SysInfoModel::currentDatabaseVersion;
 }
 
 bool DataMigrator::wipeDatabaseRebuildSysInfo()

@@ -25,6 +25,7 @@ private slots:
     void currentVersionIsLeftAlone();
     void olderVersionMigratesKeepingRows();
     void unknownVersionIsBackedUpAndRebuilt();
+    void unwritableBackupKeepsACopyOfTheFile();
     void unreadableFileIsSetAside();
     void everyStepRunsWhateverTheEarlierGave();
 
@@ -165,6 +166,31 @@ void TestDataMigrator::unknownVersionIsBackedUpAndRebuilt()
     // After the rebuild the next start has nothing to do.
     QVERIFY(DataMigrator::dmPtr()->migrate());
     QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Current);
+}
+
+void TestDataMigrator::unwritableBackupKeepsACopyOfTheFile()
+{
+    storeVersion("9.9");
+    QSqlQuery q;
+    QVERIFY(q.exec("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, methodName TEXT)"));
+    QVERIFY(q.exec("INSERT INTO methodSetupTable (methodName) VALUES ('Acid')"));
+    // A folder where the backup file belongs: the JSON cannot be written.
+    QVERIFY(QDir().mkpath(m_sandbox->path("/var/Vantrel/database_backup.json/blocked")));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Rebuilt);
+    QVERIFY(!QSqlDatabase::database().tables().contains("methodSetupTable"));
+
+    QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copy");
+    copy.setDatabaseName(m_sandbox->path("/var/VantrelDB.backup"));
+    QVERIFY(copy.open());
+    {
+        QSqlQuery kept(copy);
+        QVERIFY(kept.exec("SELECT methodName FROM methodSetupTable") && kept.next());
+        QCOMPARE(kept.value(0).toString(), QString("Acid"));
+    }
+    copy.close();
+    copy = QSqlDatabase();
+    QSqlDatabase::removeDatabase("copy");
 }
 
 void TestDataMigrator::unreadableFileIsSetAside()
