@@ -24,6 +24,7 @@ private slots:
     void newDatabaseIsCreatedWithoutWipe();
     void currentVersionIsLeftAlone();
     void olderVersionMigratesKeepingRows();
+    void clockSetBackStillRecordsTheNewVersion();
     void unknownVersionIsBackedUpAndRebuilt();
     void unwritableBackupKeepsACopyOfTheFile();
     void unreadableFileIsSetAside();
@@ -117,6 +118,21 @@ void TestDataMigrator::olderVersionMigratesKeepingRows()
     SysInfoModel info;
     QVERIFY(info.load());
     QCOMPARE(info.mfgSerialNum(), QString("Q5D-0042"));
+}
+
+void TestDataMigrator::clockSetBackStillRecordsTheNewVersion()
+{
+    // The old row was written when the clock was ahead; the instrument now starts in 1970.
+    QVERIFY(SysInfoModel::createTable());
+    QSqlQuery q;
+    QVERIFY(q.exec("INSERT INTO systemInfo (dbVersion, timestamp) VALUES ('1.5', '2026-06-01T12:00:00.000')"));
+    Clock::setFixed(QDateTime(QDate(1970, 1, 1), QTime(0, 5)));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Migrated);
+    QCOMPARE(SysInfoModel::storedDatabaseVersion(), QString("1.8"));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Current);
+    QCOMPARE(count("systemInfo"), 2);
 }
 
 void TestDataMigrator::unknownVersionIsBackedUpAndRebuilt()
