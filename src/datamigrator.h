@@ -43,6 +43,9 @@ public:
 private:
     explicit DataMigrator(QObject *parent = nullptr);
     bool setAsideUnreadableFile();
+    // Backs up, wipes and rebuilds, and restarts the service.
+    bool rebuild(const QString &stored);
+    static QStringList userTables();
 
     Outcome m_lastOutcome = Outcome::Current;
 };

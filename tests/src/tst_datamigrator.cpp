@@ -28,6 +28,7 @@ private slots:
     void unknownVersionIsBackedUpAndRebuilt();
     void unwritableBackupKeepsACopyOfTheFile();
     void unreadableFileIsSetAside();
+    void tablesWithoutSystemInformationAreRebuilt();
     void everyStepRunsWhateverTheEarlierGave();
 
 private:
@@ -228,6 +229,19 @@ void TestDataMigrator::unreadableFileIsSetAside()
     QCOMPARE(aside.size(), 1);
     QFile kept(m_sandbox->path("/var/") + aside[0]);
     QCOMPARE(kept.size(), qint64(4096));
+}
+
+void TestDataMigrator::tablesWithoutSystemInformationAreRebuilt()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY, methodName TEXT)"));
+    QVERIFY(q.exec("INSERT INTO methodSetupTable (methodName) VALUES ('Acid')"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds tables but no system information"));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Rebuilt);
+    QVERIFY(QFile::exists(DataMigrator::backupFile()));
+    QVERIFY(!QSqlDatabase::database().tables().contains("methodSetupTable"));
+    QCOMPARE(SysInfoModel::storedDatabaseVersion(), QString("1.8"));
 }
 
 void TestDataMigrator::everyStepRunsWhateverTheEarlierGave()
