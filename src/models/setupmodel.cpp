@@ -414,6 +414,7 @@ void SetupModel::getLastCalibrationTime()
 {
     if (!QSqlDatabase::database().tables().contains(QStringLiteral("calibrationTable")))
         return;
+    // Per electrode kind, of any ion for the ion-selective kind (the due notice is per kind).
     static const char *const patterns[KindCount] = {"pH", "Redox", "ISE%"};
     for (int k = 0; k < KindCount; ++k) {
         QSqlQuery q;
@@ -462,7 +463,8 @@ void SetupModel::startMaintainanceNotification()
 {
     if (!m_isMaintainanceDueNotifOn)
         return;
-    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() != Clock::today())
+    // Due on the scheduled day, and also when that day passed while the instrument was off.
+    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() > Clock::today())
         return;
     updatemaintainanceScheduledAt();
     beep();

@@ -376,9 +376,18 @@ void TestSetupModel::maintenanceSchedule()
     QCOMPARE(beeps2.count(), 1);
     QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 4, 10), QTime(0, 0)));
 
+    // A due day that passed while the instrument was off is still notified at the next start.
+    Clock::setFixed(QDateTime(QDate(2027, 5, 2), QTime(9, 0)));
+    QSignalSpy notices3(&nextStart, &SetupModel::notificationSignal);
+    nextStart.startMaintainanceNotification();
+    QCOMPARE(notices3.count(), 1);
+    QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 7, 10), QTime(0, 0)));
+    nextStart.startMaintainanceNotification();
+    QCOMPARE(notices3.count(), 1);
+
     // No period: nothing is scheduled (and no endless loop).
     nextStart.updateMaintainanceDue(0);
-    QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 4, 10), QTime(0, 0)));
+    QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 7, 10), QTime(0, 0)));
 }
 
 QTEST_GUILESS_MAIN(TestSetupModel)
