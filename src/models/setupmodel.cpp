@@ -463,10 +463,14 @@ void SetupModel::startMaintainanceNotification()
 {
     if (!m_isMaintainanceDueNotifOn)
         return;
-    // Due on the scheduled day, and also when that day passed while the instrument was off.
     if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() > Clock::today())
         return;
+    // A due day that passed while the instrument was off gives no notice, but the schedule
+    // moves on to the next due day so that later notices are not lost with it.
+    const bool dueToday = m_maintainanceScheduledAt.date() == Clock::today();
     updatemaintainanceScheduledAt();
+    if (!dueToday)
+        return;
     beep();
     emit notificationSignal(int(MaintenanceDue));
 }
