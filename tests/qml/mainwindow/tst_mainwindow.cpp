@@ -112,6 +112,8 @@ private slots:
     void cancellingAProcess();
     void pageHelpOfTheFrontPage();
     void warningScreenUnfolds();
+    void versionPopupActions();
+    void fourDistinctFaces();
     void displayValuesNeedsNoContextObject();
     void startupScreenNeedsNoContextObject();
 };
@@ -177,6 +179,7 @@ void tst_MainWindow::registryDeclaresEveryPage()
     QCOMPARE(f.object("titrationProcessStack")->objectName(), QStringLiteral("processStack"));
     QCOMPARE(f.eval("titrationProcessStack.colors.summerSkyColor").toString(), QStringLiteral("#2EA2EC"));
     QCOMPARE(f.eval("colors.summerSkyColor").toString(), QStringLiteral("#2EA2EC"));
+    QVERIFY(f.eval("mainWindow.settingsStack === settingsStack && mainWindow.measureStack === measureStack").toBool());
     QVERIFY(MainWindowFixture::warnings().isEmpty());
 }
 
@@ -661,6 +664,51 @@ void tst_MainWindow::warningScreenUnfolds()
     QCOMPARE(f.eval("warningFrame.height").toReal(), 480.0);
     f.eval("warningFrame.state = ''");
     QCOMPARE(f.eval("warningFrame.height").toReal(), 0.0);
+}
+
+void tst_MainWindow::versionPopupActions()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    f.fakes.rm.versionStatus = QStringLiteral("New firmware available!");
+    emit f.fakes.rm.versionStatusQmlChanged();
+    f.eval("versionPopup.visible = true");
+    QObject *popup = f.object("versionPopup");
+    QObject *update = popup->findChild<QObject *>(QStringLiteral("versionUpdateButton"));
+    QObject *close = popup->findChild<QObject *>(QStringLiteral("versionCloseButton"));
+    QVERIFY(update && close);
+    bool statusShown = false;
+    for (QQuickItem *item : popup->findChildren<QQuickItem *>())
+        statusShown = statusShown || item->property("text").toString() == QLatin1String("New firmware available!");
+    QVERIFY(statusShown);
+    QMetaObject::invokeMethod(update, "clicked");
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("Update is pressed")));
+    QCOMPARE(f.fakes.rm.calls, QStringList{"updateSystem"});
+    QVERIFY(isVisible(popup));
+    QMetaObject::invokeMethod(close, "clicked");
+    QVERIFY(!isVisible(popup));
+    QCOMPARE(f.fakes.rm.calls, QStringList({"updateSystem", "playWarning"}));
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::fourDistinctFaces()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QList<qreal> widths;
+    for (const char *face : {"robotoLight", "robotoRegular", "robotoMedium", "robotoBold"}) {
+        QCOMPARE(f.eval(QStringLiteral("%1.status === FontLoader.Ready").arg(QLatin1String(face))).toBool(), true);
+        const QString weight = QLatin1String(face).mid(6);
+        const QString item = QStringLiteral(
+            "Qt.createQmlObject('import QtQuick 2.9; Text { font.family: %1.name; font.weight: Font.%2; "
+            "font.pixelSize: 40; text: \"Titration Summary 0123\" }', mainWindow).contentWidth")
+            .arg(QLatin1String(face), weight == QLatin1String("Regular") ? QStringLiteral("Normal") : weight);
+        widths << f.eval(item).toReal();
+    }
+    for (int i = 0; i < widths.size(); ++i)
+        for (int j = i + 1; j < widths.size(); ++j)
+            QVERIFY2(!qFuzzyCompare(widths.at(i), widths.at(j)), qPrintable(QStringLiteral("faces %1 and %2").arg(i).arg(j)));
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
 }
 
 void tst_MainWindow::displayValuesNeedsNoContextObject()
