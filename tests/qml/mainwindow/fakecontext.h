@@ -119,9 +119,15 @@ class FakeSetupPart : public QObject
     Q_OBJECT
     Q_PROPERTY(QString electrodeType MEMBER electrodeType NOTIFY valueChanged)
     Q_PROPERTY(QString stirSpeed MEMBER stirSpeed NOTIFY valueChanged)
+    Q_PROPERTY(QString concInputMode MEMBER concInputMode NOTIFY valueChanged)
+    Q_PROPERTY(QString lastCalibration MEMBER lastCalibration NOTIFY valueChanged)
+    Q_PROPERTY(QString lastStandardization MEMBER lastStandardization NOTIFY valueChanged)
 public:
     QString electrodeType = QStringLiteral("pH");
     QString stirSpeed = QStringLiteral("Medium");
+    QString concInputMode = QStringLiteral("Manual");
+    QString lastCalibration;
+    QString lastStandardization;
 signals:
     void valueChanged();
 };
@@ -137,6 +143,7 @@ struct FakeContext
     FakeSetupPart electrode;
     FakeSetupPart titrant;
     FakeSetupPart titration;
+    FakeSetupPart method;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
@@ -145,6 +152,7 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
         context->setContextProperty(QStringLiteral("titration"), &titration);
+        context->setContextProperty(QStringLiteral("method"), &method);
     }
 
     void install(QQmlContext *context, bool withRm = true)

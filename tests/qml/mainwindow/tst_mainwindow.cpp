@@ -114,6 +114,9 @@ private slots:
     void warningScreenUnfolds();
     void versionPopupActions();
     void fourDistinctFaces();
+    void busyPopupStates();
+    void busyPopupContinueAfterAFullMethodList_data();
+    void busyPopupContinueAfterAFullMethodList();
     void displayValuesNeedsNoContextObject();
     void startupScreenNeedsNoContextObject();
 };
@@ -709,6 +712,80 @@ void tst_MainWindow::fourDistinctFaces()
         for (int j = i + 1; j < widths.size(); ++j)
             QVERIFY2(!qFuzzyCompare(widths.at(i), widths.at(j)), qPrintable(QStringLiteral("faces %1 and %2").arg(i).arg(j)));
     QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::busyPopupStates()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QObject *close = f.object("busy_popup")->findChild<QObject *>(QStringLiteral("busyCloseButton"));
+    QObject *cross = f.object("busy_popup")->findChild<QObject *>(QStringLiteral("busyXButton"));
+    QVERIFY(close && cross);
+    auto closeVisible = [&] {
+        return close->property("visible").toBool() && cross->property("visible").toBool()
+               && close->property("enabled").toBool() && cross->property("enabled").toBool();
+    };
+    auto closeText = [&] { return close->property("text").toString(); };
+    f.eval("busy_popup.showHidePopup('printStart')");
+    QVERIFY(isVisible(f.object("busy_popup")));
+    QVERIFY(!closeVisible());
+    f.eval("busy_popup.showHidePopup('exportCompleted')");
+    QVERIFY(closeVisible());
+    QCOMPARE(closeText(), QStringLiteral("Close"));
+    f.eval("busy_popup.present('methodFull')");
+    QCOMPARE(closeText(), QStringLiteral("Continue"));
+    QCOMPARE(f.eval("busy_popup.messageMSG").toString(), QStringLiteral("Method log is full, new method cannot be saved."));
+    f.eval("busy_popup.showHidePopup('printCompleted')");
+    QCOMPARE(closeText(), QStringLiteral("Close"));
+    // A name that is no state: the base look, hidden.
+    f.eval("busy_popup.showHidePopup('noSuchState')");
+    QVERIFY(!isVisible(f.object("busy_popup")));
+    QVERIFY(f.eval("busy_popup._crossAndButton && busy_popup._closeControls && busy_popup._message").toBool());
+    f.eval("busy_popup.showHidePopup('usbNotReady')");
+    f.eval("busy_popup.closeClicked()");
+    QVERIFY(!isVisible(f.object("busy_popup")));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::busyPopupContinueAfterAFullMethodList_data()
+{
+    QTest::addColumn<QString>("electrodeType");
+    QTest::addColumn<QString>("lastCalibration");
+    QTest::addColumn<QString>("concInputMode");
+    QTest::addColumn<QString>("inMethods");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pH never calibrated") << "pH" << "" << "Manual" << "no" << "titration10";
+    QTest::newRow("titrant to standardise") << "pH" << "10:00 am | 01/02/2026" << "Standardization" << "no" << "titration13";
+    QTest::newRow("ready, home") << "Redox" << "" << "Manual" << "no" << "titrationStack";
+    QTest::newRow("ready, methods") << "Redox" << "" << "Manual" << "yes" << "methodStack";
+}
+
+void tst_MainWindow::busyPopupContinueAfterAFullMethodList()
+{
+    QFETCH(QString, electrodeType);
+    QFETCH(QString, lastCalibration);
+    QFETCH(QString, concInputMode);
+    QFETCH(QString, inMethods);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = true;
+    f.fakes.electrode.electrodeType = electrodeType;
+    f.fakes.method.lastCalibration = lastCalibration;
+    f.fakes.titrant.concInputMode = concInputMode;
+    QVERIFY(f.load(true, true));
+    if (inMethods == QLatin1String("yes"))
+        f.eval("currentStack = methodStack");
+    f.eval("busy_popup.present('methodFull')");
+    f.eval("busy_popup.closeClicked()");
+    QVERIFY(!isVisible(f.object("busy_popup")));
+    if (shown.startsWith(QLatin1String("titration1"))) {
+        QVERIFY(isVisible(f.object(shown)));
+        QVERIFY(isVisible(f.object("popupFrame")));
+    } else {
+        QCOMPARE(f.eval(shown + ".currentItem").value<QObject *>(), f.object("titrationPreCheck"));
+        QVERIFY(!isVisible(f.object("popupFrame")));
+    }
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
 void tst_MainWindow::displayValuesNeedsNoContextObject()
