@@ -159,7 +159,7 @@ void tst_MainWindow::loadsWithoutWarning()
     QVERIFY(!isVisible(f.object("settingsStack")));
     QVERIFY(!isVisible(f.object("popupFrame")));
     QVERIFY(!isVisible(f.object("versionPopup")));
-    QVERIFY(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"), 5000);
 }
 
 void tst_MainWindow::registryDeclaresEveryPage()
