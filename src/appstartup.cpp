@@ -6,11 +6,15 @@
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
+#include "electrodesetupmodel.h"
 #include "languageselector.h"
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
+#include "methodmodel.h"
 #include "setupmodel.h"
+#include "titrantsetupmodel.h"
 #include "titration_qml_version.h"
+#include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -67,6 +71,10 @@ void AppStartup::createBackEnd()
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationLogModel>("Vantrel", 1);
+    qmlRegisterType<MethodModel>("qmllisttest", 1, 0, "MethodModel");
+    qmlRegisterAnonymousType<ElectrodeSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrantSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrationSetupModel>("qmllisttest", 1);
 
     // Singletons, in this order: the data manager, then the resource manager, the slave link
     // controller, the remote command port, the burette, meter and titration controllers
@@ -89,10 +97,11 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("measurement"),
-        QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
-        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
-        QStringLiteral("ls")};
+        QStringLiteral("dm"), QStringLiteral("electrode"), QStringLiteral("titrant"),
+        QStringLiteral("titration"), QStringLiteral("method"), QStringLiteral("setup"),
+        QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
+        QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
+        QStringLiteral("calibrationLogModel"), QStringLiteral("ls")};
     return names;
 }
 
@@ -101,9 +110,7 @@ const QStringList &AppStartup::pendingContextPropertyNames()
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
         QStringLiteral("tc"),          QStringLiteral("mc"),
-        QStringLiteral("rm"),          QStringLiteral("electrode"),
-        QStringLiteral("titrant"),     QStringLiteral("titration"),
-        QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("rm"),          QStringLiteral("runtitration"),
         QStringLiteral("usbHandler"),
         QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
@@ -118,6 +125,10 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     // "measurementTemp", "calibrationCycleModel", "usbHandler", the four log models, "ls",
     // "reportController", "reportModel".
     context->setContextProperty(QStringLiteral("dm"), m_dm);
+    context->setContextProperty(QStringLiteral("electrode"), m_dm->electrodeSetupModel());
+    context->setContextProperty(QStringLiteral("titrant"), m_dm->titrantSetupModel());
+    context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
+    context->setContextProperty(QStringLiteral("method"), m_dm->methodModel());
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
