@@ -74,6 +74,21 @@ const PropertyRow::Columns &MethodModel::tableColumns()
     return columns;
 }
 
+// The staging copies hold methods from several files, which may share a name: only the
+// stored methods' names are unique.
+static const PropertyRow::Columns &columnsFor(const QString &suffix)
+{
+    static const PropertyRow::Columns staging = [] {
+        PropertyRow::Columns columns = MethodModel::tableColumns();
+        for (PropertyRow::Column &c : columns) {
+            if (qstrcmp(c.name, "methodName") == 0)
+                c.sqlType = "varchar(50)";
+        }
+        return columns;
+    }();
+    return suffix.isEmpty() ? MethodModel::tableColumns() : staging;
+}
+
 void MethodModel::setBlankConcentration(float value)
 {
     m_blankConcentration = value;
@@ -117,8 +132,8 @@ bool MethodModel::createTables(const QString &suffix)
     if (!PropertyRow::isValidSuffix(suffix))
         return false;
     bool ok = PropertyRow::createTable(methodTable(suffix),
-                                       QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), tableColumns())
-        && PropertyRow::addMissingColumns(methodTable(suffix), tableColumns());
+                                       QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), columnsFor(suffix))
+        && PropertyRow::addMissingColumns(methodTable(suffix), columnsFor(suffix));
     ElectrodeSetupModel electrode;
     TitrantSetupModel titrant;
     TitrationSetupModel titration;
@@ -593,6 +608,32 @@ void MethodModel::listToDb(const QVariantList &ids)
     }
 }
 
+bool MethodModel::saveMethodList(const QString &suffix)
+{
+    if (!createTables(suffix))
+        return false;
+    const QString table = methodTable(suffix);
+    Transaction transaction;
+    for (MethodModel *m : qAsConst(m_methods)) {
+        QSqlQuery remove;
+        remove.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(table));
+        remove.bindValue(QStringLiteral(":id"), m->id());
+        if (!remove.exec()) {
+            PropertyRow::logError("MethodModel::saveMethodList", remove);
+            return false;
+        }
+        const QVariantMap extra{{QStringLiteral("id"), m->id()}, {QStringLiteral("methodPassword"), m->m_methodPassword}};
+        if (!PropertyRow::insert(table, m, tableColumns(), nullptr, extra))
+            return false;
+        MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
+        for (MethodPartModel *p : parts) {
+            if (!MethodPartModel::deleteForMethod(p->table(suffix), m->id()) || !p->storeForMethod(false, suffix))
+                return false;
+        }
+    }
+    return transaction.commit();
+}
+
 void MethodModel::installAllMethods()
 {
     QVariantList ids;
@@ -680,7 +721,8 @@ bool MethodModel::rebuildWithAutoIncrement(const QString &table)
             PropertyRow::logError("MethodModel::migrate", rename);
             return false;
         }
-        if (!PropertyRow::createTable(table, QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), tableColumns()))
+        if (!PropertyRow::createTable(table, QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"),
+                                      table == methodTable() ? tableColumns() : columnsFor(QStringLiteral("_import"))))
             return false;
         // Row by row, so that a name held twice in the old table gets a "~N" suffix
         // instead of failing the unique column.

@@ -106,6 +106,9 @@ public:
     // Fills `methods` from the tables with a staging suffix ("_import", "_temp" or "").
     void loadMethodList(const QString &suffix);
     void clearMethodList();
+    // Writes the listed methods, under their own identifiers, with their setups into the
+    // tables with a staging suffix (rows of the same identifiers replaced); all or nothing.
+    bool saveMethodList(const QString &suffix);
 
     static const QStringList noMigrateList;
     static bool migrate(const QString &version);

@@ -96,6 +96,7 @@ private slots:
     void missingSetupRowsLoadDefaults();
     void newTitration();
     void installStagedMethods();
+    void stagedListSavedUnderItsIds();
     void storedConcentrationAndBlank();
     void blankConcentrationHandOver();
     void avgConcStoredAtOnce();
@@ -457,6 +458,30 @@ void TstMethodModel::installStagedMethods()
     QCOMPARE(MethodModel::storedMethodCount(), before + 3);
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Base")));
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Acid~3")));
+}
+
+void TstMethodModel::stagedListSavedUnderItsIds()
+{
+    // two files of two instruments may carry the same method name
+    QVERIFY(MethodModel::createTables(QStringLiteral("_temp")));
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_temp (id, methodName, methodPassword) VALUES (5, 'Same', 'clear')")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_temp (id, methodName) VALUES (6, 'Same')")));
+    TitrantSetupModel staged;
+    staged.setMethodId(6);
+    staged.setTitrantName(QStringLiteral("HCl"));
+    QVERIFY(staged.storeForMethod(false, QStringLiteral("_temp")));
+
+    MethodModel m;
+    m.loadMethodList(QStringLiteral("_temp"));
+    QCOMPARE(m.importedMethodCount(), 2);
+    QVERIFY(m.saveMethodList(QStringLiteral("_import")));
+    QVERIFY(m.saveMethodList(QStringLiteral("_import"))); // again: the same rows, replaced
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable_import WHERE methodName = 'Same'")), 2);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM titrantSetupTable_import WHERE methodId = 6")), 1);
+    QCOMPARE(text(QStringLiteral("SELECT titrantName FROM titrantSetupTable_import WHERE methodId = 6")), QStringLiteral("HCl"));
+    QVERIFY(text(QStringLiteral("SELECT methodPassword FROM methodSetupTable_import WHERE id = 5")).startsWith(QLatin1String("pbkdf2")));
+    QVERIFY(!m.saveMethodList(QStringLiteral("_other")));
 }
 
 void TstMethodModel::storedConcentrationAndBlank()
