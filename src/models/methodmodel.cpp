@@ -438,6 +438,17 @@ bool MethodModel::saveMethodValues(const QString &name, const QString &password)
 
 bool MethodModel::updateMethodModel(int id, const QString &name, const QString &password)
 {
+    const QString digest = PasswordDigest::make(password);
+    return updateRow(id, name, &digest);
+}
+
+bool MethodModel::renameMethod(int id, const QString &name)
+{
+    return updateRow(id, name, nullptr);
+}
+
+bool MethodModel::updateRow(int id, const QString &name, const QString *digest)
+{
     const QString trimmed = name.trimmed();
     if (!validName(trimmed) || !PropertyRow::tableExists(methodTable())) {
         setSuccess(0);
@@ -449,10 +460,13 @@ bool MethodModel::updateMethodModel(int id, const QString &name, const QString &
         return false;
     }
     QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE methodSetupTable SET methodName = :methodName, methodPassword = :methodPassword,"
-                             " mupdatedAt = :mupdatedAt WHERE id = :id"));
+    q.prepare(digest ? QStringLiteral("UPDATE methodSetupTable SET methodName = :methodName, methodPassword = :methodPassword,"
+                                      " mupdatedAt = :mupdatedAt WHERE id = :id")
+                     : QStringLiteral("UPDATE methodSetupTable SET methodName = :methodName, mupdatedAt = :mupdatedAt"
+                                      " WHERE id = :id"));
     q.bindValue(QStringLiteral(":methodName"), trimmed);
-    q.bindValue(QStringLiteral(":methodPassword"), PasswordDigest::make(password));
+    if (digest)
+        q.bindValue(QStringLiteral(":methodPassword"), *digest);
     q.bindValue(QStringLiteral(":mupdatedAt"), DbText::dateTime(Clock::now()));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {

@@ -122,6 +122,8 @@ public slots:
     bool saveMethodValues(const QString &name, const QString &password = QString());
     // Renames method `id` and sets its password (empty: none); `success` as above.
     bool updateMethodModel(int id, const QString &name, const QString &password = QString());
+    // Renames method `id` and keeps its password (the pages cannot hand the stored one back).
+    bool renameMethod(int id, const QString &name);
     // Deletes the method's setup rows and its row, all or nothing. The reserved method stays.
     bool deleteRow(int id);
     // Copies method `id` with its setups under a new name; the new identifier, or -1.
@@ -137,6 +139,8 @@ signals:
 
 private:
     void setSuccess(int value);
+    // New name, and new password digest unless null; `success` tells the outcome.
+    bool updateRow(int id, const QString &name, const QString *digest);
     void readRecord(const class QSqlRecord &record);
     bool insertRow(QVariant *newId) const;
     static bool rebuildWithAutoIncrement(const QString &table);

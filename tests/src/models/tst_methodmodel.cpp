@@ -285,6 +285,15 @@ void TstMethodModel::rename()
     QVERIFY(!a.updateMethodModel(b.id(), QStringLiteral("  "), QString()));
     QVERIFY(!a.updateMethodModel(777, QStringLiteral("C"), QString()));
     QCOMPARE(a.success(), 0);
+
+    // a rename that keeps the password
+    QVERIFY(a.updateMethodModel(b.id(), QStringLiteral("B3"), QStringLiteral("kept")));
+    QVERIFY(a.renameMethod(b.id(), QStringLiteral("B4")));
+    QCOMPARE(a.success(), 1);
+    QCOMPARE(text(QStringLiteral("SELECT methodName FROM methodSetupTable WHERE id = %1").arg(b.id())), QStringLiteral("B4"));
+    QVERIFY(a.checkPassword(b.id(), QStringLiteral("kept")));
+    QVERIFY(!a.renameMethod(b.id(), QStringLiteral("A")));
+    QCOMPARE(a.success(), 0);
 }
 
 void TstMethodModel::copy()
