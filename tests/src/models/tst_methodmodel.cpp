@@ -242,6 +242,22 @@ void TstMethodModel::failedSaveKeepsState()
 
 void TstMethodModel::passwordsAreDigests()
 {
+    // PBKDF2-HMAC-SHA256 of "password" with salt "salt" (published test vectors)
+    const QString salt = QString::fromLatin1(QByteArray("salt").toBase64());
+    const QString c1 = QStringLiteral("pbkdf2-sha256$1$%1$%2").arg(salt, QString::fromLatin1(
+        QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b").toBase64()));
+    const QString c4096 = QStringLiteral("pbkdf2-sha256$4096$%1$%2").arg(salt, QString::fromLatin1(
+        QByteArray::fromHex("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a").toBase64()));
+    QVERIFY(PasswordDigest::isDigest(c1));
+    QVERIFY(PasswordDigest::check(c1, QStringLiteral("password")));
+    QVERIFY(PasswordDigest::check(c4096, QStringLiteral("password")));
+    QVERIFY(!PasswordDigest::check(c4096, QStringLiteral("passwort")));
+    QVERIFY(!PasswordDigest::isDigest(QStringLiteral("pbkdf2-sha256$x$%1$abc").arg(salt)));
+    // an older release's clear text still opens, and is hashed when normalised
+    QVERIFY(PasswordDigest::check(QStringLiteral("abc"), QStringLiteral("abc")));
+    QVERIFY(PasswordDigest::isDigest(PasswordDigest::normalised(QStringLiteral("abc"))));
+    QCOMPARE(PasswordDigest::normalised(c1), c1);
+
     MethodModel m;
     QVERIFY(m.saveMethodValues(QStringLiteral("Locked"), QStringLiteral("s3cret")));
     const int locked = m.id();
