@@ -100,6 +100,7 @@ private slots:
     void storedConcentrationAndBlank();
     void blankConcentrationHandOver();
     void avgConcStoredAtOnce();
+    void resetsAndChangedFlags();
     void json();
     void migrateMethodTable();
     void migrateSetupTables();
@@ -558,6 +559,45 @@ void TstMethodModel::avgConcStoredAtOnce()
     MethodModel loaded;
     QVERIFY(loaded.loadFromDb(m.id()));
     QCOMPARE(loaded.titrationSetupModel()->avgConc(), QStringLiteral("0.1023 M"));
+}
+
+void TstMethodModel::resetsAndChangedFlags()
+{
+    ElectrodeSetupModel e;
+    e.setElectrodeType(QStringLiteral("ISE-Titration"));
+    e.setElectrodeName(QStringLiteral("F-"));
+    e.setResolution(0.1f);
+    e.setDirectMeasureUnit(QStringLiteral("mg/L"));
+    e.resetElectrodeValues();
+    QCOMPARE(e.electrodeType(), QStringLiteral("ISE-Titration")); // the kind stays
+    QCOMPARE(e.electrodeName(), QString());
+    QCOMPARE(e.bufferGroup(), QStringLiteral("USA"));
+    QCOMPARE(e.resolution(), 0.001f);
+    QCOMPARE(e.iseType(), QStringLiteral("Ammonia (NH3)"));
+    QCOMPARE(e.significantDigits(), 4);
+    QCOMPARE(e.directMeasureUnit(), QStringLiteral("ppm"));
+
+    TitrantSetupModel t;
+    t.resetTitrantValues(QStringLiteral("pH"));
+    QCOMPARE(t.titrantName(), QStringLiteral("NaOH"));
+    QCOMPARE(t.endPoint_Unit(), QStringLiteral("pH"));
+    t.resetTitrantValues(QStringLiteral("Redox"));
+    QCOMPARE(t.endPoint_Unit(), QStringLiteral("mV"));
+    t.resetTitrantValues(QStringLiteral("ISE-MKA"));
+    QCOMPARE(t.titrantConcentration(), QStringLiteral("mg/L"));
+
+    // a setup just loaded carries no change mark; setting the mark signals
+    MethodModel m;
+    QVERIFY(m.saveMethodValues(QStringLiteral("Flags")));
+    QSignalSpy spy(m.titrantSetupModel(), &MethodPartModel::valueChanged);
+    m.electrodeSetupModel()->setIsElectrodeChanged(true);
+    m.titrantSetupModel()->setIsTitrantChanged(true);
+    m.titrationSetupModel()->setIsTitrationChanged(true);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(m.loadFromDb(m.id()));
+    QVERIFY(!m.electrodeSetupModel()->isElectrodeChanged());
+    QVERIFY(!m.titrantSetupModel()->isTitrantChanged());
+    QVERIFY(!m.titrationSetupModel()->isTitrationChanged());
 }
 
 void TstMethodModel::json()
