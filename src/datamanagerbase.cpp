@@ -118,6 +118,7 @@ void DataManagerBase::loadStartupMethod()
 {
     if (!MethodModel::ensureReservedMethod())
         qWarning() << "DataManagerBase: the reserved method could not be stored";
+    MethodModel::hashClearPasswords();
     int id = m_setupModel ? m_setupModel->currentMethodId() : MethodModel::ReservedId;
     if (id == MethodModel::ReservedId || !MethodModel::exists(id)) {
         const int recent = MethodModel::mostRecentlyUpdatedId();

@@ -767,25 +767,40 @@ bool MethodModel::rebuildWithAutoIncrement(const QString &table)
     } else if (!PropertyRow::addMissingColumns(table, tableColumns())) {
         return false;
     }
-    // Passwords an older release kept in clear text become digests.
+    if (!hashClearPasswords(table))
+        return false;
+    return transaction.commit();
+}
+
+bool MethodModel::hashClearPasswords(const QString &table)
+{
+    if (!PropertyRow::tableExists(table))
+        return true;
     QSqlQuery clear;
     if (!clear.exec(QStringLiteral("SELECT id, methodPassword FROM %1").arg(table))) {
-        PropertyRow::logError("MethodModel::migrate", clear);
+        PropertyRow::logError("MethodModel::hashClearPasswords", clear);
         return false;
     }
+    QVector<QPair<QVariant, QString>> found;
     while (clear.next()) {
         const QString stored = clear.value(1).toString();
-        if (stored.isEmpty() || PasswordDigest::isDigest(stored))
-            continue;
+        if (!stored.isEmpty() && !PasswordDigest::isDigest(stored))
+            found.append({clear.value(0), stored});
+    }
+    clear.finish();
+    Transaction transaction;
+    for (const auto &row : qAsConst(found)) {
         QSqlQuery set;
         set.prepare(QStringLiteral("UPDATE %1 SET methodPassword = :p WHERE id = :id").arg(table));
-        set.bindValue(QStringLiteral(":p"), PasswordDigest::make(stored));
-        set.bindValue(QStringLiteral(":id"), clear.value(0));
+        set.bindValue(QStringLiteral(":p"), PasswordDigest::make(row.second));
+        set.bindValue(QStringLiteral(":id"), row.first);
         if (!set.exec()) {
-            PropertyRow::logError("MethodModel::migrate", set);
+            PropertyRow::logError("MethodModel::hashClearPasswords", set);
             return false;
         }
     }
+    if (!found.isEmpty())
+        qDebug() << "MethodModel:" << found.size() << "clear-text passwords replaced by digests in" << table;
     return transaction.commit();
 }
 

@@ -112,6 +112,9 @@ public:
 
     static const QStringList noMigrateList;
     static bool migrate(const QString &version);
+    // Replaces every clear-text password of the table (an older release's rows, a restored
+    // backup) by its digest.
+    static bool hashClearPasswords(const QString &table = QStringLiteral("methodSetupTable"));
 
     Q_INVOKABLE bool checkPassword(int id, const QString &typed) const;
     Q_INVOKABLE bool isMethodProtected(int id) const;

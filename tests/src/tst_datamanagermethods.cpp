@@ -66,6 +66,16 @@ void TstDataManagerMethods::firstStartCreatesReservedMethod()
     QVERIFY(dm->methods().isEmpty());
     QCOMPARE(dm->electrodeSetupModel(), dm->methodModel()->electrodeSetupModel());
     QCOMPARE(dm->electrodeSetupModel()->methodId(), int(MethodModel::ReservedId));
+
+    // a restored backup of an older release keeps a clear-text password: the next start
+    // replaces it by its digest
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable (id, methodName, methodPassword) VALUES (12, 'Old', 'open sesame')")));
+    DataManagerBase::destroyInstance();
+    dm = DataManagerBase::dmPtr();
+    QVERIFY(q.exec(QStringLiteral("SELECT methodPassword FROM methodSetupTable WHERE id = 12")) && q.next());
+    QVERIFY(q.value(0).toString().startsWith(QLatin1String("pbkdf2-sha256$")));
+    QVERIFY(dm->methodModel()->checkPassword(12, QStringLiteral("open sesame")));
 }
 
 void TstDataManagerMethods::startupMethod_data()
