@@ -774,6 +774,11 @@ bool MethodModel::rebuildWithAutoIncrement(const QString &table)
 
 bool MethodModel::hashClearPasswords(const QString &table)
 {
+    if (table != methodTable() && table != methodTable(QStringLiteral("_import"))
+        && table != methodTable(QStringLiteral("_temp"))) {
+        qWarning() << "MethodModel: refused table" << table;
+        return false;
+    }
     if (!PropertyRow::tableExists(table))
         return true;
     QSqlQuery clear;

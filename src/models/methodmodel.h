@@ -112,8 +112,8 @@ public:
 
     static const QStringList noMigrateList;
     static bool migrate(const QString &version);
-    // Replaces every clear-text password of the table (an older release's rows, a restored
-    // backup) by its digest.
+    // Replaces every clear-text password of a method table (an older release's rows, a
+    // restored backup) by its digest; only the method table and its staging copies.
     static bool hashClearPasswords(const QString &table = QStringLiteral("methodSetupTable"));
 
     Q_INVOKABLE bool checkPassword(int id, const QString &typed) const;
