@@ -3,6 +3,7 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "clock.h"
+#include "dbtext.h"
 #include "logsnapshot.h"
 #include "reportsetuptable.h"
 #include "titrationmodel.h"
@@ -113,6 +114,30 @@ bool StandardisationLogModel::updateStandardisationLog()
     return LogTableRing::exec(
         QStringLiteral("UPDATE  standardisationLogTable SET AvgConc=:AvgConc , RSD=:rsd WHERE id=:ID"),
         {{QStringLiteral(":AvgConc"), m_avgConc}, {QStringLiteral(":rsd"), m_rsd}, {QStringLiteral(":ID"), m_id}});
+}
+
+void StandardisationLogModel::readRow(const QSqlRecord &row)
+{
+    m_id = DbText::toInt(row.value(0), 0, "id");
+    LogSnapshot::Targets targets;
+    targets.method = methodModel();
+    targets.electrodeSetup = electrodeSetupModel();
+    targets.calibration = calibrationModel();
+    targets.calibrationPoint = calibrationCycleModel();
+    targets.titrantSetup = titrantSetupModel();
+    targets.run = titrationModel();
+    LogSnapshot::readRow(LogSnapshot::standardisationLogColumns(), row, targets,
+                         [this](const LogSnapshot::Column &column, const QVariant &value) {
+        const QByteArray name(column.name);
+        if (name == "AvgConc")
+            m_avgConc = value.toString();
+        else if (name == "RSD")
+            m_rsd = value.toString();
+        else if (name == "logCreatedAt")
+            m_createdAt = value.toDateTime();
+        else if (name == "logUpdatedAt")
+            m_updatedAt = value.toDateTime();
+    });
 }
 
 bool StandardisationLogModel::migrate(const QString &version)

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class CalibrationCycleModel;
+class QSqlRecord;
 class CalibrationModel;
 class TitrationModel;
 
@@ -76,6 +77,9 @@ public:
     QObject *ownTitrantSetupRecord() const { return m_ownTitrantSetup; }
     // The calibration record this log made itself (filled by the calibration lookup).
     CalibrationModel *ownCalibrationRecord() const { return m_ownCalibration; }
+
+    // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
+    void readRow(const QSqlRecord &row);
 
     static bool migrate(const QString &version);
 

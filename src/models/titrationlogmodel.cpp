@@ -222,6 +222,34 @@ bool TitrationLogModel::saveBlankConc(float blankConcentration)
     return ok;
 }
 
+void TitrationLogModel::readRow(const QSqlRecord &row)
+{
+    m_id = DbText::toInt(row.value(0), 0, "id");
+    m_count = m_id;
+    LogSnapshot::Targets targets;
+    targets.method = methodModel();
+    targets.electrodeSetup = electrodeSetupModel();
+    targets.calibration = calibrationModel();
+    targets.calibrationPoint = calibrationCycleModel();
+    targets.titrantSetup = titrantSetupModel();
+    targets.run = titrationModel();
+    targets.titrationSetup = titrationSetupModel();
+    LogSnapshot::readRow(LogSnapshot::titrationLogColumns(), row, targets,
+                         [this](const LogSnapshot::Column &column, const QVariant &value) {
+        const QByteArray name(column.name);
+        if (name == "AvgConc")
+            m_avgConc = value.toString();
+        else if (name == "RSD")
+            m_rsd = value.toString();
+        else if (name == "standardizationId")
+            m_standardisationId = value.toInt();
+        else if (name == "logCreatedAt")
+            m_createdAt = value.toDateTime();
+        else if (name == "logUpdatedAt")
+            m_updatedAt = value.toDateTime();
+    });
+}
+
 bool TitrationLogModel::migrate(const QString &version)
 {
     return LogTableRing::migrateByDrop(

@@ -12,6 +12,7 @@
 #include <functional>
 
 class CalibrationCycleModel;
+class QSqlRecord;
 class CalibrationModel;
 class StandardisationLogModel;
 class TitrationModel;
@@ -87,6 +88,9 @@ public:
     void setRsd(const QString &v) { m_rsd = v; }
     void setAvgConc(const QString &v) { m_avgConc = v; }
     void setStandardisationId(int v) { m_standardisationId = v; }
+
+    // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
+    void readRow(const QSqlRecord &row);
 
     static bool migrate(const QString &version);
 

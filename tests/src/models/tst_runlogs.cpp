@@ -40,6 +40,7 @@ private slots:
     void nearlyFullNotice_data();
     void nearlyFullNotice();
     void standardisationSave();
+    void listObjectsReadEntriesBack();
     void migrations_data();
     void migrations();
 
@@ -775,6 +776,52 @@ void TstRunLogs::standardisationSave()
     QVERIFY(!log.updateStandardisationLog());
     QCOMPARE(RunTestDb::value("SELECT AvgConc FROM standardisationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1001"));
+}
+
+void TstRunLogs::listObjectsReadEntriesBack()
+{
+    storeCalibration(QStringLiteral("pH"), QString(), QStringLiteral("2026-12-17T08:00:00.000"), "newest");
+    {
+        TitrationLogModel log;
+        pointAtRun(log);
+        QVERIFY(log.saveLogValues(false));
+        log.setAvgConc(QStringLiteral("0.1023 M"));
+        QVERIFY(log.updateLog());
+        StandardisationLogModel standardisation;
+        standardisation.setTitrationModel(m_run);
+        standardisation.setTitrantSetupModel(m_titrant);
+        QVERIFY(standardisation.saveLogValues(false));
+    }
+    QSqlQuery q(QStringLiteral("SELECT * FROM titrationlogtable order by datetime(logCreatedAt) DESC"));
+    QVERIFY(q.next());
+    TitrationLogModel entry;
+    entry.readRow(q.record());
+    QCOMPARE(entry.id(), 1);
+    QCOMPARE(entry.count(), 1);
+    QCOMPARE(entry.AvgConc(), QStringLiteral("0.1023 M"));
+    QCOMPARE(entry.createdAt(), m_now);
+    QCOMPARE(entry.methodModel()->property("methodName").toString(), QStringLiteral("Acid value"));
+    QCOMPARE(entry.methodModel()->property("mupdatedAt").toDateTime(), m_method->property("mupdatedAt").toDateTime());
+    QCOMPARE(entry.electrodeSetupModel()->property("resolution").toFloat(), 0.01f);
+    QCOMPARE(entry.calibrationModel()->id(), 1);
+    QCOMPARE(entry.calibrationModel()->electrodeName(), QStringLiteral("newest"));
+    QCOMPARE(entry.calibrationModel()->bufferGroup(), QStringLiteral("DIN"));
+    QCOMPARE(entry.calibrationModel()->stirSpeed(), 4);
+    QCOMPARE(entry.calibrationCycleModel()->voltage(), -12.25f);
+    QCOMPARE(entry.titrantSetupModel()->property("titrantConcentrationValue").toFloat(), 0.1023f);
+    QCOMPARE(entry.titrationModel()->id(), 11);
+    QCOMPARE(entry.titrationModel()->cycleno(), 3);
+    QCOMPARE(entry.titrationSetupModel()->property("blankConcentration").toFloat(), 0.001f);
+    q.finish();
+
+    QSqlQuery s(QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
+    QVERIFY(s.next());
+    StandardisationLogModel listed;
+    listed.readRow(s.record());
+    QCOMPARE(listed.id(), 1);
+    QCOMPARE(listed.createdAt(), m_now);
+    QCOMPARE(listed.titrationModel()->methodId(), 7);
+    QCOMPARE(listed.titrantSetupModel()->property("id").toInt(), 27);
 }
 
 void TstRunLogs::migrations_data()
