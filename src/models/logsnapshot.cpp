@@ -426,9 +426,4 @@ bool findCalibration(const QString &electrodeType, const QString &iseType, Calib
     return true;
 }
 
-QObject *newMethodRecord() { return new QObject; }
-QObject *newElectrodeSetupRecord() { return new QObject; }
-QObject *newTitrantSetupRecord() { return new QObject; }
-QObject *newTitrationSetupRecord() { return new QObject; }
-
 } // namespace LogSnapshot

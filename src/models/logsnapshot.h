@@ -20,8 +20,8 @@ class TitrationModel;
 // record and property every column of their tables copies, and in which stored form. The
 // column lists are the table layouts (readers take the rows by position).
 //
-// The method records (method, electrode, titrant and titration setup) are read through their
-// published properties, by the names the method models give them.
+// The records are read (and a stored entry read back) through their published properties,
+// by the names the models give them; the calibration through its getters and setters.
 namespace LogSnapshot {
 
 enum class Source {
@@ -86,12 +86,5 @@ void readRow(const QVector<Column> &columns, const QSqlRecord &row, const Target
 // (CalibrationModel::newestStored). Loads it into `into` and returns true; false (and `into`
 // untouched) when there is none.
 bool findCalibration(const QString &electrodeType, const QString &iseType, CalibrationModel *into);
-
-// The method records a log makes for itself. Plain objects until the method models are
-// linked into this library; every reader and writer goes through their properties.
-QObject *newMethodRecord();
-QObject *newElectrodeSetupRecord();
-QObject *newTitrantSetupRecord();
-QObject *newTitrationSetupRecord();
 
 } // namespace LogSnapshot

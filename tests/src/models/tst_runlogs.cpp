@@ -3,6 +3,11 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "clock.h"
+#include "electrodesetupmodel.h"
+#include "logsnapshot.h"
+#include "methodmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationsetupmodel.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "standardisationlogmodel.h"
@@ -28,6 +33,7 @@ private slots:
     void tableLayouts_data();
     void tableLayouts();
     void snapshotColumnsAndForms();
+    void snapshotReadsPublishedProperties();
     void calibrationLookup_data();
     void calibrationLookup();
     void failedInsertLeavesNoEntry();
@@ -45,12 +51,15 @@ private slots:
     void migrations();
 
 private:
-    // A stand-in for a method record: a plain object carrying the published values.
-    QObject *record(const QVariantMap &values)
+    // A method record with the given published values.
+    template <typename Record>
+    Record *record(const QVariantMap &values)
     {
-        auto *o = new QObject(this);
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            o->setProperty(it.key().toLatin1().constData(), it.value());
+        auto *o = new Record(this);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            if (!o->setProperty(it.key().toLatin1().constData(), it.value()))
+                qFatal("%s has no property %s", o->metaObject()->className(), qPrintable(it.key()));
+        }
         return o;
     }
     void pointAtRun(TitrationLogModel &log);
@@ -59,10 +68,10 @@ private:
     static void fillLog(const QString &table, int rows, const QString &electrodeType = QStringLiteral("pH"));
 
     RunTestDb m_db;
-    QObject *m_method = nullptr;
-    QObject *m_electrode = nullptr;
-    QObject *m_titrant = nullptr;
-    QObject *m_titrationSetup = nullptr;
+    MethodModel *m_method = nullptr;
+    ElectrodeSetupModel *m_electrode = nullptr;
+    TitrantSetupModel *m_titrant = nullptr;
+    TitrationSetupModel *m_titrationSetup = nullptr;
     TitrationModel *m_run = nullptr;
     CalibrationCycleModel *m_point = nullptr;
     const QDateTime m_now = QDateTime(QDate(2026, 12, 17), QTime(15, 7, 30, 250));
@@ -73,18 +82,19 @@ void TstRunLogs::init()
     QVERIFY(m_db.open());
     Clock::setFixed(m_now);
     TitrationLogModel::setStandardisedCheck({});
-    m_method = record({{"id", 7}, {"methodName", "Acid value"},
-                       {"methodPassword", "pbkdf2-sha256$1000$c2FsdA==$aGFzaA=="},
+    m_method = record<MethodModel>({{"id", 7}, {"methodName", "Acid value"},
                        {"mcreatedAt", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))},
                        {"mupdatedAt", QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 7))}});
-    m_electrode = record({{"id", 17}, {"electrodeName", "Glass"}, {"electrodeType", "pH"},
+    m_method->setMethodPassword(QStringLiteral("secret"));
+    QVERIFY(m_method->isPasswordProtected());
+    m_electrode = record<ElectrodeSetupModel>({{"id", 17}, {"electrodeName", "Glass"}, {"electrodeType", "pH"},
                           {"bufferGroup", "DIN"}, {"resolution", 0.01f}, {"iseType", ""},
                           {"significantDigits", 4}, {"directMeasureUnit", "ppm"}, {"methodId", 7}});
-    m_titrant = record({{"id", 27}, {"titrantName", "NaOH"}, {"nominalConc", 0.1f},
+    m_titrant = record<TitrantSetupModel>({{"id", 27}, {"titrantName", "NaOH"}, {"nominalConc", 0.1f},
                         {"nominalConc_Unit", "M"}, {"resultUnits", "M"}, {"noOfEndPoints", 2},
                         {"titrantConcentrationValue", 0.1023f}, {"methodId", 7},
                         {"mupdatedAt", QDateTime(QDate(2026, 12, 10), QTime(9, 0))}});
-    m_titrationSetup = record({{"id", 37}, {"titrationTechnique", "End Point"},
+    m_titrationSetup = record<TitrationSetupModel>({{"id", 37}, {"titrationTechnique", "End Point"},
                                {"endPointValues", 8.2f}, {"blankConcentration", 0.001f},
                                {"sampleAmountValue", 1.5f}, {"methodId", 7}});
     m_run = new TitrationModel(this);
@@ -472,6 +482,30 @@ void TstRunLogs::snapshotColumnsAndForms()
     QCOMPARE(at(142).toInt(), 0);
 }
 
+void TstRunLogs::snapshotReadsPublishedProperties()
+{
+    // Every column copied from a record names a property the record publishes (read and
+    // write, so that a stored entry reads back into it).
+    const QHash<int, const QMetaObject *> meta{
+        {int(LogSnapshot::Source::Method), &MethodModel::staticMetaObject},
+        {int(LogSnapshot::Source::ElectrodeSetup), &ElectrodeSetupModel::staticMetaObject},
+        {int(LogSnapshot::Source::CalibrationPoint), &CalibrationCycleModel::staticMetaObject},
+        {int(LogSnapshot::Source::TitrantSetup), &TitrantSetupModel::staticMetaObject},
+        {int(LogSnapshot::Source::Run), &TitrationModel::staticMetaObject},
+        {int(LogSnapshot::Source::TitrationSetup), &TitrationSetupModel::staticMetaObject}};
+    int checked = 0;
+    for (const LogSnapshot::Column &column : LogSnapshot::titrationLogColumns()) {
+        const QMetaObject *m = meta.value(int(column.source));
+        if (!m || (column.source == LogSnapshot::Source::CalibrationPoint && qstrcmp(column.property, "id") == 0))
+            continue;
+        const int index = m->indexOfProperty(column.property);
+        QVERIFY2(index >= 0 && m->property(index).isWritable(),
+                 qPrintable(QStringLiteral("%1: %2::%3").arg(column.name, m->className(), column.property)));
+        ++checked;
+    }
+    QCOMPARE(checked, 142 - 1 - 15 - 1 - 2 - 3);   // less password, calibration, point id, times, own
+}
+
 void TstRunLogs::calibrationLookup_data()
 {
     QTest::addColumn<QString>("electrodeType");
@@ -611,7 +645,7 @@ void TstRunLogs::standardisationLink()
     QCOMPARE(link->AvgConc(), expectedAvg);
     QCOMPARE(link->createdAt(), expectedCreatedAt);
     QCOMPARE(RunTestDb::value("SELECT standardizationId FROM titrationLogTable").toInt(), expectedId);
-    QObject *titrant = link->titrantSetupModel();
+    TitrantSetupModel *titrant = link->titrantSetupModel();
     if (expectedId == 1) {
         QCOMPARE(link->RSD(), QStringLiteral("0.3"));
         QCOMPARE(titrant->property("nominalConc").toFloat(), 0.2f);
