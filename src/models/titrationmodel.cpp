@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 const QStringList TitrationModel::noMigrateList = {
     QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4")};
 
@@ -115,6 +117,21 @@ void TitrationModel::updateTitrationCompletion(const std::array<double, 3> &resu
     qDebug() << "TitrationModel::updateTitrationCompletion with Array";
     TitrationCycleModel *cycle = currentTitrationCycle();
     cycle->addTitrationCompletion(results, volumes);
+}
+
+void TitrationModel::applyCycleResults(const ConcentrationCalc::CycleResults &r, bool singleForm)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 3> results{{none, none, none}};
+    std::array<double, 3> volumes{{0, 0, 0}};
+    for (int i = 0; i < r.endPoints && i < 3; ++i) {
+        results[size_t(i)] = r.results[size_t(i)].value_or(none);
+        volumes[size_t(i)] = r.volumes[size_t(i)];
+    }
+    if (singleForm)
+        updateTitrationCompletion(float(results[0]), float(volumes[0]));
+    else
+        updateTitrationCompletion(results, volumes);
 }
 
 void TitrationModel::updateEndPointValues(float ep1, float ep2)

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "concentrationcalc.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
@@ -55,6 +56,10 @@ public:
     void updateTitrationCompletion(const std::array<double, 3> &results,
                                    const std::array<double, 3> &volumes);
     void updateEndPointValues(float ep1, float ep2);
+    // Puts the method model's results of a finished cycle into the current cycle: by the single
+    // form for a standardisation or a blank run, by the array form for a titration. An end point
+    // without a result (a zero or missing divisor) is held as NaN and stored as an empty text.
+    void applyCycleResults(const ConcentrationCalc::CycleResults &results, bool singleForm);
 
     QList<TitrationCycleModel *> titrationCycles() const { return m_titrationCycles; }
     void setTitrationCycles(const QList<TitrationCycleModel *> &cycles);

@@ -1,6 +1,7 @@
 #include "runtestdb.h"
 
 #include "clock.h"
+#include "methodmodel.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
@@ -30,6 +31,7 @@ private slots:
     void runningDuration();
     void arrayCompletion();
     void cycleListRules();
+    void methodResultsFillTheCurrentCycle();
     void runWithThreeCyclesStoredAndReadBack();
     void blankRunSetsLastStandardization();
     void refusedRunStoresNothing_data();
@@ -224,6 +226,46 @@ void TstTitrationRun::cycleListRules()
     QCOMPARE(run.titrationCyclesCount(), 0);
     QCOMPARE(lists.count(), 0);
     delete first;
+}
+
+void TstTitrationRun::methodResultsFillTheCurrentCycle()
+{
+    TitrationModel run;
+    run.setCycleno(1);
+    ConcentrationCalc::CycleResults r;
+    r.endPoints = 2;
+    r.results[0] = 0.1023;
+    r.volumes = {{10.25, 12.5, 0}};
+    run.applyCycleResults(r, false);          // a titration: the second end point has no result
+    TitrationCycleModel *cycle = run.titrationCycle(0);
+    QCOMPARE(cycle->calCon(), 0.1023f);
+    QVERIFY(qIsNaN(cycle->calCon2()));
+    QVERIFY(qIsNaN(cycle->calCon3()));
+    QCOMPARE(cycle->veqp2(), 12.5f);
+    QVERIFY(cycle->setTitrationCycleValues(4, m_t0));
+    QCOMPARE(RunTestDb::value("SELECT calcon || '|' || calcon2 || '|' || calcon3 || '|' || veqp2 "
+                              "FROM titrationCycleTable").toString(),
+             QStringLiteral("0.1023|||12.5"));
+    const QList<TitrationCycleModel *> loaded = TitrationCycleModel::loadForRun(4);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0)->calCon(), 0.1023f);
+    QVERIFY(qIsNaN(loaded.at(0)->calCon2()));
+    qDeleteAll(loaded);
+    delete cycle;
+
+    // A standardisation through the method model's own calculation, by the single form.
+    MethodModel method;
+    const ConcentrationCalc::CycleResults s = method.completeTitration({5.0, 0, 0}, QStringLiteral("Standardization"), false);
+    TitrationModel standardisation;
+    standardisation.setCycleno(1);
+    standardisation.applyCycleResults(s, true);
+    TitrationCycleModel *c = standardisation.titrationCycle(0);
+    QCOMPARE(c->veqp(), 5.0f);
+    if (s.results[0])
+        QCOMPARE(c->calCon(), float(*s.results[0]));
+    else
+        QVERIFY(qIsNaN(c->calCon()));
+    delete c;
 }
 
 void TstTitrationRun::runWithThreeCyclesStoredAndReadBack()
