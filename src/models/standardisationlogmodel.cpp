@@ -54,6 +54,9 @@ CalibrationCycleModel *StandardisationLogModel::calibrationCycleModel() const { 
 TitrantSetupModel *StandardisationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
 TitrationModel *StandardisationLogModel::titrationModel() const { return orOwn(m_titrationModel, m_ownTitration); }
 
+void StandardisationLogModel::setMethodModel(MethodModel *v) { m_methodModel = v; }
+void StandardisationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
+void StandardisationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
 void StandardisationLogModel::setCalibrationModel(CalibrationModel *v) { m_calibrationModel = v; }
 void StandardisationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_calibrationCycleModel = v; }
 void StandardisationLogModel::setTitrationModel(TitrationModel *v) { m_titrationModel = v; }

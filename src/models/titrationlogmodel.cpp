@@ -74,6 +74,10 @@ TitrationModel *TitrationLogModel::titrationModel() const { return orOwn(m_titra
 TitrationSetupModel *TitrationLogModel::titrationSetupModel() const { return orOwn(m_titrationSetupModel, m_ownTitrationSetup); }
 StandardisationLogModel *TitrationLogModel::standardisationLogModel() const { return orOwn(m_standardisationLogModel, m_ownStandardisation); }
 
+void TitrationLogModel::setMethodModel(MethodModel *v) { m_methodModel = v; }
+void TitrationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
+void TitrationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
+void TitrationLogModel::setTitrationSetupModel(TitrationSetupModel *v) { m_titrationSetupModel = v; }
 void TitrationLogModel::setCalibrationModel(CalibrationModel *v) { m_calibrationModel = v; }
 void TitrationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_calibrationCycleModel = v; }
 void TitrationLogModel::setTitrationModel(TitrationModel *v) { m_titrationModel = v; }

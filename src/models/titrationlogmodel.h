@@ -78,13 +78,13 @@ public:
     int standardisationId() const { return m_standardisationId; }
 
     void setId(int v) { m_id = v; }
-    void setMethodModel(MethodModel *v) { m_methodModel = v; }
-    void setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
+    void setMethodModel(MethodModel *v);
+    void setElectrodeSetupModel(ElectrodeSetupModel *v);
     void setCalibrationModel(CalibrationModel *v);
     void setCalibrationCycleModel(CalibrationCycleModel *v);
-    void setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
+    void setTitrantSetupModel(TitrantSetupModel *v);
     void setTitrationModel(TitrationModel *v);
-    void setTitrationSetupModel(TitrationSetupModel *v) { m_titrationSetupModel = v; }
+    void setTitrationSetupModel(TitrationSetupModel *v);
     void setStandardisationLogModel(StandardisationLogModel *v);
     void setCreatedAt(const QDateTime &v) { m_createdAt = v; }
     void setUpdatedAt(const QDateTime &v) { m_updatedAt = v; }
