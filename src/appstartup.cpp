@@ -10,6 +10,10 @@
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
 #include "setupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
 #include "titration_qml_version.h"
 
 #include <QCoreApplication>
@@ -63,6 +67,12 @@ void AppStartup::createBackEnd()
 {
     // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
     // "qmllisttest" (registered here with their models).
+    qmlRegisterAnonymousType<TitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKATitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKAadditionModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationLogModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<StandardisationLogModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationCycleModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
@@ -82,6 +92,8 @@ void AppStartup::createBackEnd()
     // second measurement record join here with their parts.
     m_measurementLog = new MeasurementLogModel(this);
     m_calibrationLog = new CalibrationLogModel(this);
+    m_standardisationLog = new StandardisationLogModel(this);
+    m_titrationLog = new TitrationLogModel(this);
     m_measurementTemp = new MeasurementModel(this);
     m_ls = new LanguageSelector(this);
 }
@@ -92,7 +104,8 @@ const QStringList &AppStartup::contextPropertyNames()
         QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("measurement"),
         QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
         QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
-        QStringLiteral("ls")};
+        QStringLiteral("runtitration"), QStringLiteral("standardisationLogModel"),
+        QStringLiteral("titrationLogModel"), QStringLiteral("ls")};
     return names;
 }
 
@@ -103,9 +116,8 @@ const QStringList &AppStartup::pendingContextPropertyNames()
         QStringLiteral("tc"),          QStringLiteral("mc"),
         QStringLiteral("rm"),          QStringLiteral("electrode"),
         QStringLiteral("titrant"),     QStringLiteral("titration"),
-        QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("method"),
         QStringLiteral("usbHandler"),
-        QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;
@@ -124,6 +136,9 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
     context->setContextProperty(QStringLiteral("measurementLogModel"), m_measurementLog);
     context->setContextProperty(QStringLiteral("calibrationLogModel"), m_calibrationLog);
+    context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
+    context->setContextProperty(QStringLiteral("standardisationLogModel"), m_standardisationLog);
+    context->setContextProperty(QStringLiteral("titrationLogModel"), m_titrationLog);
     context->setContextProperty(QStringLiteral("ls"), m_ls);
 }
 
@@ -167,6 +182,10 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
     connectToMainWindow(m_measurementLog, "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_measurementLog, "logSaved()", "logSaved()");
+    connectToMainWindow(m_standardisationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_titrationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
     return true;
 }
 
