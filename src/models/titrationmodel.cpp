@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "dbtext.h"
+#include "propertyrow.h"
 #include "runtimetext.h"
 #include "tablemigration.h"
 
@@ -9,7 +10,6 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -293,19 +293,9 @@ bool TitrationModel::setTitrationValues(bool isChangeFromHome)
 
     // The run, its cycles and the method's last-run text stand or fall together: a refused
     // row must neither leave cycles of no run nor mark the method as run.
-    QSqlDatabase db = QSqlDatabase::database();
-    const bool ownTransaction = db.transaction();
-    if (!ownTransaction)
-        qDebug() << "TitrationModel: no transaction of its own:" << db.lastError().text();
-
-    bool ok = writeRun(isChangeFromHome);
-    if (ok && ownTransaction && !db.commit()) {
-        qWarning() << "TitrationModel: run not committed:" << db.lastError().text();
-        ok = false;
-    }
+    PropertyRow::Transaction transaction;
+    const bool ok = writeRun(isChangeFromHome) && transaction.commit();
     if (!ok) {
-        if (ownTransaction)
-            db.rollback();
         m_id = 0;
         for (TitrationCycleModel *cycle : qAsConst(m_titrationCycles))
             cycle->setId(0);
