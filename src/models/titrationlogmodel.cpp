@@ -184,7 +184,7 @@ void TitrationLogModel::linkStandardisation()
     q.finish();
 
     const StandardisedCheck &check = standardisedCheck();
-    const bool standardised = check && check(methodId);
+    const bool standardised = check ? check(methodId) : TitrationModel::isMethodStandardised(methodId);
     if (m_standardisationId == 0 && standardised) {
         // Standardised, but no entry of the titrant's current setup in the log.
         m_standardisationId = -1;

@@ -53,8 +53,8 @@ public:
     static const int NoticeCode = 6;
     static const QStringList noMigrateList;
 
-    // Whether the method (by id) counts as standardised: the data manager's rule, installed
-    // by it at start-up. Without one, no method counts as standardised.
+    // Whether the method (by id) counts as standardised. The data manager installs its own
+    // (which also refreshes its flag for the pages); until then TitrationModel's rule decides.
     using StandardisedCheck = std::function<bool(int methodId)>;
     static void setStandardisedCheck(const StandardisedCheck &check);
 

@@ -69,6 +69,32 @@ bool TitrationModel::migrate(const QString &fromVersion)
                                 {QStringLiteral("1.3"), drop}});
 }
 
+bool TitrationModel::isMethodStandardised(int methodId)
+{
+    QSqlQuery run;
+    run.prepare(QStringLiteral("SELECT mupdatedAt FROM titrationTable WHERE methodId = :id AND "
+                               "titrationType = 'Standardization' ORDER BY datetime(mupdatedAt) DESC LIMIT 1"));
+    run.bindValue(QStringLiteral(":id"), methodId);
+    if (!run.exec()) {
+        qDebug() << "TitrationModel: standardisation of method" << methodId << "unknown:" << run.lastError().text();
+        return false;
+    }
+    if (!run.next())
+        return false;
+    const QDateTime standardised = DbText::toDateTime(run.value(0), "titrationTable.mupdatedAt");
+    run.finish();
+    QSqlQuery titrant;
+    titrant.prepare(QStringLiteral("SELECT mupdatedAt FROM titrantSetupTable WHERE methodId = :id"));
+    titrant.bindValue(QStringLiteral(":id"), methodId);
+    if (!titrant.exec()) {
+        qDebug() << "TitrationModel: titrant of method" << methodId << "unknown:" << titrant.lastError().text();
+        return false;
+    }
+    if (!titrant.next())
+        return true;
+    return standardised > DbText::toDateTime(titrant.value(0), "titrantSetupTable.mupdatedAt");
+}
+
 void TitrationModel::copyAmountsInto(TitrationCycleModel *cycle) const
 {
     cycle->setSampleAmountValue(m_sampleAmountValue);

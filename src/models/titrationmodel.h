@@ -50,6 +50,11 @@ public:
     static bool migrate(const QString &fromVersion);
     static bool createTable();
 
+    // Whether a method counts as standardised: its newest "Standardization" run was updated
+    // later than its titrant setup (or it has no titrant setup row). False without such a
+    // run or when a query fails.
+    static bool isMethodStandardised(int methodId);
+
     TitrationCycleModel *currentTitrationCycle();
     void setDirectMeasureData();
     void updateTitrationCompletion(float calCon, float veqp);

@@ -40,6 +40,8 @@ private slots:
     void updatesWriteIntoTheNewEntry();
     void standardisationLink_data();
     void standardisationLink();
+    void standardisedRule_data();
+    void standardisedRule();
     void titrationRing_data();
     void titrationRing();
     void standardisationRing();
@@ -657,6 +659,47 @@ void TstRunLogs::standardisationLink()
         QCOMPARE(titrant->property("nominalConc").toFloat(), 0.1f);
         QCOMPARE(titrant->property("resultUnits").toString(), QStringLiteral("M"));
     }
+}
+
+void TstRunLogs::standardisedRule_data()
+{
+    QTest::addColumn<QString>("runUpdatedAt");      // empty: no standardisation run
+    QTest::addColumn<QString>("titrantUpdatedAt");  // empty: no titrant row; "-": no table
+    QTest::addColumn<bool>("standardised");
+    QTest::newRow("run after the titrant's change") << "2026-12-11T10:00:00.000" << "2026-12-10T09:00:00.000" << true;
+    QTest::newRow("run before the titrant's change") << "2026-12-09T10:00:00.000" << "2026-12-10T09:00:00.000" << false;
+    QTest::newRow("no titrant row") << "2026-12-09T10:00:00.000" << "" << true;
+    QTest::newRow("no titrant table") << "2026-12-09T10:00:00.000" << "-" << false;
+    QTest::newRow("no standardisation run") << "" << "2026-12-10T09:00:00.000" << false;
+}
+
+void TstRunLogs::standardisedRule()
+{
+    QFETCH(QString, runUpdatedAt);
+    QFETCH(QString, titrantUpdatedAt);
+    QFETCH(bool, standardised);
+    QVERIFY(TitrationModel::createTable());
+    QVERIFY(RunTestDb::exec(QStringLiteral(
+        "INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) VALUES "
+        "('Titration', 7, '2026-12-12T10:00:00.000'), ('Standardization', 8, '2026-12-12T10:00:00.000')")));
+    if (!runUpdatedAt.isEmpty())
+        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) "
+                                               "VALUES ('Standardization', 7, '%1')").arg(runUpdatedAt)));
+    if (titrantUpdatedAt != QLatin1String("-")) {
+        QVERIFY(m_titrant->createTable());
+        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) VALUES "
+                                               "(8, '2026-12-13T00:00:00.000')")));
+        if (!titrantUpdatedAt.isEmpty())
+            QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) "
+                                                   "VALUES (7, '%1')").arg(titrantUpdatedAt)));
+    }
+    QCOMPARE(TitrationModel::isMethodStandardised(7), standardised);
+
+    // The titration log follows the rule while the data manager has installed none.
+    TitrationLogModel log;
+    pointAtRun(log);
+    QVERIFY(log.saveLogValues(false));
+    QCOMPARE(log.standardisationId(), standardised ? -1 : 0);
 }
 
 void TstRunLogs::titrationRing_data()
