@@ -352,8 +352,10 @@ LogTableRing::Columns values(const QVector<Column> &columns, const Records &reco
 
 static void setCalibrationField(CalibrationModel &c, const QByteArray &name, const QVariant &v)
 {
-    if (name == "id") c.setId(v.toInt());
-    else if (name == "electrodeSetupId") c.setElectrodeSetupId(v.toInt());
+    if (name == "id") {
+        if (v.toInt() > 0)   // 0: the entry had no calibration; the record stays without one
+            c.setId(v.toInt());
+    } else if (name == "electrodeSetupId") c.setElectrodeSetupId(v.toInt());
     else if (name == "electrodeName") c.setElectrodeName(v.toString());
     else if (name == "electrodeType") c.setElectrodeType(v.toString());
     else if (name == "bufferGroup") c.setBufferGroup(v.toString());
