@@ -1,4 +1,6 @@
-#include "runtestdb.h"
+#include "modeltestdb.h"
+
+#include <memory>
 
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QSqlError>
 
 // The titration and standardisation logs against a real database: the snapshot layouts and
 // forms, the calibration lookup, the standardisation link, the two rings with the rows that
@@ -69,7 +72,7 @@ private:
                                  const QString &name = QStringLiteral("probe"));
     static void fillLog(const QString &table, int rows, const QString &electrodeType = QStringLiteral("pH"));
 
-    RunTestDb m_db;
+    std::unique_ptr<ModelTestDb> m_db;
     MethodModel *m_method = nullptr;
     ElectrodeSetupModel *m_electrode = nullptr;
     TitrantSetupModel *m_titrant = nullptr;
@@ -81,8 +84,8 @@ private:
 
 void TstRunLogs::init()
 {
-    QVERIFY(m_db.open());
-    Clock::setFixed(m_now);
+    m_db = std::make_unique<ModelTestDb>(m_now);
+    QVERIFY(m_db->isOpen());
     TitrationLogModel::setStandardisedCheck({});
     m_method = record<MethodModel>({{"id", 7}, {"methodName", "Acid value"},
                        {"mcreatedAt", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))},
@@ -113,8 +116,7 @@ void TstRunLogs::cleanup()
 {
     TitrationLogModel::setStandardisedCheck({});
     qDeleteAll(findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
-    Clock::clearFixed();
-    m_db.close();
+    m_db.reset();
 }
 
 void TstRunLogs::pointAtRun(TitrationLogModel &log)
@@ -415,9 +417,8 @@ void TstRunLogs::tableLayouts()
     QFETCH(QString, table);
     QFETCH(QStringList, expected);
     TitrationLogModel log;   // creates both tables
-    for (QString &c : expected)
-        c = c.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + c.section(QLatin1Char(' '), 1).toLower();
-    QCOMPARE(RunTestDb::columns(table), expected);
+    expected.first() += QStringLiteral(" PK");
+    QCOMPARE(ModelTestDb::layout(table), ModelTestDb::lower(expected));
 }
 
 void TstRunLogs::snapshotColumnsAndForms()
@@ -536,13 +537,13 @@ void TstRunLogs::calibrationLookup()
     m_electrode->setProperty("electrodeType", electrodeType);
     m_electrode->setProperty("iseType", ion);
     QVERIFY(log.saveLogValues(false));
-    QCOMPARE(RunTestDb::value("SELECT calibration_Id FROM titrationLogTable").toInt(), expectedId);
+    QCOMPARE(ModelTestDb::scalar("SELECT calibration_Id FROM titrationLogTable").toInt(), expectedId);
     QCOMPARE(log.calibrationModel()->id(), expectedId);
     if (expectedId == 0) {
-        QVERIFY(RunTestDb::value("SELECT calibration_ElectrodeName FROM titrationLogTable").isNull());
+        QVERIFY(ModelTestDb::scalar("SELECT calibration_ElectrodeName FROM titrationLogTable").isNull());
         QVERIFY(!log.calibrationModel()->mcreatedAt().isValid());
     } else {
-        QCOMPARE(RunTestDb::value("SELECT calibration_IseType FROM titrationLogTable").toString(),
+        QCOMPARE(ModelTestDb::scalar("SELECT calibration_IseType FROM titrationLogTable").toString(),
                  log.calibrationModel()->iseType());
     }
 }
@@ -556,16 +557,16 @@ void TstRunLogs::failedInsertLeavesNoEntry()
     log.setAvgConc(QStringLiteral("0.1023"));
     QVERIFY(log.updateLog());
 
-    QVERIFY(RunTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON titrationLogTable "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON titrationLogTable "
                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QVERIFY(!log.saveLogValues(false));
     QCOMPARE(log.id(), 0);
     log.setAvgConc(QStringLiteral("of another run"));
     QVERIFY(!log.updateLog());
     QVERIFY(!log.saveBlankConc(0.5f));
-    QCOMPARE(RunTestDb::value("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1023"));
-    QCOMPARE(RunTestDb::value("SELECT titrationSetup_blankConcentration FROM titrationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT titrationSetup_blankConcentration FROM titrationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.001"));
 }
 
@@ -582,10 +583,10 @@ void TstRunLogs::updatesWriteIntoTheNewEntry()
     log.setRsd(QStringLiteral("0.25"));
     QVERIFY(log.updateLog());
     QVERIFY(log.saveBlankConc(0.25f));
-    QCOMPARE(RunTestDb::value("SELECT AvgConc || '/' || RSD || '/' || titrationSetup_blankConcentration "
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc || '/' || RSD || '/' || titrationSetup_blankConcentration "
                               "FROM titrationLogTable WHERE id = 2").toString(),
              QStringLiteral("0.1023 M/0.25/0.25"));
-    QCOMPARE(RunTestDb::value("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(), QString());
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(), QString());
 }
 
 void TstRunLogs::standardisationLink_data()
@@ -626,7 +627,7 @@ void TstRunLogs::standardisationLink()
         QVERIFY(q.exec());
     }
     // The method's standardisation runs: the newest by update time gives the date.
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (titrationType, methodId, mcreatedAt, mupdatedAt) VALUES "
         "('Standardization', 7, '2026-12-01T11:00:00.000', '2026-12-01T11:00:00.000'), "
         "('Standardization', 7, '2026-12-11T11:00:00.000', '2026-12-11T11:00:00.000'), "
@@ -646,7 +647,7 @@ void TstRunLogs::standardisationLink()
     QCOMPARE(link->id(), expectedId);
     QCOMPARE(link->AvgConc(), expectedAvg);
     QCOMPARE(link->createdAt(), expectedCreatedAt);
-    QCOMPARE(RunTestDb::value("SELECT standardizationId FROM titrationLogTable").toInt(), expectedId);
+    QCOMPARE(ModelTestDb::scalar("SELECT standardizationId FROM titrationLogTable").toInt(), expectedId);
     TitrantSetupModel *titrant = link->titrantSetupModel();
     if (expectedId == 1) {
         QCOMPARE(link->RSD(), QStringLiteral("0.3"));
@@ -679,18 +680,18 @@ void TstRunLogs::standardisedRule()
     QFETCH(QString, titrantUpdatedAt);
     QFETCH(bool, standardised);
     QVERIFY(TitrationModel::createTable());
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) VALUES "
         "('Titration', 7, '2026-12-12T10:00:00.000'), ('Standardization', 8, '2026-12-12T10:00:00.000')")));
     if (!runUpdatedAt.isEmpty())
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) "
                                                "VALUES ('Standardization', 7, '%1')").arg(runUpdatedAt)));
     if (titrantUpdatedAt != QLatin1String("-")) {
         QVERIFY(m_titrant->createTable());
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) VALUES "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) VALUES "
                                                "(8, '2026-12-13T00:00:00.000')")));
         if (!titrantUpdatedAt.isEmpty())
-            QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) "
+            QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) "
                                                    "VALUES (7, '%1')").arg(titrantUpdatedAt)));
     }
     QCOMPARE(TitrationModel::isMethodStandardised(7), standardised);
@@ -719,39 +720,39 @@ void TstRunLogs::titrationRing()
     TitrationCycleModel::createTable();
     fillLog(QStringLiteral("titrationLogTable"), 100, oldestType);
     // The rows behind entry 1 (run 1001) and behind entry 2 (run 1002).
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (id, titrationType) VALUES (1001, 'Titration'), (1002, 'Titration')")));
     for (int run : {1001, 1002}) {
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
                                                "VALUES (1, 1, %1), (2, 1, %1)").arg(run)));
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO mkaTitrationCycleTable (cycleNo, titrationID) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO mkaTitrationCycleTable (cycleNo, titrationID) "
                                                "VALUES (1, %1)").arg(run)));
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO mkaAdditionTable (additionNo, titrationID) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO mkaAdditionTable (additionNo, titrationID) "
                                                "VALUES (1, %1), (2, %1)").arg(run)));
     }
-    QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, titrationId) "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, titrationId) "
                                            "VALUES ('Titration Log', 1), ('Titration Log', 2)")));
 
     QVERIFY(log.saveLogValues(false));
     QCOMPARE(log.id(), 101);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationLogTable"), 100);
-    QCOMPARE(RunTestDb::count("SELECT min(id) FROM titrationLogTable"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable WHERE id = 1001"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable WHERE id = 1002"), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationLogTable").toInt(), 100);
+    QCOMPARE(ModelTestDb::scalar("SELECT min(id) FROM titrationLogTable").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable WHERE id = 1001").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable WHERE id = 1002").toInt(), 1);
     const bool mka = oldestType == QLatin1String("ISE-MKA");
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001"), mka ? 2 : 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaTitrationCycleTable WHERE titrationID = 1001"), mka ? 0 : 1);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1001"), mka ? 0 : 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1002"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable WHERE titrationId = 1"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable WHERE titrationId = 2"), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001").toInt(), mka ? 2 : 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaTitrationCycleTable WHERE titrationID = 1001").toInt(), mka ? 0 : 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1001").toInt(), mka ? 0 : 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1002").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable WHERE titrationId = 1").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable WHERE titrationId = 2").toInt(), 1);
 
     // Past the capacity every save removes the lowest id, whatever the count.
-    QVERIFY(RunTestDb::exec(QStringLiteral("DELETE FROM titrationLogTable WHERE id BETWEEN 10 AND 19")));
+    QVERIFY(ModelTestDb::exec(QStringLiteral("DELETE FROM titrationLogTable WHERE id BETWEEN 10 AND 19")));
     QVERIFY(log.saveLogValues(false));
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationLogTable"), 90);
-    QCOMPARE(RunTestDb::count("SELECT min(id) FROM titrationLogTable"), 3);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationLogTable").toInt(), 90);
+    QCOMPARE(ModelTestDb::scalar("SELECT min(id) FROM titrationLogTable").toInt(), 3);
 }
 
 void TstRunLogs::standardisationRing()
@@ -763,24 +764,24 @@ void TstRunLogs::standardisationRing()
     log.setTitrationModel(m_run);
     TitrationCycleModel::createTable();
     fillLog(QStringLiteral("standardisationLogTable"), 100);
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (id, titrationType) VALUES (1001, 'Standardization'), (1002, 'Standardization')")));
-    QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
                                            "VALUES (1, 1, 1001), (1, 1, 1002)")));
-    QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, standardizationId, titrationId) "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, standardizationId, titrationId) "
                                            "VALUES ('Titrant Log', 1, 0), ('Titrant Log', 2, 0), ('Titration Log', 0, 1)")));
     QSignalSpy notice(&log, &StandardisationLogModel::notificationSignal);
     QVERIFY(log.saveLogValues(true));
     QCOMPARE(log.id(), 101);
     QCOMPARE(notice.count(), 1);
     QCOMPARE(notice.at(0).at(0).value<QVariant>().toInt(), 5);
-    QCOMPARE(RunTestDb::count("SELECT min(id) FROM standardisationLogTable"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM standardisationLogTable"), 100);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable WHERE id = 1001"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002"), 1);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable WHERE standardizationId = 1"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable"), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT min(id) FROM standardisationLogTable").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM standardisationLogTable").toInt(), 100);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable WHERE id = 1001").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002").toInt(), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable WHERE standardizationId = 1").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable").toInt(), 2);
 }
 
 void TstRunLogs::nearlyFullNotice_data()
@@ -842,16 +843,16 @@ void TstRunLogs::standardisationSave()
     log.setAvgConc(QStringLiteral("0.1001"));
     log.setRSD(QStringLiteral("0.12"));
     QVERIFY(log.updateStandardisationLog());
-    QCOMPARE(RunTestDb::value("SELECT AvgConc || ' ' || RSD FROM standardisationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc || ' ' || RSD FROM standardisationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1001 0.12"));
 
-    QVERIFY(RunTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON standardisationLogTable "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON standardisationLogTable "
                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QVERIFY(!log.saveLogValues(false));
     QCOMPARE(log.id(), 0);
     log.setAvgConc(QStringLiteral("of another run"));
     QVERIFY(!log.updateStandardisationLog());
-    QCOMPARE(RunTestDb::value("SELECT AvgConc FROM standardisationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc FROM standardisationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1001"));
 }
 
@@ -928,8 +929,7 @@ void TstRunLogs::migrations()
     }
     const bool titration = table == QLatin1String("titrationLogTable");
     QCOMPARE(titration ? TitrationLogModel::migrate(version) : StandardisationLogModel::migrate(version), result);
-    QCOMPARE(RunTestDb::count(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(table)),
-             tableAfter ? 1 : 0);
+    QCOMPARE(ModelTestDb::tableExists(table), tableAfter);
 }
 
 int main(int argc, char **argv)
