@@ -13,6 +13,10 @@
 #include "methodmodel.h"
 #include "setupmodel.h"
 #include "titrantsetupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
 #include "titration_qml_version.h"
 #include "titrationsetupmodel.h"
 
@@ -67,6 +71,12 @@ void AppStartup::createBackEnd()
 {
     // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
     // "qmllisttest" (registered here with their models).
+    qmlRegisterAnonymousType<TitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKATitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKAadditionModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationLogModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<StandardisationLogModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationCycleModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
@@ -90,6 +100,8 @@ void AppStartup::createBackEnd()
     // second measurement record join here with their parts.
     m_measurementLog = new MeasurementLogModel(this);
     m_calibrationLog = new CalibrationLogModel(this);
+    m_standardisationLog = new StandardisationLogModel(this);
+    m_titrationLog = new TitrationLogModel(this);
     m_measurementTemp = new MeasurementModel(this);
     m_ls = new LanguageSelector(this);
 }
@@ -98,10 +110,11 @@ const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
         QStringLiteral("dm"), QStringLiteral("electrode"), QStringLiteral("titrant"),
-        QStringLiteral("titration"), QStringLiteral("method"), QStringLiteral("setup"),
-        QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
+        QStringLiteral("titration"), QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("setup"), QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
         QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
-        QStringLiteral("calibrationLogModel"), QStringLiteral("ls")};
+        QStringLiteral("calibrationLogModel"), QStringLiteral("standardisationLogModel"),
+        QStringLiteral("titrationLogModel"), QStringLiteral("ls")};
     return names;
 }
 
@@ -110,9 +123,8 @@ const QStringList &AppStartup::pendingContextPropertyNames()
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
         QStringLiteral("tc"),          QStringLiteral("mc"),
-        QStringLiteral("rm"),          QStringLiteral("runtitration"),
+        QStringLiteral("rm"),
         QStringLiteral("usbHandler"),
-        QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;
@@ -135,6 +147,9 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
     context->setContextProperty(QStringLiteral("measurementLogModel"), m_measurementLog);
     context->setContextProperty(QStringLiteral("calibrationLogModel"), m_calibrationLog);
+    context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
+    context->setContextProperty(QStringLiteral("standardisationLogModel"), m_standardisationLog);
+    context->setContextProperty(QStringLiteral("titrationLogModel"), m_titrationLog);
     context->setContextProperty(QStringLiteral("ls"), m_ls);
 }
 
@@ -178,6 +193,10 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
     connectToMainWindow(m_measurementLog, "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_measurementLog, "logSaved()", "logSaved()");
+    connectToMainWindow(m_standardisationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_titrationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
     return true;
 }
 

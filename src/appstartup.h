@@ -13,6 +13,8 @@ class LanguageSelector;
 class MeasurementLogModel;
 class MeasurementModel;
 class QQmlApplicationEngine;
+class StandardisationLogModel;
+class TitrationLogModel;
 class QQmlContext;
 class QQmlEngine;
 
@@ -65,6 +67,8 @@ public:
     CalibrationLogModel *calibrationLogModel() const { return m_calibrationLog; }
     MeasurementLogModel *measurementLogModel() const { return m_measurementLog; }
     MeasurementModel *measurementTemp() const { return m_measurementTemp; }
+    StandardisationLogModel *standardisationLogModel() const { return m_standardisationLog; }
+    TitrationLogModel *titrationLogModel() const { return m_titrationLog; }
     QObject *mainWindow() const { return m_mainWindow; }
 
 private:
@@ -76,6 +80,8 @@ private:
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;
     MeasurementModel *m_measurementTemp = nullptr;
+    StandardisationLogModel *m_standardisationLog = nullptr;
+    TitrationLogModel *m_titrationLog = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
     QPointer<QObject> m_mainWindow;
 };

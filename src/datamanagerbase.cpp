@@ -65,7 +65,7 @@ void DataManagerBase::DataManagerLegacyInit()
     m_setupModel = new SetupModel(this);
 
     // 3. The titration run record, handed to the method model (setTitrationModel).
-    //    (created here by the run records)
+    m_titrationModel = new TitrationModel(this);
 
     // 4. The live direct-measurement record.
     m_measurementModel = new MeasurementModel(this);

@@ -4,6 +4,7 @@
 #include "calibrationmodel.h"
 #include "datamanager.h"
 #include "measurementmodel.h"
+#include "titrationmodel.h"
 
 #include <QList>
 #include <QQmlListProperty>
@@ -168,10 +169,13 @@ private:
     // ======================================================================================
     // Run records: titration, measurement, calibration and calibration points
     // ======================================================================================
+    Q_PROPERTY(TitrationModel *titrationModel READ titrationModel CONSTANT)
     Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
     Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
 public:
+    // The run in progress ("runtitration"); created once, never null.
+    TitrationModel *titrationModel() const { return m_titrationModel; }
     // The live direct-measurement record ("measurement"); created once, never null.
     MeasurementModel *measurementModel() const { return m_measurementModel; }
     // The live calibration point ("calibrationCycleModel"); created once, never null.
@@ -206,6 +210,7 @@ private:
     // Deletes the current calibration and its points.
     void clearCalibration();
 
+    TitrationModel *m_titrationModel = nullptr;
     MeasurementModel *m_measurementModel = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;
     CalibrationModel *m_calibrationModel = nullptr;

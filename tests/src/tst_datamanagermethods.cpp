@@ -164,9 +164,9 @@ void TstDataManagerMethods::methodLists()
 void TstDataManagerMethods::copyStandardization()
 {
     DataManagerBase *dm = DataManagerBase::dmPtr();
-    dm->copyStandardization(1, 2); // no run table yet: nothing happens
+    dm->copyStandardization(1, 2); // no stored run yet: nothing happens
     QSqlQuery q;
-    QVERIFY(q.exec(QStringLiteral("CREATE TABLE titrationTable (id integer PRIMARY KEY AUTOINCREMENT, titrationType varchar(30),"
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS titrationTable (id integer PRIMARY KEY AUTOINCREMENT, titrationType varchar(30),"
                                   " titrationDateTime varchar(30), methodName varchar(50), titrantName varchar(50),"
                                   " titrantPercentage float, sensorName varchar(50), cycleno integer, methodId integer,"
                                   " mcreatedAt DATETIME, mupdatedAt DATETIME)")));
