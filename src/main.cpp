@@ -1,19 +1,15 @@
-#include "databaseconnection.h"
+#include "appstartup.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_IM_MODULE", QByteArray("qtvirtualkeyboard"));
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    AppStartup::prepareProcess();
     QApplication app(argc, argv);
-    DatabaseConnection::open();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    if (engine.rootObjects().isEmpty())
+    AppStartup startup;
+    if (!startup.run(engine))
         return 1;
     return app.exec();
 }

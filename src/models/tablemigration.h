@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -19,4 +21,13 @@ public:
 
     static bool run(const QString &model, const QString &version,
                     const QStringList &noMigrateList, const QMap<QString, Step> &steps = {});
+
+    // A step for a table whose older layouts only lack columns: adds each missing column
+    // (name, SQL type) with ALTER TABLE, keeping the rows. A missing table is left to the
+    // model, which creates it in the current layout.
+    using Column = QPair<QString, QString>;
+    // A step for a table that an older version laid out differently: drops it, so that the
+    // model creates it in the current layout. A table that is not there counts as dropped.
+    static bool dropTable(const QString &table);
+    static bool addMissingColumns(const QString &table, const QList<Column> &columns);
 };

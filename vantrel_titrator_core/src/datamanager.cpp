@@ -1,5 +1,7 @@
 #include "datamanager.h"
 
+#include <QDebug>
+
 namespace {
 DataManager *g_instance = nullptr;
 }
@@ -24,6 +26,34 @@ DataManager *DataManager::instance()
 void DataManager::registerInstance()
 {
     g_instance = this;
+}
+
+// --- titration run state and results ---
+
+void DataManager::setMultipleEndPointVolumes(const std::array<double, 3> &volumes)
+{
+    m_resultArray = volumes;
+    const int count = qBound(0, getNoOfEndpoints(), 3);
+    for (int n = 1; n <= count; ++n)
+        qDebug() << "Endpoint " << n << ": " << volumes[size_t(n - 1)];
+}
+
+void DataManager::getSigMKAPointsToUI(const QVariant &volume, const QVariant &mV, const QVariant &calConc,
+                                      const QVariant &precision, const QVariant &drift,
+                                      const QVariant &slope, const QVariant &E0)
+{
+    qDebug() << "MKA point to UI:" << volume << mV << calConc << precision << drift << slope << E0;
+    emit sigMKAPointsToUI(QString::number(volume.toDouble()), QString::number(mV.toDouble()),
+                          QString::number(calConc.toDouble()), QString::number(precision.toDouble()),
+                          QString::number(drift.toDouble()), QString::number(slope.toDouble()),
+                          QString::number(E0.toDouble()));
+}
+
+void DataManager::getMKATitrationCompleted(const QVariant &avgConc, const QVariant &slope, const QVariant &spike)
+{
+    qDebug() << "MKA titration completed:" << avgConc << slope << spike;
+    emit mkaTitrationCompleted(QString::number(avgConc.toDouble()), QString::number(slope.toDouble()),
+                               QString::number(spike.toDouble()));
 }
 
 // --- slave link, burette and probe state ---

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <array>
 
 // The titrator core's view of the data manager. The core (controllers and algorithms) reaches
 // the application's data manager only through this class, so that it builds and is tested
@@ -21,6 +25,59 @@ public:
     static DataManager *instance();
 
     // --- current method's parameters (read by the titration algorithms) ---
+    // Each getter answers from the titration setup in device mode "Titration" and from the
+    // titrant setup in "Standardization"; the defaults below are the answers of the other modes.
+    // 0 end point, 3 multiple known addition, any other value the millivolt curve.
+    virtual int getTitrationTechnique() const { return 0; }
+    // 0 Routine, 1 Quick, 2 Careful, 3 User Defined.
+    virtual int getTitrationProcessCtrl() const { return 0; }
+    virtual int getMKAProcessCtrl() const { return 0; }
+    // 0 pH, 1 redox, 2 ion-selective monovalent, 3 ion-selective divalent.
+    virtual int getElectrode() const { return 0; }
+    virtual int getNoOfEndpoints() const { return -999; }
+    // In the method's display unit (mV or pH).
+    virtual float getEndpointValue_First() const { return -999; }
+    virtual float getEndpointValue_Second() const { return -999; }
+    virtual float getEndpointValue_Third() const { return -999; }
+    // mL
+    virtual float getPreDoseTitrantVolume() const { return -999; }
+    virtual float getTitratrationOrStandardardizationMaxVolmL() const { return 0; }
+    // s
+    virtual float getTitratrationOrStandardardizationPreStir() const { return 0; }
+    // User Defined process control: mV, mL, mL, mV/min.
+    virtual float getDeltaE() const { return -999; }
+    virtual float getDeltaVmin() const { return -999; }
+    virtual float getDeltaVmax() const { return -999; }
+    virtual float getStabilityCriteria() const { return -999; }
+    // s, s, mV/mL.
+    virtual int gettMin() const { return -999; }
+    virtual int gettMax() const { return -999; }
+    virtual int getThreshold() const { return -999; }
+    // 0-5 from the stir-speed text.
+    virtual int getIndexOfStirSpeed() const { return 0; }
+
+    // Of the current titration setup: the display unit ("pH", anything else means mV).
+    virtual QString titrationDisplayUnits() const { return QString(); }
+    // Known addition: total solution volume (mL), sample amount in the form the result unit
+    // needs, the User Defined constant increment (mV) and measurement stability (mV/min), the
+    // precision level (%), the blank mode ("Manual Entry" when entered) and its value (mol/L).
+    virtual float totalSolutionVolume() const { return 0; }
+    virtual float sampleAmountForResult() const { return 0; }
+    virtual float mkaProcessControlConstant() const { return 0; }
+    virtual float mkaProcessControlMeasurement() const { return 0; }
+    virtual float mkaProcessControlPrecision() const { return 0; }
+    virtual QString blankRequired() const { return QString(); }
+    virtual float blankRequiredValue() const { return 0; }
+    // A molar concentration in the method's result unit.
+    virtual float convertToResultUnits(float molar) const { return molar; }
+    // Of the current titrant setup: its concentration in mol/L.
+    virtual float titrantConcentrationMolar() const { return 0; }
+
+    // Conversions through the pH calibration and the working temperature. The defaults are the
+    // ideal electrode at 25 °C (0 mV at pH 7, -59.16 mV/pH); the application answers them
+    // through its measurement context.
+    virtual float millivoltsToPH(float mV) const { return 7.0f - mV / 59.16f; }
+    virtual double phToMillivolts(float pH) const { return (7.0 - double(pH)) * 59.16; }
 
     // --- slave link, burette and probe state ---
     // Instrument settings the link and the burette read; DataManagerBase answers them from the
@@ -32,7 +89,9 @@ public:
 
     // Raw probe temperature from the slave; 125 degC or more means no probe is connected.
     void setRawTemperatureCelcius(float raw);
-    float getTemperature() const { return m_temperature; }
+    // The working temperature: the last reading plus its offset while a probe is connected,
+    // otherwise the manual temperature as it is now.
+    float getTemperature() const { return m_temperatureProbePresent ? m_temperature : manualTemperature(); }
     float rawTemperature() const { return m_rawTemperature; }
     bool temperatureProbePresent() const { return m_temperatureProbePresent; }
 
@@ -54,6 +113,30 @@ public:
     virtual void saveSlaveIdentity(const QString &version, const QString &serial);
 
     // --- titration run state and results ---
+    // The end-point volumes of a finished run (µL); logs "Endpoint n: value" for the method's
+    // end points.
+    virtual void setMultipleEndPointVolumes(const std::array<double, 3> &volumes);
+    std::array<double, 3> getResultArray() const { return m_resultArray; }
+    // End-point potentials (or pH) of a finished equivalence-point titration; the application
+    // hands both to the run record when the second arrives.
+    virtual void setEpResult1(float value) { m_epResult1 = value; }
+    virtual void setEpResult2(float value) { m_epResult2 = value; }
+    float epResult1() const { return m_epResult1; }
+    float epResult2() const { return m_epResult2; }
+
+public slots:
+    // Known-addition points and result for the run page, each value as QString::number.
+    void getSigMKAPointsToUI(const QVariant &volume, const QVariant &mV, const QVariant &calConc,
+                             const QVariant &precision, const QVariant &drift, const QVariant &slope,
+                             const QVariant &E0);
+    void getMKATitrationCompleted(const QVariant &avgConc, const QVariant &slope, const QVariant &spike);
+
+signals:
+    void sigMKAPointsToUI(QString volume, QString mV, QString calConc, QString precision,
+                          QString drift, QString slope, QString E0);
+    void mkaTitrationCompleted(QString avgConc, QString slope, QString spike);
+
+public:
 
     // --- meter and calibration ---
 
@@ -69,6 +152,11 @@ protected:
     void registerInstance();
 
 private:
+    // titration run state and results
+    std::array<double, 3> m_resultArray{{0.0, 0.0, 0.0}};
+    float m_epResult1 = 0.0f;
+    float m_epResult2 = 0.0f;
+
     // slave link, burette and probe state
     float m_temperature = 25.0f;
     float m_rawTemperature = 125.0f;

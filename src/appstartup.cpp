@@ -1,0 +1,161 @@
+#include "appstartup.h"
+
+#include "databaseconnection.h"
+#include "datamanagerbase.h"
+#include "datamigrator.h"
+#include "languageselector.h"
+#include "setupmodel.h"
+#include "titration_qml_version.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaMethod>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+
+void AppStartup::prepareProcess()
+{
+    qputenv("QT_IM_MODULE", QByteArray("qtvirtualkeyboard"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+}
+
+AppStartup::AppStartup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AppStartup::~AppStartup() = default;
+
+bool AppStartup::openDatabase()
+{
+    QCoreApplication::addLibraryPath(QStringLiteral("."));
+    if (!DatabaseConnection::open()) {
+        qWarning() << "AppStartup: the database is not available; the settings are not stored";
+        return false;
+    }
+    return DataMigrator::dmPtr()->migrate();
+}
+
+void AppStartup::selectStyle()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+void AppStartup::showStartupScreen()
+{
+    selectStyle();
+    m_startupEngine = std::make_unique<QQmlApplicationEngine>();
+    m_startupEngine->load(QUrl(QStringLiteral("qrc:/startup.qml")));
+    if (m_startupEngine->rootObjects().isEmpty())
+        qWarning() << "AppStartup: the start-up screen did not load";
+    // Let the screen show while the back end is built.
+    QCoreApplication::processEvents();
+}
+
+void AppStartup::createBackEnd()
+{
+    // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
+    // "qmllisttest" (registered here with their models).
+
+    // Singletons, in this order: the data manager, then the resource manager, the slave link
+    // controller, the remote command port, the burette, meter and titration controllers
+    // (created here with the system services and the instrument link).
+    m_dm = DataManagerBase::dmPtr();
+
+    // Wiring between the singletons (remote command port, titration notification, USB,
+    // software updates) joins here with those objects.
+    m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
+    // The settings' beeps reach the beeper (SetupModel::beepRequested) with the system services.
+
+    // Objects made after the singletons: the four log models, the report model and the
+    // second measurement record join here with their parts.
+    m_ls = new LanguageSelector(this);
+}
+
+const QStringList &AppStartup::contextPropertyNames()
+{
+    static const QStringList names{QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("ls")};
+    return names;
+}
+
+const QStringList &AppStartup::pendingContextPropertyNames()
+{
+    // Set in setContextProperties() once their objects exist.
+    static const QStringList names{
+        QStringLiteral("tc"),          QStringLiteral("mc"),
+        QStringLiteral("rm"),          QStringLiteral("electrode"),
+        QStringLiteral("titrant"),     QStringLiteral("titration"),
+        QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
+        QStringLiteral("calibrationCycleModel"), QStringLiteral("usbHandler"),
+        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
+        QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
+        QStringLiteral("reportController"), QStringLiteral("reportModel"),
+    };
+    return names;
+}
+
+void AppStartup::setContextProperties(QQmlContext *context) const
+{
+    // In the order the pages have always had them: "tc", "dm", "mc", "rm", "electrode",
+    // "titrant", "titration", "runtitration", "method", "setup", "measurement",
+    // "measurementTemp", "calibrationCycleModel", "usbHandler", the four log models, "ls",
+    // "reportController", "reportModel".
+    context->setContextProperty(QStringLiteral("dm"), m_dm);
+    context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
+    context->setContextProperty(QStringLiteral("ls"), m_ls);
+}
+
+void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const char *function)
+{
+    if (!sender || !m_mainWindow)
+        return;
+    const QMetaObject *windowMeta = m_mainWindow->metaObject();
+    const int slotIndex = windowMeta->indexOfMethod(QMetaObject::normalizedSignature(function).constData());
+    const int signalIndex = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
+    if (signalIndex < 0 || slotIndex < 0) {
+        qDebug().noquote() << "AppStartup: the main window has no" << function << "yet";
+        return;
+    }
+    QObject::connect(sender, sender->metaObject()->method(signalIndex), m_mainWindow,
+                     windowMeta->method(slotIndex));
+}
+
+bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
+{
+    setContextProperties(engine.rootContext());
+    m_startupEngine.reset();
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        qWarning() << "AppStartup: the main window did not load";
+        return false;
+    }
+    m_mainWindow = engine.rootObjects().constFirst();
+    // The report controller takes the window for screenshots (with the report generation).
+
+    // Back-end signals to the main window's functions; the other events (titration, curve,
+    // calibration, dispense, rinse, USB, export, log and update signals) join with their parts.
+    connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    return true;
+}
+
+void AppStartup::finish()
+{
+    // The operating-system hash, the USB state and the restore of kept methods join here with
+    // the system services.
+    m_dm->setupModel()->startMaintainanceNotification();
+    qDebug() << "AppStartup: main window shown, entering the event loop";
+}
+
+bool AppStartup::run(QQmlApplicationEngine &engine)
+{
+    openDatabase();
+    showStartupScreen();
+    createBackEnd();
+    if (!loadMainWindow(engine))
+        return false;
+    finish();
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class DataManagerBase;
+class LanguageSelector;
+class QQmlApplicationEngine;
+class QQmlContext;
+class QQmlEngine;
+
+// The application's start-up sequence, shared by the program and the QML test runner so that
+// the back end and the pages' context properties are made in one place:
+//   1. library path, database connection and schema migration (before any window);
+//   2. the start-up screen in a first QML engine;
+//   3. the QML types and the singletons;
+//   4. the wiring between back-end objects and the objects made after the singletons;
+//   5. the context properties;
+//   6. the main window in place of the start-up screen, with the back-end signals connected
+//      to its functions;
+//   7. the last steps before the event loop.
+class AppStartup : public QObject
+{
+    Q_OBJECT
+public:
+    // Before the application object exists: environment and attributes.
+    static void prepareProcess();
+    // The Quick Controls style of the pages ("Material"), before the first engine loads.
+    static void selectStyle();
+
+    explicit AppStartup(QObject *parent = nullptr);
+    ~AppStartup() override;
+
+    // Step 1. False when the database cannot be opened or repaired; start-up goes on all the
+    // same, so that the instrument always comes up.
+    bool openDatabase();
+    // Step 2.
+    void showStartupScreen();
+    // Steps 3 and 4.
+    void createBackEnd();
+    // Step 5, on the root context of any engine (the main one, or a test's).
+    void setContextProperties(QQmlContext *context) const;
+    // Step 6 on the main engine; false when the main window did not load.
+    bool loadMainWindow(QQmlApplicationEngine &engine);
+    // Step 7.
+    void finish();
+
+    // Steps 1 to 7 in order; false when the main window did not load.
+    bool run(QQmlApplicationEngine &engine);
+
+    // The context properties set in step 5, and those whose objects join with later parts.
+    static const QStringList &contextPropertyNames();
+    static const QStringList &pendingContextPropertyNames();
+
+    DataManagerBase *dataManager() const { return m_dm; }
+    LanguageSelector *languageSelector() const { return m_ls; }
+    QObject *mainWindow() const { return m_mainWindow; }
+
+private:
+    // Connects a back-end signal to a function of the main window when the window has it.
+    void connectToMainWindow(QObject *sender, const char *signal, const char *function);
+
+    DataManagerBase *m_dm = nullptr;
+    LanguageSelector *m_ls = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
+    QPointer<QObject> m_mainWindow;
+};

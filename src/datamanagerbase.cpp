@@ -1,0 +1,311 @@
+#include "datamanagerbase.h"
+
+#include "clock.h"
+#include "setupmodel.h"
+#include "sysinfomodel.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+DataManagerBase *g_dm = nullptr;
+const QString ModelNo = QStringLiteral("Q5d");
+const QString ModelString = QStringLiteral("Pyxen Line Q5d All-in-One");
+} // namespace
+
+// --- Singleton and construction ------------------------------------------------------------
+
+DataManagerBase *DataManagerBase::dmPtr()
+{
+    if (!g_dm)
+        g_dm = new DataManagerBase;
+    return g_dm;
+}
+
+void DataManagerBase::destroyInstance()
+{
+    delete g_dm;
+    g_dm = nullptr;
+}
+
+DataManagerBase::DataManagerBase()
+    : DataManager(nullptr)
+{
+    // The system information comes first: the settings and every later step read it.
+    m_sysInfoModel = new SysInfoModel(this);
+    m_sysInfoModel->load();
+    connect(this, &DataManagerBase::temperatureDataAvailable, this,
+            &DataManagerBase::qmlTemperatureDataAvailable);
+    DataManagerLegacyInit();
+}
+
+DataManagerBase::~DataManagerBase()
+{
+    clearCalibration();
+    if (g_dm == this)
+        g_dm = nullptr;
+}
+
+void DataManagerBase::DataManagerLegacyInit()
+{
+    // 1. The method model with its electrode, titrant and titration setups.
+    //    (created here by the method models)
+
+    // 2. The instrument settings.
+    m_setupModel = new SetupModel(this);
+
+    // 3. The titration run record, handed to the method model (setTitrationModel).
+    //    (created here by the run records)
+
+    // 4. The live direct-measurement record.
+    m_measurementModel = new MeasurementModel(this);
+
+    // 5. The live calibration point.
+    m_calibrationCycleModel = new CalibrationCycleModel(this);
+
+    // 6. Start values.
+    setRawTemperatureCelcius(NoProbeThreshold);
+    DataManager::setMspVersion(QStringLiteral(QT_TRANSLATE_NOOP("DataManagerBase", "Unknown Version")));
+    DataManager::setMfgSerialNum(QStringLiteral("Unknown"));
+
+    // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").
+    //    (created here with the log manager)
+
+    // 8. The version of the page set.
+    m_titrationQmlVersion = QStringLiteral(VANTREL_APP_VERSION);
+
+    // 9. The current method and the method list.
+    //    (loaded here by the method models)
+
+    // 10. The build number.
+    m_buildNumber = QStringLiteral(VANTREL_BUILD_NUMBER);
+
+    // 11. The instrument model.
+    updateProdType(m_sysInfoModel->productType());
+
+    // 12. The report controller.
+    //    (created here by the report generation)
+}
+
+// --- Versions, identity and instrument model -----------------------------------------------
+
+QString DataManagerBase::appVersionNumber() const
+{
+    QString number = QStringLiteral(VANTREL_BUILD_NUMBER);
+    number.remove(QRegularExpression(QStringLiteral("-g.*")));
+    return number;
+}
+
+QString DataManagerBase::getMspVersion() const
+{
+    return QCoreApplication::translate("DataManagerBase", mspVersion().toUtf8().constData());
+}
+
+void DataManagerBase::getLoadedMspVersion()
+{
+    m_mspQmlVersion = getMspVersion();
+    emit valueChanged();
+}
+
+void DataManagerBase::setMfgSerialNum(const QString &serial)
+{
+    if (m_setupModel)
+        m_setupModel->setMfgSerialNo(serial);
+    DataManager::setMfgSerialNum(serial);
+}
+
+void DataManagerBase::setTitrationCoreVersion(const QString &version)
+{
+    m_titrationCoreVersion = version;
+}
+
+void DataManagerBase::updateProdType(const QString &productType)
+{
+    if (!productType.isEmpty() && productType != ModelNo)
+        qWarning().noquote() << "DataManagerBase: unknown product type" << productType << "- using" << ModelNo;
+    if (m_titratorModelNo != ModelNo) {
+        m_titratorModelNo = ModelNo;
+        emit titratorModelNoChanged();
+    }
+    if (m_titratorModelString != ModelString) {
+        m_titratorModelString = ModelString;
+        emit titratorModelStringChanged();
+    }
+    // The live measurement record creates its table and loads its settings row.
+    if (m_measurementModel)
+        m_measurementModel->createMeasurementTableAndLoadModel();
+    // The report controller takes the model text here (with the report generation).
+}
+
+// --- Probe temperature ---------------------------------------------------------------------
+
+float DataManagerBase::temperatureOffset() const
+{
+    return m_setupModel ? m_setupModel->getTemperatureOffset() : 0.0f;
+}
+
+float DataManagerBase::manualTemperature() const
+{
+    return m_setupModel ? m_setupModel->temperatureInput() : 25.0f;
+}
+
+int DataManagerBase::buretteSize() const
+{
+    return m_setupModel ? m_setupModel->buretteSize() : DataManager::buretteSize();
+}
+
+int DataManagerBase::tempDisplayBrightness() const
+{
+    return m_setupModel ? m_setupModel->tempDisplayBrightness() : DataManager::tempDisplayBrightness();
+}
+
+void DataManagerBase::qmlTemperatureDataAvailable(float celsius)
+{
+    m_probeTemp = celsius;
+    emit probeTempChanged();
+}
+
+// --- Burette rinse -------------------------------------------------------------------------
+
+void DataManagerBase::setRinseCycles(int cycles)
+{
+    m_rinseCycles = cycles;
+    emit rinseCyclesChanged();
+}
+
+// --- Run records: measurement, calibration and calibration points ---------------------------
+
+QQmlListProperty<CalibrationCycleModel> DataManagerBase::calibrationcycles()
+{
+    return QQmlListProperty<CalibrationCycleModel>(
+        this, &m_calibrationCycles,
+        [](QQmlListProperty<CalibrationCycleModel> *list) {
+            return static_cast<QList<CalibrationCycleModel *> *>(list->data)->size();
+        },
+        [](QQmlListProperty<CalibrationCycleModel> *list, int i) {
+            return static_cast<QList<CalibrationCycleModel *> *>(list->data)->value(i);
+        });
+}
+
+void DataManagerBase::clearCalibration()
+{
+    qDeleteAll(m_calibrationCycles);
+    m_calibrationCycles.clear();
+    delete m_calibrationModel;
+    m_calibrationModel = nullptr;
+}
+
+namespace {
+// When a calibration point was taken, as the calibration pages show it: "21/12/2026 | 10:41 AM".
+QString pointTimestamp()
+{
+    return QLocale::c().toString(Clock::now(), QStringLiteral("dd/MM/yyyy | hh:mm a")).toUpper();
+}
+} // namespace
+
+void DataManagerBase::updateCalibrationPoint(float fmV, float pH, float Buff, float Slope,
+                                             float Offset, float Temp)
+{
+    auto *point = new CalibrationCycleModel(this);
+    point->setCalValue(pH);
+    point->setSlope(Slope);
+    point->setVoltage(fmV);
+    point->setOffset(Offset);
+    point->setBuffer(Buff);
+    point->setTemperature(Temp);
+    point->setTimestamp(pointTimestamp());
+    point->setTemperatureMode(temperatureProbePresent() ? QStringLiteral("ATC") : QStringLiteral("MAN"));
+    point->setResolution(m_calibrationCycleModel->resolution());
+    point->setCycleNo(m_calibrationCycles.size() + 1);
+    m_calibrationCycles.append(point);
+}
+
+namespace {
+// The points stored for a calibration, in the order they were taken, numbered from 1.
+QList<CalibrationCycleModel *> loadCalibrationPoints(int calibrationId, QObject *parent)
+{
+    QList<CalibrationCycleModel *> points;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM calibrationCycleTable WHERE calibrationID = :calId "
+                                 "ORDER BY datetime(mcreatedAt)"));
+    query.bindValue(QStringLiteral(":calId"), QString::number(calibrationId));
+    if (!query.exec())
+        return points;
+    while (query.next()) {
+        auto *point = new CalibrationCycleModel(parent);
+        point->loadFromRecord(query.record());
+        point->setCycleNo(points.size() + 1);
+        points.append(point);
+    }
+    return points;
+}
+} // namespace
+
+void DataManagerBase::loadLastCalibration(const QString &probeType, const QString &iseType)
+{
+    clearCalibration();
+    const QSqlRecord newest = CalibrationModel::newestStored(probeType, iseType);
+    if (newest.isEmpty())
+        return;
+    m_calibrationModel = new CalibrationModel(this);
+    m_calibrationModel->loadFromRecord(newest);
+    m_calibrationCycles = loadCalibrationPoints(m_calibrationModel->id(), this);
+}
+
+bool DataManagerBase::getCalibrationCyclesFromDb(int calId)
+{
+    clearCalibration();
+    m_calibrationModel = new CalibrationModel(this);
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE id = :id"));
+    query.bindValue(QStringLiteral(":id"), calId);
+    if (!query.exec() || !query.next()) {
+        qDebug() << "DataManagerBase: no stored calibration" << calId;
+        return false;
+    }
+    m_calibrationModel->loadFromRecord(query.record());
+    m_calibrationCycles = loadCalibrationPoints(calId, this);
+    return true;
+}
+
+void DataManagerBase::initiateCalibrationModelFromMeasure()
+{
+    clearCalibration();
+    m_calibrationModel = new CalibrationModel(this);
+    const MeasurementModel &m = *m_measurementModel;
+    m_calibrationModel->setElectrodeName(m.sensorName());
+    m_calibrationModel->setElectrodeType(m.readMode());
+    m_calibrationModel->setBufferGroup(m.bufferGroup());
+    m_calibrationModel->setResolution(m.resolution());
+    m_calibrationModel->setIseType(m.iseType());
+    m_calibrationModel->setSignificantDigits(m.significantDigits());
+    m_calibrationModel->setDirectMeasureUnit(m.directMeasurementUnit());
+    m_calibrationModel->setIsCalibrationRunning(true);
+}
+
+bool DataManagerBase::insertCalibrationValue()
+{
+    if (!m_calibrationModel) {
+        qDebug() << "DataManagerBase: no calibration to store";
+        return false;
+    }
+    return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
+}
+
+bool DataManagerBase::insertATCCalibrationValues(float probeTemperature, float tempInputATC, float offset)
+{
+    clearCalibration();
+    auto *point = new CalibrationCycleModel(this);
+    point->setCalValue(probeTemperature);
+    point->setTemperature(tempInputATC);
+    point->setOffset(offset);
+    point->setTimestamp(pointTimestamp());
+    m_calibrationCycles.append(point);
+    m_calibrationModel = new CalibrationModel(this);
+    m_calibrationModel->setElectrodeType(QStringLiteral("ATC"));
+    return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "calibrationcyclemodel.h"
+#include "calibrationmodel.h"
+#include "datamanager.h"
+#include "measurementmodel.h"
+
+#include <QList>
+#include <QQmlListProperty>
+#include <QString>
+
+class SetupModel;
+class SysInfoModel;
+
+// The application's data manager ("dm" for the pages): owns the models, holds the state the
+// pages and the titrator core share, and answers the core's questions about the current method.
+// One per process, created by dmPtr() on first use.
+//
+// The class is laid out in sections, one per area; each section carries its own properties,
+// members, signals and slots, so that an area grows inside its own section.
+class DataManagerBase : public DataManager
+{
+    Q_OBJECT
+
+    // ======================================================================================
+    // Singleton and construction
+    // ======================================================================================
+public:
+    static DataManagerBase *dmPtr();
+    // Deletes the process's data manager (end of a test); the next dmPtr() creates a new one.
+    static void destroyInstance();
+    ~DataManagerBase() override;
+
+signals:
+    void valueChanged();
+
+private:
+    DataManagerBase();
+    // The one-time set-up of the owned objects, in its fixed order.
+    void DataManagerLegacyInit();
+
+    // ======================================================================================
+    // Instrument settings and system information
+    // ======================================================================================
+public:
+    SetupModel *setupModel() const { return m_setupModel; }
+    SysInfoModel *sysInfoModel() const { return m_sysInfoModel; }
+
+private:
+    SysInfoModel *m_sysInfoModel = nullptr;
+    SetupModel *m_setupModel = nullptr;
+
+    // ======================================================================================
+    // Versions, identity and instrument model
+    // ======================================================================================
+    Q_PROPERTY(QString appVersionNumber READ appVersionNumber CONSTANT)
+    Q_PROPERTY(QString buildNumber READ buildNumber NOTIFY valueChanged)
+    Q_PROPERTY(QString mspQmlVersion READ mspQmlVersion NOTIFY valueChanged)
+    Q_PROPERTY(QString titrationQMLCoreVersion READ titrationQMLCoreVersion NOTIFY valueChanged)
+    Q_PROPERTY(QString titrationQMLVersion READ titrationQMLVersion NOTIFY valueChanged)
+    Q_PROPERTY(QString titratorModelNo READ titratorModelNo NOTIFY titratorModelNoChanged)
+    Q_PROPERTY(QString titratorModelString READ titratorModelString NOTIFY titratorModelStringChanged)
+    Q_PROPERTY(QString mfgSerialNum READ mfgSerialNum NOTIFY mfgSerialNumChanged)
+public:
+    // The build number with any "-g..." part of git describe removed.
+    QString appVersionNumber() const;
+    QString buildNumber() const { return m_buildNumber; }
+    QString mspQmlVersion() const { return m_mspQmlVersion; }
+    QString titrationQMLCoreVersion() const { return m_titrationCoreVersion; }
+    QString titrationQMLVersion() const { return m_titrationQmlVersion; }
+    QString titratorModelNo() const { return m_titratorModelNo; }
+    QString titratorModelString() const { return m_titratorModelString; }
+
+    // The slave firmware's version text as last reported (translated for display).
+    QString getMspVersion() const;
+    // Stores the serial number in the instrument settings too.
+    void setMfgSerialNum(const QString &serial) override;
+    void setTitrationCoreVersion(const QString &version);
+    // Applies the instrument model ("Q5d").
+    void updateProdType(const QString &productType);
+
+public slots:
+    void getLoadedMspVersion();
+
+signals:
+    void titratorModelNoChanged();
+    void titratorModelStringChanged();
+
+private:
+    QString m_buildNumber;
+    QString m_mspQmlVersion;
+    QString m_titrationCoreVersion;
+    QString m_titrationQmlVersion;
+    QString m_titratorModelNo;
+    QString m_titratorModelString;
+
+    // ======================================================================================
+    // Probe temperature
+    // ======================================================================================
+    Q_PROPERTY(float probeTemp READ probeTemp NOTIFY probeTempChanged)
+public:
+    static constexpr float NoProbeThreshold = 125.0f;
+    float probeTemp() const { return m_probeTemp; }
+    // The core keeps the readings (DataManager::setRawTemperatureCelcius, getTemperature); the
+    // offset and the manual temperature come from the instrument settings.
+    float temperatureOffset() const override;
+    float manualTemperature() const override;
+    int buretteSize() const override;
+    int tempDisplayBrightness() const override;
+
+public slots:
+    bool isProbePresent() const { return temperatureProbePresent(); }
+    float probeTemperature() const { return getTemperature(); }
+    void qmlTemperatureDataAvailable(float celsius);
+
+signals:
+    void probeTempChanged();
+
+private:
+    float m_probeTemp = 25.0f;
+
+    // ======================================================================================
+    // Burette rinse
+    // ======================================================================================
+    Q_PROPERTY(int rinseCycles READ rinseCycles WRITE setRinseCycles NOTIFY rinseCyclesChanged)
+public:
+    int rinseCycles() const { return m_rinseCycles; }
+    void setRinseCycles(int cycles);
+    int lastStartRinseCycles() const { return m_lastStartRinseCycles; }
+    void setLastStartRinseCycles(int cycles) { m_lastStartRinseCycles = cycles; }
+
+signals:
+    void rinseCyclesChanged();
+
+private:
+    int m_rinseCycles = 3;
+    int m_lastStartRinseCycles = 3;
+
+    // ======================================================================================
+    // Method and setup models (method, electrode, titrant, titration)
+    // ======================================================================================
+
+    // ======================================================================================
+    // Run records: titration, measurement, calibration and calibration points
+    // ======================================================================================
+    Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
+    Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
+public:
+    // The live direct-measurement record ("measurement"); created once, never null.
+    MeasurementModel *measurementModel() const { return m_measurementModel; }
+    // The live calibration point ("calibrationCycleModel"); created once, never null.
+    CalibrationCycleModel *calibrationCycleModel() const { return m_calibrationCycleModel; }
+    // The current calibration: null until one is started, loaded or stored. Replacing it
+    // deletes the previous record with its points.
+    CalibrationModel *calibrationModel() const { return m_calibrationModel; }
+    // The points of the current calibration, in the order loaded or appended.
+    QList<CalibrationCycleModel *> &getCalibrationCycles() { return m_calibrationCycles; }
+    QQmlListProperty<CalibrationCycleModel> calibrationcycles();
+    bool isCalibrationFromMeasurement() const { return m_isCalibrationFromMeasurement; }
+    void setIsCalibrationFromMeasurement(bool v) { m_isCalibrationFromMeasurement = v; }
+
+    // Appends an accepted point to the current calibration's points (cycleNo = count + 1,
+    // time stamp "dd/MM/yyyy | hh:mm a", "ATC" with a probe, else "MAN").
+    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp);
+
+public slots:
+    // The newest stored calibration of the electrode type (for "ISE..." in any case: type "ISE"
+    // of that ion) with its points becomes the current one; null when there is none.
+    void loadLastCalibration(const QString &probeType, const QString &iseType);
+    // The stored calibration calId with its points becomes the current one; false when none.
+    bool getCalibrationCyclesFromDb(int calId);
+    // A new running calibration from the direct-measurement settings.
+    void initiateCalibrationModelFromMeasure();
+    // Stores the current calibration with its points; false when there is none or it fails.
+    bool insertCalibrationValue();
+    // Stores a temperature-probe calibration ("ATC") of one point, which becomes current.
+    bool insertATCCalibrationValues(float probeTemperature, float tempInputATC, float offset);
+
+private:
+    // Deletes the current calibration and its points.
+    void clearCalibration();
+
+    MeasurementModel *m_measurementModel = nullptr;
+    CalibrationCycleModel *m_calibrationCycleModel = nullptr;
+    CalibrationModel *m_calibrationModel = nullptr;
+    QList<CalibrationCycleModel *> m_calibrationCycles;
+    bool m_isCalibrationFromMeasurement = false;
+
+    // ======================================================================================
+    // Device mode and the current method's parameters for the titrator core
+    // ======================================================================================
+
+    // ======================================================================================
+    // Titration results and run flags
+    // ======================================================================================
+
+    // ======================================================================================
+    // Log lists, log deletion and method lists
+    // ======================================================================================
+
+    // ======================================================================================
+    // Log files and report controller
+    // ======================================================================================
+};

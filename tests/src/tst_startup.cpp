@@ -1,0 +1,135 @@
+// The Vantrel program itself, started offscreen in a sandbox root.
+#include "qmlerrorguard.h"
+#include "sandboxfixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void emptyRootCreatesTheDatabase();
+    void secondStartMigratesNothing();
+    void unknownVersionIsRebuiltAndRestarted();
+
+private:
+    // Starts the program, waits until it reaches the event loop, ends it; its log.
+    QString startProgram();
+    QVariant scalar(const QString &sql);
+
+    SandboxFixture *m_sandbox = nullptr;
+};
+
+void TestStartup::initTestCase()
+{
+    m_sandbox = new SandboxFixture;
+    QVERIFY(m_sandbox->isValid());
+}
+
+void TestStartup::cleanupTestCase()
+{
+    delete m_sandbox;
+}
+
+QString TestStartup::startProgram()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VANTREL_SANDBOX_ROOT", m_sandbox->root());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setWorkingDirectory(m_sandbox->root());
+    program.start(QStringLiteral(VANTREL_PROGRAM), QStringList());
+    if (!program.waitForStarted(10000))
+        return QString();
+    QByteArray log;
+    QElapsedTimer waited;
+    waited.start();
+    while (!log.contains("entering the event loop") && waited.elapsed() < 30000
+           && program.state() == QProcess::Running) {
+        program.waitForReadyRead(200);
+        log += program.readAll();
+    }
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    log += program.readAll();
+    return QString::fromUtf8(log);
+}
+
+QVariant TestStartup::scalar(const QString &sql)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(m_sandbox->path("/var/VantrelDB"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                value = q.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase("check");
+    return value;
+}
+
+static void verifyNoQmlError(const QString &log)
+{
+    for (const QString &line : log.split('\n')) {
+        if (QmlErrorGuard::isQmlError(line))
+            QFAIL(qPrintable("QML error: " + line));
+    }
+}
+
+void TestStartup::emptyRootCreatesTheDatabase()
+{
+    const QString log = startProgram();
+    QVERIFY2(log.contains("entering the event loop"), qPrintable(log));
+    verifyNoQmlError(log);
+    QVERIFY(log.contains("new database"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
+    QCOMPARE(scalar("SELECT dbVersion FROM systemInfo").toString(), QString("1.8"));
+    QVERIFY(m_sandbox->recordedCommands().isEmpty());
+}
+
+void TestStartup::secondStartMigratesNothing()
+{
+    const QString log = startProgram();
+    QVERIFY2(log.contains("entering the event loop"), qPrintable(log));
+    verifyNoQmlError(log);
+    QVERIFY(!log.contains("new database"));
+    QVERIFY(!log.contains("migrating", Qt::CaseInsensitive));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
+    QVERIFY(m_sandbox->recordedCommands().isEmpty());
+}
+
+void TestStartup::unknownVersionIsRebuiltAndRestarted()
+{
+    QVERIFY(scalar("UPDATE systemInfo SET dbVersion = '4.2'").isNull());
+    QCOMPARE(scalar("SELECT dbVersion FROM systemInfo").toString(), QString("4.2"));
+    const QString log = startProgram();
+    QVERIFY2(log.contains("entering the event loop"), qPrintable(log));
+    verifyNoQmlError(log);
+    QVERIFY(QFile::exists(m_sandbox->path("/var/Vantrel/database_backup.json")));
+    QCOMPARE(scalar("SELECT dbVersion FROM systemInfo ORDER BY id DESC").toString(), QString("1.8"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
+    const auto calls = m_sandbox->recordedCommands();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0], QStringList({"systemctl", "restart", "b2qt"}));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

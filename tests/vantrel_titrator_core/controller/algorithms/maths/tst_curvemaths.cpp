@@ -1,0 +1,237 @@
+#include "firfilter.h"
+#include "knownadditionfit.h"
+#include "processcontroltables.h"
+#include "volumetricmath.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+// A plain point series for the curve arithmetic.
+class Series : public PointSeries
+{
+public:
+    Series() = default;
+    Series(double from, double step, int n, const std::function<double(double)> &e)
+    {
+        for (int i = 0; i < n; ++i)
+            add(from + i * step, e(from + i * step));
+    }
+    void add(double x, double y) { m_points.push_back({x, y}); }
+    int size() const override { return int(m_points.size()); }
+    bool getPointXY(int i, double &x, double &y) const override
+    {
+        if (i < 0 || i >= size()) {
+            x = y = -1.0;
+            return false;
+        }
+        x = m_points[size_t(i)].first;
+        y = m_points[size_t(i)].second;
+        return true;
+    }
+
+private:
+    std::vector<std::pair<double, double>> m_points;
+};
+} // namespace
+
+class TestCurveMaths : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firFilter()
+    {
+        const double half[2] = {0.5, 0.5};
+        FirFilter f(1, half);
+        QCOMPARE(f.filter(4.0), 2.0); // the missing sample counts as 0
+        QCOMPARE(f.filter(6.0), 5.0);
+        QCOMPARE(f.filter(10.0), 8.0);
+
+        // Coefficient 0 weights the oldest sample.
+        const double ramp[3] = {1.0, 10.0, 100.0};
+        FirFilter g(2, ramp);
+        g.filter(1.0);
+        g.filter(2.0);
+        QCOMPARE(g.filter(3.0), 1.0 * 1 + 2.0 * 10 + 3.0 * 100);
+        QCOMPARE(g.filter(4.0), 2.0 * 1 + 3.0 * 10 + 4.0 * 100);
+
+        const double store[4] = {-0.003058780395146781, 0.5030587803951466, 0.5030587803951468,
+                                 -0.003058780395146781};
+        FirFilter t(3, store);
+        t.fill(250.0);
+        QVERIFY(std::fabs(t.filter(250.0) - 250.0) < 1e-12);
+    }
+
+    void polynomials()
+    {
+        QCOMPARE(VolumetricMath::derivativeCoefficients({7.0}), VolumetricMath::Coefficients({0.0}));
+        const VolumetricMath::Coefficients c{1.0, 2.0, 3.0, 4.0};
+        QCOMPARE(VolumetricMath::derivativeCoefficients(c), VolumetricMath::Coefficients({2.0, 6.0, 12.0, 0.0}));
+        QCOMPARE(VolumetricMath::derivativeCoefficients(VolumetricMath::derivativeCoefficients(c)),
+                 VolumetricMath::Coefficients({6.0, 24.0, 0.0, 0.0}));
+        QCOMPARE(VolumetricMath::evaluatePolynomial(c, 2.0), 1.0 + 4.0 + 12.0 + 32.0);
+    }
+
+    void fits()
+    {
+        // Volumes in µL, fits in mL.
+        const Series line(0, 100, 5, [](double v) { return 20.0 + 0.3 * v; });
+        const auto l = VolumetricMath::fitLine(line, 1);
+        QVERIFY(std::fabs(l[0] - 20.0) < 1e-9 && std::fabs(l[1] - 300.0) < 1e-9);
+        QCOMPARE(VolumetricMath::fitLine(line, 3), VolumetricMath::Coefficients({0.0, 0.0}));
+        QCOMPARE(VolumetricMath::fitLine(line, -1), VolumetricMath::Coefficients({0.0, 0.0}));
+
+        auto cubic = [](double v) { const double m = v / 1000; return 5 - 2 * m + 3 * m * m - 0.5 * m * m * m; };
+        const Series curve(0, 250, 6, cubic);
+        const auto c4 = VolumetricMath::fitCubic4(curve, 2);
+        const auto c5 = VolumetricMath::fitCubic5(curve, 1);
+        const VolumetricMath::Coefficients expected{5, -2, 3, -0.5};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(std::fabs(c4[i] - expected[i]) < 1e-8);
+            QVERIFY(std::fabs(c5[i] - expected[i]) < 1e-8);
+        }
+        QCOMPARE(VolumetricMath::fitCubic4(curve, 3), VolumetricMath::Coefficients(4, 0.0));
+        QCOMPARE(VolumetricMath::fitCubic5(curve, 2), VolumetricMath::Coefficients(4, 0.0));
+    }
+
+    void volumeAtSignal_data()
+    {
+        QTest::addColumn<double>("slope");   // mV per µL
+        QTest::addColumn<double>("target");  // mV
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("volume");  // µL
+        QTest::newRow("rising, inside") << 0.25 << 162.3 << true << (162.3 - 100) / 0.25;
+        QTest::newRow("falling, inside") << -0.25 << 37.7 << true << (100 - 37.7) / 0.25;
+        QTest::newRow("first pair, linear fallback") << 0.25 << 110.0 << true << 40.0;
+        QTest::newRow("below every point") << 0.25 << 50.0 << false << 0.0;
+        QTest::newRow("above every point") << 0.25 << 1000.0 << false << 0.0;
+    }
+    void volumeAtSignal()
+    {
+        QFETCH(double, slope);
+        QFETCH(double, target);
+        QFETCH(bool, found);
+        QFETCH(double, volume);
+        const Series line(0, 50, 20, [slope](double v) { return 100 + slope * v; });
+        double result = -1;
+        QCOMPARE(VolumetricMath::volumeAtSignal(line, target, result), found);
+        if (found)
+            QVERIFY2(std::fabs(result - volume) <= 0.1, qPrintable(QString::number(result)));
+    }
+
+    void volumeAtSignalOnACurve()
+    {
+        // The cubic search resolves a curved bracket to 0.1 µL.
+        auto e = [](double v) { return 100 + 300 * std::tanh((v - 1010) / 120); };
+        const Series curve(0, 50, 40, e);
+        double result = 0;
+        QVERIFY(VolumetricMath::volumeAtSignal(curve, e(930.0), result));
+        QVERIFY2(std::fabs(result - 930.0) < 1.0, qPrintable(QString::number(result)));
+        QVERIFY(VolumetricMath::volumeAtSignalLinear(curve, e(930.0), result));
+        QVERIFY(std::fabs(result - 930.0) < 10.0);
+    }
+
+    void processControlTables()
+    {
+        ProcessControlTables t;
+        using namespace ElectrodeKind;
+        // Routine, pH.
+        QCOMPARE(t.m_baseDoseTable.lookup(PH, 0), 100);
+        QCOMPARE(t.m_stabilityCriteriaTable.lookupFloat(PH, 0), 0.133f);
+        QCOMPARE(t.m_tMinTable.lookup(PH, 0), 2000);
+        QCOMPARE(t.m_tMaxTable.lookup(PH, 0), 8000);
+        QCOMPARE(t.m_preDoseTMinTable.lookup(PH, 0), 3000);
+        QCOMPARE(t.m_preDoseTMaxTable.lookup(PH, 0), 25000);
+        // Careful, divalent: own row, monovalent row, pH row.
+        QCOMPARE(t.m_stabilityCriteriaTable.lookupFloat(IseDivalent, 2), 0.0415f);
+        QCOMPARE(t.m_deltaETable.lookupFloat(IseDivalent, 2), 3.0f);
+        QCOMPARE(t.m_deltaVmaxTable.lookup(IseDivalent, 2), 200);
+        QCOMPARE(t.m_deltaVminTable.lookup(IseDivalent, 2), 5);
+        // A single Routine entry answers every mode.
+        QCOMPARE(t.m_tMinTable.lookup(PH, 2), 2000);
+        QCOMPARE(t.m_firstDoseTable.lookup(PH, 3), 10);
+        // User Defined, redox: ΔE into the redox row, stability into the pH row.
+        t.m_deltaETable.setUserDefinedFloat(Redox, 12.5f);
+        t.m_stabilityCriteriaTable.setUserDefinedFloat(Redox, 6.0f / 60);
+        QCOMPARE(t.m_deltaETable.lookupFloat(Redox, 3), 12.5f);
+        QCOMPARE(t.m_deltaETable.lookupFloat(PH, 3), 10.0f);
+        QCOMPARE(t.m_stabilityCriteriaTable.lookupFloat(PH, 3), 0.1f);
+        QVERIFY(!t.m_stabilityCriteriaTable.hasRow(Redox));
+        // Tables are per object.
+        ProcessControlTables other;
+        QCOMPARE(other.m_deltaETable.lookupFloat(Redox, 3), 10.0f);
+        // A known-addition table asked for a pH electrode answers from its first row instead of
+        // failing the run.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no row for electrode kind 0"));
+        QCOMPARE(t.m_mkaTMinTable.lookup(PH, 0), 15000);
+    }
+
+    void knownAdditionRecoversItsModel()
+    {
+        KnownAdditionModel model;
+        model.sampleVolume = 50;
+        model.standardConcentration = 0.1;
+        Eigen::MatrixXd volumes(4, 1);
+        volumes << 0, 0.3, 0.9, 1.8;
+        const Eigen::Vector3d truth(0.002, 150, 57);
+        const Eigen::VectorXd potentials = model.evaluate(truth, volumes);
+        Eigen::VectorXd p = Eigen::Vector3d(0.0015, 140, 59.2);
+        const Eigen::Vector3d lower(1e-9, -1024, 50), upper(2.0, 1024, 60);
+        FitOptions options;
+        QCOMPARE(fitKnownAddition(options, model, volumes, potentials, p, lower, upper), 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(std::fabs(p(i) - truth(i)) <= 1e-6 * std::fabs(truth(i)), qPrintable(QString::number(p(i), 'g', 12)));
+
+        // Already fitted: no update at all.
+        Eigen::VectorXd q = truth;
+        QCOMPARE(fitKnownAddition(options, model, volumes, potentials, q, lower, upper), 0);
+        QCOMPARE(Eigen::VectorXd(q), Eigen::VectorXd(truth));
+
+        // A start outside the bounds is clamped first; the fixed-slope form has two parameters.
+        model.slopeFixed = true;
+        model.fixedSlope = 57;
+        Eigen::VectorXd two = Eigen::Vector2d(5.0, 140);
+        QCOMPARE(fitKnownAddition(options, model, volumes, potentials, two, lower.head(2), upper.head(2)), 0);
+        QVERIFY(std::fabs(two(0) - 0.002) < 1e-9 && std::fabs(two(1) - 150) < 1e-6);
+    }
+
+    void knownAdditionModelFloors()
+    {
+        KnownAdditionModel model;
+        model.sampleVolume = 50;
+        model.standardConcentration = 0.1;
+        Eigen::MatrixXd volumes(2, 1);
+        volumes << 0, 0.5;
+        const Eigen::VectorXd e = model.evaluate(Eigen::Vector3d(-1.0, 100, 59.2), volumes);
+        QVERIFY(std::fabs(e(0) - (100 + 59.2 * -9)) < 1e-9); // floor 1e-9
+        QVERIFY(std::isfinite(e(1)));
+        const Eigen::MatrixXd j = numericalJacobian(FitOptions(), model, Eigen::Vector3d(0.001, 100, 59.2), volumes);
+        QCOMPARE(j.rows(), Eigen::Index(2));
+        QVERIFY(std::fabs(j(0, 1) - 1.0) < 1e-3); // dE/dE0
+    }
+
+    // A flat curve (every potential the same, zero slope) makes the normal matrix singular. The
+    // estimate must stay finite: the last finite values, never NaN or infinity.
+    void singularFitKeepsTheLastFiniteEstimate()
+    {
+        KnownAdditionModel model;
+        model.sampleVolume = 50;
+        model.standardConcentration = 0.1;
+        Eigen::MatrixXd volumes(3, 1);
+        volumes << 0, 0.5, 1.0;
+        Eigen::VectorXd potentials(3);
+        potentials << 120, 120, 120;
+        Eigen::VectorXd p = Eigen::Vector3d(0.001, 100, 0.0);
+        const Eigen::Vector3d lower(1e-9, -1024, -60), upper(2.0, 1024, 60);
+        QTest::ignoreMessage(QtWarningMsg, "fitKnownAddition: update not finite, keeping the last estimate");
+        const int rc = fitKnownAddition(FitOptions(), model, volumes, potentials, p, lower, upper);
+        QCOMPARE(rc, int(FitNotFinite));
+        QVERIFY(p.allFinite());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCurveMaths)
+#include "tst_curvemaths.moc"

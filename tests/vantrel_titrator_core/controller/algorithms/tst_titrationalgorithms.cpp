@@ -1,0 +1,447 @@
+#include "algorithmtestkit.h"
+#include "sandboxfixture.h"
+#include "titrationalgendpoint.h"
+#include "titrationalgmillivolt.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// The base step machine, the end-point and the millivolt technique, replayed on synthesised
+// sample series.
+class TestTitrationAlgorithms : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<SandboxFixture> m_sandbox;
+    std::unique_ptr<FakeDataManager> m_dm;
+
+    static double flat(double) { return 100.0; }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    }
+    void init()
+    {
+        m_sandbox = std::make_unique<SandboxFixture>();
+        m_dm = std::make_unique<FakeDataManager>();
+    }
+    void cleanup()
+    {
+        m_dm.reset();
+        m_sandbox.reset();
+    }
+
+    void baseParameters()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        m_dm->preDose = 0.5f;
+        TitrationAlgorithmBase alg(&ts, &vs);
+        QCOMPARE(alg.fixedDose(), 100u);
+        QCOMPARE(alg.stabilityThreshold(), 0.133f);
+        QCOMPARE(alg.minWait(), 2000u);
+        QCOMPARE(alg.maxWait(), 8000u);
+        QCOMPARE(vs.minEndpointVolume(), 600.0);
+        QCOMPARE(vs.secondDerivativeLimit(), 0.0002f);
+        QCOMPARE(alg.endReason(), QStringLiteral("Uknown"));
+    }
+
+    // Flat signal, Routine, no pre-dose: the base doses its fixed 100 µL after each minimum wait
+    // until the volume handed out reaches the maximum.
+    void baseFlatCurveEndsAtMaximumVolume()
+    {
+        m_dm->maxVolume = 1.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        TitrationAlgorithmBase alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.doses, QVector<quint32>(10, 100));
+        QCOMPARE(r.endReason, QStringLiteral("Reached max dispense vol: 1000"));
+        QCOMPARE(r.endpoints, (std::array<double, 3>{{0.0, 0.0, 0.0}}));
+        QCOMPARE(vs.size(), 11); // a point before each dose and the final one
+    }
+
+    void preDoseInChunks()
+    {
+        m_dm->preDose = 3.5f;
+        m_dm->maxVolume = 3.7f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        QVector<int> steps;
+        replay.onSample = [&steps](TitrationAlgorithmBase &a, int) {
+            if (steps.isEmpty() || steps.last() != a.step())
+                steps.append(a.step());
+        };
+        TitrationAlgorithmBase alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QCOMPARE(r.doses, (QVector<quint32>{2000, 1500, 100, 100}));
+        QCOMPARE(steps, (QVector<int>{0, 1, 2, 3, 4, 5, 6}));
+        double x = 0, y = 0;
+        QVERIFY(vs.getPointXY(0, x, y) && x == 0.0);
+        QVERIFY(vs.getPointXY(1, x, y) && x == 2000.0);
+    }
+
+    void zeroPreDoseSkipsTheSettleStep()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        replay.maxSamples = 40;
+        QVector<int> steps;
+        replay.onSample = [&steps](TitrationAlgorithmBase &a, int) {
+            if (steps.isEmpty() || steps.last() != a.step())
+                steps.append(a.step());
+        };
+        TitrationAlgorithmBase alg(&ts, &vs);
+        replay.run(alg, ts, *m_dm);
+        QCOMPARE(steps.mid(0, 3), (QVector<int>{0, 3, 4}));
+    }
+
+    void stabilityTest()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay; // the dose timer follows Replay::now()
+        TitrationAlgorithmBase alg(&ts, &vs);
+        for (int i = 0; i < 8; ++i)
+            ts.addSample(250 * i, 100.0); // perfectly flat
+        // Not before the minimum wait, and never while a dose is being delivered.
+        Replay::now() = 2000;
+        QCOMPARE(alg.getDispenseVolume(), 0u);
+        QCOMPARE(alg.step(), 0);
+        m_dm->setDispenseInProgress(true);
+        Replay::now() = 60000;
+        alg.getDispenseVolume();
+        QCOMPARE(alg.step(), 0);
+        m_dm->setDispenseInProgress(false);
+        alg.getDispenseVolume();
+        QCOMPARE(alg.step(), 3);
+
+        // A drifting signal is taken as stable once the maximum wait has run out.
+        TemporalDataStore drifting;
+        Replay::now() = 0;
+        TitrationAlgorithmBase alg2(&drifting, &vs);
+        for (int i = 0; i < 8; ++i)
+            drifting.addSample(250 * i, 100.0 + 5 * i); // 20 mV/s
+        Replay::now() = 8000;
+        alg2.getDispenseVolume();
+        QCOMPARE(alg2.step(), 0);
+        Replay::now() = 8001;
+        alg2.getDispenseVolume();
+        QCOMPARE(alg2.step(), 3);
+    }
+
+    void maximumVolumeUsesTheVolumeHandedOut()
+    {
+        m_dm->maxVolume = 0.25f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        replay.dispenseSamples = 1000000; // the burette never reports a dose done
+        replay.maxSamples = 200;
+        TitrationAlgorithmBase alg(&ts, &vs);
+        replay.run(alg, ts, *m_dm);
+        // Dosed once, still in progress: nothing delivered, yet the end test counts the 100 µL.
+        QCOMPARE(alg.getTotalDispensed(), 100u);
+        m_dm->setDispenseInProgress(false);
+        QVERIFY(!alg.isEndReached());
+    }
+
+    void baseResultsWithOneEndpoint()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        vs.setMinEndpointVolume(100);
+        for (int i = 0; i < 40; ++i)
+            vs.addData(50 * i, 100 + 300 * std::tanh((50 * i - 1010) / 120.0));
+        TitrationAlgorithmBase alg(&ts, &vs);
+        QCOMPARE(alg.getEndpointResults(), (std::array<double, 3>{{1000.0, 0.0, 0.0}}));
+    }
+
+    // --- end point ---
+
+    void endpointParameters_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<quint32>("firstDose");
+        QTest::addColumn<float>("deltaE");
+        QTest::newRow("Routine") << 0 << 10u << 10.0f;
+        QTest::newRow("Quick") << 1 << 25u << 15.0f;
+        QTest::newRow("Careful") << 2 << 8u << 6.0f;
+    }
+    void endpointParameters()
+    {
+        QFETCH(int, mode);
+        QFETCH(quint32, firstDose);
+        QFETCH(float, deltaE);
+        m_dm->processCtrl = mode;
+        m_dm->preDose = 1.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        QCOMPARE(alg.fixedDose(), firstDose);
+        QCOMPARE(alg.deltaE(), deltaE);
+        QCOMPARE(vs.minEndpointVolume(), double(1000 + 4 * firstDose));
+    }
+
+    void endpointUserDefined()
+    {
+        m_dm->processCtrl = 3;
+        m_dm->stabilityCriteria = 6;
+        m_dm->tMin = 3;
+        m_dm->tMax = 12;
+        m_dm->deltaE = 4;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        QCOMPARE(alg.stabilityThreshold(), 0.1f);
+        QCOMPARE(alg.deltaE(), 4.0f);
+        // The base read its waits before the User Defined column was written.
+        QCOMPARE(alg.minWait(), 2000u);
+        QCOMPARE(alg.maxWait(), 8000u);
+        QCOMPARE(alg.fixedDose(), 10u); // no User Defined first dose: the Routine one
+    }
+
+    // Flat curve, end point far away: 20 % of the distance as target step, the slope estimate
+    // halving at each dose, growth at most x4, at most 400 µL, the last dose cut to the
+    // remainder, and the end by the maximum volume.
+    void endpointFlatCurve()
+    {
+        m_dm->endpoint1 = 300;
+        m_dm->maxVolume = 2.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.doses, (QVector<quint32>{10, 40, 160, 400, 400, 400, 400, 190}));
+        QCOMPARE(r.endReason, QStringLiteral("Max volume reached: 2000"));
+        QCOMPARE(r.endpoints[0], 0.0); // never reached
+    }
+
+    void endpointPassesPresetPoints()
+    {
+        m_dm->noOfEndpoints = 2;
+        m_dm->endpoint1 = 200;
+        m_dm->endpoint2 = 300;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        for (double e : {150.0, 160.0, 180.0, 201.0})
+            vs.addData(vs.size() * 50.0, e);
+        QVERIFY(!alg.isEndReached());
+        QCOMPARE(alg.endpointsReached(), 0);
+        vs.addData(250, 201.5);
+        QVERIFY(!alg.isEndReached());
+        QCOMPARE(alg.endpointsReached(), 1);
+        vs.addData(300, 301.2);
+        QVERIFY(alg.isEndReached());
+        QCOMPARE(alg.endReason(), QStringLiteral("Passed above final endpoint: 300"));
+    }
+
+    void endpointNeedsNineMillivoltsOfMovement()
+    {
+        m_dm->endpoint1 = 105;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        for (double e : {100.0, 102.0, 104.0, 106.0, 108.9})
+            vs.addData(vs.size() * 50.0, e);
+        QVERIFY(!alg.isEndReached());
+    }
+
+    // Strong acid titrated with strong base to a preset end point at pH 4.0, given in pH: the
+    // end point converts through the data manager at initialize(); the run passes below it (the
+    // potential falls as the pH rises) and the reported volume is the chemistry's to within 1 µL.
+    void endpointStrongAcidToPH4()
+    {
+        m_dm->displayUnits = QStringLiteral("pH");
+        m_dm->endpoint1 = 4.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = Beakers::strongAcidMv;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QVERIFY(std::fabs(alg.endpoints()[0] - 3 * 59.16) < 1e-3);
+        QCOMPARE(r.endReason, QStringLiteral("Passed below final endpoint: ") + QString::number(alg.endpoints()[0], 'g', 6));
+        QCOMPARE(r.doses.first(), 10u);
+        for (int i = 1; i < r.doses.size(); ++i) {
+            QVERIFY(r.doses[i] >= 10u && r.doses[i] <= 400u);
+            QVERIFY(r.doses[i] <= 4 * r.doses[i - 1]);
+        }
+        // The volume by the rule: the cubic through the point before the bracketing pair, the
+        // pair and the point after, worked here by Lagrange interpolation and bisection.
+        const double target = alg.endpoints()[0];
+        int bracket = -1;
+        for (int i = 0; i + 1 < vs.size() && bracket < 0; ++i) {
+            double xa, ya, xb, yb;
+            vs.getPointXY(i, xa, ya);
+            vs.getPointXY(i + 1, xb, yb);
+            if (ya > target && target >= yb)
+                bracket = i;
+        }
+        QVERIFY(bracket >= 1 && bracket + 2 < vs.size());
+        double xs[4], ys[4];
+        for (int k = 0; k < 4; ++k)
+            vs.getPointXY(bracket - 1 + k, xs[k], ys[k]);
+        auto cubic = [&](double x) {
+            double sum = 0;
+            for (int a = 0; a < 4; ++a) {
+                double term = ys[a];
+                for (int b = 0; b < 4; ++b)
+                    if (b != a)
+                        term *= (x - xs[b]) / (xs[a] - xs[b]);
+                sum += term;
+            }
+            return sum;
+        };
+        double lo = xs[1], hi = xs[2];
+        for (int i = 0; i < 100; ++i) {
+            const double mid = (lo + hi) / 2;
+            (cubic(mid) > target ? lo : hi) = mid;
+        }
+        QVERIFY2(std::fabs(r.endpoints[0] - lo) <= 1.0, qPrintable(QStringLiteral("%1 vs %2").arg(r.endpoints[0]).arg(lo)));
+        // And the chemistry's volume lies within the dose that crossed the end point.
+        QVERIFY(std::fabs(r.endpoints[0] - Beakers::strongAcidVolumeAtPH(4.0)) <= xs[2] - xs[1]);
+    }
+
+    // A curve that jumps past the end point with the first dose: the run ends by the end test
+    // and the volume comes from the straight line through the bracketing pair.
+    void endpointJumpAtTheFirstDose()
+    {
+        m_dm->endpoint1 = 300;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = [](double v) { return v > 0 ? 400.0 : 100.0; };
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.endReason, QStringLiteral("Passed above final endpoint: 300"));
+        QVERIFY(std::fabs(r.endpoints[0] - 10.0 * 200.0 / 300.0) < 1e-6);
+    }
+
+    // Every sample with the same slave time stamp: the drift stays defined, doses stay finite
+    // and the run ends by its maximum volume.
+    void endpointWithFrozenTimeStamps()
+    {
+        m_dm->endpoint1 = 300;
+        m_dm->maxVolume = 2.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        replay.sameTimeStamp = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not after"));
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.doses, (QVector<quint32>{10, 40, 160, 400, 400, 400, 400, 190}));
+        QCOMPARE(r.endReason, QStringLiteral("Max volume reached: 2000"));
+    }
+
+    // --- millivolt ---
+
+    void millivoltMinimumEndpointVolume()
+    {
+        m_dm->preDose = 5.0f;
+        m_dm->maxVolume = 20.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgMillivolt alg(&ts, &vs);
+        QCOMPARE(vs.minEndpointVolume(), 5250.0);
+        QCOMPARE(vs.endpointThreshold(), 0.2f); // Routine threshold
+    }
+
+    void millivoltFlatCurve()
+    {
+        m_dm->maxVolume = 2.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        // The slope of a flat curve is clamped to 1e-9 mV per dose, so the halved slope estimate
+        // stays a hair above 1/4, 1/8, ... and the doses truncate to one below 40, 80, 160, 320.
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 400, 400, 194}));
+        QCOMPARE(r.endReason, QStringLiteral("Reached max dispense vol: 2000"));
+    }
+
+    // The refinement of the worked curve: points every 50 µL on 100 + 300 tanh((V - 1010)/120),
+    // one end point confirmed at index 21; the cubic over points 18 to 22 puts it at 1008.84 µL.
+    void millivoltRefinesTheWorkedCurve()
+    {
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgMillivolt alg(&ts, &vs);
+        vs.setMinEndpointVolume(100);
+        vs.setEndpointThreshold(0.2f);
+        for (int i = 0; i < 40; ++i)
+            vs.addData(50 * i, 100 + 300 * std::tanh((50 * i - 1010) / 120.0));
+        QCOMPARE(vs.getEndpointCount(), 1);
+        QCOMPARE(vs.getEndpointIndex(0), 21);
+        const auto results = alg.getEndpointResults();
+        QVERIFY2(std::fabs(results[0] - 1008.84) < 0.005, qPrintable(QString::number(results[0], 'f', 4)));
+        QCOMPARE(results[1], 0.0);
+        QVERIFY(std::fabs(m_dm->epResult1() - 100.0) < 5.0);
+        QCOMPARE(m_dm->epResult2(), 0.0f);
+    }
+
+    // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
+    // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
+    // the live detection confirms the one expected end point. The cubic over five points that
+    // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
+    // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
+    void millivoltReplayTanh()
+    {
+        m_dm->maxVolume = 3.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = [](double v) { return 100 + 300 * std::tanh((v - 1010) / 120.0); };
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10}));
+        QCOMPARE(vs.getEndpointIndex(0), 8);
+        QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
+    }
+
+    // Strong acid and strong base, display unit pH: the equivalence volume within one smallest
+    // dose of the chemistry's 5000 µL, the end-point value reported as a pH near 7.
+    void millivoltStrongAcid()
+    {
+        m_dm->displayUnits = QStringLiteral("pH");
+        m_dm->maxVolume = 10.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = Beakers::strongAcidMv;
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
+        QVERIFY2(std::fabs(r.endpoints[0] - 5000.0) <= 10.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
+        QVERIFY2(m_dm->epResult1() > 5.0f && m_dm->epResult1() < 9.0f, qPrintable(QString::number(m_dm->epResult1())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTitrationAlgorithms)
+#include "tst_titrationalgorithms.moc"

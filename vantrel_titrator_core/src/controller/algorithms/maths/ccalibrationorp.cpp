@@ -1,0 +1,3 @@
+#include "ccalibrationorp.h"
+
+CCalibrationOrp::CCalibrationOrp(QObject *parent) : CalibrationBase(parent) {}

@@ -1,0 +1,101 @@
+#include "titrationalgmillivolt.h"
+
+#include "datamanager.h"
+#include "dosesizing.h"
+#include "temporaldatastore.h"
+#include "volumetricdatastore.h"
+#include "volumetricmath.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+TitrationAlgMillivolt::TitrationAlgMillivolt(TemporalDataStore *temporalStore,
+                                             VolumetricDataStore *volumetricStore)
+    : TitrationAlgorithmBase(temporalStore, volumetricStore)
+{
+    setProcessControlParams();
+    m_previousDose = 1;
+    m_firstDose = true;
+}
+
+void TitrationAlgMillivolt::setProcessControlParams()
+{
+    m_processCtrl = m_dataManager->getTitrationProcessCtrl();
+    m_electrode = m_dataManager->getElectrode();
+    const int e = m_electrode;
+    m_deltaETable.setUserDefinedFloat(e, m_dataManager->getDeltaE());
+    m_deltaVmaxTable.setUserDefined(e, int(toThousandths(m_dataManager->getDeltaVmax())));
+    m_deltaVminTable.setUserDefined(e, int(toThousandths(m_dataManager->getDeltaVmin())));
+    m_stabilityCriteriaTable.setUserDefinedFloat(e, m_dataManager->getStabilityCriteria() / 60);
+    m_tMinTable.setUserDefined(e, int(toThousandths(float(m_dataManager->gettMin()))));
+    m_tMaxTable.setUserDefined(e, int(toThousandths(float(m_dataManager->gettMax()))));
+    m_thresholdTable.setUserDefinedFloat(e, float(m_dataManager->getThreshold()) / 1000);
+
+    const int m = m_processCtrl;
+    m_fixedDose = quint32(m_firstDoseTable.lookup(e, m));
+    m_deltaE = m_deltaETable.lookupFloat(e, m);
+    m_deltaVmax = quint32(m_deltaVmaxTable.lookup(e, m));
+    m_deltaVmin = quint32(m_deltaVminTable.lookup(e, m));
+    m_stabilityThreshold = m_stabilityCriteriaTable.lookupFloat(e, m);
+
+    if (m_volumetricStore) {
+        const quint32 p = preDoseMicroLitres();
+        const quint32 maxVolume = toThousandths(m_dataManager->getTitratrationOrStandardardizationMaxVolmL());
+        const quint32 pastPreDose = std::min(quint32(double(p) * 1.05), maxVolume);
+        m_volumetricStore->setMinEndpointVolume(double(std::max(pastPreDose, p + 4 * m_fixedDose)));
+        m_volumetricStore->setEndpointThreshold(m_thresholdTable.lookupFloat(e, m));
+    }
+}
+
+quint32 TitrationAlgMillivolt::computeDose()
+{
+    if (!isSignalStable())
+        return 0;
+    recordDataPoint();
+    updateMaxSlope();
+    double dose = double(m_deltaE) / m_maxSlope;
+    if (m_doseTimer.elapsed() > qint64(m_maxWait))
+        dose *= double(staleSignalFactor());
+    quint32 result = DoseSizing::limit(dose, m_previousDose, m_doseGrowthFactor, m_deltaVmin, m_deltaVmax);
+    result = DoseSizing::cutToRemaining(result, m_total, maxVolumeMicroLitres());
+    if (m_firstDose) {
+        m_firstDose = false;
+        result = m_fixedDose;
+    }
+    qDebug() << "output dose" << result;
+    m_previousDose = result;
+    return result;
+}
+
+std::array<double, 3> TitrationAlgMillivolt::getEndpointResults()
+{
+    std::array<double, 3> volumes{{0.0, 0.0, 0.0}};
+    std::array<double, 3> potentials{{0.0, 0.0, 0.0}};
+    if (m_volumetricStore) {
+        m_volumetricStore->searchEndpoints(m_expectedEndpoints);
+        for (int i = 0; i < m_expectedEndpoints && i < 3; ++i) {
+            const int idx = m_volumetricStore->getEndpointIndex(i);
+            const VolumetricMath::Coefficients c = VolumetricMath::fitCubic5(*m_volumetricStore, idx - 3);
+            const VolumetricMath::Coefficients d2 =
+                VolumetricMath::derivativeCoefficients(VolumetricMath::derivativeCoefficients(c));
+            const double v = -d2[0] / d2[1];
+            double e = VolumetricMath::evaluatePolynomial(c, v);
+            double volume = v * 1000.0;
+            const double detected = m_volumetricStore->getEndpointVolume(i);
+            if (!std::isfinite(volume) || !std::isfinite(e)
+                || std::fabs(volume - detected) > m_volumetricStore->getEndpointDoseVolume(i)) {
+                volume = detected;
+                e = m_volumetricStore->getEndpointSignal(i);
+            }
+            if (displayUnitIsPH())
+                e = double(m_dataManager->millivoltsToPH(float(e)));
+            volumes[size_t(i)] = volume;
+            potentials[size_t(i)] = e;
+        }
+    }
+    m_dataManager->setEpResult1(float(potentials[0]));
+    m_dataManager->setEpResult2(float(potentials[1]));
+    return volumes;
+}
