@@ -1,5 +1,7 @@
 #include "appstartup.h"
 
+#include "burettecontroller.h"
+#include "mspcontroller.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
@@ -62,6 +64,8 @@ void AppStartup::createBackEnd()
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
+    BuretteController::bcPtr();
 
     // Wiring between the singletons (remote command port, titration notification, USB,
     // software updates) joins here with those objects.
