@@ -168,28 +168,21 @@ void TestSlaveSim::knownAdditions()
 
 void TestSlaveSim::dynamicsAndNoise()
 {
-    BeakerModel b;
     QString error;
-    QVERIFY(b.setModel("ph", {{"ph", 7.0}}, &error));
-    b.setTau(1.0);
-    QCOMPARE(b.sample(0), 0.0);
-    QVERIFY(b.setModel("ph", {{"ph", 6.0}}, &error));
-    b.setTau(1.0);
-    b.sample(0); // the potential jumps only with the model change; the lag starts now
-    QVERIFY(b.setModel("ph", {{"ph", 6.0}}, &error));
     BeakerModel lag;
-    QVERIFY(lag.setModel("ph", {{"ph", 7.0}}, &error));
-    lag.setTau(1.0);
-    lag.sample(0);
-    lag.add(0);
-    QVERIFY(lag.setModel("acid-base", {{"strong", 0.01}}, &error)); // +295.8 mV at equilibrium
-    // setModel starts the potential at the new equilibrium; a titrant step lags behind.
+    QVERIFY(lag.setModel("acid-base", {{"strong", 0.01}}, &error)); // starts at equilibrium
     lag.setTau(1.0);
     const double e0 = lag.sample(0);
-    lag.add(4990);
+    QCOMPARE(e0, lag.equilibriumMv());
+    lag.add(4990); // a titrant step: the electrode lags behind with its time constant
     const double target = lag.equilibriumMv();
     const double e1 = lag.sample(1000);
     QVERIFY(std::abs((e1 - e0) / (target - e0) - (1 - std::exp(-1.0))) < 1e-6);
+    lag.setStirring(false); // unstirred: three times slower
+    lag.add(20);
+    const double target2 = lag.equilibriumMv();
+    const double e2 = lag.sample(4000);
+    QVERIFY(std::abs((e2 - e1) / (target2 - e1) - (1 - std::exp(-1.0))) < 1e-6);
 
     BeakerModel noisy;
     QVERIFY(noisy.setModel("ph", {{"ph", 7.0}}, &error));

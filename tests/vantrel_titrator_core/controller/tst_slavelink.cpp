@@ -28,6 +28,7 @@ private slots:
     void probeSampleReachesListeners();
     void dose();
     void splitDoseWithRefill();
+    void doseLargerThanTheBurette();
     void flushAndRinse();
     void answerSplitOverTwoReads();
     void faultsOnTheLineDoNotStopIt();
@@ -182,6 +183,21 @@ void TestSlaveLink::splitDoseWithRefill()
     const QStringList commands = m_sim->commandsSince(mark);
     const int sh = commands.indexOf("SH");
     QVERIFY(commands.mid(sh + 1).contains("BBG"));
+}
+
+void TestSlaveLink::doseLargerThanTheBurette()
+{
+    // 25 mL from a 10 mL burette: every command within the burette's content, two refills.
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy done(&bc, &BuretteController::backendDispenseCompleted);
+    const int mark = m_sim->mark();
+    bc.dispense_ul(25000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QCOMPARE(motionsSince(mark), QStringList({"BDS 10000", "SH", "BDS 10000", "SH", "BDS 5000"}));
+    QCOMPARE(m_sim->state("dosed_ul"), QString("25000.0"));
+    for (const auto &l : m_sim->since(mark, "TX"))
+        QVERIFY2(!l.text.contains("ERROR"), qPrintable(l.text));
 }
 
 void TestSlaveLink::flushAndRinse()
