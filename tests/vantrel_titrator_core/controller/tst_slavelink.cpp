@@ -295,6 +295,15 @@ void TestSlaveLink::deviceDisappearsAndComesBack()
     // The reopened port asked for the identity again.
     const QStringList commands = m_sim->commandsSince(0);
     QCOMPARE(commands.value(0), QString("SYSTEM"));
+
+    // A slave that dies without a word: the line hangs up under the open port.
+    m_sim->kill();
+    QTRY_VERIFY(!m_link->port()->isOpen());
+    QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=35", "--seed", "7"}));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 5000);
+    const int again = spy.count();
+    QTRY_VERIFY(spy.count() >= again + 2);
+    QCOMPARE(spy.last().at(1).toDouble(), 35.0);
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)
