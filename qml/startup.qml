@@ -1,11 +1,33 @@
 import QtQuick 2.9
 import QtQuick.Window 2.2
+import QtQuick.Controls 2.2
 
-Window {
-    id: startupWindow
+// The picture shown while the back end is built. It reads no context object.
+ApplicationWindow {
+    id: rootWindow
     objectName: "startupWindow"
+    width: Screen.width
+    height: Screen.height
+    visibility: Window.FullScreen
     visible: true
-    width: 640
-    height: 480
-    color: "white"
+
+    Rectangle {
+        id: startup_rectangle
+        objectName: "startup_rectangle"
+        x: 0
+        y: 0
+        width: 640
+        height: 480
+        color: "#273740"
+
+        Image {
+            id: startupImage
+            objectName: "startupImage"
+            width: 640
+            height: 480
+            source: "assets/Icons_Misc/StartUpScreen.png"
+            fillMode: Image.PreserveAspectCrop
+            scale: 0.85
+        }
+    }
 }

@@ -1,11 +1,16 @@
 #include "appstartup.h"
 
 #include "burettecontroller.h"
-#include "mspcontroller.h"
+#include "calibrationcyclemodel.h"
+#include "calibrationlogmodel.h"
+#include "calibrationmodel.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
 #include "languageselector.h"
+#include "measurementlogmodel.h"
+#include "measurementmodel.h"
+#include "mspcontroller.h"
 #include "setupmodel.h"
 #include "titration_qml_version.h"
 
@@ -15,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QtQml>
 
 void AppStartup::prepareProcess()
 {
@@ -59,6 +65,10 @@ void AppStartup::createBackEnd()
 {
     // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
     // "qmllisttest" (registered here with their models).
+    qmlRegisterAnonymousType<CalibrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<CalibrationLogModel>("Vantrel", 1);
 
     // Singletons, in this order: the data manager, then the resource manager, the slave link
     // controller, the remote command port, the burette, meter and titration controllers
@@ -74,12 +84,19 @@ void AppStartup::createBackEnd()
 
     // Objects made after the singletons: the four log models, the report model and the
     // second measurement record join here with their parts.
+    m_measurementLog = new MeasurementLogModel(this);
+    m_calibrationLog = new CalibrationLogModel(this);
+    m_measurementTemp = new MeasurementModel(this);
     m_ls = new LanguageSelector(this);
 }
 
 const QStringList &AppStartup::contextPropertyNames()
 {
-    static const QStringList names{QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("ls")};
+    static const QStringList names{
+        QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("measurement"),
+        QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
+        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
+        QStringLiteral("ls")};
     return names;
 }
 
@@ -91,9 +108,7 @@ const QStringList &AppStartup::pendingContextPropertyNames()
         QStringLiteral("rm"),          QStringLiteral("electrode"),
         QStringLiteral("titrant"),     QStringLiteral("titration"),
         QStringLiteral("runtitration"), QStringLiteral("method"),
-        QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
-        QStringLiteral("calibrationCycleModel"), QStringLiteral("usbHandler"),
-        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
+        QStringLiteral("usbHandler"),
         QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
@@ -108,6 +123,11 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     // "reportController", "reportModel".
     context->setContextProperty(QStringLiteral("dm"), m_dm);
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
+    context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
+    context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
+    context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
+    context->setContextProperty(QStringLiteral("measurementLogModel"), m_measurementLog);
+    context->setContextProperty(QStringLiteral("calibrationLogModel"), m_calibrationLog);
     context->setContextProperty(QStringLiteral("ls"), m_ls);
 }
 
@@ -142,6 +162,11 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
     // calibration, dispense, rinse, USB, export, log and update signals) join with their parts.
     connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_calibrationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_measurementLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_measurementLog, "logSaved()", "logSaved()");
     return true;
 }
 

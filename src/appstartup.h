@@ -6,8 +6,11 @@
 
 #include <memory>
 
+class CalibrationLogModel;
 class DataManagerBase;
 class LanguageSelector;
+class MeasurementLogModel;
+class MeasurementModel;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQmlEngine;
@@ -57,6 +60,9 @@ public:
 
     DataManagerBase *dataManager() const { return m_dm; }
     LanguageSelector *languageSelector() const { return m_ls; }
+    CalibrationLogModel *calibrationLogModel() const { return m_calibrationLog; }
+    MeasurementLogModel *measurementLogModel() const { return m_measurementLog; }
+    MeasurementModel *measurementTemp() const { return m_measurementTemp; }
     QObject *mainWindow() const { return m_mainWindow; }
 
 private:
@@ -65,6 +71,9 @@ private:
 
     DataManagerBase *m_dm = nullptr;
     LanguageSelector *m_ls = nullptr;
+    CalibrationLogModel *m_calibrationLog = nullptr;
+    MeasurementLogModel *m_measurementLog = nullptr;
+    MeasurementModel *m_measurementTemp = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
     QPointer<QObject> m_mainWindow;
 };

@@ -1,8 +1,13 @@
 #include "datamanagerbase.h"
 
 #include "clock.h"
+#include "dbtext.h"
+#include "electrodesetupmodel.h"
+#include "methodmodel.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -53,7 +58,7 @@ DataManagerBase::~DataManagerBase()
 void DataManagerBase::DataManagerLegacyInit()
 {
     // 1. The method model with its electrode, titrant and titration setups.
-    //    (created here by the method models)
+    m_methodModel = new MethodModel(this);
 
     // 2. The instrument settings.
     m_setupModel = new SetupModel(this);
@@ -79,7 +84,8 @@ void DataManagerBase::DataManagerLegacyInit()
     m_titrationQmlVersion = QStringLiteral(VANTREL_APP_VERSION);
 
     // 9. The current method and the method list.
-    //    (loaded here by the method models)
+    loadStartupMethod();
+    getMethodsFromDB();
 
     // 10. The build number.
     m_buildNumber = QStringLiteral(VANTREL_BUILD_NUMBER);
@@ -89,6 +95,53 @@ void DataManagerBase::DataManagerLegacyInit()
 
     // 12. The report controller.
     //    (created here by the report generation)
+}
+
+// --- Method and setup models --------------------------------------------------------------
+
+ElectrodeSetupModel *DataManagerBase::electrodeSetupModel() const
+{
+    return m_methodModel->electrodeSetupModel();
+}
+
+TitrantSetupModel *DataManagerBase::titrantSetupModel() const
+{
+    return m_methodModel->titrantSetupModel();
+}
+
+TitrationSetupModel *DataManagerBase::titrationSetupModel() const
+{
+    return m_methodModel->titrationSetupModel();
+}
+
+void DataManagerBase::loadStartupMethod()
+{
+    if (!MethodModel::ensureReservedMethod())
+        qWarning() << "DataManagerBase: the reserved method could not be stored";
+    int id = m_setupModel ? m_setupModel->currentMethodId() : MethodModel::ReservedId;
+    if (id == MethodModel::ReservedId || !MethodModel::exists(id)) {
+        const int recent = MethodModel::mostRecentlyUpdatedId();
+        id = recent > 0 ? recent : int(MethodModel::ReservedId);
+    }
+    if (!m_methodModel->loadFromDb(id)) {
+        qWarning() << "DataManagerBase: method" << id << "could not be loaded; the defaults stay";
+        return;
+    }
+    if (m_setupModel)
+        m_setupModel->setCurrentMethodId(id);
+    qDebug() << "DataManagerBase: current method" << id;
+}
+
+void DataManagerBase::reInitializeMethodModel(int methodId)
+{
+    if (m_methodModel->loadFromDb(methodId)) {
+        if (m_setupModel)
+            m_setupModel->setCurrentMethodId(methodId);
+    } else {
+        qWarning() << "DataManagerBase: no method" << methodId << "to load";
+    }
+    getMethodsFromDB();
+    emit valueChanged();
 }
 
 // --- Versions, identity and instrument model -----------------------------------------------
@@ -316,4 +369,47 @@ bool DataManagerBase::insertATCCalibrationValues(float probeTemperature, float t
     m_calibrationModel = new CalibrationModel(this);
     m_calibrationModel->setElectrodeType(QStringLiteral("ATC"));
     return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
+}
+
+// --- Log lists, log deletion and method lists ----------------------------------------------
+
+QQmlListProperty<MethodModel> DataManagerBase::methodsProperty()
+{
+    return QQmlListProperty<MethodModel>(this, &m_methods);
+}
+
+QQmlListProperty<MethodModel> DataManagerBase::methodLogListProperty()
+{
+    return QQmlListProperty<MethodModel>(this, &m_methodLogList);
+}
+
+void DataManagerBase::getMethodsFromDB()
+{
+    qDeleteAll(m_methods);
+    m_methods = MethodModel::readMethods(QString(), false, this);
+    m_methodCount = m_methods.size();
+}
+
+void DataManagerBase::getMethodLogListFromDB()
+{
+    qDeleteAll(m_methodLogList);
+    m_methodLogList = MethodModel::readMethods(QString(), true, this);
+    m_methodCount = m_methodLogList.size();
+    emit valueChanged();
+}
+
+void DataManagerBase::copyStandardization(int from, int to)
+{
+    PropertyRow::execAll(
+        "DataManagerBase::copyStandardization",
+        {{"titrationTable",
+          "INSERT INTO titrationTable (titrationType, titrationDateTime, methodName, titrantName,"
+          " titrantPercentage, sensorName, cycleno, mcreatedAt, methodId, mupdatedAt)"
+          " SELECT titrationType, titrationDateTime, methodName, titrantName, titrantPercentage,"
+          " sensorName, cycleno, mcreatedAt, :to, :now FROM titrationTable"
+          " WHERE methodId = :from AND titrationType = 'Standardization'"
+          " ORDER BY datetime(mcreatedAt) DESC, mcreatedAt DESC, id DESC LIMIT 1",
+          {{QStringLiteral(":to"), to},
+           {QStringLiteral(":from"), from},
+           {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
 }

@@ -9,8 +9,12 @@
 #include <QQmlListProperty>
 #include <QString>
 
+class ElectrodeSetupModel;
+class MethodModel;
 class SetupModel;
 class SysInfoModel;
+class TitrantSetupModel;
+class TitrationSetupModel;
 
 // The application's data manager ("dm" for the pages): owns the models, holds the state the
 // pages and the titrator core share, and answers the core's questions about the current method.
@@ -141,6 +145,27 @@ private:
     // ======================================================================================
     // Method and setup models (method, electrode, titrant, titration)
     // ======================================================================================
+public:
+    // The current method; it also holds the method list of an import.
+    MethodModel *methodModel() const { return m_methodModel; }
+    ElectrodeSetupModel *electrodeSetupModel() const;
+    TitrantSetupModel *titrantSetupModel() const;
+    TitrationSetupModel *titrationSetupModel() const;
+
+public slots:
+    // Loads method `methodId` with its setups as the current method (and makes it the
+    // settings' current method), reloads the method list, and emits the change signals of
+    // the method, its setups and the data manager. An unknown identifier keeps the current
+    // method.
+    void reInitializeMethodModel(int methodId);
+
+private:
+    // At start-up: the reserved method is created when missing, then the current method is
+    // setup.currentMethodId when it names a stored method, else the most recently updated
+    // one, else the reserved method.
+    void loadStartupMethod();
+
+    MethodModel *m_methodModel = nullptr;
 
     // ======================================================================================
     // Run records: titration, measurement, calibration and calibration points
@@ -200,6 +225,31 @@ private:
     // ======================================================================================
     // Log lists, log deletion and method lists
     // ======================================================================================
+    Q_PROPERTY(int methodCount READ methodCount WRITE setMethodCount NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogListProperty NOTIFY valueChanged)
+public:
+    // Stored methods without the reserved method, as last counted by a list load.
+    int methodCount() const { return m_methodCount; }
+    void setMethodCount(int count) { m_methodCount = count; }
+    const QList<MethodModel *> &methods() const { return m_methods; }
+    const QList<MethodModel *> &methodLogList() const { return m_methodLogList; }
+    QQmlListProperty<MethodModel> methodsProperty();
+    QQmlListProperty<MethodModel> methodLogListProperty();
+
+public slots:
+    // The method library's list (identifier, name, protection), newest created first; no
+    // change signal.
+    void getMethodsFromDB();
+    // The method report's list, each method with its setups; emits valueChanged().
+    void getMethodLogListFromDB();
+    // Copies the newest standardisation record of method `from` to method `to`.
+    void copyStandardization(int from, int to);
+
+private:
+    QList<MethodModel *> m_methods;
+    QList<MethodModel *> m_methodLogList;
+    int m_methodCount = 0;
 
     // ======================================================================================
     // Log files and report controller

@@ -3,7 +3,9 @@
 #include "clock.h"
 #include "commandrunner.h"
 #include "databaseconnection.h"
+#include "electrodesetupmodel.h"
 #include "importexport.h"
+#include "methodmodel.h"
 #include "platformroot.h"
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
@@ -12,6 +14,8 @@
 #include "measurementmodel.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationsetupmodel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -47,16 +51,16 @@ const ModelStep Steps[] = {
     {"CalibrationCycleModel", &CalibrationCycleModel::migrate},
     {"CalibrationModel", &CalibrationModel::migrate},
     {"CalibrationLogModel", &CalibrationLogModel::migrate},
-    // {"ElectrodeSetupModel", &ElectrodeSetupModel::migrate},
+    {"ElectrodeSetupModel", &ElectrodeSetupModel::migrate},
     {"MeasurementModel", &MeasurementModel::migrate},
     {"MeasurementLogModel", &MeasurementLogModel::migrate},
-    // {"MethodModel", &MethodModel::migrate},
+    {"MethodModel", &MethodModel::migrate},
     {"SetupModel", &SetupModel::migrate},
     {"SysInfoModel", &SysInfoModel::migrate},
-    // {"TitrantSetupModel", &TitrantSetupModel::migrate},
+    {"TitrantSetupModel", &TitrantSetupModel::migrate},
     // {"TitrationLogModel", &TitrationLogModel::migrate},
     // {"TitrationModel", &TitrationModel::migrate},
-    // {"TitrationSetupModel", &TitrationSetupModel::migrate},
+    {"TitrationSetupModel", &TitrationSetupModel::migrate},
     // {"TitrationCycleModel", &TitrationCycleModel::migrate},
     // {"StandardisationLogModel", &StandardisationLogModel::migrate},
     // {"ReportModel", &ReportModel::migrate},

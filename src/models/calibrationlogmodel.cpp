@@ -7,6 +7,7 @@
 #include "reportsetuptable.h"
 
 #include <QDebug>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList CalibrationLogModel::noMigrateList = {
@@ -148,6 +149,29 @@ bool CalibrationLogModel::saveLogValues(bool isDataLogNotifOn, CalibrationModel 
                            {{QStringLiteral(":id"), entryId}});
     });
     return true;
+}
+
+QString CalibrationLogModel::listQuery()
+{
+    return QStringLiteral(
+        "SELECT id,electrodeSetup_Name,electrodeSetup_Type,methodId,methodName,calibration_Id,"
+        "calibration_ElectrodeName,calibration_ElectrodeType,logCreatedAt FROM calibrationLogTable "
+        "order by datetime(logCreatedAt) DESC");
+}
+
+void CalibrationLogModel::loadListEntry(const QSqlRecord &row)
+{
+    m_id = DbText::toInt(row.value(QStringLiteral("id")), InitialId, "calibrationLogTable.id");
+    m_calId = DbText::toInt(row.value(QStringLiteral("calibration_Id")), 0, "calibrationLogTable.calibration_Id");
+    m_electrodeName = row.value(QStringLiteral("calibration_ElectrodeName")).toString();
+    m_electrodeType = row.value(QStringLiteral("calibration_ElectrodeType")).toString();
+    m_createdAt = DbText::toDateTime(row.value(QStringLiteral("logCreatedAt")), "calibrationLogTable.logCreatedAt");
+    m_calibrationModel = m_ownCalibration;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), m_calId);
+    if (query.exec() && query.next())
+        m_ownCalibration->loadFromRecord(query.record());
 }
 
 void CalibrationLogModel::deleteRow(int id)

@@ -10,6 +10,7 @@
 
 class CalibrationModel;
 class CalibrationCycleModel;
+class QSqlRecord;
 
 // The calibration log, calibrationLogTable: one entry per stored calibration, a ring of 50.
 // The log object (context "calibrationLogModel") saves entries; the data manager's list
@@ -61,6 +62,11 @@ public:
     void setCreatedAt(const QDateTime &v) { m_createdAt = v; }
     void setUpdatedAt(const QDateTime &v) { m_updatedAt = v; }
     void setCount(int v) { m_count = v; }
+
+    // The log list, newest first: the statement, and one entry from each of its rows (id, calId,
+    // electrode name and kind, creation time, and the entry's calibration as stored).
+    static QString listQuery();
+    void loadListEntry(const QSqlRecord &row);
 
     static bool migrate(const QString &version);
 

@@ -156,6 +156,7 @@ bool CalibrationModel::setCalibrationValues(bool isChangeFromHome,
         return false;
     }
     const int newId = query.lastInsertId().toInt();
+    query.finish();
     qDebug() << "calibrationTable last insert id" << newId;
 
     // Each point's state before the store, to put back if a later insert fails.

@@ -92,7 +92,7 @@ TableMigration::Step LogTableRing::dropTableStep(const QString &model, const QSt
 {
     return [model, table, version]() {
         qDebug().noquote() << model << ": Migrating schema from " + version;
-        return exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+        return TableMigration::dropTable(table);
     };
 }
 

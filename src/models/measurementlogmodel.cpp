@@ -108,6 +108,11 @@ bool MeasurementLogModel::saveLogValues(bool isDataLogNotifOn)
     return saved;
 }
 
+QString MeasurementLogModel::listQuery()
+{
+    return QStringLiteral("SELECT *  FROM measurementLogTable order  by datetime(logCreatedAt) DESC");
+}
+
 void MeasurementLogModel::deleteRow(int id)
 {
     LogTableRing::exec(QStringLiteral("DELETE FROM measurementLogTable WHERE id=:ID"),

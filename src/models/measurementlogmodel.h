@@ -41,6 +41,9 @@ public:
     void setCreatedAt(const QDateTime &v) { m_createdAt = v; }
     void setUpdatedAt(const QDateTime &v) { m_updatedAt = v; }
 
+    // The log list, newest first; each row fills a record with MeasurementModel::loadFromLogRecord.
+    static QString listQuery();
+
     static bool migrate(const QString &version);
 
 public slots:

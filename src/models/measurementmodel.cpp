@@ -269,23 +269,14 @@ bool MeasurementModel::migrate(const QString &version)
         return true;
     }
 
-    QSqlQuery query;
-    const bool exists = query.exec(QStringLiteral(
-                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                            "name = 'MeasurementTable'"))
-        && query.next() && query.value(0).toInt() == 1;
-    query.finish();
-    if (!exists) {
-        // Nothing stored yet: the first load creates the table in the current layout.
-        qDebug().noquote() << model << ": no table to migrate";
-        return true;
-    }
-
+    // A missing table is left alone: the first load creates it in the current layout.
     const auto steps = QMap<QString, TableMigration::Step>{
-        {QStringLiteral("1.1"), [model]() {
-             bool ok = LogTableRing::exec(QStringLiteral("ALTER TABLE MeasurementTable ADD COLUMN calLogId integer"))
-                 && LogTableRing::exec(QStringLiteral("ALTER TABLE MeasurementTable ADD COLUMN calAvg float"))
-                 && LogTableRing::exec(QStringLiteral("ALTER TABLE MeasurementTable ADD COLUMN calDateTime DATETIME"));
+        {QStringLiteral("1.1"), []() {
+             const bool ok = TableMigration::addMissingColumns(
+                 QStringLiteral("MeasurementTable"),
+                 {{QStringLiteral("calLogId"), QStringLiteral("integer")},
+                  {QStringLiteral("calAvg"), QStringLiteral("float")},
+                  {QStringLiteral("calDateTime"), QStringLiteral("DATETIME")}});
              qDebug() << "migration_succeeded: " << ok;
              return ok;
          }},

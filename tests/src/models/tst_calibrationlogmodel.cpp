@@ -202,6 +202,33 @@ private slots:
         delete c;
     }
 
+    void listedNewestFirst()
+    {
+        CalibrationLogModel log;
+        for (double slope : {95.0, 96.0, 97.0}) {
+            CalibrationModel *c = storedCalibration(slope);
+            QVERIFY(c);
+            QVERIFY(log.saveLogValues(false, c));
+            delete c;
+            Clock::setFixed(Clock::now().addSecs(60));
+        }
+        QSqlQuery q(CalibrationLogModel::listQuery());
+        QList<int> ids;
+        QList<double> slopes;
+        while (q.next()) {
+            CalibrationLogModel entry;
+            entry.loadListEntry(q.record());
+            ids << entry.id();
+            slopes << entry.calibrationModel()->avgSlope();
+            QCOMPARE(entry.calId(), entry.id());
+            QCOMPARE(entry.electrodeName(), QStringLiteral("pH-E1"));
+            QCOMPARE(entry.electrodeType(), QStringLiteral("pH"));
+            QVERIFY(entry.createdAt().isValid());
+        }
+        QCOMPARE(ids, (QList<int>{3, 2, 1}));
+        QCOMPARE(slopes, (QList<double>{97.0, 96.0, 95.0}));
+    }
+
     void failedInsertChangesNothing()
     {
         CalibrationLogModel log;

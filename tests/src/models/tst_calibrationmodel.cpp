@@ -228,6 +228,14 @@ private slots:
         QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM calibrationTable").toInt(), 0);
         QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM calibrationCycleTable").toInt(), 0);
 
+        // The same inside a transaction the caller holds: the rows are taken out again.
+        QVERIFY(QSqlDatabase::database().transaction());
+        QVERIFY(!c.setCalibrationValues(false, {p1, p2}, "INSERT"));
+        QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM calibrationTable").toInt(), 0);
+        QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM calibrationCycleTable").toInt(), 0);
+        QVERIFY(QSqlDatabase::database().commit());
+        QCOMPARE(p1->id(), 10001);
+
         // The calibration insert itself failing.
         QVERIFY(ModelTestDb::exec("DROP TABLE calibrationTable"));
         QVERIFY(!c.setCalibrationValues(false, {p1}, "INSERT"));

@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(listed.calDateTime(), QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
     }
 
+    void listedNewestFirst()
+    {
+        MeasurementLogModel log;
+        MeasurementModel m;
+        log.setMeasurementModel(&m);
+        for (float value : {4.0f, 7.0f, 10.0f}) {
+            m.setScaledValue(value);
+            QVERIFY(log.saveLogValues(false));
+            Clock::setFixed(Clock::now().addSecs(60));
+        }
+        QSqlQuery q(MeasurementLogModel::listQuery());
+        QList<float> values;
+        while (q.next()) {
+            MeasurementModel listed;
+            listed.loadFromLogRecord(q.record());
+            values << listed.scaledValue();
+        }
+        QCOMPARE(values, (QList<float>{10.0f, 7.0f, 4.0f}));
+    }
+
     void recordDeletedFallsBackToOwn()
     {
         MeasurementLogModel log;

@@ -42,6 +42,7 @@ private slots:
     void degenerateCalibrationsGiveStatusNotNaN();
     void threeSegmentConversions();
     void loadIsBounded();
+    void finishingWithoutPointsKeepsTheDefault();
 };
 
 void TestPhCalculator::phFromMvDefault_data()
@@ -167,6 +168,16 @@ void TestPhCalculator::recognitionGroupsAndWindows()
     QCOMPARE(status, 7);
     QCOMPARE(calc.recognizeBuffer(5, status, oor, -300.0f, 25.0f, 7.0f, nominal, 2), 12.46f);
     QCOMPARE(status, 11);
+    // Group 2: the custom buffers, once set, within 50 mV of their Nernst potential.
+    calc.recognizeBuffer(2, status, oor, 177.0f, 25.0f, 7.0f, nominal, 3);
+    QCOMPARE(status, 7);
+    const float custom[] = {4.0f, 9.5f};
+    calc.setCustomBuffers(custom, 2);
+    QCOMPARE(calc.recognizeBuffer(2, status, oor, 160.0f, 25.0f, 7.0f, nominal, 3), 4.0f);
+    QCOMPARE(status, 11);
+    QCOMPARE(calc.recognizeBuffer(2, status, oor, -140.0f, 25.0f, 7.0f, nominal, 3), 9.5f);
+    calc.recognizeBuffer(2, status, oor, 400.0f, 25.0f, 7.0f, nominal, 3);
+    QCOMPARE(status, 7);
     // Without a usable temperature nothing is recognised and the value is the sentinel.
     QCOMPARE(calc.recognizeBuffer(0, status, oor, 0.0f, 130.0f, 7.0f, nominal, 3), 9999.0f);
     QCOMPARE(status, 7);
@@ -315,6 +326,28 @@ void TestPhCalculator::loadIsBounded()
     QCOMPARE(calc.getSegmentCount(), 0);
     unsigned char oor = 0;
     QCOMPARE(calc.phFromMv(3, oor, -59.16f, 25.0f, 7.0f), 8.0f);
+
+    // A stored calibration holding a value that is not a number is not used.
+    const float mv[] = {177.0f, 0.0f}, s[] = {-59.0f, kNaN}, off[] = {0.0f, 0.0f},
+                t[] = {25.0f, 25.0f}, b[] = {4.01f, 7.0f};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not numbers"));
+    calc.loadCalibration(mv, s, off, kNaN, t, b, b, 2);
+    QCOMPARE(calc.getSegmentCount(), 0);
+    QCOMPARE(calc.getAverageSlope(), -59.16f);
+}
+
+void TestPhCalculator::finishingWithoutPointsKeepsTheDefault()
+{
+    PhCalculator calc;
+    int status = 1;
+    calc.calculateCalibration(0, status, 7.0f);
+    calc.commitCalibration();
+    QCOMPARE(status, 0);
+    QCOMPARE(calc.getSegmentCount(), 0);
+    QCOMPARE(calc.getAverageSlope(), 100.0f);
+    unsigned char oor = 0;
+    QCOMPARE(calc.phFromMv(3, oor, 0.0f, 25.0f, 7.0f), 7.0f);
+    QCOMPARE(calc.mvFromPh(4.0, 25.0), 177.48);
 }
 
 QTEST_APPLESS_MAIN(TestPhCalculator)

@@ -25,6 +25,8 @@ float DecimalRounder::round(int index, float x) const
         index = 7;
     const float p = m_powers[index];
     const float scaled = x * p;
+    if (!std::isfinite(scaled))
+        return x; // a value that large has no decimals left to round (or is not a number)
     const float shifted = x >= 0.0f ? scaled + 0.5f : scaled - 0.5f;
     return std::trunc(shifted) / p;
 }
@@ -74,8 +76,9 @@ void DecimalRounder::roundSignificant(float &x, int &decimals, int n) const
             q /= 10.0;
             scale *= 10.0;
         }
-        const double rounded = std::trunc(q + 0.5);
-        return float(rounded * scale);
+        const double rounded = std::trunc(q + 0.5) * scale;
+        // Rounding up at the top of the float range would overflow: keep the value.
+        return std::isfinite(float(rounded)) ? float(rounded) : value;
     };
 
     if (double(x) >= limit) {

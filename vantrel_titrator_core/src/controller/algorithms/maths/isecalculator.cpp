@@ -39,6 +39,15 @@ const QMap<QByteArray, int> &ionTable()
     return table;
 }
 
+constexpr float kNoIntercept = -1e38f; // intercept of a segment over a zero standard
+
+// value as a float, or the fallback when it does not fit.
+float finiteOr(double value, float fallback)
+{
+    const float f = float(value);
+    return std::isfinite(f) ? f : fallback;
+}
+
 void copyIn(float *to, const float *from, int count, float fill)
 {
     for (int i = 0; i < IseCalculator::kMaxPoints; ++i)
@@ -175,6 +184,15 @@ void IseCalculator::loadCalibration(const float *e0, const float *slope, const f
     if (count > kMaxPoints)
         count = kMaxPoints;
     setIonName(ionName);
+    for (const float *a : {e0, slope, mV, temperature, standard})
+        for (int i = 0; a && i < count; ++i)
+            if (!std::isfinite(a[i])) {
+                qWarning() << "IseCalculator: stored calibration holds values that are not"
+                           << "numbers; the default calibration is used";
+                count = 0;
+                averageSlope = 0.0f;
+                break;
+            }
     copyIn(m_working.e0, e0, count, 0.0f);
     copyIn(m_working.slope, slope, count, defaultSlope());
     copyIn(m_working.mV, mV, count, 0.0f);
@@ -183,7 +201,7 @@ void IseCalculator::loadCalibration(const float *e0, const float *slope, const f
     for (int &t : m_working.tag)
         t = 0;
     m_workingCount = count;
-    m_workingAverageSlope = averageSlope;
+    m_workingAverageSlope = std::isfinite(averageSlope) ? averageSlope : defaultSlope();
     commitCalibration();
 }
 
@@ -262,10 +280,16 @@ float IseCalculator::calculateCalibration(int &status)
     PointSet &w = m_working;
 
     if (n < 2) {
-        if (w.standard[0] != 0.0f) {
+        if (w.standard[0] > 0.0f) {
             m_workingCount = 1;
             w.slope[0] = defaultSlope();
-            w.e0[0] = float(w.mV[0] - w.slope[0] * std::log10(double(w.standard[0])));
+            w.e0[0] = finiteOr(double(w.mV[0]) - w.slope[0] * std::log10(double(w.standard[0])),
+                               kNoIntercept);
+        } else if (w.standard[0] != 0.0f) {
+            // A negative standard (only a stored calibration can hold one).
+            status = CalIsePointTooClose;
+            dropLastAddedPoint();
+            return 0.0f;
         }
     } else {
         // Ascending standards; potential, temperature and tag move with them.
@@ -293,10 +317,11 @@ float IseCalculator::calculateCalibration(int &status)
             if (ci > 0.0 && ln0 != ln1)
                 slope = double(w.mV[i] - w.mV[i + 1]) * kReferenceKelvin
                     / (kReferenceKelvin * ln0 - kReferenceKelvin * ln1);
-            if (!std::isfinite(slope))
+            if (!std::isfinite(float(slope)))
                 slope = kSlopeSentinel;
             w.slope[i] = float(slope);
-            w.e0[i] = ci > 0.0 ? float(double(w.mV[i]) - slope * ln0) : float(double(w.mV[i]) - 1e38);
+            w.e0[i] = ci > 0.0 ? finiteOr(double(w.mV[i]) - slope * ln0, kNoIntercept)
+                               : finiteOr(double(w.mV[i]) - 1e38, kNoIntercept);
         }
         if (!(w.standard[0] > 0.0f)) {
             status = CalIsePointTooClose;

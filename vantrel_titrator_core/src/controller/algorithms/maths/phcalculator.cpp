@@ -3,7 +3,10 @@
 #include "bufferrecognition.h"
 #include "measurementconstants.h"
 
+#include <QDebug>
+
 #include <cmath>
+#include <initializer_list>
 
 using namespace Measurement;
 
@@ -23,6 +26,16 @@ void copyIn(float *to, const float *from, int count, float fill)
         to[i] = (from && i < count) ? from[i] : fill;
 }
 
+// True when the first `count` entries of every given array are finite numbers.
+bool allFinite(std::initializer_list<const float *> arrays, int count)
+{
+    for (const float *a : arrays)
+        for (int i = 0; a && i < count; ++i)
+            if (!std::isfinite(a[i]))
+                return false;
+    return true;
+}
+
 void copyOut(float *to, const float *from)
 {
     if (!to)
@@ -37,6 +50,7 @@ PhCalculator::PhCalculator()
       m_segmentCount(0),
       m_customBufferCount(kCustomBufferCount),
       m_customBuffers{},
+      m_customBuffersSet(false),
       m_ph7Potential(0.0f),
       m_pointCount(0),
       m_pendingNominal(0.0f),
@@ -116,7 +130,7 @@ double PhCalculator::mvFromPh(double pH, double temperature) const
 
     const double mV = double(m_activeOffset[k])
         + ((temperature - kAbsoluteZero) / kReferenceKelvin) * (pH - 7.0) * double(m_activeSlope[k]);
-    if (!std::isfinite(mV))
+    if (!std::isfinite(float(mV)))
         return kOutOfRangeValue;
     return m_rounder.round(1, float(mV));
 }
@@ -129,9 +143,12 @@ float PhCalculator::recognizeBuffer(int group, int &status, unsigned char &outOf
     float value = 0.0f;
     const bool usable = std::isfinite(mV) && isUsableTemperature(temperature);
 
-    if (usable && group == 2) {
+    if (!usable || group < 0 || group == 3) {
+        // Recognition off, or nothing to recognise from.
+    } else if (group == 2) {
         const double perPh = 54.2 + 0.1984 * double(temperature);
-        for (int i = 0; i < m_customBufferCount && i < kCustomBufferCount; ++i) {
+        const int custom = m_customBuffersSet ? m_customBufferCount : 0;
+        for (int i = 0; i < custom && i < kCustomBufferCount; ++i) {
             const double centre = (7.0 - double(m_customBuffers[i])) * perPh;
             if (centre - 50.0 < mV && mV < centre + 50.0) {
                 status = CalBufferRecognised;
@@ -140,7 +157,7 @@ float PhCalculator::recognizeBuffer(int group, int &status, unsigned char &outOf
                 m_pendingNominal = value;
             }
         }
-    } else if (usable && group >= 0 && group != 3) {
+    } else {
         const BufferTableEntry *table = usaBufferTable;
         int rows = kUsaBufferCount;
         if (group == 1) {
@@ -177,6 +194,11 @@ void PhCalculator::loadCalibration(const float *mV, const float *slope, const fl
         count = 0;
     if (count > kMaxPoints)
         count = kMaxPoints;
+    if (!allFinite({mV, slope, offset, temperature, buffer}, count)) {
+        qWarning() << "PhCalculator: stored calibration holds values that are not numbers;"
+                   << "the default calibration is used";
+        count = 0;
+    }
     copyIn(m_activeMv, mV, count, 0.0f);
     copyIn(m_activeSlope, slope, count, 0.0f);
     copyIn(m_activeOffset, offset, count, 0.0f);
@@ -193,7 +215,8 @@ void PhCalculator::loadCalibration(const float *mV, const float *slope, const fl
     }
     m_pointCount = count;
     m_segmentCount = count;
-    m_averageSlope = averageSlope;
+    // A stored average that is not a number stands for the Nernst slope.
+    m_averageSlope = std::isfinite(averageSlope) ? averageSlope : kDefaultSlope;
 }
 
 void PhCalculator::resetCalibration()
@@ -408,6 +431,12 @@ void PhCalculator::getCalibrationResults(int &count, float *mV, float *buffer, f
 
 void PhCalculator::setCustomBuffers(const float *values, int count)
 {
-    for (int i = 0; i < kCustomBufferCount; ++i)
-        m_customBuffers[i] = (values && i < count && std::isfinite(values[i])) ? values[i] : 0.0f;
+    m_customBufferCount = 0;
+    for (int i = 0; i < kCustomBufferCount; ++i) {
+        const bool given = values && i < count && std::isfinite(values[i]);
+        m_customBuffers[i] = given ? values[i] : 0.0f;
+        if (given)
+            m_customBufferCount = i + 1;
+    }
+    m_customBuffersSet = m_customBufferCount > 0;
 }

@@ -65,7 +65,8 @@ public:
     float getAverageSlope() const { return m_averageSlope; }
     float getPh7Potential() const { return m_ph7Potential; }
 
-    // The custom buffers of group 2 (five values; fewer entries leave the rest at 0).
+    // The custom buffers of group 2 (at most five values); until they are set, group 2
+    // recognises nothing.
     void setCustomBuffers(const float *values, int count);
 
     // Selection between the two copies of the active slopes and offsets; the copies are always
@@ -89,6 +90,7 @@ private:
     int m_segmentCount;
     int m_customBufferCount;
     float m_customBuffers[kCustomBufferCount];
+    bool m_customBuffersSet;
 
     // Calibration in progress.
     float m_buffer[kMaxPoints];

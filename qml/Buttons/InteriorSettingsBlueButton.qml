@@ -1,0 +1,28 @@
+import QtQuick 2.9
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+Button {
+    id: control
+    width: 230
+    height: 60
+    text: qsTr("Title") + ls.translatedText
+
+    style: ButtonStyle {
+        background: Rectangle {
+            radius: 10
+            color: colors.summerSkyColor
+        }
+        label: Text {
+            text: control.text
+            renderType: Text.NativeRendering
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            leftPadding: 0
+            font.family: robotoRegular.name
+            font.pixelSize: 21
+            color: colors.whiteColor
+        }
+    }
+
+}

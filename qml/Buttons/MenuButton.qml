@@ -1,0 +1,29 @@
+import QtQuick 2.9
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+Button {
+    id: control
+    width: 360
+    height: 100
+    text: qsTr("Menu Item") + ls.translatedText
+
+    style: ButtonStyle {
+        background: Rectangle {
+            radius: 10
+            color: colors.tangaroaColor
+        }
+        label: Text {
+            text: control.text
+            renderType: Text.NativeRendering
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            leftPadding: 0
+            font.family: robotoMedium.name
+            font.weight: Font.Medium
+            font.pixelSize: 23
+            color: colors.summerSkyColor
+        }
+    }
+
+}

@@ -1,0 +1,19 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+
+// Common root of the process stacks: a stack whose page changes are immediate.
+StackView {
+    id: customStackView
+    width: 550
+    height: 480
+
+    function resetStack() {
+        if (depth > 1)
+            pop(null)
+    }
+
+    pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
+    pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
+    popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
+    popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
+}

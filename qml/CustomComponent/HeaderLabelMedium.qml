@@ -1,0 +1,11 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+
+Label {
+    width: 100
+    height: 24
+    color: colors.arsenicColor
+    font.family: robotoMedium.name
+    font.pixelSize: 21
+    font.bold: true
+}

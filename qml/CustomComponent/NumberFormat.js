@@ -1,0 +1,26 @@
+.pragma library
+// Significant-figure rounding shared by the main window and DisplayValues (which the report
+// generator also loads in an engine of its own, so nothing here may read a context object).
+
+// Fixed decimals for small values, significant figures for large ones. Text, or a number when
+// the rounded value has more integer digits than `sig`.
+function sigFigsDec(n, sig, dec) {
+    if (Math.abs(n) < Math.pow(10, sig - dec))
+        return n.toFixed(dec)
+    var p = n.toPrecision(sig)
+    if (Math.abs(p) >= Math.pow(10, sig))
+        return Math.round(p)
+    return p
+}
+
+// `sig` significant figures; the number 0 for n not above 0. With `asText` the result is always
+// a text, otherwise the rounded number itself unless its text is shorter than `sig`.
+function sigFigs(n, sig, asText) {
+    if (!(n > 0))
+        return 0
+    var mult = Math.pow(10, sig - Math.floor(Math.log(n) / Math.LN10) - 1)
+    var v = Math.round(n * mult) / mult
+    if (v.toString().length < sig)
+        return v.toPrecision(sig)
+    return asText ? v.toString() : v
+}

@@ -1,0 +1,236 @@
+import QtQuick 2.9
+import "../Buttons"
+
+// The one full-screen message panel of report printing and export, the method library and the
+// factory reset. What it shows is chosen by its state.
+Item {
+    id: root
+    width: 640
+    height: 480
+    visible: false
+
+    property var headerMSG
+    property var messageMSG
+
+    function showHidePopup(header) {
+        state = header
+    }
+
+    function present(header) {
+        headerMSG = "Error"
+        messageMSG = "Method log is full, new method cannot be saved."
+        state = header
+    }
+
+    function dismiss() {
+        state = "nullState"
+    }
+
+    // The report controller's answer while a report runs. A count that is not a number of rows
+    // (a driver without query sizes reports -1) is not shown as a count.
+    function showPopupMultiInput(popupState, logCount, fileName) {
+        if (popupState === "recordFound") {
+            headerMSG = "Records"
+            var count = Number(logCount)
+            messageMSG = (isFinite(count) && count >= 0 && Math.floor(count) === count)
+                    ? count + " Record Found" : "Records Found"
+        } else if (popupState === "noRecordFound") {
+            headerMSG = "Records"
+            messageMSG = "No Record Found"
+        } else if (popupState === "usbNotReady") {
+            headerMSG = "Error"
+            messageMSG = "USB is not ready"
+        }
+        state = popupState
+        console.log("\n" + messageMSG + "\n")
+    }
+
+    Connections {
+        target: typeof reportController !== "undefined" ? reportController : null
+        ignoreUnknownSignals: true
+        function onDismissPopup(popupState) { root.showHidePopup(popupState) }
+        function onShowPopupMultiInput(popupState, logCount, fileName) {
+            root.showPopupMultiInput(popupState, logCount, fileName)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#1f2d36"
+        opacity: 0.96
+    }
+
+    Rectangle {
+        id: panel
+        width: 460
+        height: 334
+        anchors.centerIn: parent
+        color: "#F6F6F6"
+        radius: 14
+
+        Rectangle {
+            id: headerContent
+            width: parent.width
+            height: 60
+            anchors.top: parent.top
+            color: "white"
+            radius: 14
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: 46
+                color: "white"
+            }
+
+            Text {
+                id: headerText
+                anchors.fill: parent
+                leftPadding: 14
+                verticalAlignment: Text.AlignVCenter
+                color: "#344550"
+                font.pixelSize: 27
+            }
+
+            MouseArea {
+                id: xButton
+                width: 60
+                height: 60
+                anchors.right: parent.right
+                onClicked: root.dismiss()
+
+                Image {
+                    width: 36
+                    height: 36
+                    anchors.centerIn: parent
+                    source: "qrc:/assets/Icons_Misc/Icon_CloseWindow.png"
+                }
+            }
+        }
+
+        Item {
+            id: content
+            x: 0
+            y: 63
+            width: 460
+            height: 271
+
+            Text {
+                id: messageText
+                y: 45
+                width: 304
+                height: 114
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: "#344550"
+                font.family: robotoRegular.name
+                font.pixelSize: 30
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: "Busy message goes here"
+            }
+        }
+    }
+
+    PopupAlternateButton {
+        id: closeButton
+        x: 252
+        y: 331
+        width: 140
+        height: 61
+        text: root.state === "methodFull" ? "Continue" : qsTr("Close") + ls.translatedText
+        onClicked: root.closeClicked()
+    }
+
+    function closeClicked() {
+        if (state !== "methodFull") {
+            dismiss()
+            return
+        }
+        dismiss()
+        if (electrode.electrodeType === "pH" && method.lastCalibration === "") {
+            showPopup(titration10)
+            return
+        }
+        if (method.lastStandardization === "" && titrant.concInputMode === "Standardization") {
+            showPopup(titration13)
+            return
+        }
+        hidePopup()
+        if (currentStack === methodStack)
+            methodStack.push(titrationPreCheck)
+        else
+            titrationStack.push(titrationPreCheck)
+    }
+
+    states: [
+        State {
+            name: "exportStart"
+            PropertyChanges { target: closeButton; visible: false; enabled: false }
+            PropertyChanges { target: xButton; visible: false; enabled: false }
+            PropertyChanges { target: headerText; text: "Export" }
+            PropertyChanges { target: messageText; text: "Export In Progress" }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
+            name: "exportCompleted"
+            PropertyChanges { target: headerText; text: "Export" }
+            PropertyChanges { target: messageText; text: "Report Export Completed" }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
+            name: "printStart"
+            PropertyChanges { target: closeButton; visible: false; enabled: false }
+            PropertyChanges { target: xButton; visible: false; enabled: false }
+            PropertyChanges { target: headerText; text: "Print" }
+            PropertyChanges { target: messageText; text: "Printing In Progress" }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
+            name: "printCompleted"
+            PropertyChanges { target: headerText; text: "Print" }
+            PropertyChanges { target: messageText; text: "Report Printing Completed" }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
+            name: "recordFound"
+            PropertyChanges { target: headerText; text: root.headerMSG }
+            PropertyChanges { target: messageText; text: root.messageMSG }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
+            name: "noRecordFound"
+            extend: "recordFound"
+        },
+        State {
+            name: "usbNotReady"
+            extend: "recordFound"
+        },
+        State {
+            name: "copyMethodError"
+            extend: "recordFound"
+        },
+        State {
+            name: "methodFull"
+            extend: "recordFound"
+        },
+        State {
+            name: "nullState"
+            PropertyChanges { target: closeButton; visible: false; enabled: false }
+            PropertyChanges { target: xButton; visible: false; enabled: false }
+            PropertyChanges { target: headerText; visible: false }
+            PropertyChanges { target: messageText; visible: false }
+            PropertyChanges { target: root; visible: false }
+        },
+        State {
+            name: "factoryReset"
+            PropertyChanges { target: closeButton; visible: false }
+            PropertyChanges { target: xButton; visible: false }
+            PropertyChanges { target: headerText; visible: false }
+            PropertyChanges {
+                target: messageText
+                text: qsTr("Restarting Application...") + ls.translatedText
+                wrapMode: Text.NoWrap
+            }
+        }
+    ]
+}

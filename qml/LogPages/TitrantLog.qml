@@ -1,0 +1,11 @@
+import QtQuick 2.9
+import "../Background"
+
+// Stand-in for the page of a later part: it carries the names other pages use, and each
+// function only logs its call.
+MainContentBackground {
+    id: page
+    objectName: "TitrantLog"
+    visible: false
+    header3Text: "TitrantLog"
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "logtablering.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+class CalibrationCycleModel;
+class CalibrationModel;
+class TitrationModel;
+
+// The snapshot that the titration and standardisation logs take of a finished run: which
+// record and property every column of their tables copies, and in which stored form. The
+// column lists are the table layouts (readers take the rows by position).
+//
+// The method records (method, electrode, titrant and titration setup) are read through their
+// published properties, by the names the method models give them.
+namespace LogSnapshot {
+
+enum class Source {
+    Method, ElectrodeSetup, Calibration, CalibrationPoint, TitrantSetup, Run, TitrationSetup,
+    Own,    // a value of the log model itself (AvgConc, RSD, standardizationId)
+    Now,    // the time of the save
+    Empty,  // always written as an empty text (the method password is never copied)
+};
+enum class Form {
+    Integer,  // bound as an int
+    String,   // the text
+    DateTime, // ISO 8601 text to the millisecond
+    Number,   // QString::number(value, 'g', 6)
+    Decimal,  // an int as decimal text
+};
+
+struct Column {
+    const char *name;
+    const char *sqlType;
+    Source source;
+    const char *property;
+    Form form;
+};
+
+// The columns after `id`, in table order: 142 of titrationLogTable, 97 of standardisationLogTable.
+const QVector<Column> &titrationLogColumns();
+const QVector<Column> &standardisationLogColumns();
+QString createStatement(const QString &table, const QVector<Column> &columns);
+
+struct Records {
+    const QObject *method = nullptr;
+    const QObject *electrodeSetup = nullptr;
+    const CalibrationModel *calibration = nullptr;   // null: no calibration of the kind
+    const CalibrationCycleModel *calibrationPoint = nullptr;
+    const QObject *titrantSetup = nullptr;
+    const TitrationModel *run = nullptr;
+    const QObject *titrationSetup = nullptr;
+    QVariantMap own;                                  // by column name
+    QDateTime now;
+};
+
+// The values of one entry, in the stored forms; a missing record gives NULL columns.
+LogTableRing::Columns values(const QVector<Column> &columns, const Records &records);
+
+// The newest stored calibration for an electrode setup, by the data manager's rule
+// (CalibrationModel::newestStored). Loads it into `into` and returns true; false (and `into`
+// untouched) when there is none.
+bool findCalibration(const QString &electrodeType, const QString &iseType, CalibrationModel *into);
+
+// The method records a log makes for itself. Plain objects until the method models are
+// linked into this library; every reader and writer goes through their properties.
+QObject *newMethodRecord();
+QObject *newElectrodeSetupRecord();
+QObject *newTitrantSetupRecord();
+QObject *newTitrationSetupRecord();
+
+} // namespace LogSnapshot

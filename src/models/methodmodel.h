@@ -1,0 +1,150 @@
+#pragma once
+
+#include "concentrationcalc.h"
+#include "modelproperty.h"
+#include "propertyrow.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+class ElectrodeSetupModel;
+class TitrantSetupModel;
+class TitrationSetupModel;
+
+// A method (methodSetupTable) with its electrode, titrant and titration setups: storing
+// under a unique name with an optional password, renaming, copying, deleting, loading, the
+// method lists, installing staged methods, and the results of a finished run.
+class MethodModel : public QObject
+{
+    Q_OBJECT
+    VANTREL_PROPERTY(int, id, setId, ReservedId)
+    VANTREL_PROPERTY(QString, methodName, setMethodName, QString())
+    VANTREL_PROPERTY(QString, lastTitration, setLastTitration, QString())
+    VANTREL_PROPERTY(QString, lastCalibration, setLastCalibration, QString())
+    VANTREL_PROPERTY(QString, lastStandardization, setLastStandardization, QString())
+    VANTREL_PROPERTY(float, titrantConcentration, setTitrantConcentration, 1.0f)
+    VANTREL_PROPERTY(float, sampleConcentration, setSampleConcentration, 0.0f)
+    VANTREL_PROPERTY(QDateTime, mcreatedAt, setMcreatedAt, QDateTime())
+    VANTREL_PROPERTY(QDateTime, mupdatedAt, setMupdatedAt, QDateTime())
+    VANTREL_PROPERTY(bool, isChangeFromHome, setIsChangeFromHome, false)
+    VANTREL_PROPERTY(QString, calibratedElectrodeName, setCalibratedElectrodeName, QString())
+    VANTREL_PROPERTY(bool, isNewTitrationProcessStarted, setIsNewTitrationProcessStarted, false)
+    Q_PROPERTY(float blankConcentration READ blankConcentration WRITE setBlankConcentration NOTIFY valueChanged)
+    Q_PROPERTY(bool isPasswordProtected READ isPasswordProtected NOTIFY valueChanged)
+    Q_PROPERTY(int success READ success NOTIFY valueChanged)
+    Q_PROPERTY(int importedMethodCount READ importedMethodCount NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
+    Q_PROPERTY(ElectrodeSetupModel *electrodeSetupModel READ electrodeSetupModel CONSTANT)
+    Q_PROPERTY(TitrantSetupModel *titrantSetupModel READ titrantSetupModel CONSTANT)
+    Q_PROPERTY(TitrationSetupModel *titrationSetupModel READ titrationSetupModel CONSTANT)
+
+public:
+    // The method that stands for "no stored method"; every method list leaves it out.
+    static constexpr int ReservedId = 99999;
+
+    explicit MethodModel(QObject *parent = nullptr);
+    ~MethodModel() override;
+
+    float blankConcentration() const { return m_blankConcentration; }
+    // Also hands the value to the titration setup and stores it with the method row, unless
+    // suppressNextBlankHandOver() was called just before (or a row is being loaded).
+    void setBlankConcentration(float value);
+    void suppressNextBlankHandOver() { m_suppressBlankHandOver = true; }
+
+    // The stored password text: a digest, or empty for none. Never the clear text.
+    QString methodPassword() const { return m_methodPassword; }
+    // Takes a digest as it is and hashes anything else (a clear text of an older file).
+    void setMethodPassword(const QString &storedOrClear);
+    bool isPasswordProtected() const { return !m_methodPassword.isEmpty(); }
+
+    int success() const { return m_success; }
+    int importedMethodCount() const { return m_methods.size(); }
+    QQmlListProperty<MethodModel> methodsProperty();
+    const QList<MethodModel *> &methods() const { return m_methods; }
+
+    ElectrodeSetupModel *electrodeSetupModel() const { return m_electrode; }
+    TitrantSetupModel *titrantSetupModel() const { return m_titrant; }
+    TitrationSetupModel *titrationSetupModel() const { return m_titration; }
+
+    static const PropertyRow::Columns &tableColumns();
+
+    // Creates the four method tables (with a staging suffix: its copies) when missing.
+    static bool createTables(const QString &suffix = QString());
+    // The reserved method 99999 and its three setup rows, created when missing.
+    static bool ensureReservedMethod();
+    static bool exists(int id);
+    // Stored methods without 99999.
+    static int storedMethodCount();
+    // The most recently updated stored method, or -1 when there is none.
+    static int mostRecentlyUpdatedId();
+    // Whether a stored method other than exceptId has exactly this name.
+    static bool isNameTaken(const QString &name, int exceptId = -1);
+    // The name without a trailing "~N", then with "~1", "~2", ... until no stored method has it.
+    static QString uniqueName(const QString &name);
+    // The stored methods of the tables with that suffix, 99999 left out, newest created
+    // first; with their setups when withSetups. The objects belong to parent.
+    static QList<MethodModel *> readMethods(const QString &suffix, bool withSetups, QObject *parent);
+
+    // Loads method `id` with its setups; false (state unchanged) when there is no such row.
+    // A missing setup row loads that setup's defaults. Emits valueChanged() on all four.
+    bool loadFromDb(int id, const QString &suffix = QString());
+
+    // The results of a finished cycle from its end-point volumes (mL): a titration
+    // (device mode "Titration"), a standardisation ("Standardization") or a blank run.
+    ConcentrationCalc::CycleResults completeTitration(const QVector<double> &volumesMl,
+                                                      const QString &deviceMode, bool blankMode) const;
+
+    // One member per property, the password digest, and the three setups as objects.
+    QJsonObject toJson() const;
+
+    // Fills `methods` from the tables with a staging suffix ("_import", "_temp" or "").
+    void loadMethodList(const QString &suffix);
+    void clearMethodList();
+
+    static const QStringList noMigrateList;
+    static bool migrate(const QString &version);
+
+    Q_INVOKABLE bool checkPassword(int id, const QString &typed) const;
+    Q_INVOKABLE bool isMethodProtected(int id) const;
+
+public slots:
+    // Stores the current method as a new method; `success` 1 on success, 0 otherwise (empty
+    // name, name in use, failed write: then nothing is stored and the model is unchanged).
+    bool saveMethodValues(const QString &name, const QString &password = QString());
+    // Renames method `id` and sets its password (empty: none); `success` as above.
+    bool updateMethodModel(int id, const QString &name, const QString &password = QString());
+    // Deletes the method's setup rows and its row, all or nothing. The reserved method stays.
+    bool deleteRow(int id);
+    // Copies method `id` with its setups under a new name; the new identifier, or -1.
+    int copyMethod(int id, const QString &name);
+    // Makes the current identifier's record a fresh method with default setups.
+    bool newTitration();
+    // Installs the listed staged methods under new identifiers and unique names.
+    void listToDb(const QVariantList &ids);
+    void installAllMethods();
+
+signals:
+    void valueChanged();
+
+private:
+    void setSuccess(int value);
+    void readRecord(const class QSqlRecord &record);
+    bool insertRow(QVariant *newId) const;
+    static bool rebuildWithAutoIncrement(const QString &table);
+
+    ElectrodeSetupModel *m_electrode;
+    TitrantSetupModel *m_titrant;
+    TitrationSetupModel *m_titration;
+    QList<MethodModel *> m_methods;
+    QString m_methodPassword;
+    float m_blankConcentration = 0.0f;
+    bool m_suppressBlankHandOver = false;
+    bool m_loading = false;
+    int m_success = 0;
+};

@@ -1,0 +1,305 @@
+#include "propertyrow.h"
+
+#include "dbtext.h"
+
+#include <QDebug>
+#include <QJsonValue>
+#include <QMetaProperty>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace PropertyRow {
+
+static int typeOf(const QObject *model, const char *property, QMetaProperty *meta = nullptr)
+{
+    const QMetaObject *mo = model->metaObject();
+    const int index = mo->indexOfProperty(property);
+    if (index < 0) {
+        qWarning() << "PropertyRow:" << mo->className() << "has no property" << property;
+        return QMetaType::UnknownType;
+    }
+    if (meta)
+        *meta = mo->property(index);
+    return mo->property(index).userType();
+}
+
+bool isValidSuffix(const QString &suffix)
+{
+    return suffix.isEmpty() || suffix == QLatin1String("_import") || suffix == QLatin1String("_temp");
+}
+
+QString tableName(const char *base, const QString &suffix)
+{
+    if (!isValidSuffix(suffix)) {
+        qWarning() << "PropertyRow: refused table suffix" << suffix;
+        return QString();
+    }
+    return QLatin1String(base) + suffix;
+}
+
+void logError(const char *where, const QSqlQuery &query)
+{
+    qWarning().noquote() << where << ":" << query.lastQuery() << "failed:"
+                         << query.lastError().text();
+}
+
+bool tableExists(const QString &table)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    q.bindValue(QStringLiteral(":name"), table);
+    if (!q.exec()) {
+        logError("PropertyRow::tableExists", q);
+        return false;
+    }
+    return q.next();
+}
+
+bool createTable(const QString &table, const QString &keyDeclaration, const Columns &columns)
+{
+    if (table.isEmpty())
+        return false;
+    QStringList parts{keyDeclaration};
+    for (const Column &c : columns)
+        parts << QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.sqlType);
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, parts.join(QStringLiteral(", "))))) {
+        logError("PropertyRow::createTable", q);
+        return false;
+    }
+    return true;
+}
+
+bool addMissingColumns(const QString &table, const Columns &columns)
+{
+    if (table.isEmpty())
+        return false;
+    if (!tableExists(table))
+        return true;
+    QSqlQuery info;
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+        logError("PropertyRow::addMissingColumns", info);
+        return false;
+    }
+    QStringList present;
+    while (info.next())
+        present << info.value(1).toString().toLower();
+    bool ok = true;
+    for (const Column &c : columns) {
+        if (present.contains(QString::fromLatin1(c.name).toLower()))
+            continue;
+        QSqlQuery alter;
+        if (!alter.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                            .arg(table, QLatin1String(c.name), QLatin1String(c.sqlType)))) {
+            logError("PropertyRow::addMissingColumns", alter);
+            ok = false;
+        } else {
+            qDebug().noquote() << "Added column" << c.name << "to" << table;
+        }
+    }
+    return ok;
+}
+
+QVariant storedValue(const QObject *model, const char *property)
+{
+    const QVariant v = model->property(property);
+    switch (typeOf(model, property)) {
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return DbText::number(v.toDouble());
+    case QMetaType::Bool:
+        return DbText::flag(v.toBool());
+    case QMetaType::Int:
+        return v.toInt();
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.isValid() ? QVariant(DbText::dateTime(d)) : QVariant(QVariant::String);
+    }
+    default:
+        return v.toString().isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(v.toString());
+    }
+}
+
+void read(QObject *model, const QSqlRecord &record, const Columns &columns)
+{
+    for (const Column &c : columns) {
+        if (!c.property)
+            continue;
+        const int field = record.indexOf(QLatin1String(c.name));
+        if (field < 0)
+            continue;
+        const QVariant raw = record.value(field);
+        const QVariant current = model->property(c.property);
+        QVariant value;
+        switch (typeOf(model, c.property)) {
+        case QMetaType::Float:
+            value = float(DbText::toDouble(raw, current.toDouble(), c.name));
+            break;
+        case QMetaType::Double:
+            value = DbText::toDouble(raw, current.toDouble(), c.name);
+            break;
+        case QMetaType::Bool:
+            value = DbText::toBool(raw, current.toBool(), c.name);
+            break;
+        case QMetaType::Int:
+            value = DbText::toInt(raw, current.toInt(), c.name);
+            break;
+        case QMetaType::QDateTime:
+            value = DbText::toDateTime(raw, c.name);
+            break;
+        default:
+            if (raw.isNull())
+                continue;
+            value = raw.toString();
+        }
+        model->setProperty(c.property, value);
+    }
+}
+
+void bind(QSqlQuery &query, const QObject *model, const Columns &columns)
+{
+    for (const Column &c : columns) {
+        if (c.property)
+            query.bindValue(QLatin1Char(':') + QLatin1String(c.name), storedValue(model, c.property));
+    }
+}
+
+bool insert(const QString &table, const QObject *model, const Columns &columns, QVariant *newId,
+            const QVariantMap &extra)
+{
+    if (table.isEmpty())
+        return false;
+    QStringList names, holders;
+    for (const Column &c : columns) {
+        if (!c.property)
+            continue;
+        names << QLatin1String(c.name);
+        holders << QLatin1Char(':') + QLatin1String(c.name);
+    }
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) {
+        names << it.key();
+        holders << QLatin1Char(':') + it.key();
+    }
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QStringLiteral(", ")), holders.join(QStringLiteral(", "))));
+    bind(q, model, columns);
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec()) {
+        logError("PropertyRow::insert", q);
+        return false;
+    }
+    if (newId)
+        *newId = q.lastInsertId();
+    return true;
+}
+
+bool update(const QString &table, const char *keyColumn, const QVariant &key,
+            const QObject *model, const Columns &columns, int *rows)
+{
+    if (table.isEmpty())
+        return false;
+    QStringList sets;
+    for (const Column &c : columns)
+        if (c.property)
+            sets << QLatin1String(c.name) + QStringLiteral(" = :") + QLatin1String(c.name);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :rowKey")
+                  .arg(table, sets.join(QStringLiteral(", ")), QLatin1String(keyColumn)));
+    bind(q, model, columns);
+    q.bindValue(QStringLiteral(":rowKey"), key);
+    if (!q.exec()) {
+        logError("PropertyRow::update", q);
+        return false;
+    }
+    if (rows)
+        *rows = q.numRowsAffected();
+    return true;
+}
+
+QJsonObject toJson(const QObject *model)
+{
+    QJsonObject o;
+    const QMetaObject *mo = model->metaObject();
+    for (int i = 0; i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        const QString name = QLatin1String(p.name());
+        const int type = p.userType();
+        if (name == QLatin1String("objectName")
+            || !(type == QMetaType::Float || type == QMetaType::Double || type == QMetaType::Int
+                 || type == QMetaType::Bool || type == QMetaType::QDateTime || type == QMetaType::QString))
+            continue; // object and list properties are serialised by their owners
+        const QVariant v = p.read(model);
+        switch (type) {
+        case QMetaType::Float:
+        case QMetaType::Double:
+            // the six significant digits the table keeps, not the binary float's tail
+            o.insert(name, DbText::number(v.toDouble()).toDouble());
+            break;
+        case QMetaType::Int:
+            o.insert(name, v.toInt());
+            break;
+        case QMetaType::Bool:
+            o.insert(name, v.toBool());
+            break;
+        case QMetaType::QDateTime:
+            o.insert(name, v.toDateTime().isValid() ? DbText::dateTime(v.toDateTime()) : QString());
+            break;
+        case QMetaType::QString:
+            o.insert(name, v.toString());
+            break;
+        default:
+            break;
+        }
+    }
+    return o;
+}
+
+Transaction::Transaction()
+    : m_active(QSqlDatabase::database().transaction())
+{
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        QSqlDatabase::database().rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return true;
+    m_active = false;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.commit()) {
+        qWarning() << "PropertyRow: commit failed" << db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool execAll(const char *where, const QVector<Statement> &statements)
+{
+    Transaction transaction;
+    for (const Statement &s : statements) {
+        if (!tableExists(QLatin1String(s.table)))
+            continue;
+        QSqlQuery q;
+        q.prepare(QLatin1String(s.sql));
+        for (auto it = s.values.constBegin(); it != s.values.constEnd(); ++it)
+            q.bindValue(it.key(), it.value());
+        if (!q.exec()) {
+            logError(where, q);
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+} // namespace PropertyRow

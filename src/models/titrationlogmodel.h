@@ -1,0 +1,135 @@
+#pragma once
+
+#include "logtablering.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class CalibrationCycleModel;
+class CalibrationModel;
+class StandardisationLogModel;
+class TitrationModel;
+
+// The titration log, titrationLogTable: one snapshot entry per finished titration (sample and
+// blank runs), a ring of 100. The long-lived object ("titrationLogModel") saves entries and
+// links each to the standardisation of the titrant in force; list objects hold one entry each.
+//
+// The log owns the records it creates; a record assigned through a setter is only referred
+// to (a deleted one falls back to the log's own).
+class TitrationLogModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int id READ id WRITE setId NOTIFY valueChanged)
+    Q_PROPERTY(QObject *methodModel READ methodModel WRITE setMethodModel NOTIFY valueChanged)
+    Q_PROPERTY(QObject *electrodeSetupModel READ electrodeSetupModel WRITE setElectrodeSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel WRITE setCalibrationModel NOTIFY valueChanged)
+    Q_PROPERTY(CalibrationCycleModel *calibrationCycleModel READ calibrationCycleModel WRITE setCalibrationCycleModel NOTIFY valueChanged)
+    Q_PROPERTY(QObject *titrantSetupModel READ titrantSetupModel WRITE setTitrantSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(TitrationModel *titrationModel READ titrationModel WRITE setTitrationModel NOTIFY valueChanged)
+    Q_PROPERTY(QObject *titrationSetupModel READ titrationSetupModel WRITE setTitrationSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(StandardisationLogModel *standardisationLogModel READ standardisationLogModel WRITE setStandardisationLogModel NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime updatedAt READ updatedAt WRITE setUpdatedAt NOTIFY valueChanged)
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY valueChanged)
+    Q_PROPERTY(QString rsd READ rsd WRITE setRsd NOTIFY valueChanged)
+    Q_PROPERTY(QString AvgConc READ AvgConc WRITE setAvgConc NOTIFY valueChanged)
+    Q_PROPERTY(int standardisationId READ standardisationId WRITE setStandardisationId NOTIFY valueChanged)
+
+public:
+    static const int InitialId = 400001;
+    static const int Capacity = 100;
+    static const int NoticeAbove = 95;
+    static const int NoticeCode = 6;
+    static const QStringList noMigrateList;
+
+    // Whether the method (by id) counts as standardised: the data manager's rule, installed
+    // by it at start-up. Without one, no method counts as standardised.
+    using StandardisedCheck = std::function<bool(int methodId)>;
+    static void setStandardisedCheck(const StandardisedCheck &check);
+
+    explicit TitrationLogModel(QObject *parent = nullptr);
+    ~TitrationLogModel() override;
+
+    int id() const { return m_id; }
+    QObject *methodModel() const;
+    QObject *electrodeSetupModel() const;
+    CalibrationModel *calibrationModel() const;
+    CalibrationCycleModel *calibrationCycleModel() const;
+    QObject *titrantSetupModel() const;
+    TitrationModel *titrationModel() const;
+    QObject *titrationSetupModel() const;
+    StandardisationLogModel *standardisationLogModel() const;
+    QDateTime createdAt() const { return m_createdAt; }
+    QDateTime updatedAt() const { return m_updatedAt; }
+    int count() const { return m_count; }
+    QString rsd() const { return m_rsd; }
+    QString AvgConc() const { return m_avgConc; }
+    int standardisationId() const { return m_standardisationId; }
+
+    void setId(int v) { m_id = v; }
+    void setMethodModel(QObject *v) { m_methodModel = v; }
+    void setElectrodeSetupModel(QObject *v) { m_electrodeSetupModel = v; }
+    void setCalibrationModel(CalibrationModel *v);
+    void setCalibrationCycleModel(CalibrationCycleModel *v);
+    void setTitrantSetupModel(QObject *v) { m_titrantSetupModel = v; }
+    void setTitrationModel(TitrationModel *v);
+    void setTitrationSetupModel(QObject *v) { m_titrationSetupModel = v; }
+    void setStandardisationLogModel(StandardisationLogModel *v);
+    void setCreatedAt(const QDateTime &v) { m_createdAt = v; }
+    void setUpdatedAt(const QDateTime &v) { m_updatedAt = v; }
+    void setCount(int v) { m_count = v; }
+    void setRsd(const QString &v) { m_rsd = v; }
+    void setAvgConc(const QString &v) { m_avgConc = v; }
+    void setStandardisationId(int v) { m_standardisationId = v; }
+
+    static bool migrate(const QString &version);
+
+public slots:
+    // Writes a new entry from the records, links the standardisation in force, sends the
+    // nearly-full notice and trims the ring. The entry starts without average and RSD texts.
+    // False, with `id` 0 (no entry), when the insert fails.
+    bool saveLogValues(bool isDataLogNotifOn);
+    void deleteRow(int id);
+    // Write into this model's entry; false while it refers to none or when the write fails.
+    bool updateLog();
+    bool saveBlankConc(float blankConcentration);
+
+signals:
+    void valueChanged();
+    void notificationSignal(QVariant etype);
+
+private:
+    void linkStandardisation();
+    bool hasEntry() const { return m_id > 0 && m_id != InitialId; }
+
+    LogTableRing m_ring;
+    int m_id = InitialId;
+    QObject *m_ownMethod = nullptr;
+    QObject *m_ownElectrodeSetup = nullptr;
+    CalibrationModel *m_ownCalibration = nullptr;
+    CalibrationCycleModel *m_ownCalibrationPoint = nullptr;
+    QObject *m_ownTitrantSetup = nullptr;
+    TitrationModel *m_ownTitration = nullptr;
+    QObject *m_ownTitrationSetup = nullptr;
+    StandardisationLogModel *m_ownStandardisation = nullptr;
+    QPointer<QObject> m_methodModel;
+    QPointer<QObject> m_electrodeSetupModel;
+    QPointer<CalibrationModel> m_calibrationModel;
+    QPointer<CalibrationCycleModel> m_calibrationCycleModel;
+    QPointer<QObject> m_titrantSetupModel;
+    QPointer<TitrationModel> m_titrationModel;
+    QPointer<QObject> m_titrationSetupModel;
+    QPointer<StandardisationLogModel> m_standardisationLogModel;
+    QDateTime m_createdAt;
+    QDateTime m_updatedAt;
+    int m_count = 0;
+    QString m_avgConc;
+    QString m_rsd;
+    int m_standardisationId = 0;
+};

@@ -1,0 +1,163 @@
+// Pictures of the main window on a real X server (run under xvfb-run with the xcb platform):
+// the first-run stack and the home stack, checked for the colours and places of their parts.
+// The grabs are kept next to the test program as firstrun.png and home.png.
+
+#include "mainwindowfixture.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QtTest>
+
+namespace {
+
+bool near(QRgb pixel, const QColor &expected, int tolerance = 6)
+{
+    const QColor c(pixel);
+    return qAbs(c.red() - expected.red()) <= tolerance && qAbs(c.green() - expected.green()) <= tolerance
+           && qAbs(c.blue() - expected.blue()) <= tolerance;
+}
+
+// How many pixels of `area` are within tolerance of `colour`.
+int count(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 6)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += near(image.pixel(x, y), colour, tolerance) ? 1 : 0;
+    return n;
+}
+
+QString describe(const QImage &image, int x, int y)
+{
+    return QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
+}
+
+} // namespace
+
+class tst_MainWindowScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    QImage grab(bool dataUpdated, const QString &file, const QStringList &steps = QStringList());
+
+private slots:
+    void firstRunStack();
+    void homeStack();
+    void contentPageFrame();
+    void popupOverPage();
+};
+
+QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const QStringList &steps)
+{
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = dataUpdated;
+    if (!f.load())
+        return QImage();
+    f.window->show();
+    if (!QTest::qWaitForWindowExposed(f.window))
+        return QImage();
+    for (const QString &step : steps)
+        f.eval(step);
+    QTest::qWait(300);
+    QImage image = f.window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    image.save(file);
+    if (!MainWindowFixture::warnings().isEmpty())
+        qWarning("%s", qPrintable(MainWindowFixture::warnings().join('\n')));
+    return image;
+}
+
+void tst_MainWindowScreens::firstRunStack()
+{
+    const QImage image = grab(false, QStringLiteral("firstrun.png"));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(640, 480));
+    // The setup step covers the whole window in the wizard's background colour, side bar included.
+    const QColor azure(QStringLiteral("#f6f7f7"));
+    for (const QPoint &p : {QPoint(2, 2), QPoint(45, 300), QPoint(320, 240), QPoint(637, 477), QPoint(600, 100)})
+        QVERIFY2(near(image.pixel(p), azure), qPrintable(describe(image, p.x(), p.y())));
+    // Step line (y 24) and title (y 49) in the text colour, centred on the window.
+    const QColor arsenic(QStringLiteral("#344550"));
+    QVERIFY(count(image, QRect(240, 24, 160, 22), arsenic, 40) > 20);
+    QVERIFY(count(image, QRect(240, 49, 160, 26), arsenic, 40) > 20);
+    QCOMPARE(count(image, QRect(0, 24, 200, 60), arsenic, 40), 0);
+    QCOMPARE(count(image, QRect(440, 24, 200, 60), arsenic, 40), 0);
+    QCOMPARE(count(image, QRect(0, 100, 640, 380), arsenic, 40), 0);
+}
+
+void tst_MainWindowScreens::homeStack()
+{
+    const QImage image = grab(true, QStringLiteral("home.png"));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(640, 480));
+    // The side bar fills x 0 to 89 in its colour, except for its icons.
+    const QColor arsenic(QStringLiteral("#344550"));
+    for (const QPoint &p : {QPoint(0, 0), QPoint(10, 240), QPoint(89, 5), QPoint(89, 470), QPoint(5, 479)})
+        QVERIFY2(near(image.pixel(p), arsenic), qPrintable(describe(image, p.x(), p.y())));
+    QVERIFY(count(image, QRect(0, 0, 15, 480), arsenic) == 15 * 480);
+    // The selected home icon (blue) stands at the home button's place (x 20, y 84, 50 x 55), the
+    // other section icons in their idle colour below it.
+    QVERIFY(count(image, QRect(20, 84, 50, 55), QColor(QStringLiteral("#2EA2EC")), 30) > 40);
+    QCOMPARE(count(image, QRect(20, 148, 50, 310), QColor(QStringLiteral("#2EA2EC")), 30), 0);
+    QVERIFY(count(image, QRect(20, 148, 50, 55), QColor(QStringLiteral("#ccd8d9")), 30) > 40);
+    // The indicator notch beside the home button, in the home stack's colour.
+    QVERIFY(count(image, QRect(80, 100, 10, 30), QColor(QStringLiteral("#1f2d36")), 4) > 10);
+    QCOMPARE(count(image, QRect(80, 140, 10, 330), QColor(QStringLiteral("#1f2d36")), 4), 0);
+    // Right of the side bar the home page shows its background picture, placed at the window's
+    // origin and clipped to the 550 x 480 page at x 90.
+    const QImage background(QStringLiteral(":/assets/Icons_Misc/BG_Home_Glow.png"));
+    QVERIFY(!background.isNull());
+    for (const QPoint &p : {QPoint(90, 2), QPoint(300, 240), QPoint(639, 0), QPoint(639, 479), QPoint(95, 470)})
+        QVERIFY2(near(image.pixel(p), background.pixel(p), 8), qPrintable(describe(image, p.x(), p.y())));
+}
+
+void tst_MainWindowScreens::contentPageFrame()
+{
+    // The settings section's first page in its frame: instrument name and clock at the top left,
+    // the information icon at the bottom right (26 from the right, 32 from the bottom).
+    const QImage image = grab(true, QStringLiteral("settings.png"),
+                              {QStringLiteral("titrationStack.visible = false"),
+                               QStringLiteral("settingsStack.visible = true"),
+                               QStringLiteral("currentStack = settingsStack")});
+    QVERIFY(!image.isNull());
+    const QColor white(QStringLiteral("#ffffff"));
+    const QColor arsenic(QStringLiteral("#344550"));
+    const QColor sky(QStringLiteral("#2EA2EC"));
+    QVERIFY2(near(image.pixel(300, 300), white), qPrintable(describe(image, 300, 300)));
+    QVERIFY(count(image, QRect(120, 26, 141, 24), arsenic, 40) > 20);   // instrument name
+    QVERIFY(count(image, QRect(120, 50, 112, 24), arsenic, 40) > 20);   // clock
+    QVERIFY(count(image, QRect(120, 74, 130, 52), arsenic, 40) > 20);   // header text
+    QCOMPARE(count(image, QRect(340, 0, 300, 400), arsenic, 40), 0);
+    QVERIFY(count(image, QRect(573, 407, 49, 49), sky, 30) > 60);       // information icon
+    QCOMPARE(count(image, QRect(90, 130, 470, 270), sky, 30), 0);
+}
+
+void tst_MainWindowScreens::popupOverPage()
+{
+    // A popup of the popup frame: the dark veil over the whole window, the card of 460 x 334 at
+    // (90, 73) with its white title band of 60.
+    const QImage image = grab(true, QStringLiteral("popup.png"), {QStringLiteral("showPopup(titration10)")});
+    QVERIFY(!image.isNull());
+    const QColor veil(QStringLiteral("#1f2d36"));
+    for (const QPoint &p : {QPoint(2, 2), QPoint(45, 300), QPoint(637, 477), QPoint(600, 40), QPoint(320, 440)})
+        QVERIFY2(near(image.pixel(p), veil, 12), qPrintable(describe(image, p.x(), p.y())));
+    const QColor card(QStringLiteral("#f6f6f6"));
+    for (const QPoint &p : {QPoint(100, 140), QPoint(540, 400), QPoint(320, 300)})
+        QVERIFY2(near(image.pixel(p), card), qPrintable(describe(image, p.x(), p.y())));
+    QVERIFY2(near(image.pixel(400, 100), QColor(Qt::white)), qPrintable(describe(image, 400, 100)));
+    QVERIFY2(near(image.pixel(88, 200), veil, 12), qPrintable(describe(image, 88, 200)));
+    QVERIFY2(near(image.pixel(552, 200), veil, 12), qPrintable(describe(image, 552, 200)));
+    QVERIFY2(near(image.pixel(320, 409), veil, 12), qPrintable(describe(image, 320, 409)));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_IM_MODULE", QByteArray("qtvirtualkeyboard"));
+    QApplication app(argc, argv);
+    tst_MainWindowScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindowscreens.moc"

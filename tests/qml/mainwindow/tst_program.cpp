@@ -1,0 +1,132 @@
+// The instrument program itself, started offscreen in a fresh sandbox root: it shows the
+// start-up screen, loads the main window without any QML warning and logs the window's
+// start-up lines, on a new instrument (first-run setup) and on a set-up one (home).
+
+#include "sandboxfixture.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    QStringList debug;    // console lines of the pages and debug lines of the back end
+    QStringList warnings; // warnings and critical messages
+    QStringList qmlWarnings;
+};
+
+// Starts the program, lets it run one header-clock tick past the main window's load, stops it.
+Run runProgram(const SandboxFixture &sandbox)
+{
+    Run run;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTREL_SANDBOX_ROOT"), sandbox.root());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}|%{category}|%{message}"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(VANTREL_PROGRAM), QStringList());
+    if (!program.waitForStarted(10000))
+        return run;
+
+    QByteArray output;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 loadedAt = -1;
+    while (clock.elapsed() < 30000 && program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        output += program.readAll();
+        if (loadedAt < 0 && output.contains("entering the event loop"))
+            loadedAt = clock.elapsed();
+        if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500)
+            break;
+    }
+    program.kill();
+    program.waitForFinished(5000);
+    output += program.readAll();
+
+    for (const QString &line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        if (parts.size() < 3)
+            continue;
+        const QString type = parts.at(0);
+        const QString category = parts.at(1);
+        const QString message = parts.mid(2).join(QLatin1Char('|'));
+        if (type == QLatin1String("debug") || type == QLatin1String("info")) {
+            run.debug << message;
+            continue;
+        }
+        run.warnings << message;
+        if (category.startsWith(QLatin1String("qml")) || category.startsWith(QLatin1String("js"))
+            || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml")))
+            run.qmlWarnings << message;
+    }
+    return run;
+}
+
+bool markSetUp(const SandboxFixture &sandbox)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_program"));
+        db.setDatabaseName(sandbox.path(QStringLiteral("/var/VantrelDB")));
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(QStringLiteral("UPDATE setupTable SET isDataUpdated = 1"))
+                 && query.numRowsAffected() == 1;
+            if (!ok)
+                qWarning() << "setupTable:" << query.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_program"));
+    return ok;
+}
+
+bool hasLineStartingWith(const QStringList &lines, const QString &prefix)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix) && line.size() > prefix.size())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_Program : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnFirstRunThenHome();
+};
+
+void tst_Program::startsOnFirstRunThenHome()
+{
+    SandboxFixture sandbox;
+    QVERIFY(sandbox.isValid());
+
+    for (bool setUp : {false, true}) {
+        if (setUp)
+            QVERIFY(markSetUp(sandbox));
+        const Run run = runProgram(sandbox);
+        QVERIFY2(run.qmlWarnings.isEmpty(), qPrintable(run.qmlWarnings.join('\n')));
+        QVERIFY2(run.debug.contains(QStringLiteral("Main :: AppLoaded ")), qPrintable(run.debug.join('\n')));
+        QVERIFY(hasLineStartingWith(run.debug, QStringLiteral("Titration QML Version - ")));
+        QVERIFY(hasLineStartingWith(run.debug, QStringLiteral("Titration Core Version - ")));
+        QVERIFY(run.debug.contains(QStringLiteral("Main :: titrationStackLoaded")));
+        QCOMPARE(run.debug.count(QStringLiteral("Main :: settingsStackLoaded")), 2);
+        QCOMPARE(run.debug.contains(QStringLiteral("settings are not loaded")), !setUp);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Program)
+#include "tst_program.moc"
