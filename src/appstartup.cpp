@@ -7,12 +7,16 @@
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
+#include "electrodesetupmodel.h"
 #include "languageselector.h"
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
+#include "methodmodel.h"
 #include "mspcontroller.h"
 #include "setupmodel.h"
+#include "titrantsetupmodel.h"
 #include "titration_qml_version.h"
+#include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -69,6 +73,10 @@ void AppStartup::createBackEnd()
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationLogModel>("Vantrel", 1);
+    qmlRegisterType<MethodModel>("qmllisttest", 1, 0, "MethodModel");
+    qmlRegisterAnonymousType<ElectrodeSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrantSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrationSetupModel>("qmllisttest", 1);
 
     // Singletons, in this order: the data manager, then the resource manager, the slave link
     // controller, the remote command port, the burette, meter and titration controllers
@@ -93,10 +101,11 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("measurement"),
-        QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
-        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
-        QStringLiteral("ls")};
+        QStringLiteral("dm"), QStringLiteral("electrode"), QStringLiteral("titrant"),
+        QStringLiteral("titration"), QStringLiteral("method"), QStringLiteral("setup"),
+        QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
+        QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
+        QStringLiteral("calibrationLogModel"), QStringLiteral("ls")};
     return names;
 }
 
@@ -105,9 +114,7 @@ const QStringList &AppStartup::pendingContextPropertyNames()
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
         QStringLiteral("tc"),          QStringLiteral("mc"),
-        QStringLiteral("rm"),          QStringLiteral("electrode"),
-        QStringLiteral("titrant"),     QStringLiteral("titration"),
-        QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("rm"),          QStringLiteral("runtitration"),
         QStringLiteral("usbHandler"),
         QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
@@ -122,6 +129,10 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     // "measurementTemp", "calibrationCycleModel", "usbHandler", the four log models, "ls",
     // "reportController", "reportModel".
     context->setContextProperty(QStringLiteral("dm"), m_dm);
+    context->setContextProperty(QStringLiteral("electrode"), m_dm->electrodeSetupModel());
+    context->setContextProperty(QStringLiteral("titrant"), m_dm->titrantSetupModel());
+    context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
+    context->setContextProperty(QStringLiteral("method"), m_dm->methodModel());
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
@@ -138,7 +149,11 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
     const QMetaObject *windowMeta = m_mainWindow->metaObject();
     const int slotIndex = windowMeta->indexOfMethod(QMetaObject::normalizedSignature(function).constData());
     const int signalIndex = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-    if (signalIndex < 0 || slotIndex < 0) {
+    if (signalIndex < 0) {
+        qWarning().noquote() << "AppStartup:" << sender->metaObject()->className() << "has no signal" << signal;
+        return;
+    }
+    if (slotIndex < 0) {
         qDebug().noquote() << "AppStartup: the main window has no" << function << "yet";
         return;
     }
@@ -146,11 +161,11 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
                      windowMeta->method(slotIndex));
 }
 
-bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
+bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &window)
 {
     setContextProperties(engine.rootContext());
     m_startupEngine.reset();
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    engine.load(window);
     if (engine.rootObjects().isEmpty()) {
         qWarning() << "AppStartup: the main window did not load";
         return false;

@@ -4,6 +4,7 @@
 #include "dbtext.h"
 #include "electrodesetupmodel.h"
 #include "methodmodel.h"
+#include "namevaluemaps.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
 #include "titrantsetupmodel.h"
@@ -118,6 +119,7 @@ void DataManagerBase::loadStartupMethod()
 {
     if (!MethodModel::ensureReservedMethod())
         qWarning() << "DataManagerBase: the reserved method could not be stored";
+    MethodModel::hashClearPasswords();
     int id = m_setupModel ? m_setupModel->currentMethodId() : MethodModel::ReservedId;
     if (id == MethodModel::ReservedId || !MethodModel::exists(id)) {
         const int recent = MethodModel::mostRecentlyUpdatedId();
@@ -369,6 +371,231 @@ bool DataManagerBase::insertATCCalibrationValues(float probeTemperature, float t
     m_calibrationModel = new CalibrationModel(this);
     m_calibrationModel->setElectrodeType(QStringLiteral("ATC"));
     return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
+}
+
+// --- Device mode and the current method's parameters for the titrator core -----------------
+
+namespace {
+const float NotThisMode = -999.0f;
+
+int processControlIndex(const QString &text)
+{
+    return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(), text, 0, "titrationProcessCtrlMap");
+}
+
+// An unknown technique text gives the millivolt curve (any value other than 0 and 3).
+int techniqueIndex(const QString &text)
+{
+    return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(), text, 1, "titrationTechniqueMap");
+}
+} // namespace
+
+void DataManagerBase::setDeviceMode(const QString &mode)
+{
+    qDebug().noquote() << "DeviceMode set to " + mode;
+    m_deviceMode = mode;
+}
+
+void DataManagerBase::setBlankTitrationMode(bool blank)
+{
+    qDebug() << "blankTitrationMode" << blank;
+    m_blankTitrationMode = blank;
+}
+
+int DataManagerBase::getTitrationTechnique() const
+{
+    if (inTitration()) {
+        if (electrodeSetupModel()->electrodeType() == QLatin1String("ISE-MKA"))
+            return 3;
+        return techniqueIndex(titrationSetupModel()->titrationTechnique());
+    }
+    if (inStandardization())
+        return techniqueIndex(titrantSetupModel()->standTechnique());
+    return 0;
+}
+
+int DataManagerBase::getTitrationProcessCtrl() const
+{
+    if (inTitration()) {
+        if (m_blankTitrationMode && !titrationSetupModel()->isBackTitration())
+            return 2;
+        return processControlIndex(titrationSetupModel()->titrationProcessControl());
+    }
+    if (inStandardization())
+        return processControlIndex(titrantSetupModel()->standProcessControl());
+    return 0;
+}
+
+int DataManagerBase::getMKAProcessCtrl() const
+{
+    return processControlIndex(titrationSetupModel()->mkaProcessControl());
+}
+
+int DataManagerBase::getElectrode() const
+{
+    return NameValueMaps::electrodeIndex(electrodeSetupModel()->electrodeType(), electrodeSetupModel()->iseType());
+}
+
+int DataManagerBase::getNoOfEndpoints() const
+{
+    if (inTitration())
+        return m_blankTitrationMode ? 1 : titrationSetupModel()->noOfEndPoints();
+    if (inStandardization())
+        return m_blankTitrationMode ? 1 : titrantSetupModel()->noOfEndPoints();
+    return int(NotThisMode);
+}
+
+float DataManagerBase::getEndpointValue_First() const
+{
+    if (inTitration())
+        return titrationSetupModel()->endPointValues();
+    return inStandardization() ? titrantSetupModel()->endPointsValues() : NotThisMode;
+}
+
+float DataManagerBase::getEndpointValue_Second() const
+{
+    if (inTitration())
+        return titrationSetupModel()->endPointValues_Second();
+    return inStandardization() ? titrantSetupModel()->endPointsValueSecond() : NotThisMode;
+}
+
+float DataManagerBase::getEndpointValue_Third() const
+{
+    if (inTitration())
+        return titrationSetupModel()->endPointValues_Third();
+    // the titrant setup has two end points: its second answers for the third
+    return inStandardization() ? titrantSetupModel()->endPointsValueSecond() : NotThisMode;
+}
+
+float DataManagerBase::getPreDoseTitrantVolume() const
+{
+    if (inTitration()) {
+        if (m_blankTitrationMode && !titrationSetupModel()->isBackTitration())
+            return 0.0f;
+        return titrationSetupModel()->preDoseTitrantVolume();
+    }
+    return inStandardization() ? titrantSetupModel()->preDoseTitrantVolume() : NotThisMode;
+}
+
+float DataManagerBase::getTitratrationOrStandardardizationMaxVolmL() const
+{
+    if (inTitration())
+        return titrationSetupModel()->maxTotalTitrantVolume();
+    return inStandardization() ? titrantSetupModel()->maxTotalVolume() : 0.0f;
+}
+
+float DataManagerBase::getTitratrationOrStandardardizationPreStir() const
+{
+    if (inTitration())
+        return titrationSetupModel()->preStirDuration();
+    return inStandardization() ? titrantSetupModel()->preStirDuration() : 0.0f;
+}
+
+float DataManagerBase::getDeltaE() const
+{
+    if (inTitration())
+        return titrationSetupModel()->deltaE();
+    return inStandardization() ? titrantSetupModel()->deltaE() : NotThisMode;
+}
+
+float DataManagerBase::getDeltaVmin() const
+{
+    if (inTitration())
+        return titrationSetupModel()->deltaVmin();
+    return inStandardization() ? titrantSetupModel()->deltaVmin() : NotThisMode;
+}
+
+float DataManagerBase::getDeltaVmax() const
+{
+    if (inTitration())
+        return titrationSetupModel()->deltaVmax();
+    return inStandardization() ? titrantSetupModel()->deltaVmax() : NotThisMode;
+}
+
+float DataManagerBase::getStabilityCriteria() const
+{
+    if (inTitration())
+        return titrationSetupModel()->stablityCriteria();
+    return inStandardization() ? titrantSetupModel()->stablityCriteria() : NotThisMode;
+}
+
+int DataManagerBase::gettMin() const
+{
+    if (inTitration())
+        return titrationSetupModel()->tMin();
+    return inStandardization() ? titrantSetupModel()->tMin() : int(NotThisMode);
+}
+
+int DataManagerBase::gettMax() const
+{
+    if (inTitration())
+        return titrationSetupModel()->tMax();
+    return inStandardization() ? titrantSetupModel()->tMax() : int(NotThisMode);
+}
+
+int DataManagerBase::getThreshold() const
+{
+    if (inTitration())
+        return titrationSetupModel()->threshold();
+    return inStandardization() ? titrantSetupModel()->threshold() : int(NotThisMode);
+}
+
+int DataManagerBase::getIndexOfStirSpeed() const
+{
+    static const QStringList speeds{QStringLiteral("Very Slow"), QStringLiteral("Slow"), QStringLiteral("Medium"),
+                                    QStringLiteral("Fast"), QStringLiteral("Very Fast")};
+    const QString speed = inTitration() ? titrationSetupModel()->stirSpeed() : titrantSetupModel()->stirSpeed();
+    return speeds.indexOf(speed) + 1; // "No Stirring" and unknown texts: 0
+}
+
+QString DataManagerBase::titrationDisplayUnits() const
+{
+    return titrationSetupModel()->displayUnits();
+}
+
+float DataManagerBase::totalSolutionVolume() const
+{
+    return titrationSetupModel()->totalSolutionVolume();
+}
+
+float DataManagerBase::sampleAmountForResult() const
+{
+    return titrationSetupModel()->sampleAmountForResult();
+}
+
+float DataManagerBase::mkaProcessControlConstant() const
+{
+    return titrationSetupModel()->mkaProcessControlConstant();
+}
+
+float DataManagerBase::mkaProcessControlMeasurement() const
+{
+    return titrationSetupModel()->mkaProcessControlMeasurement();
+}
+
+float DataManagerBase::mkaProcessControlPrecision() const
+{
+    return titrationSetupModel()->mkaProcessControlPrecision();
+}
+
+QString DataManagerBase::blankRequired() const
+{
+    return titrationSetupModel()->blankRequired();
+}
+
+float DataManagerBase::blankRequiredValue() const
+{
+    return titrationSetupModel()->blankRequiredValue();
+}
+
+float DataManagerBase::convertToResultUnits(float molar) const
+{
+    return titrationSetupModel()->convertToResultUnits(molar);
+}
+
+float DataManagerBase::titrantConcentrationMolar() const
+{
+    return titrantSetupModel()->titrantConcentrationMolar();
 }
 
 // --- Log lists, log deletion and method lists ----------------------------------------------

@@ -217,6 +217,55 @@ private:
     // ======================================================================================
     // Device mode and the current method's parameters for the titrator core
     // ======================================================================================
+    Q_PROPERTY(QString deviceMode READ deviceMode WRITE setDeviceMode NOTIFY valueChanged)
+    Q_PROPERTY(bool blankTitrationMode READ blankTitrationMode WRITE setBlankTitrationMode NOTIFY valueChanged)
+public:
+    // What runs next: "Titration", "Standardization", "Measurement", "Calibration" or empty.
+    // The setter stores without a signal.
+    QString deviceMode() const { return m_deviceMode; }
+    void setDeviceMode(const QString &mode);
+    // True marks the next run as a blank run.
+    bool blankTitrationMode() const { return m_blankTitrationMode; }
+    void setBlankTitrationMode(bool blank);
+
+    // The current method's parameters: from the titration setup in "Titration", from the
+    // titrant setup in "Standardization", the core's defaults in other modes.
+    int getTitrationTechnique() const override;
+    int getTitrationProcessCtrl() const override;
+    int getMKAProcessCtrl() const override;
+    int getElectrode() const override;
+    int getNoOfEndpoints() const override;
+    float getEndpointValue_First() const override;
+    float getEndpointValue_Second() const override;
+    float getEndpointValue_Third() const override;
+    float getPreDoseTitrantVolume() const override;
+    float getTitratrationOrStandardardizationMaxVolmL() const override;
+    float getTitratrationOrStandardardizationPreStir() const override;
+    float getDeltaE() const override;
+    float getDeltaVmin() const override;
+    float getDeltaVmax() const override;
+    float getStabilityCriteria() const override;
+    int gettMin() const override;
+    int gettMax() const override;
+    int getThreshold() const override;
+    int getIndexOfStirSpeed() const override;
+    QString titrationDisplayUnits() const override;
+    float totalSolutionVolume() const override;
+    float sampleAmountForResult() const override;
+    float mkaProcessControlConstant() const override;
+    float mkaProcessControlMeasurement() const override;
+    float mkaProcessControlPrecision() const override;
+    QString blankRequired() const override;
+    float blankRequiredValue() const override;
+    float convertToResultUnits(float molar) const override;
+    float titrantConcentrationMolar() const override;
+
+private:
+    bool inTitration() const { return m_deviceMode == QLatin1String("Titration"); }
+    bool inStandardization() const { return m_deviceMode == QLatin1String("Standardization"); }
+
+    QString m_deviceMode;
+    bool m_blankTitrationMode = false;
 
     // ======================================================================================
     // Titration results and run flags
