@@ -1,5 +1,6 @@
 #include "appstartup.h"
 
+#include "burettecontroller.h"
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
@@ -11,6 +12,7 @@
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
 #include "methodmodel.h"
+#include "mspcontroller.h"
 #include "setupmodel.h"
 #include "titrantsetupmodel.h"
 #include "standardisationlogmodel.h"
@@ -90,6 +92,8 @@ void AppStartup::createBackEnd()
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
+    BuretteController::bcPtr();
 
     // Wiring between the singletons (remote command port, titration notification, USB,
     // software updates) joins here with those objects.

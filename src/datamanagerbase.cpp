@@ -173,6 +173,14 @@ void DataManagerBase::setMfgSerialNum(const QString &serial)
     DataManager::setMfgSerialNum(serial);
 }
 
+void DataManagerBase::saveSlaveIdentity(const QString &version, const QString &serial)
+{
+    if (!m_sysInfoModel)
+        return;
+    m_sysInfoModel->setMspVersion(version);
+    m_sysInfoModel->setMfgSerialNum(serial);
+}
+
 void DataManagerBase::setTitrationCoreVersion(const QString &version)
 {
     m_titrationCoreVersion = version;

@@ -80,6 +80,8 @@ public:
     QString getMspVersion() const;
     // Stores the serial number in the instrument settings too.
     void setMfgSerialNum(const QString &serial) override;
+    // The slave's identity into the system information (saved when it changed).
+    void saveSlaveIdentity(const QString &version, const QString &serial) override;
     void setTitrationCoreVersion(const QString &version);
     // Applies the instrument model ("Q5d").
     void updateProdType(const QString &productType);
