@@ -2,21 +2,27 @@
 
 #include "burettecontroller.h"
 #include "metercontroller.h"
-#include "mspcontroller.h"
 #include "titrationcontrollerbase.h"
-#include "titrationmodel.h"
-
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
+#include "electrodesetupmodel.h"
 #include "languageselector.h"
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
+#include "methodmodel.h"
+#include "mspcontroller.h"
 #include "setupmodel.h"
+#include "titrantsetupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
 #include "titration_qml_version.h"
+#include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -69,11 +75,20 @@ void AppStartup::createBackEnd()
 {
     // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
     // "qmllisttest" (registered here with their models).
+    qmlRegisterAnonymousType<TitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKATitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKAadditionModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationLogModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<StandardisationLogModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationCycleModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationLogModel>("Vantrel", 1);
-    qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
+    qmlRegisterType<MethodModel>("qmllisttest", 1, 0, "MethodModel");
+    qmlRegisterAnonymousType<ElectrodeSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrantSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrationSetupModel>("qmllisttest", 1);
 
     // Singletons, in this order: the data manager, then the resource manager, the slave link
     // controller, the remote command port, the burette, meter and titration controllers
@@ -93,6 +108,8 @@ void AppStartup::createBackEnd()
     // second measurement record join here with their parts.
     m_measurementLog = new MeasurementLogModel(this);
     m_calibrationLog = new CalibrationLogModel(this);
+    m_standardisationLog = new StandardisationLogModel(this);
+    m_titrationLog = new TitrationLogModel(this);
     m_measurementTemp = new MeasurementModel(this);
     m_ls = new LanguageSelector(this);
 }
@@ -100,11 +117,12 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"),
-        QStringLiteral("runtitration"), QStringLiteral("setup"), QStringLiteral("measurement"),
-        QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
-        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
-        QStringLiteral("ls")};
+        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"), QStringLiteral("electrode"), QStringLiteral("titrant"),
+        QStringLiteral("titration"), QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("setup"), QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
+        QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
+        QStringLiteral("calibrationLogModel"), QStringLiteral("standardisationLogModel"),
+        QStringLiteral("titrationLogModel"), QStringLiteral("ls")};
     return names;
 }
 
@@ -112,11 +130,8 @@ const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
-        QStringLiteral("rm"),          QStringLiteral("electrode"),
-        QStringLiteral("titrant"),     QStringLiteral("titration"),
-        QStringLiteral("method"),
+        QStringLiteral("rm"),
         QStringLiteral("usbHandler"),
-        QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;
@@ -131,13 +146,19 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("tc"), m_tc);
     context->setContextProperty(QStringLiteral("dm"), m_dm);
     context->setContextProperty(QStringLiteral("mc"), m_mc);
-    context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
+    context->setContextProperty(QStringLiteral("electrode"), m_dm->electrodeSetupModel());
+    context->setContextProperty(QStringLiteral("titrant"), m_dm->titrantSetupModel());
+    context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
+    context->setContextProperty(QStringLiteral("method"), m_dm->methodModel());
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
     context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
     context->setContextProperty(QStringLiteral("measurementLogModel"), m_measurementLog);
     context->setContextProperty(QStringLiteral("calibrationLogModel"), m_calibrationLog);
+    context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
+    context->setContextProperty(QStringLiteral("standardisationLogModel"), m_standardisationLog);
+    context->setContextProperty(QStringLiteral("titrationLogModel"), m_titrationLog);
     context->setContextProperty(QStringLiteral("ls"), m_ls);
 }
 
@@ -148,7 +169,11 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
     const QMetaObject *windowMeta = m_mainWindow->metaObject();
     const int slotIndex = windowMeta->indexOfMethod(QMetaObject::normalizedSignature(function).constData());
     const int signalIndex = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-    if (signalIndex < 0 || slotIndex < 0) {
+    if (signalIndex < 0) {
+        qWarning().noquote() << "AppStartup:" << sender->metaObject()->className() << "has no signal" << signal;
+        return;
+    }
+    if (slotIndex < 0) {
         qDebug().noquote() << "AppStartup: the main window has no" << function << "yet";
         return;
     }
@@ -156,11 +181,11 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
                      windowMeta->method(slotIndex));
 }
 
-bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
+bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &window)
 {
     setContextProperties(engine.rootContext());
     m_startupEngine.reset();
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    engine.load(window);
     if (engine.rootObjects().isEmpty()) {
         qWarning() << "AppStartup: the main window did not load";
         return false;
@@ -177,6 +202,10 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
     connectToMainWindow(m_measurementLog, "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_measurementLog, "logSaved()", "logSaved()");
+    connectToMainWindow(m_standardisationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_titrationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
     // The data manager has the completion first (the facade connected it at construction);
     // the window's handler stops the run.
     connectToMainWindow(m_tc, "titrationCompletedSignal()", "titrationCompleted()");

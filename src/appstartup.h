@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -14,6 +15,8 @@ class MeasurementModel;
 class MeterController;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
+class StandardisationLogModel;
+class TitrationLogModel;
 class QQmlContext;
 class QQmlEngine;
 
@@ -49,7 +52,8 @@ public:
     // Step 5, on the root context of any engine (the main one, or a test's).
     void setContextProperties(QQmlContext *context) const;
     // Step 6 on the main engine; false when the main window did not load.
-    bool loadMainWindow(QQmlApplicationEngine &engine);
+    bool loadMainWindow(QQmlApplicationEngine &engine,
+                        const QUrl &window = QUrl(QStringLiteral("qrc:/main.qml")));
     // Step 7.
     void finish();
 
@@ -65,6 +69,8 @@ public:
     CalibrationLogModel *calibrationLogModel() const { return m_calibrationLog; }
     MeasurementLogModel *measurementLogModel() const { return m_measurementLog; }
     MeasurementModel *measurementTemp() const { return m_measurementTemp; }
+    StandardisationLogModel *standardisationLogModel() const { return m_standardisationLog; }
+    TitrationLogModel *titrationLogModel() const { return m_titrationLog; }
     QObject *mainWindow() const { return m_mainWindow; }
     TitrationControllerBase *titrationController() const { return m_tc; }
     MeterController *meterController() const { return m_mc; }
@@ -80,6 +86,8 @@ private:
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;
     MeasurementModel *m_measurementTemp = nullptr;
+    StandardisationLogModel *m_standardisationLog = nullptr;
+    TitrationLogModel *m_titrationLog = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
     QPointer<QObject> m_mainWindow;
 };

@@ -1,16 +1,15 @@
 #include "datamanagerbase.h"
 
 #include "clock.h"
+#include "logmanager.h"
+#include "cmeasurementcontext.h"
 #include "dbtext.h"
 #include "electrodesetupmodel.h"
-#include "cmeasurementcontext.h"
-#include "logmanager.h"
 #include "methodmodel.h"
 #include "namevaluemaps.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
 #include "titrantsetupmodel.h"
-#include "titrationmodel.h"
 #include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
@@ -67,7 +66,7 @@ void DataManagerBase::DataManagerLegacyInit()
     // 2. The instrument settings.
     m_setupModel = new SetupModel(this);
 
-    // 3. The titration run record.
+    // 3. The titration run record, handed to the method model (setTitrationModel).
     m_titrationModel = new TitrationModel(this);
 
     // 4. The live direct-measurement record.
@@ -127,6 +126,7 @@ void DataManagerBase::loadStartupMethod()
 {
     if (!MethodModel::ensureReservedMethod())
         qWarning() << "DataManagerBase: the reserved method could not be stored";
+    MethodModel::hashClearPasswords();
     int id = m_setupModel ? m_setupModel->currentMethodId() : MethodModel::ReservedId;
     if (id == MethodModel::ReservedId || !MethodModel::exists(id)) {
         const int recent = MethodModel::mostRecentlyUpdatedId();
@@ -178,6 +178,14 @@ void DataManagerBase::setMfgSerialNum(const QString &serial)
     if (m_setupModel)
         m_setupModel->setMfgSerialNo(serial);
     DataManager::setMfgSerialNum(serial);
+}
+
+void DataManagerBase::saveSlaveIdentity(const QString &version, const QString &serial)
+{
+    if (!m_sysInfoModel)
+        return;
+    m_sysInfoModel->setMspVersion(version);
+    m_sysInfoModel->setMfgSerialNum(serial);
 }
 
 void DataManagerBase::setTitrationCoreVersion(const QString &version)
@@ -365,249 +373,178 @@ bool DataManagerBase::insertATCCalibrationValues(float probeTemperature, float t
     return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
 }
 
-// --- Log lists, log deletion and method lists ----------------------------------------------
-
-QQmlListProperty<MethodModel> DataManagerBase::methodsProperty()
-{
-    return QQmlListProperty<MethodModel>(this, &m_methods);
-}
-
-QQmlListProperty<MethodModel> DataManagerBase::methodLogListProperty()
-{
-    return QQmlListProperty<MethodModel>(this, &m_methodLogList);
-}
-
-void DataManagerBase::getMethodsFromDB()
-{
-    qDeleteAll(m_methods);
-    m_methods = MethodModel::readMethods(QString(), false, this);
-    m_methodCount = m_methods.size();
-}
-
-void DataManagerBase::getMethodLogListFromDB()
-{
-    qDeleteAll(m_methodLogList);
-    m_methodLogList = MethodModel::readMethods(QString(), true, this);
-    m_methodCount = m_methodLogList.size();
-    emit valueChanged();
-}
-
-void DataManagerBase::copyStandardization(int from, int to)
-{
-    PropertyRow::execAll(
-        "DataManagerBase::copyStandardization",
-        {{"titrationTable",
-          "INSERT INTO titrationTable (titrationType, titrationDateTime, methodName, titrantName,"
-          " titrantPercentage, sensorName, cycleno, mcreatedAt, methodId, mupdatedAt)"
-          " SELECT titrationType, titrationDateTime, methodName, titrantName, titrantPercentage,"
-          " sensorName, cycleno, mcreatedAt, :to, :now FROM titrationTable"
-          " WHERE methodId = :from AND titrationType = 'Standardization'"
-          " ORDER BY datetime(mcreatedAt) DESC, mcreatedAt DESC, id DESC LIMIT 1",
-          {{QStringLiteral(":to"), to},
-           {QStringLiteral(":from"), from},
-           {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
-}
-
-// --- Device mode and the current method's parameters -------------------------------------
+// --- Device mode and the current method's parameters for the titrator core -----------------
 
 namespace {
-const QString BackTitration = QStringLiteral("Back Titration");
+const float NotThisMode = -999.0f;
+
+int processControlIndex(const QString &text)
+{
+    return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(), text, 0, "titrationProcessCtrlMap");
+}
+
+// An unknown technique text gives the millivolt curve (any value other than 0 and 3).
+int techniqueIndex(const QString &text)
+{
+    return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(), text, 1, "titrationTechniqueMap");
+}
 } // namespace
 
-void DataManagerBase::setBlankTitrationMode(bool on)
+void DataManagerBase::setBlankTitrationMode(bool blank)
 {
-    m_blankTitrationMode = on;
-    emit valueChanged();
+    qDebug() << "blankTitrationMode" << blank;
+    m_blankTitrationMode = blank;
 }
 
 int DataManagerBase::getTitrationTechnique() const
 {
-    if (isTitrationMode()) {
+    if (inTitration()) {
         if (electrodeSetupModel()->electrodeType() == QLatin1String("ISE-MKA"))
             return 3;
-        return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(),
-                                      titrationSetupModel()->titrationTechnique(), 0, "titrationTechnique");
+        return techniqueIndex(titrationSetupModel()->titrationTechnique());
     }
-    if (isStandardizationMode())
-        return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(),
-                                      titrantSetupModel()->standTechnique(), 0, "standTechnique");
+    if (inStandardization())
+        return techniqueIndex(titrantSetupModel()->standTechnique());
     return 0;
 }
 
 int DataManagerBase::getTitrationProcessCtrl() const
 {
-    if (isTitrationMode()) {
-        if (m_blankTitrationMode && titrationSetupModel()->titrationType() != BackTitration)
+    if (inTitration()) {
+        if (m_blankTitrationMode && !titrationSetupModel()->isBackTitration())
             return 2;
-        return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(),
-                                      titrationSetupModel()->titrationProcessControl(), 0, "titrationProcessControl");
+        return processControlIndex(titrationSetupModel()->titrationProcessControl());
     }
-    if (isStandardizationMode())
-        return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(),
-                                      titrantSetupModel()->standProcessControl(), 0, "standProcessControl");
+    if (inStandardization())
+        return processControlIndex(titrantSetupModel()->standProcessControl());
     return 0;
 }
 
 int DataManagerBase::getMKAProcessCtrl() const
 {
-    return NameValueMaps::valueOf(NameValueMaps::titrationProcessCtrlMap(),
-                                  titrationSetupModel()->mkaProcessControl(), 0, "mkaProcessControl");
+    return processControlIndex(titrationSetupModel()->mkaProcessControl());
 }
 
 int DataManagerBase::getElectrode() const
 {
-    const ElectrodeSetupModel *e = electrodeSetupModel();
-    return NameValueMaps::electrodeIndex(e->electrodeType(), e->iseType());
+    return NameValueMaps::electrodeIndex(electrodeSetupModel()->electrodeType(), electrodeSetupModel()->iseType());
 }
 
 int DataManagerBase::getNoOfEndpoints() const
 {
-    if (m_blankTitrationMode)
-        return 1;
-    if (isTitrationMode())
-        return titrationSetupModel()->noOfEndPoints();
-    if (isStandardizationMode())
-        return titrantSetupModel()->noOfEndPoints();
-    return DataManager::getNoOfEndpoints();
+    if (inTitration())
+        return m_blankTitrationMode ? 1 : titrationSetupModel()->noOfEndPoints();
+    if (inStandardization())
+        return m_blankTitrationMode ? 1 : titrantSetupModel()->noOfEndPoints();
+    return int(NotThisMode);
 }
 
 float DataManagerBase::getEndpointValue_First() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->endPointValues();
-    if (isStandardizationMode())
-        return titrantSetupModel()->endPointsValues();
-    return DataManager::getEndpointValue_First();
+    return inStandardization() ? titrantSetupModel()->endPointsValues() : NotThisMode;
 }
 
 float DataManagerBase::getEndpointValue_Second() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->endPointValues_Second();
-    if (isStandardizationMode())
-        return titrantSetupModel()->endPointsValueSecond();
-    return DataManager::getEndpointValue_Second();
+    return inStandardization() ? titrantSetupModel()->endPointsValueSecond() : NotThisMode;
 }
 
 float DataManagerBase::getEndpointValue_Third() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->endPointValues_Third();
-    if (isStandardizationMode())
-        return titrantSetupModel()->endPointsValueSecond();
-    return DataManager::getEndpointValue_Third();
+    // the titrant setup has two end points: its second answers for the third
+    return inStandardization() ? titrantSetupModel()->endPointsValueSecond() : NotThisMode;
 }
 
 float DataManagerBase::getPreDoseTitrantVolume() const
 {
-    if (isTitrationMode()) {
-        if (m_blankTitrationMode && titrationSetupModel()->titrationType() != BackTitration)
+    if (inTitration()) {
+        if (m_blankTitrationMode && !titrationSetupModel()->isBackTitration())
             return 0.0f;
         return titrationSetupModel()->preDoseTitrantVolume();
     }
-    if (isStandardizationMode())
-        return titrantSetupModel()->preDoseTitrantVolume();
-    return DataManager::getPreDoseTitrantVolume();
+    return inStandardization() ? titrantSetupModel()->preDoseTitrantVolume() : NotThisMode;
 }
 
 float DataManagerBase::getTitratrationOrStandardardizationMaxVolmL() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->maxTotalTitrantVolume();
-    if (isStandardizationMode())
-        return titrantSetupModel()->maxTotalVolume();
-    return DataManager::getTitratrationOrStandardardizationMaxVolmL();
+    return inStandardization() ? titrantSetupModel()->maxTotalVolume() : 0.0f;
 }
 
 float DataManagerBase::getTitratrationOrStandardardizationPreStir() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->preStirDuration();
-    if (isStandardizationMode())
-        return titrantSetupModel()->preStirDuration();
-    return DataManager::getTitratrationOrStandardardizationPreStir();
+    return inStandardization() ? titrantSetupModel()->preStirDuration() : 0.0f;
 }
 
 float DataManagerBase::getDeltaE() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->deltaE();
-    if (isStandardizationMode())
-        return titrantSetupModel()->deltaE();
-    return DataManager::getDeltaE();
+    return inStandardization() ? titrantSetupModel()->deltaE() : NotThisMode;
 }
 
 float DataManagerBase::getDeltaVmin() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->deltaVmin();
-    if (isStandardizationMode())
-        return titrantSetupModel()->deltaVmin();
-    return DataManager::getDeltaVmin();
+    return inStandardization() ? titrantSetupModel()->deltaVmin() : NotThisMode;
 }
 
 float DataManagerBase::getDeltaVmax() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->deltaVmax();
-    if (isStandardizationMode())
-        return titrantSetupModel()->deltaVmax();
-    return DataManager::getDeltaVmax();
+    return inStandardization() ? titrantSetupModel()->deltaVmax() : NotThisMode;
 }
 
 float DataManagerBase::getStabilityCriteria() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->stablityCriteria();
-    if (isStandardizationMode())
-        return titrantSetupModel()->stablityCriteria();
-    return DataManager::getStabilityCriteria();
+    return inStandardization() ? titrantSetupModel()->stablityCriteria() : NotThisMode;
 }
 
 int DataManagerBase::gettMin() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->tMin();
-    if (isStandardizationMode())
-        return titrantSetupModel()->tMin();
-    return DataManager::gettMin();
+    return inStandardization() ? titrantSetupModel()->tMin() : int(NotThisMode);
 }
 
 int DataManagerBase::gettMax() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->tMax();
-    if (isStandardizationMode())
-        return titrantSetupModel()->tMax();
-    return DataManager::gettMax();
+    return inStandardization() ? titrantSetupModel()->tMax() : int(NotThisMode);
 }
 
 int DataManagerBase::getThreshold() const
 {
-    if (isTitrationMode())
+    if (inTitration())
         return titrationSetupModel()->threshold();
-    if (isStandardizationMode())
-        return titrantSetupModel()->threshold();
-    return DataManager::getThreshold();
+    return inStandardization() ? titrantSetupModel()->threshold() : int(NotThisMode);
 }
 
 int DataManagerBase::getIndexOfStirSpeed() const
 {
-    static const QHash<QString, int> speeds{{QStringLiteral("Very Slow"), 1}, {QStringLiteral("Slow"), 2},
-                                            {QStringLiteral("Medium"), 3},    {QStringLiteral("Fast"), 4},
-                                            {QStringLiteral("Very Fast"), 5}};
-    const QString text = isTitrationMode() ? titrationSetupModel()->stirSpeed() : titrantSetupModel()->stirSpeed();
-    return speeds.value(text, 0);
+    static const QStringList speeds{QStringLiteral("Very Slow"), QStringLiteral("Slow"), QStringLiteral("Medium"),
+                                    QStringLiteral("Fast"), QStringLiteral("Very Fast")};
+    const QString speed = inTitration() ? titrationSetupModel()->stirSpeed() : titrantSetupModel()->stirSpeed();
+    return speeds.indexOf(speed) + 1; // "No Stirring" and unknown texts: 0
 }
 
 QString DataManagerBase::titrationDisplayUnits() const
 {
     return titrationSetupModel()->displayUnits();
-}
-
-QString DataManagerBase::titrationSetupText(const char *property) const
-{
-    return titrationSetupModel()->property(property).toString();
 }
 
 float DataManagerBase::totalSolutionVolume() const
@@ -653,6 +590,11 @@ float DataManagerBase::convertToResultUnits(float molar) const
 float DataManagerBase::titrantConcentrationMolar() const
 {
     return titrantSetupModel()->titrantConcentrationMolar();
+}
+
+QString DataManagerBase::titrationSetupText(const char *property) const
+{
+    return titrationSetupModel()->property(property).toString();
 }
 
 float DataManagerBase::millivoltsToPH(float mV) const
@@ -812,8 +754,48 @@ void DataManagerBase::titrationCompleted()
     const std::array<double, 3> ul = getResultArray();
     const QVector<double> ml{ul[0] / 1000.0, ul[1] / 1000.0, ul[2] / 1000.0};
     const ConcentrationCalc::CycleResults r = m_methodModel->completeTitration(ml, deviceMode(), m_blankTitrationMode);
-    std::array<double, 3> results{{0, 0, 0}};
-    for (int i = 0; i < r.endPoints; ++i)
-        results[size_t(i)] = r.results[size_t(i)] ? *r.results[size_t(i)] : qQNaN();
-    m_titrationModel->updateTitrationCompletion(results, r.volumes);
+    m_titrationModel->applyCycleResults(r, inStandardization() || m_blankTitrationMode);
+}
+
+// --- Log lists, log deletion and method lists ----------------------------------------------
+
+QQmlListProperty<MethodModel> DataManagerBase::methodsProperty()
+{
+    return QQmlListProperty<MethodModel>(this, &m_methods);
+}
+
+QQmlListProperty<MethodModel> DataManagerBase::methodLogListProperty()
+{
+    return QQmlListProperty<MethodModel>(this, &m_methodLogList);
+}
+
+void DataManagerBase::getMethodsFromDB()
+{
+    qDeleteAll(m_methods);
+    m_methods = MethodModel::readMethods(QString(), false, this);
+    m_methodCount = m_methods.size();
+}
+
+void DataManagerBase::getMethodLogListFromDB()
+{
+    qDeleteAll(m_methodLogList);
+    m_methodLogList = MethodModel::readMethods(QString(), true, this);
+    m_methodCount = m_methodLogList.size();
+    emit valueChanged();
+}
+
+void DataManagerBase::copyStandardization(int from, int to)
+{
+    PropertyRow::execAll(
+        "DataManagerBase::copyStandardization",
+        {{"titrationTable",
+          "INSERT INTO titrationTable (titrationType, titrationDateTime, methodName, titrantName,"
+          " titrantPercentage, sensorName, cycleno, mcreatedAt, methodId, mupdatedAt)"
+          " SELECT titrationType, titrationDateTime, methodName, titrantName, titrantPercentage,"
+          " sensorName, cycleno, mcreatedAt, :to, :now FROM titrationTable"
+          " WHERE methodId = :from AND titrationType = 'Standardization'"
+          " ORDER BY datetime(mcreatedAt) DESC, mcreatedAt DESC, id DESC LIMIT 1",
+          {{QStringLiteral(":to"), to},
+           {QStringLiteral(":from"), from},
+           {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
 }

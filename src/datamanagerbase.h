@@ -4,6 +4,7 @@
 #include "calibrationmodel.h"
 #include "datamanager.h"
 #include "measurementmodel.h"
+#include "titrationmodel.h"
 
 #include <QList>
 #include <QQmlListProperty>
@@ -14,7 +15,6 @@ class MethodModel;
 class SetupModel;
 class SysInfoModel;
 class TitrantSetupModel;
-class TitrationModel;
 class TitrationSetupModel;
 
 // The application's data manager ("dm" for the pages): owns the models, holds the state the
@@ -80,6 +80,8 @@ public:
     QString getMspVersion() const;
     // Stores the serial number in the instrument settings too.
     void setMfgSerialNum(const QString &serial) override;
+    // The slave's identity into the system information (saved when it changed).
+    void saveSlaveIdentity(const QString &version, const QString &serial) override;
     void setTitrationCoreVersion(const QString &version) override;
     // Applies the instrument model ("Q5d").
     void updateProdType(const QString &productType);
@@ -157,10 +159,13 @@ private:
     // ======================================================================================
     // Run records: titration, measurement, calibration and calibration points
     // ======================================================================================
+    Q_PROPERTY(TitrationModel *titrationModel READ titrationModel CONSTANT)
     Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
     Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
 public:
+    // The run in progress ("runtitration"); created once, never null.
+    TitrationModel *titrationModel() const { return m_titrationModel; }
     // The live direct-measurement record ("measurement"); created once, never null.
     MeasurementModel *measurementModel() const { return m_measurementModel; }
     // The live calibration point ("calibrationCycleModel"); created once, never null.
@@ -195,6 +200,7 @@ private:
     // Deletes the current calibration and its points.
     void clearCalibration();
 
+    TitrationModel *m_titrationModel = nullptr;
     MeasurementModel *m_measurementModel = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;
     CalibrationModel *m_calibrationModel = nullptr;
@@ -207,8 +213,14 @@ private:
     Q_PROPERTY(QString deviceMode READ deviceMode WRITE setDeviceMode NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode READ blankTitrationMode WRITE setBlankTitrationMode NOTIFY valueChanged)
 public:
-    // Each getter reads the titration setup in device mode "Titration" and the titrant setup in
-    // "Standardization"; the other modes give the core's defaults.
+    // What runs next ("Titration", "Standardization", "Measurement", "Calibration" or empty):
+    // the core's deviceMode()/setDeviceMode(), which stores without a signal.
+    // True marks the next run as a blank run.
+    bool blankTitrationMode() const { return m_blankTitrationMode; }
+    void setBlankTitrationMode(bool blank);
+
+    // The current method's parameters: from the titration setup in "Titration", from the
+    // titrant setup in "Standardization", the core's defaults in other modes.
     int getTitrationTechnique() const override;
     int getTitrationProcessCtrl() const override;
     int getMKAProcessCtrl() const override;
@@ -229,7 +241,6 @@ public:
     int getThreshold() const override;
     int getIndexOfStirSpeed() const override;
     QString titrationDisplayUnits() const override;
-    QString titrationSetupText(const char *property) const override;
     float totalSolutionVolume() const override;
     float sampleAmountForResult() const override;
     float mkaProcessControlConstant() const override;
@@ -239,13 +250,10 @@ public:
     float blankRequiredValue() const override;
     float convertToResultUnits(float molar) const override;
     float titrantConcentrationMolar() const override;
+    QString titrationSetupText(const char *property) const override;
     // Through the meter's measurement context (the core's ideal electrode before it exists).
     float millivoltsToPH(float mV) const override;
     double phToMillivolts(float pH) const override;
-
-    // True while the run prepared, run and shown measures a blank.
-    bool blankTitrationMode() const { return m_blankTitrationMode; }
-    void setBlankTitrationMode(bool on);
 
     // The electrode setup, the direct-measurement record and the current calibration for the
     // meter.
@@ -262,17 +270,15 @@ public:
     void setLivePointVoltage(float mV) override;
 
 private:
-    bool isTitrationMode() const { return deviceMode() == QLatin1String("Titration"); }
-    bool isStandardizationMode() const { return deviceMode() == QLatin1String("Standardization"); }
+    bool inTitration() const { return deviceMode() == QLatin1String("Titration"); }
+    bool inStandardization() const { return deviceMode() == QLatin1String("Standardization"); }
+
     bool m_blankTitrationMode = false;
 
     // ======================================================================================
     // Titration results and run flags
     // ======================================================================================
-    Q_PROPERTY(TitrationModel *runtitration READ titrationModel CONSTANT)
 public:
-    // The run record ("runtitration"); created once, never null.
-    TitrationModel *titrationModel() const { return m_titrationModel; }
     int titrationCycleCount() const override;
     void clearMethodChangedFlags() override;
     // A curve point: the cycle of the current number (appended when missing) gets the run's
@@ -287,8 +293,6 @@ public slots:
     void titrationCompleted() override;
 
 private:
-    TitrationModel *m_titrationModel = nullptr;
-
     // ======================================================================================
     // Log lists, log deletion and method lists
     // ======================================================================================
