@@ -1,6 +1,9 @@
 #include "appstartup.h"
 
 #include "burettecontroller.h"
+#include "beeper.h"
+#include "cmdserialport.h"
+#include "resourcemanager.h"
 #include "metercontroller.h"
 #include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
@@ -94,15 +97,26 @@ void AppStartup::createBackEnd()
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
-    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
+    m_rm = ResourceManager::rmPtr();
+    mspController *link = mspController::mspcPtr(); // identity, then a probe request every 250 ms
+    m_cmdPort = new cmdSerialPort;
     BuretteController::bcPtr();
     m_mc = MeterController::mcPtr();
     m_tc = TitrationControllerBase::tcPtr();
 
+    // The service port talks to the slave through the link and switches its acquisition.
+    connect(m_cmdPort, &cmdSerialPort::remoteMspCmdPacketReady, link, &mspController::parseRmtCmdPacket);
+    connect(m_cmdPort, &cmdSerialPort::daqOff, link, &mspController::mspStopDAQ);
+    connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
+    connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
+    connect(m_tc, &TitrationController::titrationNotification, m_rm, &ResourceManager::titrationNotificationResponse);
+
     // Wiring between the singletons (remote command port, titration notification, USB,
     // software updates) joins here with those objects.
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
-    // The settings' beeps reach the beeper (SetupModel::beepRequested) with the system services.
+    // The settings' beeps (calibration and maintenance due, start) have a beeper of their own.
+    auto *settingsBeeper = new Beeper(this);
+    connect(m_dm->setupModel(), &SetupModel::beepRequested, settingsBeeper, &Beeper::beep);
 
     // Objects made after the singletons: the four log models, the report model and the
     // second measurement record join here with their parts.
@@ -129,9 +143,10 @@ const QStringList &AppStartup::contextPropertyNames()
 const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
+    // "rm" joins once the resource manager carries the USB, update and network state the
+    // pages read.
     static const QStringList names{
-        QStringLiteral("rm"),
-        QStringLiteral("usbHandler"),
+        QStringLiteral("rm"),          QStringLiteral("usbHandler"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;
