@@ -36,6 +36,7 @@ private slots:
     void manualDispense_data();
     void manualDispense();
     void replayOfRecordedData();
+    void silentSlaveIsReported();
 
 private:
     QStringList sent();
@@ -290,6 +291,20 @@ void TestTitrationController::replayOfRecordedData()
     QCOMPARE(m_dm->millivolts(), points.last().at(1).toFloat());
     // Nothing went to the burette but the homing of the stop.
     QVERIFY(sent().filter(QStringLiteral("BDS")).isEmpty());
+}
+
+void TestTitrationController::silentSlaveIsReported()
+{
+    QSignalSpy missing(m_tc, &TitrationController::samplesMissing);
+    m_tc->startTitration();
+    for (int i = 0; i < 6; ++i)
+        sample(-120.0);
+    QVERIFY(missing.wait(TitrationController::sampleTimeoutMs() + 2000));
+    QCOMPARE(missing.count(), 1);
+    // The run still waits for the slave; a stop ends the reports.
+    QCOMPARE(m_tc->state(), int(TitrationController::TITRATION_STATE_RUN));
+    m_tc->stopTitration();
+    QVERIFY(!missing.wait(TitrationController::sampleTimeoutMs() + 500));
 }
 
 QTEST_GUILESS_MAIN(TestTitrationController)
