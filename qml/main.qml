@@ -34,6 +34,11 @@ ApplicationWindow {
     title: "Vantrel"
 
     // --- declared properties -------------------------------------------------------------------
+    property alias settingsStack: settingsStack
+    property alias logStack: logStack
+    property alias methodStack: methodStack
+    property alias buretteStack: buretteStack
+    property alias measureStack: measureStack
     property StackView currentStack: null
     property StackView previousStack: null
     property int currentStackDepth: currentStack ? currentStack.depth : 0

@@ -134,7 +134,11 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
     const QMetaObject *windowMeta = m_mainWindow->metaObject();
     const int slotIndex = windowMeta->indexOfMethod(QMetaObject::normalizedSignature(function).constData());
     const int signalIndex = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-    if (signalIndex < 0 || slotIndex < 0) {
+    if (signalIndex < 0) {
+        qWarning().noquote() << "AppStartup:" << sender->metaObject()->className() << "has no signal" << signal;
+        return;
+    }
+    if (slotIndex < 0) {
         qDebug().noquote() << "AppStartup: the main window has no" << function << "yet";
         return;
     }
@@ -142,11 +146,11 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
                      windowMeta->method(slotIndex));
 }
 
-bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine)
+bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &window)
 {
     setContextProperties(engine.rootContext());
     m_startupEngine.reset();
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    engine.load(window);
     if (engine.rootObjects().isEmpty()) {
         qWarning() << "AppStartup: the main window did not load";
         return false;

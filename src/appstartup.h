@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -47,7 +48,8 @@ public:
     // Step 5, on the root context of any engine (the main one, or a test's).
     void setContextProperties(QQmlContext *context) const;
     // Step 6 on the main engine; false when the main window did not load.
-    bool loadMainWindow(QQmlApplicationEngine &engine);
+    bool loadMainWindow(QQmlApplicationEngine &engine,
+                        const QUrl &window = QUrl(QStringLiteral("qrc:/main.qml")));
     // Step 7.
     void finish();
 

@@ -106,12 +106,17 @@ bool DataMigrator::migrate()
     }
 
     if (!hasTable) {
-        // A new database: the models create their tables; the system information records the
-        // running version so that the next start has nothing to do.
-        qDebug().noquote() << "DataMigrator: new database, version" << SysInfoModel::currentDatabaseVersion;
-        m_lastOutcome = Outcome::NewDatabase;
-        SysInfoModel info;
-        return info.recordNewRow();
+        if (userTables().isEmpty()) {
+            // A new database: the models create their tables; the system information records
+            // the running version so that the next start has nothing to do.
+            qDebug().noquote() << "DataMigrator: new database, version" << SysInfoModel::currentDatabaseVersion;
+            m_lastOutcome = Outcome::NewDatabase;
+            SysInfoModel info;
+            return info.recordNewRow();
+        }
+        // Tables without system information: no version to migrate from.
+        qWarning().noquote() << "DataMigrator: the database holds tables but no system information";
+        return rebuild(QStringLiteral("(none)"));
     }
 
     if (stored == SysInfoModel::currentDatabaseVersion) {
@@ -130,12 +135,30 @@ bool DataMigrator::migrate()
         }
     }
 
+    return rebuild(stored);
+}
+
+bool DataMigrator::rebuild(const QString &stored)
+{
     qWarning().noquote() << "DataMigrator: migration from version" << stored
                          << "failed; the database is backed up to" << backupFile() << "and rebuilt";
     m_lastOutcome = Outcome::Rebuilt;
-    const bool rebuilt = wipeDatabaseRebuildSysInfo();
+    if (!wipeDatabaseRebuildSysInfo())
+        qWarning().noquote() << "DataMigrator: the rebuild was not complete";
     restartApplication();
-    return rebuilt;
+    // Usable when the fresh system information is in place.
+    return SysInfoModel::storedDatabaseVersion() == SysInfoModel::currentDatabaseVersion;
+}
+
+QStringList DataMigrator::userTables()
+{
+    QStringList tables;
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name != 'sqlite_sequence'"))) {
+        while (q.next())
+            tables << q.value(0).toString();
+    }
+    return tables;
 }
 
 bool DataMigrator::wipeDatabaseRebuildSysInfo()

@@ -13,9 +13,10 @@ class DataMigrator : public QObject
 public:
     enum class Outcome {
         Current,     // the stored version is the running one: nothing done
-        NewDatabase, // no system information yet: tables are created by their models
+        NewDatabase, // an empty file: the models create their tables
         Migrated,    // every step succeeded; a new system-information row records the version
-        Rebuilt,     // a step failed: backed up, wiped, rebuilt, restart requested
+        Rebuilt,     // a step failed, or no version to start from: backed up, wiped, rebuilt,
+                     // restart requested
     };
     Q_ENUM(Outcome)
 
@@ -43,6 +44,9 @@ public:
 private:
     explicit DataMigrator(QObject *parent = nullptr);
     bool setAsideUnreadableFile();
+    // Backs up, wipes and rebuilds, and restarts the service.
+    bool rebuild(const QString &stored);
+    static QStringList userTables();
 
     Outcome m_lastOutcome = Outcome::Current;
 };

@@ -73,6 +73,7 @@ Rectangle {
 
                 Button {
                     id: closeButton
+                    objectName: "versionCloseButton"
                     x: 234
                     width: 50
                     height: 60
@@ -236,6 +237,7 @@ Rectangle {
 
         Button {
             id: updateButton
+            objectName: "versionUpdateButton"
             x: 88; y: 256; width: 110; height: 40
             text: qsTr("Update") + ls.translatedText
             style: actionStyle

@@ -12,6 +12,13 @@ Item {
     property var headerMSG
     property var messageMSG
 
+    // What the states switch. Plain flags: an item's own `visible` reads false while the panel is
+    // hidden, which a state would keep as the value to return to.
+    property bool _closeControls: true
+    property bool _crossAndButton: true
+    property bool _header: true
+    property bool _message: true
+
     function showHidePopup(header) {
         state = header
     }
@@ -84,6 +91,7 @@ Item {
 
             Text {
                 id: headerText
+                visible: root._header
                 anchors.fill: parent
                 leftPadding: 14
                 verticalAlignment: Text.AlignVCenter
@@ -93,6 +101,9 @@ Item {
 
             MouseArea {
                 id: xButton
+                objectName: "busyXButton"
+                visible: root._crossAndButton
+                enabled: root._closeControls
                 width: 60
                 height: 60
                 anchors.right: parent.right
@@ -116,6 +127,7 @@ Item {
 
             Text {
                 id: messageText
+                visible: root._message
                 y: 45
                 width: 304
                 height: 114
@@ -133,6 +145,9 @@ Item {
 
     PopupAlternateButton {
         id: closeButton
+        objectName: "busyCloseButton"
+        visible: root._crossAndButton
+        enabled: root._closeControls
         x: 252
         y: 331
         width: 140
@@ -165,8 +180,7 @@ Item {
     states: [
         State {
             name: "exportStart"
-            PropertyChanges { target: closeButton; visible: false; enabled: false }
-            PropertyChanges { target: xButton; visible: false; enabled: false }
+            PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
             PropertyChanges { target: headerText; text: "Export" }
             PropertyChanges { target: messageText; text: "Export In Progress" }
             PropertyChanges { target: root; visible: true }
@@ -179,8 +193,7 @@ Item {
         },
         State {
             name: "printStart"
-            PropertyChanges { target: closeButton; visible: false; enabled: false }
-            PropertyChanges { target: xButton; visible: false; enabled: false }
+            PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
             PropertyChanges { target: headerText; text: "Print" }
             PropertyChanges { target: messageText; text: "Printing In Progress" }
             PropertyChanges { target: root; visible: true }
@@ -215,17 +228,13 @@ Item {
         },
         State {
             name: "nullState"
-            PropertyChanges { target: closeButton; visible: false; enabled: false }
-            PropertyChanges { target: xButton; visible: false; enabled: false }
-            PropertyChanges { target: headerText; visible: false }
-            PropertyChanges { target: messageText; visible: false }
+            PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
+            PropertyChanges { target: root; _header: false; _message: false }
             PropertyChanges { target: root; visible: false }
         },
         State {
             name: "factoryReset"
-            PropertyChanges { target: closeButton; visible: false }
-            PropertyChanges { target: xButton; visible: false }
-            PropertyChanges { target: headerText; visible: false }
+            PropertyChanges { target: root; _crossAndButton: false; _header: false }
             PropertyChanges {
                 target: messageText
                 text: qsTr("Restarting Application...") + ls.translatedText

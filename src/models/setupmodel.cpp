@@ -414,6 +414,7 @@ void SetupModel::getLastCalibrationTime()
 {
     if (!QSqlDatabase::database().tables().contains(QStringLiteral("calibrationTable")))
         return;
+    // Per electrode kind, of any ion for the ion-selective kind (the due notice is per kind).
     static const char *const patterns[KindCount] = {"pH", "Redox", "ISE%"};
     for (int k = 0; k < KindCount; ++k) {
         QSqlQuery q;
@@ -462,9 +463,14 @@ void SetupModel::startMaintainanceNotification()
 {
     if (!m_isMaintainanceDueNotifOn)
         return;
-    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() != Clock::today())
+    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() > Clock::today())
         return;
+    // A due day that passed while the instrument was off gives no notice, but the schedule
+    // moves on to the next due day so that later notices are not lost with it.
+    const bool dueToday = m_maintainanceScheduledAt.date() == Clock::today();
     updatemaintainanceScheduledAt();
+    if (!dueToday)
+        return;
     beep();
     emit notificationSignal(int(MaintenanceDue));
 }

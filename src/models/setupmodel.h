@@ -142,7 +142,8 @@ public:
     static bool isCalibrationDue(const QDateTime &lastCalibration, int intervalHours,
                                  const QDateTime &now);
 
-    // Run once at start-up when the maintenance-due notice is on.
+    // Run once at start-up: when the notice is on and the scheduled day is today or passed,
+    // schedules the next date, beeps and sends the maintenance-due notice.
     void startMaintainanceNotification();
 
     QTimer *calibrationDueTimer() { return &m_calibrationTimer; }

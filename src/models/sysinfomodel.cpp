@@ -135,6 +135,20 @@ bool SysInfoModel::recordNewRow()
     m_appVersion = currentAppVersion;
     m_kernelVersion = QSysInfo::kernelVersion();
     m_timestamp = Clock::now();
+    {
+        // The newest row by time stamp is the current one. After the clock was set back (a
+        // flat clock battery) a new row would sort below the older ones, and the next start
+        // would read an old version again: the new row is kept after the newest.
+        QSqlQuery latest;
+        if (latest.exec(QStringLiteral("SELECT timestamp FROM systemInfo ORDER BY DATETIME(timestamp) DESC LIMIT 1"))
+            && latest.next()) {
+            const QDateTime newest = DbText::toDateTime(latest.value(0), "timestamp");
+            if (newest.isValid() && newest >= m_timestamp) {
+                qDebug().noquote() << "SysInfoModel: the clock is behind the newest row; recording after it";
+                m_timestamp = newest.addSecs(1);
+            }
+        }
+    }
     QSqlQuery q;
     q.prepare(QStringLiteral(
         "INSERT INTO systemInfo (dbVersion, appVersion, mspVersion, kernelVersion, osTreeHash, "

@@ -24,8 +24,11 @@ private slots:
     void newDatabaseIsCreatedWithoutWipe();
     void currentVersionIsLeftAlone();
     void olderVersionMigratesKeepingRows();
+    void clockSetBackStillRecordsTheNewVersion();
     void unknownVersionIsBackedUpAndRebuilt();
+    void unwritableBackupKeepsACopyOfTheFile();
     void unreadableFileIsSetAside();
+    void tablesWithoutSystemInformationAreRebuilt();
     void everyStepRunsWhateverTheEarlierGave();
 
 private:
@@ -118,6 +121,21 @@ void TestDataMigrator::olderVersionMigratesKeepingRows()
     QCOMPARE(info.mfgSerialNum(), QString("Q5D-0042"));
 }
 
+void TestDataMigrator::clockSetBackStillRecordsTheNewVersion()
+{
+    // The old row was written when the clock was ahead; the instrument now starts in 1970.
+    QVERIFY(SysInfoModel::createTable());
+    QSqlQuery q;
+    QVERIFY(q.exec("INSERT INTO systemInfo (dbVersion, timestamp) VALUES ('1.5', '2026-06-01T12:00:00.000')"));
+    Clock::setFixed(QDateTime(QDate(1970, 1, 1), QTime(0, 5)));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Migrated);
+    QCOMPARE(SysInfoModel::storedDatabaseVersion(), QString("1.8"));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Current);
+    QCOMPARE(count("systemInfo"), 2);
+}
+
 void TestDataMigrator::unknownVersionIsBackedUpAndRebuilt()
 {
     storeVersion("9.9");
@@ -167,6 +185,31 @@ void TestDataMigrator::unknownVersionIsBackedUpAndRebuilt()
     QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Current);
 }
 
+void TestDataMigrator::unwritableBackupKeepsACopyOfTheFile()
+{
+    storeVersion("9.9");
+    QSqlQuery q;
+    QVERIFY(q.exec("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, methodName TEXT)"));
+    QVERIFY(q.exec("INSERT INTO methodSetupTable (methodName) VALUES ('Acid')"));
+    // A folder where the backup file belongs: the JSON cannot be written.
+    QVERIFY(QDir().mkpath(m_sandbox->path("/var/Vantrel/database_backup.json/blocked")));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Rebuilt);
+    QVERIFY(!QSqlDatabase::database().tables().contains("methodSetupTable"));
+
+    QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copy");
+    copy.setDatabaseName(m_sandbox->path("/var/VantrelDB.backup"));
+    QVERIFY(copy.open());
+    {
+        QSqlQuery kept(copy);
+        QVERIFY(kept.exec("SELECT methodName FROM methodSetupTable") && kept.next());
+        QCOMPARE(kept.value(0).toString(), QString("Acid"));
+    }
+    copy.close();
+    copy = QSqlDatabase();
+    QSqlDatabase::removeDatabase("copy");
+}
+
 void TestDataMigrator::unreadableFileIsSetAside()
 {
     DatabaseConnection::close();
@@ -186,6 +229,19 @@ void TestDataMigrator::unreadableFileIsSetAside()
     QCOMPARE(aside.size(), 1);
     QFile kept(m_sandbox->path("/var/") + aside[0]);
     QCOMPARE(kept.size(), qint64(4096));
+}
+
+void TestDataMigrator::tablesWithoutSystemInformationAreRebuilt()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY, methodName TEXT)"));
+    QVERIFY(q.exec("INSERT INTO methodSetupTable (methodName) VALUES ('Acid')"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds tables but no system information"));
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Rebuilt);
+    QVERIFY(QFile::exists(DataMigrator::backupFile()));
+    QVERIFY(!QSqlDatabase::database().tables().contains("methodSetupTable"));
+    QCOMPARE(SysInfoModel::storedDatabaseVersion(), QString("1.8"));
 }
 
 void TestDataMigrator::everyStepRunsWhateverTheEarlierGave()

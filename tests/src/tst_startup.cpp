@@ -85,6 +85,7 @@ QVariant TestStartup::scalar(const QString &sql)
 
 static void verifyNoQmlError(const QString &log)
 {
+    QVERIFY2(!log.contains("did not load"), qPrintable(log));
     for (const QString &line : log.split('\n')) {
         if (QmlErrorGuard::isQmlError(line))
             QFAIL(qPrintable("QML error: " + line));

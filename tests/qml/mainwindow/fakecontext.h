@@ -102,6 +102,36 @@ signals:
     void showPopupMultiInput(QString popupState, int logCount, QString fileName);
 };
 
+class FakeTc : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void qmlSetStirSpeed(int stirSpeed) { calls << QStringLiteral("qmlSetStirSpeed %1").arg(stirSpeed); }
+    void qmlStartMeasure() { calls << QStringLiteral("qmlStartMeasure"); }
+    void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
+};
+
+// The electrode, titrant and titration setups of the current method, as far as the shell reads them.
+class FakeSetupPart : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString electrodeType MEMBER electrodeType NOTIFY valueChanged)
+    Q_PROPERTY(QString stirSpeed MEMBER stirSpeed NOTIFY valueChanged)
+    Q_PROPERTY(QString concInputMode MEMBER concInputMode NOTIFY valueChanged)
+    Q_PROPERTY(QString lastCalibration MEMBER lastCalibration NOTIFY valueChanged)
+    Q_PROPERTY(QString lastStandardization MEMBER lastStandardization NOTIFY valueChanged)
+public:
+    QString electrodeType = QStringLiteral("pH");
+    QString stirSpeed = QStringLiteral("Medium");
+    QString concInputMode = QStringLiteral("Manual");
+    QString lastCalibration;
+    QString lastStandardization;
+signals:
+    void valueChanged();
+};
+
 struct FakeContext
 {
     FakeSetup setup;
@@ -109,6 +139,21 @@ struct FakeContext
     FakeLs ls;
     FakeRm rm;
     FakeReportController reportController;
+    FakeTc tc;
+    FakeSetupPart electrode;
+    FakeSetupPart titrant;
+    FakeSetupPart titration;
+    FakeSetupPart method;
+
+    // The objects of later parts of the back end, for the tests that drive a process.
+    void installProcessObjects(QQmlContext *context)
+    {
+        context->setContextProperty(QStringLiteral("tc"), &tc);
+        context->setContextProperty(QStringLiteral("electrode"), &electrode);
+        context->setContextProperty(QStringLiteral("titrant"), &titrant);
+        context->setContextProperty(QStringLiteral("titration"), &titration);
+        context->setContextProperty(QStringLiteral("method"), &method);
+    }
 
     void install(QQmlContext *context, bool withRm = true)
     {

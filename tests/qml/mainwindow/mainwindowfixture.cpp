@@ -39,10 +39,12 @@ MainWindowFixture::~MainWindowFixture()
         qInstallMessageHandler(g_previous);
 }
 
-bool MainWindowFixture::load(bool withRm)
+bool MainWindowFixture::load(bool withRm, bool withProcessObjects)
 {
     engine = new QQmlApplicationEngine;
     fakes.install(engine->rootContext(), withRm);
+    if (withProcessObjects)
+        fakes.installProcessObjects(engine->rootContext());
     engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine->rootObjects().isEmpty())
         return false;

@@ -17,7 +17,7 @@ public:
     ~MainWindowFixture();
 
     // Loads the window; false when it did not come up.
-    bool load(bool withRm = true);
+    bool load(bool withRm = true, bool withProcessObjects = false);
 
     FakeContext fakes;
     QQmlApplicationEngine *engine = nullptr;

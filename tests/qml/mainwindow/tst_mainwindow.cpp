@@ -103,6 +103,20 @@ private slots:
     void headerClockFollowsTheFormats();
     void pageClockFollowsVisibility();
     void sharedFunctionsOfTheWindow();
+    void fullscreenRunScreen_data();
+    void fullscreenRunScreen();
+    void measuringFollowsTheMeasureStack();
+    void optionListAnswersReachTheAskingPage_data();
+    void optionListAnswersReachTheAskingPage();
+    void cancellingAProcess_data();
+    void cancellingAProcess();
+    void pageHelpOfTheFrontPage();
+    void warningScreenUnfolds();
+    void versionPopupActions();
+    void fourDistinctFaces();
+    void busyPopupStates();
+    void busyPopupContinueAfterAFullMethodList_data();
+    void busyPopupContinueAfterAFullMethodList();
     void displayValuesNeedsNoContextObject();
     void startupScreenNeedsNoContextObject();
 };
@@ -145,7 +159,7 @@ void tst_MainWindow::loadsWithoutWarning()
     QVERIFY(!isVisible(f.object("settingsStack")));
     QVERIFY(!isVisible(f.object("popupFrame")));
     QVERIFY(!isVisible(f.object("versionPopup")));
-    QVERIFY(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"), 5000);
 }
 
 void tst_MainWindow::registryDeclaresEveryPage()
@@ -168,6 +182,7 @@ void tst_MainWindow::registryDeclaresEveryPage()
     QCOMPARE(f.object("titrationProcessStack")->objectName(), QStringLiteral("processStack"));
     QCOMPARE(f.eval("titrationProcessStack.colors.summerSkyColor").toString(), QStringLiteral("#2EA2EC"));
     QCOMPARE(f.eval("colors.summerSkyColor").toString(), QStringLiteral("#2EA2EC"));
+    QVERIFY(f.eval("mainWindow.settingsStack === settingsStack && mainWindow.measureStack === measureStack").toBool());
     QVERIFY(MainWindowFixture::warnings().isEmpty());
 }
 
@@ -443,6 +458,334 @@ void tst_MainWindow::sharedFunctionsOfTheWindow()
     f.eval("resetProcessIndex()");
     QCOMPARE(f.eval("processIndex").toInt(), -1);
     QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::fullscreenRunScreen_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("electrodeType");
+    QTest::addColumn<int>("cycleIndex");
+    QTest::addColumn<QString>("deviceMode");
+    QTest::addColumn<QStringList>("runCalls");
+    QTest::addColumn<QString>("stirSpeed");
+    QTest::addColumn<int>("step");
+    QTest::newRow("titration") << "startTitrationFullscreen" << "pH" << 1 << "Titration"
+                               << QStringList{"StartTitrationScreen.start"} << "Fast" << 4;
+    QTest::newRow("known addition, first cycle") << "startTitrationFullscreen" << "ISE-MKA" << 1 << "Titration"
+        << QStringList{"StartTitrationScreen.mkaPageReset true", "StartTitrationScreen.startMkaTitration"} << "Slow" << 2;
+    QTest::newRow("known addition, later cycle") << "startTitrationFullscreen" << "ISE-MKA" << 3 << "Titration"
+        << QStringList{"StartTitrationScreen.mkaPageReset false", "StartTitrationScreen.startMkaTitration"} << "No Stirring" << 0;
+    QTest::newRow("standardisation") << "titrantStandardization" << "pH" << 1 << "Standardization"
+                                     << QStringList{"StartTitrationScreen.start"} << "Very Fast" << 5;
+    QTest::newRow("unknown speed keeps the speed") << "titrantStandardization" << "pH" << 1 << "Standardization"
+                                                   << QStringList{"StartTitrationScreen.start"} << "Turbo" << 3;
+}
+
+void tst_MainWindow::fullscreenRunScreen()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, electrodeType);
+    QFETCH(int, cycleIndex);
+    QFETCH(QString, deviceMode);
+    QFETCH(QStringList, runCalls);
+    QFETCH(QString, stirSpeed);
+    QFETCH(int, step);
+    MainWindowFixture f;
+    f.fakes.electrode.electrodeType = electrodeType;
+    f.fakes.titration.stirSpeed = stirSpeed;
+    f.fakes.titrant.stirSpeed = stirSpeed;
+    QVERIFY(f.load(true, true));
+    f.eval(QStringLiteral("startTitrationFullscreen.cycleIndex = %1").arg(cycleIndex));
+    MainWindowFixture::clearMessages();
+    f.fakes.tc.calls.clear();
+    f.eval(QStringLiteral("showFullscreenOn(%1)").arg(view));
+    QCOMPARE(f.fakes.dm.deviceMode, deviceMode);
+    QStringList logged;
+    for (const QString &line : MainWindowFixture::debugLines())
+        if (line.startsWith(QLatin1String("StartTitrationScreen.")))
+            logged << line;
+    QCOMPARE(logged, runCalls);
+    QCOMPARE(f.fakes.tc.calls, QStringList{QStringLiteral("qmlSetStirSpeed %1").arg(step)});
+    QCOMPARE(f.object("currentFullscreen"), f.object(view));
+    QVERIFY(isVisible(f.object(view)));
+    QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), 1.0);
+    QCOMPARE(f.eval("fullscreenContainer.scale").toReal(), 1.0);
+
+    f.eval("hideFullscreen()");
+    QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), 0.0);
+    QCOMPARE(f.eval("fullscreenContainer.scale").toReal(), 0.85);
+    QVERIFY(isVisible(f.object("fullscreenContainer")));
+    QTRY_VERIFY(!isVisible(f.object("fullscreenContainer")));
+    QVERIFY(!isVisible(f.object(view)));
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("StartTitrationScreen.resetPage")));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::measuringFollowsTheMeasureStack()
+{
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    f.fakes.tc.calls.clear();
+    // The measure section shown with only its first page measures; a pushed page or a hidden
+    // stack stops the measurement.
+    f.eval("titrationStack.visible = false; measureStack.visible = true; currentStack = measureStack");
+    f.eval("measureStack.push(directMeasure)");
+    QCOMPARE(f.fakes.tc.calls, QStringList{"qmlStopMeasure"});
+    f.eval("measureStack.pop()");
+    QCOMPARE(f.fakes.tc.calls, QStringList({"qmlStopMeasure", "qmlStartMeasure"}));
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::optionListAnswersReachTheAskingPage_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("custom");
+    QTest::newRow("electrode") << "electrode" << "Titration04.setMultipleOptions 2 ISE Type" << QString();
+    QTest::newRow("titrant") << "phTitrant" << "Titration05.setMultipleOptions 2 ISE Type"
+                             << "Titration05.multipleOptionsCustomEntries 4 Titrant Name";
+    QTest::newRow("known-addition titration") << "mkaTitration" << "TitrationSetupMKA.setMultipleOptions 2 ISE Type"
+                                              << "TitrationSetupMKA.multipleOptionsCustomEntries 4 Titrant Name";
+    QTest::newRow("direct measurement") << "directMeasure" << "DirectMeasure.setMultipleOptions 2 ISE Type" << QString();
+    QTest::newRow("electrode process") << "electrodeDynamic"
+                                       << "ElectrodeCalibrationProcessStack.setMultipleOptions 2 ISE Type" << QString();
+    QTest::newRow("titration process") << "phTitrationDynamic" << "TitrationProcessStack.setMultipleOptions 2 ISE Type"
+                                       << "TitrationProcessStack.multipleOptionsCustomEntries 4 Titrant Name";
+    QTest::newRow("unknown origin") << "elsewhere" << QString() << QString();
+}
+
+void tst_MainWindow::optionListAnswersReachTheAskingPage()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, saved);
+    QFETCH(QString, custom);
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    f.eval(origin.endsWith(QLatin1String("Dynamic"))
+               ? (origin == QLatin1String("electrodeDynamic") ? "currentDynamicContent = electrodeCalibrationProcessStack"
+                                                               : "currentDynamicContent = titrationProcessStack")
+               : "currentDynamicContent = undefined");
+    f.eval(QStringLiteral("multipleOptionsPage.originPage = '%1'").arg(origin));
+    f.eval("multipleOptionsPage.selectedIndex = 4");
+    f.eval("titrationStack.push(multipleOptionsPage)");
+    QCOMPARE(f.eval("titrationStack.depth").toInt(), 2);
+    MainWindowFixture::clearMessages();
+    f.eval("multipleOptionsPage.saveButtonPressed(2, 'ISE Type')");
+    QCOMPARE(f.eval("titrationStack.depth").toInt(), 1);
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("Called in main")));
+    if (!saved.isEmpty())
+        QVERIFY2(MainWindowFixture::logged(saved), qPrintable(MainWindowFixture::debugLines().join('\n')));
+    MainWindowFixture::clearMessages();
+    f.eval("multipleOptionsPage.optionSelected(1, 'Titrant Name')");
+    if (!custom.isEmpty()) {
+        QVERIFY2(MainWindowFixture::logged(custom), qPrintable(MainWindowFixture::debugLines().join('\n')));
+    } else {
+        for (const QString &line : MainWindowFixture::debugLines())
+            QVERIFY2(!line.contains(QLatin1String("multipleOptionsCustomEntries")), qPrintable(line));
+    }
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::cancellingAProcess_data()
+{
+    QTest::addColumn<int>("processIndex");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QString>("precheck");
+    QTest::addColumn<bool>("fullscreenLeft");
+    QTest::addColumn<QString>("handOver");
+    QTest::newRow("titration from home") << 0 << "titrationStack" << "titrationPreCheck" << true << QString();
+    QTest::newRow("titration from the methods") << 0 << "methodStack" << "methodPrecheck" << true << QString();
+    QTest::newRow("standardisation") << 1 << "titrationStack" << QString() << true << QString();
+    QTest::newRow("calibration") << 2 << "titrationStack" << QString() << false << "SideBar.resetAndSwitchStack";
+}
+
+void tst_MainWindow::cancellingAProcess()
+{
+    QFETCH(int, processIndex);
+    QFETCH(QString, stack);
+    QFETCH(QString, precheck);
+    QFETCH(bool, fullscreenLeft);
+    QFETCH(QString, handOver);
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    f.eval(QStringLiteral("currentStack = %1; %1.visible = true").arg(stack));
+    if (!precheck.isEmpty())
+        f.eval(QStringLiteral("%1.push(%2); %1.push(titrationProcessStack)").arg(stack, precheck));
+    f.eval(QStringLiteral("processIndex = %1; currentDynamicContent = titrationProcessStack").arg(processIndex));
+    f.eval("showFullscreenOn(startTitrationFullscreen)");
+    f.eval("showPopup(processDestroyConfirmationPopup)");
+    MainWindowFixture::clearMessages();
+    // Going back leaves everything running.
+    f.eval("processDestroyConfirmationPopup.goneBack()");
+    QVERIFY(!isVisible(f.object("popupFrame")));
+    QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), 1.0);
+    f.eval("showPopup(processDestroyConfirmationPopup)");
+    f.eval("processDestroyConfirmationPopup.cancelled()");
+    QVERIFY(!isVisible(f.object("processDestroyConfirmationPopup")));
+    QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), fullscreenLeft ? 0.0 : 1.0);
+    if (!precheck.isEmpty())
+        QCOMPARE(f.eval(stack + ".currentItem").value<QObject *>(), f.object(precheck));
+    if (!handOver.isEmpty())
+        QVERIFY(MainWindowFixture::logged(handOver));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::pageHelpOfTheFrontPage()
+{
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    MainWindowFixture::clearMessages();
+    f.eval("handleTipAction()");
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("Tips.presentTipsFor Home")));
+    // A page without help shows none.
+    f.eval("titrationStack.push(userDefinedProcessControll)");
+    MainWindowFixture::clearMessages();
+    f.eval("handleTipAction()");
+    for (const QString &line : MainWindowFixture::debugLines())
+        QVERIFY2(!line.startsWith(QLatin1String("Tips.presentTipsFor")), qPrintable(line));
+    // A process stack in front: the help of its own front page, or of the run screen.
+    f.eval("titrationStack.push(titrationProcessStack); titrationProcessStack.push(titrationSummaryPage)");
+    MainWindowFixture::clearMessages();
+    f.eval("handleTipAction()");
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("Tips.presentTipsFor Titration Summary")));
+    f.eval("showFullscreenOn(startTitrationFullscreen)");
+    MainWindowFixture::clearMessages();
+    f.eval("handleTipAction()");
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("Tips.presentTipsFor Cycle screen")));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::warningScreenUnfolds()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QCOMPARE(f.eval("warningFrame.height").toReal(), 0.0);
+    f.eval("showWarning()");
+    QCOMPARE(f.eval("warningFrame.height").toReal(), 480.0);
+    f.eval("warningFrame.state = ''");
+    QCOMPARE(f.eval("warningFrame.height").toReal(), 0.0);
+}
+
+void tst_MainWindow::versionPopupActions()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    f.fakes.rm.versionStatus = QStringLiteral("New firmware available!");
+    emit f.fakes.rm.versionStatusQmlChanged();
+    f.eval("versionPopup.visible = true");
+    QObject *popup = f.object("versionPopup");
+    QObject *update = popup->findChild<QObject *>(QStringLiteral("versionUpdateButton"));
+    QObject *close = popup->findChild<QObject *>(QStringLiteral("versionCloseButton"));
+    QVERIFY(update && close);
+    bool statusShown = false;
+    for (QQuickItem *item : popup->findChildren<QQuickItem *>())
+        statusShown = statusShown || item->property("text").toString() == QLatin1String("New firmware available!");
+    QVERIFY(statusShown);
+    QMetaObject::invokeMethod(update, "clicked");
+    QVERIFY(MainWindowFixture::logged(QStringLiteral("Update is pressed")));
+    QCOMPARE(f.fakes.rm.calls, QStringList{"updateSystem"});
+    QVERIFY(isVisible(popup));
+    QMetaObject::invokeMethod(close, "clicked");
+    QVERIFY(!isVisible(popup));
+    QCOMPARE(f.fakes.rm.calls, QStringList({"updateSystem", "playWarning"}));
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::fourDistinctFaces()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QList<qreal> widths;
+    for (const char *face : {"robotoLight", "robotoRegular", "robotoMedium", "robotoBold"}) {
+        QCOMPARE(f.eval(QStringLiteral("%1.status === FontLoader.Ready").arg(QLatin1String(face))).toBool(), true);
+        const QString weight = QLatin1String(face).mid(6);
+        const QString item = QStringLiteral(
+            "Qt.createQmlObject('import QtQuick 2.9; Text { font.family: %1.name; font.weight: Font.%2; "
+            "font.pixelSize: 40; text: \"Titration Summary 0123\" }', mainWindow).contentWidth")
+            .arg(QLatin1String(face), weight == QLatin1String("Regular") ? QStringLiteral("Normal") : weight);
+        widths << f.eval(item).toReal();
+    }
+    for (int i = 0; i < widths.size(); ++i)
+        for (int j = i + 1; j < widths.size(); ++j)
+            QVERIFY2(!qFuzzyCompare(widths.at(i), widths.at(j)), qPrintable(QStringLiteral("faces %1 and %2").arg(i).arg(j)));
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
+}
+
+void tst_MainWindow::busyPopupStates()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QObject *close = f.object("busy_popup")->findChild<QObject *>(QStringLiteral("busyCloseButton"));
+    QObject *cross = f.object("busy_popup")->findChild<QObject *>(QStringLiteral("busyXButton"));
+    QVERIFY(close && cross);
+    auto closeVisible = [&] {
+        return close->property("visible").toBool() && cross->property("visible").toBool()
+               && close->property("enabled").toBool() && cross->property("enabled").toBool();
+    };
+    auto closeText = [&] { return close->property("text").toString(); };
+    f.eval("busy_popup.showHidePopup('printStart')");
+    QVERIFY(isVisible(f.object("busy_popup")));
+    QVERIFY(!closeVisible());
+    f.eval("busy_popup.showHidePopup('exportCompleted')");
+    QVERIFY(closeVisible());
+    QCOMPARE(closeText(), QStringLiteral("Close"));
+    f.eval("busy_popup.present('methodFull')");
+    QCOMPARE(closeText(), QStringLiteral("Continue"));
+    QCOMPARE(f.eval("busy_popup.messageMSG").toString(), QStringLiteral("Method log is full, new method cannot be saved."));
+    f.eval("busy_popup.showHidePopup('printCompleted')");
+    QCOMPARE(closeText(), QStringLiteral("Close"));
+    // A name that is no state: the base look, hidden.
+    f.eval("busy_popup.showHidePopup('noSuchState')");
+    QVERIFY(!isVisible(f.object("busy_popup")));
+    QVERIFY(f.eval("busy_popup._crossAndButton && busy_popup._closeControls && busy_popup._message").toBool());
+    f.eval("busy_popup.showHidePopup('usbNotReady')");
+    f.eval("busy_popup.closeClicked()");
+    QVERIFY(!isVisible(f.object("busy_popup")));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_MainWindow::busyPopupContinueAfterAFullMethodList_data()
+{
+    QTest::addColumn<QString>("electrodeType");
+    QTest::addColumn<QString>("lastCalibration");
+    QTest::addColumn<QString>("concInputMode");
+    QTest::addColumn<QString>("inMethods");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pH never calibrated") << "pH" << "" << "Manual" << "no" << "titration10";
+    QTest::newRow("titrant to standardise") << "pH" << "10:00 am | 01/02/2026" << "Standardization" << "no" << "titration13";
+    QTest::newRow("ready, home") << "Redox" << "" << "Manual" << "no" << "titrationStack";
+    QTest::newRow("ready, methods") << "Redox" << "" << "Manual" << "yes" << "methodStack";
+}
+
+void tst_MainWindow::busyPopupContinueAfterAFullMethodList()
+{
+    QFETCH(QString, electrodeType);
+    QFETCH(QString, lastCalibration);
+    QFETCH(QString, concInputMode);
+    QFETCH(QString, inMethods);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = true;
+    f.fakes.electrode.electrodeType = electrodeType;
+    f.fakes.method.lastCalibration = lastCalibration;
+    f.fakes.titrant.concInputMode = concInputMode;
+    QVERIFY(f.load(true, true));
+    if (inMethods == QLatin1String("yes"))
+        f.eval("currentStack = methodStack");
+    f.eval("busy_popup.present('methodFull')");
+    f.eval("busy_popup.closeClicked()");
+    QVERIFY(!isVisible(f.object("busy_popup")));
+    if (shown.startsWith(QLatin1String("titration1"))) {
+        QVERIFY(isVisible(f.object(shown)));
+        QVERIFY(isVisible(f.object("popupFrame")));
+    } else {
+        QCOMPARE(f.eval(shown + ".currentItem").value<QObject *>(), f.object("titrationPreCheck"));
+        QVERIFY(!isVisible(f.object("popupFrame")));
+    }
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
 void tst_MainWindow::displayValuesNeedsNoContextObject()

@@ -48,6 +48,7 @@ private slots:
     void homeStack();
     void contentPageFrame();
     void popupOverPage();
+    void startupScreen();
 };
 
 QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const QStringList &steps)
@@ -150,6 +151,36 @@ void tst_MainWindowScreens::popupOverPage()
     QVERIFY2(near(image.pixel(88, 200), veil, 12), qPrintable(describe(image, 88, 200)));
     QVERIFY2(near(image.pixel(552, 200), veil, 12), qPrintable(describe(image, 552, 200)));
     QVERIFY2(near(image.pixel(320, 409), veil, 12), qPrintable(describe(image, 320, 409)));
+}
+
+void tst_MainWindowScreens::startupScreen()
+{
+    // The start-up picture, cropped to 640 x 480 and scaled by 0.85 about its centre: 544 x 408
+    // in the middle, with a band of the rectangle's colour, 48 wide left and right, 36 high above
+    // and below.
+    MainWindowFixture messages;
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/startup.qml")));
+    QVERIFY(!engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(300);
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    image.save(QStringLiteral("startup.png"));
+    QVERIFY(image.width() >= 640 && image.height() >= 480);
+    const QColor band(QStringLiteral("#273740"));
+    for (const QPoint &p : {QPoint(2, 2), QPoint(46, 240), QPoint(594, 240), QPoint(320, 34), QPoint(320, 446), QPoint(637, 477)})
+        QVERIFY2(near(image.pixel(p), band, 2), qPrintable(describe(image, p.x(), p.y())));
+    // Inside, the picture scaled about the centre: window point p shows picture point
+    // 320 + (p - 320) / 0.85 (and likewise for y about 240).
+    const QImage picture(QStringLiteral(":/assets/Icons_Misc/StartUpScreen.png"));
+    for (const QPoint &p : {QPoint(320, 240), QPoint(150, 240), QPoint(490, 240), QPoint(320, 120), QPoint(320, 380)}) {
+        const QPoint source(qRound(320 + (p.x() - 320) / 0.85), qRound(240 + (p.y() - 240) / 0.85));
+        QVERIFY2(near(image.pixel(p), picture.pixel(source), 10), qPrintable(describe(image, p.x(), p.y())));
+    }
+    QVERIFY2(!near(image.pixel(150, 240), band, 4), qPrintable(describe(image, 150, 240)));
+    QVERIFY(MainWindowFixture::warnings().isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -376,9 +376,20 @@ void TestSetupModel::maintenanceSchedule()
     QCOMPARE(beeps2.count(), 1);
     QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 4, 10), QTime(0, 0)));
 
+    // A due day that passed while the instrument was off gives no notice; the schedule moves
+    // on, so the next due day is notified.
+    Clock::setFixed(QDateTime(QDate(2027, 5, 2), QTime(9, 0)));
+    QSignalSpy notices3(&nextStart, &SetupModel::notificationSignal);
+    nextStart.startMaintainanceNotification();
+    QCOMPARE(notices3.count(), 0);
+    QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 7, 10), QTime(0, 0)));
+    Clock::setFixed(QDateTime(QDate(2027, 7, 10), QTime(8, 0)));
+    nextStart.startMaintainanceNotification();
+    QCOMPARE(notices3.count(), 1);
+
     // No period: nothing is scheduled (and no endless loop).
     nextStart.updateMaintainanceDue(0);
-    QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 4, 10), QTime(0, 0)));
+    QCOMPARE(nextStart.maintainanceScheduledAt(), QDateTime(QDate(2027, 10, 10), QTime(0, 0)));
 }
 
 QTEST_GUILESS_MAIN(TestSetupModel)

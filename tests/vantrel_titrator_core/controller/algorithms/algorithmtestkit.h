@@ -128,6 +128,7 @@ public:
     int maxSamples = 20000;
     bool sameTimeStamp = false; // every sample carries the same slave time stamp
     std::function<void(TitrationAlgorithmBase &, int)> onSample; // after each sample, optional
+    std::function<bool()> stopWhen; // checked after each sample: ends the replay (a stopped run)
 
     static qint64 &now()
     {
@@ -190,6 +191,8 @@ public:
                 dm.setDispenseInProgress(true);
                 waitDispense = true;
             }
+            if (stopWhen && stopWhen())
+                break;
         }
         r.endReason = algorithm.endReason();
         if (r.complete)

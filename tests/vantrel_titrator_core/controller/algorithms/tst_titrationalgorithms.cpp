@@ -212,6 +212,54 @@ private slots:
         QCOMPARE(alg.fixedDose(), 10u); // no User Defined first dose: the Routine one
     }
 
+    // In User Defined mode the method's maximum wait holds from the end of the initial reading,
+    // and both waits from the end of the settle step after the pre-dose.
+    void userDefinedWaitsTakeOverStepByStep()
+    {
+        m_dm->processCtrl = 3;
+        m_dm->stabilityCriteria = 6;
+        m_dm->tMin = 3;
+        m_dm->tMax = 12;
+        m_dm->deltaE = 10;
+        m_dm->deltaVmin = 0.01f;
+        m_dm->deltaVmax = 0.4f;
+        m_dm->preDose = 1.0f;
+        m_dm->maxVolume = 1.05f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = flat;
+        QMap<int, QPair<quint32, quint32>> waitsByStep;
+        replay.onSample = [&waitsByStep](TitrationAlgorithmBase &a, int) {
+            if (!waitsByStep.contains(a.step()))
+                waitsByStep.insert(a.step(), qMakePair(a.minWait(), a.maxWait()));
+        };
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(waitsByStep.value(0), qMakePair(2000u, 8000u));
+        QCOMPARE(waitsByStep.value(1), qMakePair(2000u, 12000u));
+        QCOMPARE(waitsByStep.value(4), qMakePair(3000u, 12000u));
+        QCOMPARE(r.doses.mid(0, 2), (QVector<quint32>{1000, 10}));
+    }
+
+    void endPointsInPHConvertAtInitialize()
+    {
+        m_dm->displayUnits = QStringLiteral("pH");
+        m_dm->noOfEndpoints = 2;
+        m_dm->endpoint1 = 4.0f;
+        m_dm->endpoint2 = 9.0f;
+        m_dm->endpoint3 = 11.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        TitrationAlgEndPoint alg(&ts, &vs);
+        QCOMPARE(alg.endpoints()[0], 4.0);
+        alg.initialize();
+        QVERIFY(std::fabs(alg.endpoints()[0] - 3 * 59.16) < 1e-3);
+        QVERIFY(std::fabs(alg.endpoints()[1] + 2 * 59.16) < 1e-3);
+        QCOMPARE(alg.endpoints()[2], 11.0); // beyond the expected count: untouched
+    }
+
     // Flat curve, end point far away: 20 % of the distance as target step, the slope estimate
     // halving at each dose, growth at most x4, at most 400 µL, the last dose cut to the
     // remainder, and the end by the maximum volume.
@@ -354,6 +402,28 @@ private slots:
         QCOMPARE(r.endReason, QStringLiteral("Max volume reached: 2000"));
     }
 
+    // Potentials that are not numbers now and then: those samples are dropped by the store and
+    // the run goes on as with a clean signal.
+    void endpointWithNonFinitePotentials()
+    {
+        m_dm->endpoint1 = 300;
+        m_dm->maxVolume = 2.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        int n = 0;
+        replay.beaker = [&n](double) { return ++n % 7 == 0 ? std::nan("") : 100.0; };
+        TitrationAlgEndPoint alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.doses, (QVector<quint32>{10, 40, 160, 400, 400, 400, 400, 190}));
+        for (int i = 0; i < vs.size(); ++i) {
+            double x = 0, y = 0;
+            vs.getPointXY(i, x, y);
+            QVERIFY(std::isfinite(y));
+        }
+    }
+
     // --- millivolt ---
 
     void millivoltMinimumEndpointVolume()
@@ -440,6 +510,27 @@ private slots:
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
         QVERIFY2(std::fabs(r.endpoints[0] - 5000.0) <= 10.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
         QVERIFY2(m_dm->epResult1() > 5.0f && m_dm->epResult1() < 9.0f, qPrintable(QString::number(m_dm->epResult1())));
+    }
+
+    // A slow electrode (time constant 1.5 s) with a little deterministic noise: the stability
+    // test waits it out and the equivalence point still lands within a smallest dose or two.
+    void millivoltSlowNoisyElectrode()
+    {
+        m_dm->maxVolume = 10.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.tauMs = 1500;
+        quint32 seed = 12345;
+        replay.beaker = [&seed](double v) {
+            seed = seed * 1664525u + 1013904223u;
+            return Beakers::strongAcidMv(v) + (double(seed >> 8) / double(1u << 24) - 0.5) * 0.1;
+        };
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
+        QVERIFY2(std::fabs(r.endpoints[0] - 5000.0) <= 20.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
 };
 

@@ -26,10 +26,6 @@ protected:
 private:
     double m_approachFactor = 0.2;
     float m_deltaE = 0.0f;
-    quint32 m_deltaVmax = 0;
-    quint32 m_deltaVmin = 0;
-    quint32 m_previousDose = 1;
-    bool m_firstDose = true;
     double m_endpointBand = 0.0;
     std::array<double, 3> m_endpoints{{0.0, 0.0, 0.0}};
 };

@@ -56,17 +56,7 @@ quint32 TitrationAlgMillivolt::computeDose()
     recordDataPoint();
     updateMaxSlope();
     double dose = double(m_deltaE) / m_maxSlope;
-    if (m_doseTimer.elapsed() > qint64(m_maxWait))
-        dose *= double(staleSignalFactor());
-    quint32 result = DoseSizing::limit(dose, m_previousDose, m_doseGrowthFactor, m_deltaVmin, m_deltaVmax);
-    result = DoseSizing::cutToRemaining(result, m_total, maxVolumeMicroLitres());
-    if (m_firstDose) {
-        m_firstDose = false;
-        result = m_fixedDose;
-    }
-    qDebug() << "output dose" << result;
-    m_previousDose = result;
-    return result;
+    return finishCurveDose(dose);
 }
 
 std::array<double, 3> TitrationAlgMillivolt::getEndpointResults()

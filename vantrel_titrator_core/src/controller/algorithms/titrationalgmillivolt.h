@@ -20,8 +20,4 @@ protected:
 
 private:
     float m_deltaE = 0.0f;
-    quint32 m_deltaVmax = 0;
-    quint32 m_deltaVmin = 0;
-    quint32 m_previousDose = 1;
-    bool m_firstDose = true;
 };

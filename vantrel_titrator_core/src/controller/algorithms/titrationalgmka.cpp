@@ -265,7 +265,7 @@ void TitrationAlgMKA::reportCompletion()
 
 void TitrationAlgMKA::failRun(const QString &reason)
 {
-    qWarning() << reason;
+    qWarning().noquote() << reason;
     m_endReason = reason;
     m_mkaState = 4;
     m_complete = true;

@@ -1,5 +1,7 @@
 #include "titrationalgorithmbase.h"
 
+#include "dosesizing.h"
+
 #include "datamanager.h"
 #include "temporaldatastore.h"
 #include "volumetricdatastore.h"
@@ -255,4 +257,19 @@ std::array<double, 3> TitrationAlgorithmBase::getEndpointResults()
     for (int i = 0; i < m_expectedEndpoints && i < 3; ++i)
         results[size_t(i)] = m_volumetricStore ? m_volumetricStore->getEndpointVolume(i) : 0.0;
     return results;
+}
+
+quint32 TitrationAlgorithmBase::finishCurveDose(double dose)
+{
+    if (m_doseTimer.elapsed() > qint64(m_maxWait))
+        dose *= double(staleSignalFactor());
+    quint32 result = DoseSizing::limit(dose, m_previousDose, m_doseGrowthFactor, m_deltaVmin, m_deltaVmax);
+    result = DoseSizing::cutToRemaining(result, m_total, maxVolumeMicroLitres());
+    if (m_firstDose) {
+        m_firstDose = false;
+        result = m_fixedDose;
+    }
+    qDebug() << "output dose" << result;
+    m_previousDose = result;
+    return result;
 }

@@ -86,6 +86,16 @@ protected:
     quint32 m_fixedDose = 0;
     quint32 m_minWait = 0;
     quint32 m_maxWait = 0;
+    // Dose series of the curve-following techniques (end point and millivolt curve).
+    quint32 m_deltaVmax = 0;
+    quint32 m_deltaVmin = 0;
+    quint32 m_previousDose = 1;
+    bool m_firstDose = true;
+    // The next dose of such a series from its raw size (µL): grown when the signal waited too
+    // long, limited by the growth factor and the dose bounds, cut to the remaining volume; the
+    // first dose of a run is the fixed first dose.
+    quint32 finishCurveDose(double dose);
+
     quint8 m_expectedEndpoints = 0;
     quint8 m_endpointsReached = 0;
     bool m_complete = false;

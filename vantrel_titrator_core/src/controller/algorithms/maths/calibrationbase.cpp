@@ -3,6 +3,8 @@
 #include "orpcalculator.h"
 #include "phcalculator.h"
 
+#include "decimalrounder.h"
+
 #include <cmath>
 
 CalibrationBase::CalibrationBase(QObject *parent)
@@ -57,15 +59,7 @@ void CalibrationBase::SetResolutionIndex(int index)
 
 void CalibrationBase::SetResolution(float step)
 {
-    const double s = step;
-    if (std::fabs(s - 0.001) < 1e-4)
-        m_resolutionIndex = 3;
-    else if (std::fabs(s - 0.01) < 1e-4)
-        m_resolutionIndex = 2;
-    else if (std::fabs(s - 0.1) < 1e-4)
-        m_resolutionIndex = 1;
-    else
-        m_resolutionIndex = 0;
+    m_resolutionIndex = DecimalRounder::indexForStep(step);
 }
 
 void CalibrationBase::AttachPhCalculator(PhCalculator *calculator)

@@ -110,3 +110,15 @@ double evaluatePolynomial(const double *coefficients, int degree, double x)
         result = result * x + coefficients[i];
     return result;
 }
+
+int DecimalRounder::indexForStep(float step)
+{
+    const double s = step;
+    if (std::fabs(s - 0.001) < 1e-4)
+        return 3;
+    if (std::fabs(s - 0.01) < 1e-4)
+        return 2;
+    if (std::fabs(s - 0.1) < 1e-4)
+        return 1;
+    return 0;
+}

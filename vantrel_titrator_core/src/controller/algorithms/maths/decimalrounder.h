@@ -16,6 +16,9 @@ public:
     // 1234.5678 to three significant digits (n = 2) is 1230.
     void roundSignificant(float &x, int &decimals, int n) const;
 
+    // The decimals index of a display step: 0.1 -> 1, 0.01 -> 2, 0.001 -> 3, anything else 0.
+    static int indexForStep(float step);
+
     // floor(log10 x) for x > 0, bounded to -7..7; 0 for x <= 0 and for non-finite x.
     static int decade(float x);
 

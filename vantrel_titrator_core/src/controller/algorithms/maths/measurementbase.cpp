@@ -3,6 +3,8 @@
 #include "cstability.h"
 #include "measurementconstants.h"
 
+#include "decimalrounder.h"
+
 #include <cmath>
 
 MeasurementBase::MeasurementBase(CStability *stability, QObject *parent)
@@ -62,15 +64,7 @@ void MeasurementBase::SetResolutionIndex(int index)
 
 void MeasurementBase::SetDisplayResolution(float step)
 {
-    const double s = step;
-    if (std::fabs(s - 0.001) < 1e-4)
-        m_resolutionIndex = 3;
-    else if (std::fabs(s - 0.01) < 1e-4)
-        m_resolutionIndex = 2;
-    else if (std::fabs(s - 0.1) < 1e-4)
-        m_resolutionIndex = 1;
-    else
-        m_resolutionIndex = 0;
+    m_resolutionIndex = DecimalRounder::indexForStep(step);
 }
 
 bool MeasurementBase::isSmallNegative(double value)
