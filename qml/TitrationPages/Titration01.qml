@@ -23,6 +23,8 @@ MainContentBackground {
     property alias titrantRectangle: titrantRectangle
     property alias titrationRectangle: titrationRectangle
     property alias calibratedLabel: calibratedLabel
+    property alias lastTitrationNameLabel: lastTitrationNameLabel
+    property alias standSolutionNameLabel: standSolutionNameLabel
     property alias dbTimer: dbTimer
 
     // The method objects of the back end, once they are there.

@@ -142,7 +142,32 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(bool isNewTitrationProcessStarted MEMBER isNewTitrationProcessStarted NOTIFY valueChanged)
     Q_PROPERTY(double blankConcentration MEMBER blankConcentration NOTIFY valueChanged)
     Q_PROPERTY(QString reagentWeightType MEMBER reagentWeightType NOTIFY valueChanged)
+    Q_PROPERTY(QString lastTitration MEMBER lastTitration NOTIFY valueChanged)
+    Q_PROPERTY(QString methodName MEMBER methodName NOTIFY valueChanged)
+    Q_PROPERTY(bool isChangeFromHome MEMBER isChangeFromHome NOTIFY valueChanged)
+    Q_PROPERTY(bool isElectrodeChanged MEMBER changed NOTIFY valueChanged)
+    Q_PROPERTY(bool isTitrantChanged MEMBER changed NOTIFY valueChanged)
+    Q_PROPERTY(bool isTitrationChanged MEMBER changed NOTIFY valueChanged)
+    Q_PROPERTY(QString avgConc MEMBER avgConc NOTIFY valueChanged)
+    Q_PROPERTY(QString resultUnits MEMBER resultUnits NOTIFY valueChanged)
+    Q_PROPERTY(QString titrantName MEMBER titrantName NOTIFY valueChanged)
+    Q_PROPERTY(QString titrantName_userDefined MEMBER titrantNameUserDefined NOTIFY valueChanged)
+    Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
+    Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
+    Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
 public:
+    QString lastTitration;
+    QString methodName;
+    bool isChangeFromHome = false;
+    bool changed = false;
+    QString avgConc = QStringLiteral("0.512");
+    QString resultUnits = QStringLiteral("M");
+    QString titrantName = QStringLiteral("Sodium (Na+)");
+    QString titrantNameUserDefined = QStringLiteral("My titrant");
+    double titrantConcentrationValue = 0.1;
+    QStringList calls;
+    // The method's own setups are this object too, as far as the home page reads them.
+    QObject *self() { return this; }
     int id = 0;
     bool isNewTitrationProcessStarted = false;
     double blankConcentration = 1.5;
@@ -154,7 +179,13 @@ public:
     QString lastCalibration;
     QString lastStandardization;
 public slots:
-    void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); }
+    void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
+    void setTitrantSetupValues(const QString &type, bool standardizing)
+    {
+        calls << QStringLiteral("setTitrantSetupValues %1 %2").arg(type).arg(standardizing);
+    }
+    void setTitrationSetupValues(const QString &type) { calls << QStringLiteral("setTitrationSetupValues ") + type; }
 signals:
     void valueChanged();
 };

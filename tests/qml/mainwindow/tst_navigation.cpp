@@ -70,6 +70,8 @@ private slots:
     void softwareUpdateResult();
     void homeLayouts_data();
     void homeLayouts();
+    void repeatLastTitration();
+    void unnamedHomeMethodOffersTheProcesses();
     void newTitrationStartResetsTheMethod();
 };
 
@@ -143,7 +145,7 @@ void tst_Navigation::sameSectionPopsToItsFirstPage()
     MainWindowFixture::clearMessages();
     f.eval("sideBar.switchToHome(false); titrationStack.push(titration03); sideBar.switchToHome(false)");
     QCOMPARE(f.eval("titrationStack.depth").toInt(), 1);
-    QVERIFY(MainWindowFixture::logged("Home :: isChangeFromHome undefined"));
+    QVERIFY(MainWindowFixture::logged("Home :: isChangeFromHome false"));
     noWarnings();
 }
 
@@ -501,19 +503,24 @@ void tst_Navigation::softwareUpdateResult()
 void tst_Navigation::homeLayouts_data()
 {
     QTest::addColumn<int>("methodCount");
+    QTest::addColumn<QString>("lastTitration");
     QTest::addColumn<QString>("lastStandardization");
     QTest::addColumn<bool>("frame");
     QTest::addColumn<bool>("savedVisible");
     QTest::addColumn<int>("savedY");
     QTest::addColumn<int>("newY");
-    QTest::newRow("first use") << 0 << QString() << false << false << 50 << 140;
-    QTest::newRow("stored methods") << 3 << QString() << true << true << 50 << 140;
-    QTest::newRow("only a standardisation") << 0 << "10:00 am | 01/02/2024" << true << false << 50 << 140;
+    const QString stamp = QStringLiteral("10:00 am | 01/02/2024");
+    QTest::newRow("first use") << 0 << QString() << QString() << false << false << 50 << 140;
+    QTest::newRow("stored methods") << 3 << QString() << QString() << true << true << 50 << 140;
+    QTest::newRow("only a standardisation") << 0 << QString() << stamp << true << false << 50 << 140;
+    QTest::newRow("last titration and methods") << 2 << stamp << QString() << true << true << 100 << 190;
+    QTest::newRow("last titration, no method") << 0 << stamp << QString() << true << false << 100 << 105;
 }
 
 void tst_Navigation::homeLayouts()
 {
     QFETCH(int, methodCount);
+    QFETCH(QString, lastTitration);
     QFETCH(QString, lastStandardization);
     QFETCH(bool, frame);
     QFETCH(bool, savedVisible);
@@ -522,17 +529,64 @@ void tst_Navigation::homeLayouts()
     MainWindowFixture f;
     f.fakes.dm.methodCount = methodCount;
     f.fakes.method.lastStandardization = lastStandardization;
+    f.fakes.method.lastTitration = lastTitration;
     QVERIFY(loadHome(f));
     QCOMPARE(isVisible(f.object("titration01.savedTitrationFrame")), frame);
     QCOMPARE(isVisible(f.object("titration01.setupNewTitrationButton")), !frame);
     QCOMPARE(f.eval("titration01.usedSavedTitrationButton.visible").toBool(), savedVisible);
     QCOMPARE(f.eval("titration01.usedSavedTitrationButton.y").toInt(), savedY);
     QCOMPARE(f.eval("titration01.startNewTitrationButton.y").toInt(), newY);
-    QVERIFY(!f.eval("titration01.repeatLastTitrationButton.visible").toBool());
+    QCOMPARE(f.eval("titration01.repeatLastTitrationButton.visible").toBool(), !lastTitration.isEmpty());
     // The new-method button opens the start page.
     f.eval(frame ? "titration01.startNewTitrationButton.clicked()" : "titration01.setupNewTitrationButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration03"));
     QVERIFY(f.eval("sideBar.backButton.iconSource.toString()").toString().endsWith("LeftNav_Back_Active.png"));
+    noWarnings();
+}
+
+// Repeat: the pre-check page first, the three setups stored 500 ms later; an edited setup turns
+// the button into "Run Titration" and hides the last-titration lines.
+void tst_Navigation::repeatLastTitration()
+{
+    MainWindowFixture f;
+    f.fakes.method.lastTitration = QStringLiteral("10:00 am | 01/02/2024");
+    f.fakes.method.methodName = QStringLiteral("Chloride");
+    QVERIFY(loadHome(f));
+    QCOMPARE(f.eval("titration01.repeatLastTitrationButton.text").toString(), QStringLiteral("Repeat Last Titration"));
+    QVERIFY(f.eval("titration01.lastTitrationNameLabel.visible").toBool());
+    QCOMPARE(f.eval("titration01.lastTitrationNameLabel.text").toString(), QStringLiteral("Chloride"));
+    f.eval("titration01.repeatLastTitrationButton.clicked()");
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titrationPreCheck"));
+    QVERIFY(f.eval("titration15.isFromRepeatButton").toBool());
+    QVERIFY(!f.eval("fromHomeStack").toBool());
+    QVERIFY(f.fakes.electrode.calls.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(f.fakes.electrode.calls, QStringList({"setElectrodeSetupValues"}), 1000);
+    QCOMPARE(f.fakes.titrant.calls, QStringList({"setTitrantSetupValues pH 0"}));
+    QCOMPARE(f.fakes.titration.calls, QStringList({"setTitrationSetupValues pH"}));
+    f.fakes.titrant.changed = true;
+    emit f.fakes.titrant.valueChanged();
+    QCOMPARE(f.eval("titration01.repeatLastTitrationButton.text").toString(), QStringLiteral("Run Titration"));
+    QVERIFY(!f.eval("titration01.lastTitrationNameLabel.visible").toBool());
+    noWarnings();
+}
+
+// A method begun from the home screen and not yet named offers the three processes.
+void tst_Navigation::unnamedHomeMethodOffersTheProcesses()
+{
+    MainWindowFixture f;
+    f.fakes.method.lastStandardization = QStringLiteral("10:00 am | 01/02/2024");
+    f.fakes.method.isChangeFromHome = true;
+    QVERIFY(loadHome(f));
+    QVERIFY(f.eval("titration01.electrodeRectangle.visible").toBool());
+    QVERIFY(f.eval("titration01.titrantRectangle.visible").toBool());
+    QVERIFY(f.eval("titration01.titrationRectangle.visible").toBool());
+    QCOMPARE(f.eval("titration01.standSolutionNameLabel.text").toString(), QStringLiteral("0.100 M | Sodium (Na+)"));
+    f.fakes.method.titrantName = QStringLiteral("User Defined");
+    emit f.fakes.method.valueChanged();
+    QCOMPARE(f.eval("titration01.displayTitrantUserDefined()").toString(), QStringLiteral("My titrant"));
+    f.fakes.method.methodName = QStringLiteral("Named");
+    f.eval("titration01.updateUI()");
+    QVERIFY(!f.eval("titration01.electrodeRectangle.visible").toBool());
     noWarnings();
 }
 
