@@ -1,16 +1,12 @@
 #include "clock.h"
 #include "cmdserialport.h"
 #include "platformroot.h"
+#include "ptyline.h"
 #include "sandboxfixture.h"
 #include "systemservices.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -27,83 +23,6 @@ public:
     void stopBeep() override { calls << QStringLiteral("stopBeep"); }
     void wipeDatabase() override { calls << QStringLiteral("wipeDatabase"); }
     void reboot() override { calls << QStringLiteral("reboot"); }
-};
-
-// The tool's end of the manufacturing line: a pseudo-terminal whose other side is linked
-// where the application looks for /dev/ttyMFG.
-class ToolEnd
-{
-public:
-    ~ToolEnd() { close(); }
-
-    bool open(const QString &link)
-    {
-        close();
-        m_master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-            return false;
-        const QByteArray name = ptsname(m_master);
-        m_slave = ::open(name.constData(), O_RDWR | O_NOCTTY);
-        if (m_slave < 0)
-            return false;
-        termios t{};
-        tcgetattr(m_slave, &t);
-        cfmakeraw(&t);
-        tcsetattr(m_slave, TCSANOW, &t);
-        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-        m_link = link;
-        QFile::remove(link);
-        return QFile::link(QString::fromLocal8Bit(name), link);
-    }
-
-    void unlink() { QFile::remove(m_link); }
-
-    void close()
-    {
-        if (m_slave >= 0)
-            ::close(m_slave);
-        if (m_master >= 0)
-            ::close(m_master);
-        m_slave = m_master = -1;
-    }
-
-    void send(const QByteArray &bytes) { QVERIFY(::write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size()); }
-
-    // Everything the application wrote since the last call.
-    QByteArray received()
-    {
-        char chunk[512];
-        ssize_t n;
-        while ((n = ::read(m_master, chunk, sizeof chunk)) > 0)
-            m_pending.append(chunk, int(n));
-        const QByteArray all = m_pending;
-        m_pending.clear();
-        return all;
-    }
-
-    // Reads until `end` has arrived; returns what came before it.
-    QByteArray receivedUntil(const QByteArray &end, int timeoutMs = 3000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray all;
-        while (timer.elapsed() < timeoutMs) {
-            all += received();
-            const int at = all.indexOf(end);
-            if (at >= 0) {
-                m_pending = all.mid(at + end.size());
-                return all.left(at);
-            }
-            QTest::qWait(10);
-        }
-        return QByteArray("<timed out> ") + all;
-    }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_link;
-    QByteArray m_pending;
 };
 
 const QByteArray Version = "V3.4.0-test";
@@ -135,7 +54,7 @@ private:
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     RecordingServices m_services;
-    ToolEnd m_tool;
+    PtyLine m_tool; // the tool's end of the manufacturing line
     std::unique_ptr<cmdSerialPort> m_port;
     std::unique_ptr<QSignalSpy> m_daqOn, m_daqOff, m_toSlave;
 };
@@ -178,8 +97,8 @@ void TestCmdSerialPort::init()
 
 QByteArray TestCmdSerialPort::exchange(const QByteArray &bytes)
 {
-    m_tool.send(bytes);
-    m_tool.send("app_version\r");
+    if (!m_tool.send(bytes) || !m_tool.send("app_version\r"))
+        return "<not sent>";
     return m_tool.receivedUntil(Version + "\r\n");
 }
 
@@ -300,7 +219,7 @@ void TestCmdSerialPort::clockAndVersionReplies()
     Clock::clearFixed();
     QCOMPARE(reply, QByteArray("2026 12 21 11 22 33\r\n"));
 
-    m_tool.send("APP_VERSION\r");
+    QVERIFY(m_tool.send("APP_VERSION\r"));
     QCOMPARE(m_tool.receivedUntil("\r\n"), Version);
 }
 
@@ -328,7 +247,7 @@ void TestCmdSerialPort::lineAssembly()
     QFETCH(QStringList, toSlave);
 
     for (const QByteArray &bytes : reads) {
-        m_tool.send(bytes);
+        QVERIFY(m_tool.send(bytes));
         QTest::qWait(80); // two poll steps: each piece is a read of its own
     }
     QCOMPARE(exchange(QByteArray()), reply);
