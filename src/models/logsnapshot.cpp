@@ -10,9 +10,9 @@
 
 namespace LogSnapshot {
 
-// The columns both run logs begin with (positions 1 to 93): the method, electrode setup,
-// calibration, calibration point, titrant setup and run records.
-static QVector<Column> runRecordColumns()
+// The columns every snapshot log begins with (positions 1 to 39): the method, electrode setup,
+// calibration and calibration point records.
+static QVector<Column> calibrationRecordColumns()
 {
     // position in the table after each entry
     return {
@@ -55,6 +55,13 @@ static QVector<Column> runRecordColumns()
     {"calibrationCycle_CalValue", "varchar(30)", Source::CalibrationPoint, "calValue", Form::Number}, // 37
     {"calibrationCycle_CreatedAt", "DATETIME", Source::CalibrationPoint, "mcreatedAt", Form::DateTime}, // 38
     {"calibrationCycle_UpdatedAt", "DATETIME", Source::CalibrationPoint, "mupdatedAt", Form::DateTime}, // 39
+    };
+}
+
+// The columns both run logs go on with (positions 40 to 93): the titrant setup and run records.
+static QVector<Column> titrantAndRunColumns()
+{
+    return {
     {"titrantSetup_Id", "integer", Source::TitrantSetup, "id", Form::Integer}, // 40
     {"titrantSetup_titrantName", "varchar(30)", Source::TitrantSetup, "titrantName", Form::String}, // 41
     {"titrantSetup_titrantName_userDefined", "varchar(30)", Source::TitrantSetup, "titrantName_userDefined", Form::String}, // 42
@@ -114,7 +121,7 @@ static QVector<Column> runRecordColumns()
 
 const QVector<Column> &titrationLogColumns()
 {
-    static const QVector<Column> columns = runRecordColumns() + QVector<Column>{
+    static const QVector<Column> columns = calibrationRecordColumns() + titrantAndRunColumns() + QVector<Column>{
     {"titrationSetup_Id", "integer", Source::TitrationSetup, "id", Form::Integer}, // 94
     {"titrationSetup_TitrantName", "varchar(30)", Source::TitrationSetup, "titrantName", Form::String}, // 95
     {"titrationSetup_TitrationTechnique", "varchar(30)", Source::TitrationSetup, "titrationTechnique", Form::String}, // 96
@@ -170,11 +177,20 @@ const QVector<Column> &titrationLogColumns()
 
 const QVector<Column> &standardisationLogColumns()
 {
-    static const QVector<Column> columns = runRecordColumns() + QVector<Column>{
+    static const QVector<Column> columns = calibrationRecordColumns() + titrantAndRunColumns() + QVector<Column>{
     {"AvgConc", "varchar(30)", Source::Own, "AvgConc", Form::String}, // 94
     {"RSD", "varchar(30)", Source::Own, "RSD", Form::String}, // 95
     {"logCreatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 96
     {"logUpdatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 97
+    };
+    return columns;
+}
+
+const QVector<Column> &calibrationLogColumns()
+{
+    static const QVector<Column> columns = calibrationRecordColumns() + QVector<Column>{
+    {"logCreatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 40
+    {"logUpdatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 41
     };
     return columns;
 }
