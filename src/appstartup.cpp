@@ -1,5 +1,8 @@
 #include "appstartup.h"
 
+#include "burettecontroller.h"
+#include "metercontroller.h"
+#include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
@@ -11,6 +14,7 @@
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
 #include "methodmodel.h"
+#include "mspcontroller.h"
 #include "setupmodel.h"
 #include "titrantsetupmodel.h"
 #include "standardisationlogmodel.h"
@@ -90,6 +94,10 @@ void AppStartup::createBackEnd()
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
+    BuretteController::bcPtr();
+    m_mc = MeterController::mcPtr();
+    m_tc = TitrationControllerBase::tcPtr();
 
     // Wiring between the singletons (remote command port, titration notification, USB,
     // software updates) joins here with those objects.
@@ -109,7 +117,7 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("dm"), QStringLiteral("electrode"), QStringLiteral("titrant"),
+        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"), QStringLiteral("electrode"), QStringLiteral("titrant"),
         QStringLiteral("titration"), QStringLiteral("runtitration"), QStringLiteral("method"),
         QStringLiteral("setup"), QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
         QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
@@ -122,7 +130,6 @@ const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
-        QStringLiteral("tc"),          QStringLiteral("mc"),
         QStringLiteral("rm"),
         QStringLiteral("usbHandler"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
@@ -136,7 +143,9 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     // "titrant", "titration", "runtitration", "method", "setup", "measurement",
     // "measurementTemp", "calibrationCycleModel", "usbHandler", the four log models, "ls",
     // "reportController", "reportModel".
+    context->setContextProperty(QStringLiteral("tc"), m_tc);
     context->setContextProperty(QStringLiteral("dm"), m_dm);
+    context->setContextProperty(QStringLiteral("mc"), m_mc);
     context->setContextProperty(QStringLiteral("electrode"), m_dm->electrodeSetupModel());
     context->setContextProperty(QStringLiteral("titrant"), m_dm->titrantSetupModel());
     context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
@@ -197,6 +206,14 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_titrationLog, "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
+    // The data manager has the completion first (the facade connected it at construction);
+    // the window's handler stops the run.
+    connectToMainWindow(m_tc, "titrationCompletedSignal()", "titrationCompleted()");
+    connectToMainWindow(m_tc, "newPoint(QVariant)", "newPoint(QVariant)");
+    connectToMainWindow(m_mc, "qmlStableCalibration()", "stableCalibration()");
+    connectToMainWindow(m_mc, "qmlUnStableCalibration()", "unStableCalibration()");
+    connectToMainWindow(m_mc, "stopQmlCalibration()", "stopQmlCalibration()");
+    connectToMainWindow(m_mc, "showQmlSlopeError()", "showSlopeError()");
     return true;
 }
 

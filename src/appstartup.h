@@ -12,6 +12,8 @@ class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
 class MeasurementModel;
+class MeterController;
+class TitrationControllerBase;
 class QQmlApplicationEngine;
 class StandardisationLogModel;
 class TitrationLogModel;
@@ -70,12 +72,16 @@ public:
     StandardisationLogModel *standardisationLogModel() const { return m_standardisationLog; }
     TitrationLogModel *titrationLogModel() const { return m_titrationLog; }
     QObject *mainWindow() const { return m_mainWindow; }
+    TitrationControllerBase *titrationController() const { return m_tc; }
+    MeterController *meterController() const { return m_mc; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
     void connectToMainWindow(QObject *sender, const char *signal, const char *function);
 
     DataManagerBase *m_dm = nullptr;
+    MeterController *m_mc = nullptr;
+    TitrationControllerBase *m_tc = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;

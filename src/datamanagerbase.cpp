@@ -1,6 +1,8 @@
 #include "datamanagerbase.h"
 
 #include "clock.h"
+#include "logmanager.h"
+#include "cmeasurementcontext.h"
 #include "dbtext.h"
 #include "electrodesetupmodel.h"
 #include "methodmodel.h"
@@ -79,7 +81,12 @@ void DataManagerBase::DataManagerLegacyInit()
     DataManager::setMfgSerialNum(QStringLiteral("Unknown"));
 
     // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").
-    //    (created here with the log manager)
+    titrationLogFile = new LogManager(this);
+    titrationLogFile->setLogfileBasename(QStringLiteral("titration"));
+    titrationLogFile->setLogfileDir(QStringLiteral("logFiles/titrationLogs"));
+    rawTitrationLogFile = new LogManager(this);
+    rawTitrationLogFile->setLogfileBasename(QStringLiteral("rawTitration"));
+    rawTitrationLogFile->setLogfileDir(QStringLiteral("logFiles/rawTitrationLogs"));
 
     // 8. The version of the page set.
     m_titrationQmlVersion = QStringLiteral(VANTREL_APP_VERSION);
@@ -173,6 +180,14 @@ void DataManagerBase::setMfgSerialNum(const QString &serial)
     DataManager::setMfgSerialNum(serial);
 }
 
+void DataManagerBase::saveSlaveIdentity(const QString &version, const QString &serial)
+{
+    if (!m_sysInfoModel)
+        return;
+    m_sysInfoModel->setMspVersion(version);
+    m_sysInfoModel->setMfgSerialNum(serial);
+}
+
 void DataManagerBase::setTitrationCoreVersion(const QString &version)
 {
     m_titrationCoreVersion = version;
@@ -224,13 +239,6 @@ void DataManagerBase::qmlTemperatureDataAvailable(float celsius)
     emit probeTempChanged();
 }
 
-// --- Burette rinse -------------------------------------------------------------------------
-
-void DataManagerBase::setRinseCycles(int cycles)
-{
-    m_rinseCycles = cycles;
-    emit rinseCyclesChanged();
-}
 
 // --- Run records: measurement, calibration and calibration points ---------------------------
 
@@ -381,12 +389,6 @@ int techniqueIndex(const QString &text)
     return NameValueMaps::valueOf(NameValueMaps::titrationTechniqueMap(), text, 1, "titrationTechniqueMap");
 }
 } // namespace
-
-void DataManagerBase::setDeviceMode(const QString &mode)
-{
-    qDebug().noquote() << "DeviceMode set to " + mode;
-    m_deviceMode = mode;
-}
 
 void DataManagerBase::setBlankTitrationMode(bool blank)
 {
@@ -588,6 +590,171 @@ float DataManagerBase::convertToResultUnits(float molar) const
 float DataManagerBase::titrantConcentrationMolar() const
 {
     return titrantSetupModel()->titrantConcentrationMolar();
+}
+
+QString DataManagerBase::titrationSetupText(const char *property) const
+{
+    return titrationSetupModel()->property(property).toString();
+}
+
+float DataManagerBase::millivoltsToPH(float mV) const
+{
+    if (!m_MeasContext)
+        return DataManager::millivoltsToPH(mV);
+    m_MeasContext->SetTemperatuteDegreC(double(getTemperature()));
+    m_MeasContext->SetInsoPotentialPoint(7);
+    m_MeasContext->SetRawMv(double(mV));
+    m_MeasContext->UpdateMeasurement();
+    return float(m_MeasContext->GetMeasuredValue());
+}
+
+double DataManagerBase::phToMillivolts(float pH) const
+{
+    if (!m_MeasContext)
+        return DataManager::phToMillivolts(pH);
+    return m_MeasContext->Get_Mv_From_pH(double(pH), double(getTemperature()));
+}
+
+DataManager::ProbeSettings DataManagerBase::electrodeProbe() const
+{
+    const ElectrodeSetupModel *e = electrodeSetupModel();
+    ProbeSettings p;
+    p.probeType = e->electrodeType();
+    p.iseType = e->iseType();
+    p.resolution = e->resolution();
+    p.significantDigits = e->significantDigits();
+    p.bufferGroup = e->bufferGroup();
+    p.directMeasureUnit = e->directMeasureUnit();
+    return p;
+}
+
+DataManager::ProbeSettings DataManagerBase::measurementProbe() const
+{
+    ProbeSettings p;
+    p.probeType = m_measurementModel->readMode();
+    p.iseType = m_measurementModel->iseType();
+    p.resolution = m_measurementModel->resolution();
+    p.significantDigits = m_measurementModel->significantDigits();
+    p.bufferGroup = m_measurementModel->bufferGroup();
+    p.directMeasureUnit = m_measurementModel->directMeasurementUnit();
+    return p;
+}
+
+bool DataManagerBase::calibrationProbe(ProbeSettings *settings) const
+{
+    if (!m_calibrationModel)
+        return false;
+    if (settings) {
+        settings->probeType = m_calibrationModel->electrodeType();
+        settings->iseType = m_calibrationModel->iseType();
+        settings->resolution = m_calibrationModel->resolution();
+        settings->significantDigits = m_calibrationModel->significantDigits();
+        settings->bufferGroup = m_calibrationModel->bufferGroup();
+        settings->directMeasureUnit = m_calibrationModel->directMeasureUnit();
+    }
+    return true;
+}
+
+QVector<DataManager::CalibrationPoint> DataManagerBase::calibrationPoints() const
+{
+    QVector<CalibrationPoint> points;
+    for (const CalibrationCycleModel *c : m_calibrationCycles) {
+        CalibrationPoint p;
+        p.voltage = c->voltage();
+        p.slope = c->slope();
+        p.offset = c->offset();
+        p.temperature = c->temperature();
+        p.buffer = c->buffer();
+        p.calValue = c->calValue();
+        points.append(p);
+    }
+    return points;
+}
+
+float DataManagerBase::calibrationAvgSlope() const
+{
+    return m_calibrationModel ? float(m_calibrationModel->avgSlope()) : DataManager::calibrationAvgSlope();
+}
+
+// Without a calibration record there is nothing to update: the reading goes on unchanged.
+void DataManagerBase::setCalibrationAvgSlope(float value)
+{
+    if (m_calibrationModel)
+        m_calibrationModel->setAvgSlope(double(value));
+}
+
+void DataManagerBase::setCalibrationStability(bool stable)
+{
+    if (m_calibrationModel)
+        m_calibrationModel->setStability(stable);
+}
+
+void DataManagerBase::setMeasurementReading(float scaled, float mV, bool stable)
+{
+    m_measurementModel->setScaledValue(scaled);
+    m_measurementModel->setMV(mV);
+    m_measurementModel->setStability(stable);
+}
+
+void DataManagerBase::setMeasureMessage(const QString &message)
+{
+    m_measurementModel->setMeasureMessage(message);
+}
+
+void DataManagerBase::setLivePointCalValue(float value)
+{
+    m_calibrationCycleModel->setCalValue(value);
+}
+
+void DataManagerBase::setLivePointVoltage(float mV)
+{
+    m_calibrationCycleModel->setVoltage(mV);
+}
+
+// --- Titration results and run flags --------------------------------------------------------
+
+int DataManagerBase::titrationCycleCount() const
+{
+    return m_titrationModel->titrationCyclesCount();
+}
+
+void DataManagerBase::clearMethodChangedFlags()
+{
+    electrodeSetupModel()->setIsElectrodeChanged(false);
+    titrantSetupModel()->setIsTitrantChanged(false);
+    titrationSetupModel()->setIsTitrationChanged(false);
+}
+
+void DataManagerBase::addCurvePoint(double volumeMl, float reading)
+{
+    qDebug() << "Titration mode started titration Id " << m_titrationModel->id();
+    m_titrationModel->setDirectMeasureData();
+    m_titrationModel->setMethodId(m_methodModel->id());
+    TitrationCycleModel *cycle = m_titrationModel->currentTitrationCycle();
+    if (!cycle)
+        return;
+    cycle->setCycleNo(m_titrationModel->cycleno());
+    qDebug() << "cycle no " << m_titrationModel->cycleno();
+    if (volumeMl == 0.0)
+        cycle->setInitialpH(QString::number(double(getScaledVal()), 'g', 6));
+    cycle->setSampleId(titrationSetupModel()->sampleID());
+    cycle->setTitrationId(m_titrationModel->id());
+    cycle->addPoint(float(volumeMl), reading, electrodeSetupModel()->resolution(), titrationSetupModel()->displayUnits());
+}
+
+void DataManagerBase::setEpResult2(float value)
+{
+    DataManager::setEpResult2(value);
+    m_titrationModel->updateEndPointValues(epResult1(), epResult2());
+}
+
+void DataManagerBase::titrationCompleted()
+{
+    qDebug() << "Titration Completed" << deviceMode();
+    const std::array<double, 3> ul = getResultArray();
+    const QVector<double> ml{ul[0] / 1000.0, ul[1] / 1000.0, ul[2] / 1000.0};
+    const ConcentrationCalc::CycleResults r = m_methodModel->completeTitration(ml, deviceMode(), m_blankTitrationMode);
+    m_titrationModel->applyCycleResults(r, inStandardization() || m_blankTitrationMode);
 }
 
 // --- Log lists, log deletion and method lists ----------------------------------------------

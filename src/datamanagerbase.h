@@ -80,7 +80,9 @@ public:
     QString getMspVersion() const;
     // Stores the serial number in the instrument settings too.
     void setMfgSerialNum(const QString &serial) override;
-    void setTitrationCoreVersion(const QString &version);
+    // The slave's identity into the system information (saved when it changed).
+    void saveSlaveIdentity(const QString &version, const QString &serial) override;
+    void setTitrationCoreVersion(const QString &version) override;
     // Applies the instrument model ("Q5d").
     void updateProdType(const QString &productType);
 
@@ -127,19 +129,7 @@ private:
     // ======================================================================================
     // Burette rinse
     // ======================================================================================
-    Q_PROPERTY(int rinseCycles READ rinseCycles WRITE setRinseCycles NOTIFY rinseCyclesChanged)
-public:
-    int rinseCycles() const { return m_rinseCycles; }
-    void setRinseCycles(int cycles);
-    int lastStartRinseCycles() const { return m_lastStartRinseCycles; }
-    void setLastStartRinseCycles(int cycles) { m_lastStartRinseCycles = cycles; }
-
-signals:
-    void rinseCyclesChanged();
-
-private:
-    int m_rinseCycles = 3;
-    int m_lastStartRinseCycles = 3;
+    // The rinse counters live in the core's data manager (rinseCycles, lastStartRinseCycles).
 
     // ======================================================================================
     // Method and setup models (method, electrode, titrant, titration)
@@ -191,12 +181,12 @@ public:
 
     // Appends an accepted point to the current calibration's points (cycleNo = count + 1,
     // time stamp "dd/MM/yyyy | hh:mm a", "ATC" with a probe, else "MAN").
-    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp);
+    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp) override;
 
 public slots:
     // The newest stored calibration of the electrode type (for "ISE..." in any case: type "ISE"
     // of that ion) with its points becomes the current one; null when there is none.
-    void loadLastCalibration(const QString &probeType, const QString &iseType);
+    void loadLastCalibration(const QString &probeType, const QString &iseType) override;
     // The stored calibration calId with its points becomes the current one; false when none.
     bool getCalibrationCyclesFromDb(int calId);
     // A new running calibration from the direct-measurement settings.
@@ -223,10 +213,8 @@ private:
     Q_PROPERTY(QString deviceMode READ deviceMode WRITE setDeviceMode NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode READ blankTitrationMode WRITE setBlankTitrationMode NOTIFY valueChanged)
 public:
-    // What runs next: "Titration", "Standardization", "Measurement", "Calibration" or empty.
-    // The setter stores without a signal.
-    QString deviceMode() const { return m_deviceMode; }
-    void setDeviceMode(const QString &mode);
+    // What runs next ("Titration", "Standardization", "Measurement", "Calibration" or empty):
+    // the core's deviceMode()/setDeviceMode(), which stores without a signal.
     // True marks the next run as a blank run.
     bool blankTitrationMode() const { return m_blankTitrationMode; }
     void setBlankTitrationMode(bool blank);
@@ -262,18 +250,49 @@ public:
     float blankRequiredValue() const override;
     float convertToResultUnits(float molar) const override;
     float titrantConcentrationMolar() const override;
+    QString titrationSetupText(const char *property) const override;
+    // Through the meter's measurement context (the core's ideal electrode before it exists).
+    float millivoltsToPH(float mV) const override;
+    double phToMillivolts(float pH) const override;
+
+    // The electrode setup, the direct-measurement record and the current calibration for the
+    // meter.
+    ProbeSettings electrodeProbe() const override;
+    ProbeSettings measurementProbe() const override;
+    bool calibrationProbe(ProbeSettings *settings) const override;
+    QVector<CalibrationPoint> calibrationPoints() const override;
+    float calibrationAvgSlope() const override;
+    void setCalibrationAvgSlope(float value) override;
+    void setCalibrationStability(bool stable) override;
+    void setMeasurementReading(float scaled, float mV, bool stable) override;
+    void setMeasureMessage(const QString &message) override;
+    void setLivePointCalValue(float value) override;
+    void setLivePointVoltage(float mV) override;
 
 private:
-    bool inTitration() const { return m_deviceMode == QLatin1String("Titration"); }
-    bool inStandardization() const { return m_deviceMode == QLatin1String("Standardization"); }
+    bool inTitration() const { return deviceMode() == QLatin1String("Titration"); }
+    bool inStandardization() const { return deviceMode() == QLatin1String("Standardization"); }
 
-    QString m_deviceMode;
     bool m_blankTitrationMode = false;
 
     // ======================================================================================
     // Titration results and run flags
     // ======================================================================================
+public:
+    int titrationCycleCount() const override;
+    void clearMethodChangedFlags() override;
+    // A curve point: the cycle of the current number (appended when missing) gets the run's
+    // method, sample and run identifiers, its initial reading at volume 0, and the point.
+    void addCurvePoint(double volumeMl, float reading) override;
+    void notifyValueChanged() override { emit valueChanged(); }
+    void setEpResult2(float value) override;
 
+public slots:
+    // The stored end-point volumes (µL) in mL through the method's completion calculation into
+    // the current cycle.
+    void titrationCompleted() override;
+
+private:
     // ======================================================================================
     // Log lists, log deletion and method lists
     // ======================================================================================
