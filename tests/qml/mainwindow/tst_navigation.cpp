@@ -57,6 +57,7 @@ private slots:
     void calibrationGuardHoldsTheSwitch();
     void processStarts_data();
     void processStarts();
+    void restartInsideTheSameProcessStack();
     void titrationRunReturnsToItsPage();
     void successPopupFollowUps_data();
     void successPopupFollowUps();
@@ -320,6 +321,22 @@ void tst_Navigation::processStarts()
     noWarnings();
 }
 
+// The calibration started from inside its own process stack re-initialises the stack in place
+// and keeps the page the process was first started from.
+void tst_Navigation::restartInsideTheSameProcessStack()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("dynamicLoader.loadElectrodeCalibrationWithSetup()");
+    f.eval("dynamicLoader.loadElectrodeCalibration()");
+    QCOMPARE(f.eval("titrationStack.depth").toInt(), 2);
+    QCOMPARE(f.object("lastPageInCurrentStack"), f.object("titration01"));
+    QVERIFY(f.eval("electrodeCalibrationProcessStack.skipSetup").toBool());
+    f.eval("processDestroyConfirmationPopup.cancelled()");
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration01"));
+    noWarnings();
+}
+
 // The run records the page it was started from, so that abandoning it pops back there.
 void tst_Navigation::titrationRunReturnsToItsPage()
 {
@@ -537,6 +554,12 @@ void tst_Navigation::homeLayouts()
     QCOMPARE(f.eval("titration01.usedSavedTitrationButton.y").toInt(), savedY);
     QCOMPARE(f.eval("titration01.startNewTitrationButton.y").toInt(), newY);
     QCOMPARE(f.eval("titration01.repeatLastTitrationButton.visible").toBool(), !lastTitration.isEmpty());
+    if (savedVisible) {
+        f.eval("titration01.usedSavedTitrationButton.clicked()");
+        QCOMPARE(f.object("currentStack"), f.object("methodStack"));
+        QCOMPARE(f.eval("methodStack.currentItem").value<QObject *>(), f.object("titration21"));
+        f.eval("sideBar.switchToHome(false)");
+    }
     // The new-method button opens the start page.
     f.eval(frame ? "titration01.startNewTitrationButton.clicked()" : "titration01.setupNewTitrationButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration03"));
