@@ -1,16 +1,28 @@
 #include "appstartup.h"
 
+#include "burettecontroller.h"
+#include "metercontroller.h"
+#include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
+#include "electrodesetupmodel.h"
 #include "languageselector.h"
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
+#include "methodmodel.h"
+#include "mspcontroller.h"
 #include "setupmodel.h"
+#include "titrantsetupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
 #include "titration_qml_version.h"
+#include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -63,15 +75,29 @@ void AppStartup::createBackEnd()
 {
     // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
     // "qmllisttest" (registered here with their models).
+    qmlRegisterAnonymousType<TitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKATitrationCycleModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<MKAadditionModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<TitrationLogModel>("Vantrel", 1);
+    qmlRegisterAnonymousType<StandardisationLogModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationCycleModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MeasurementModel>("Vantrel", 1);
     qmlRegisterAnonymousType<CalibrationLogModel>("Vantrel", 1);
+    qmlRegisterType<MethodModel>("qmllisttest", 1, 0, "MethodModel");
+    qmlRegisterAnonymousType<ElectrodeSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrantSetupModel>("qmllisttest", 1);
+    qmlRegisterAnonymousType<TitrationSetupModel>("qmllisttest", 1);
 
     // Singletons, in this order: the data manager, then the resource manager, the slave link
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
+    BuretteController::bcPtr();
+    m_mc = MeterController::mcPtr();
+    m_tc = TitrationControllerBase::tcPtr();
 
     // Wiring between the singletons (remote command port, titration notification, USB,
     // software updates) joins here with those objects.
@@ -82,6 +108,8 @@ void AppStartup::createBackEnd()
     // second measurement record join here with their parts.
     m_measurementLog = new MeasurementLogModel(this);
     m_calibrationLog = new CalibrationLogModel(this);
+    m_standardisationLog = new StandardisationLogModel(this);
+    m_titrationLog = new TitrationLogModel(this);
     m_measurementTemp = new MeasurementModel(this);
     m_ls = new LanguageSelector(this);
 }
@@ -89,10 +117,12 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("dm"), QStringLiteral("setup"), QStringLiteral("measurement"),
-        QStringLiteral("measurementTemp"), QStringLiteral("calibrationCycleModel"),
-        QStringLiteral("measurementLogModel"), QStringLiteral("calibrationLogModel"),
-        QStringLiteral("ls")};
+        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"), QStringLiteral("electrode"), QStringLiteral("titrant"),
+        QStringLiteral("titration"), QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("setup"), QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
+        QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
+        QStringLiteral("calibrationLogModel"), QStringLiteral("standardisationLogModel"),
+        QStringLiteral("titrationLogModel"), QStringLiteral("ls")};
     return names;
 }
 
@@ -100,12 +130,8 @@ const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
-        QStringLiteral("tc"),          QStringLiteral("mc"),
-        QStringLiteral("rm"),          QStringLiteral("electrode"),
-        QStringLiteral("titrant"),     QStringLiteral("titration"),
-        QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("rm"),
         QStringLiteral("usbHandler"),
-        QStringLiteral("standardisationLogModel"), QStringLiteral("titrationLogModel"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;
@@ -117,13 +143,22 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     // "titrant", "titration", "runtitration", "method", "setup", "measurement",
     // "measurementTemp", "calibrationCycleModel", "usbHandler", the four log models, "ls",
     // "reportController", "reportModel".
+    context->setContextProperty(QStringLiteral("tc"), m_tc);
     context->setContextProperty(QStringLiteral("dm"), m_dm);
+    context->setContextProperty(QStringLiteral("mc"), m_mc);
+    context->setContextProperty(QStringLiteral("electrode"), m_dm->electrodeSetupModel());
+    context->setContextProperty(QStringLiteral("titrant"), m_dm->titrantSetupModel());
+    context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
+    context->setContextProperty(QStringLiteral("method"), m_dm->methodModel());
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
     context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
     context->setContextProperty(QStringLiteral("measurementLogModel"), m_measurementLog);
     context->setContextProperty(QStringLiteral("calibrationLogModel"), m_calibrationLog);
+    context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
+    context->setContextProperty(QStringLiteral("standardisationLogModel"), m_standardisationLog);
+    context->setContextProperty(QStringLiteral("titrationLogModel"), m_titrationLog);
     context->setContextProperty(QStringLiteral("ls"), m_ls);
 }
 
@@ -167,6 +202,18 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
     connectToMainWindow(m_measurementLog, "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_measurementLog, "logSaved()", "logSaved()");
+    connectToMainWindow(m_standardisationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    connectToMainWindow(m_titrationLog, "notificationSignal(QVariant)",
+                        "calibrationNotificationQmlSlot(QVariant)");
+    // The data manager has the completion first (the facade connected it at construction);
+    // the window's handler stops the run.
+    connectToMainWindow(m_tc, "titrationCompletedSignal()", "titrationCompleted()");
+    connectToMainWindow(m_tc, "newPoint(QVariant)", "newPoint(QVariant)");
+    connectToMainWindow(m_mc, "qmlStableCalibration()", "stableCalibration()");
+    connectToMainWindow(m_mc, "qmlUnStableCalibration()", "unStableCalibration()");
+    connectToMainWindow(m_mc, "stopQmlCalibration()", "stopQmlCalibration()");
+    connectToMainWindow(m_mc, "showQmlSlopeError()", "showSlopeError()");
     return true;
 }
 

@@ -12,7 +12,11 @@ class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
 class MeasurementModel;
+class MeterController;
+class TitrationControllerBase;
 class QQmlApplicationEngine;
+class StandardisationLogModel;
+class TitrationLogModel;
 class QQmlContext;
 class QQmlEngine;
 
@@ -65,17 +69,25 @@ public:
     CalibrationLogModel *calibrationLogModel() const { return m_calibrationLog; }
     MeasurementLogModel *measurementLogModel() const { return m_measurementLog; }
     MeasurementModel *measurementTemp() const { return m_measurementTemp; }
+    StandardisationLogModel *standardisationLogModel() const { return m_standardisationLog; }
+    TitrationLogModel *titrationLogModel() const { return m_titrationLog; }
     QObject *mainWindow() const { return m_mainWindow; }
+    TitrationControllerBase *titrationController() const { return m_tc; }
+    MeterController *meterController() const { return m_mc; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
     void connectToMainWindow(QObject *sender, const char *signal, const char *function);
 
     DataManagerBase *m_dm = nullptr;
+    MeterController *m_mc = nullptr;
+    TitrationControllerBase *m_tc = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;
     MeasurementModel *m_measurementTemp = nullptr;
+    StandardisationLogModel *m_standardisationLog = nullptr;
+    TitrationLogModel *m_titrationLog = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
     QPointer<QObject> m_mainWindow;
 };

@@ -4,6 +4,7 @@
 #include "calibrationmodel.h"
 #include "datamanager.h"
 #include "measurementmodel.h"
+#include "titrationmodel.h"
 
 #include <QList>
 #include <QQmlListProperty>
@@ -79,7 +80,9 @@ public:
     QString getMspVersion() const;
     // Stores the serial number in the instrument settings too.
     void setMfgSerialNum(const QString &serial) override;
-    void setTitrationCoreVersion(const QString &version);
+    // The slave's identity into the system information (saved when it changed).
+    void saveSlaveIdentity(const QString &version, const QString &serial) override;
+    void setTitrationCoreVersion(const QString &version) override;
     // Applies the instrument model ("Q5d").
     void updateProdType(const QString &productType);
 
@@ -126,19 +129,7 @@ private:
     // ======================================================================================
     // Burette rinse
     // ======================================================================================
-    Q_PROPERTY(int rinseCycles READ rinseCycles WRITE setRinseCycles NOTIFY rinseCyclesChanged)
-public:
-    int rinseCycles() const { return m_rinseCycles; }
-    void setRinseCycles(int cycles);
-    int lastStartRinseCycles() const { return m_lastStartRinseCycles; }
-    void setLastStartRinseCycles(int cycles) { m_lastStartRinseCycles = cycles; }
-
-signals:
-    void rinseCyclesChanged();
-
-private:
-    int m_rinseCycles = 3;
-    int m_lastStartRinseCycles = 3;
+    // The rinse counters live in the core's data manager (rinseCycles, lastStartRinseCycles).
 
     // ======================================================================================
     // Method and setup models (method, electrode, titrant, titration)
@@ -168,10 +159,13 @@ private:
     // ======================================================================================
     // Run records: titration, measurement, calibration and calibration points
     // ======================================================================================
+    Q_PROPERTY(TitrationModel *titrationModel READ titrationModel CONSTANT)
     Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
     Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
 public:
+    // The run in progress ("runtitration"); created once, never null.
+    TitrationModel *titrationModel() const { return m_titrationModel; }
     // The live direct-measurement record ("measurement"); created once, never null.
     MeasurementModel *measurementModel() const { return m_measurementModel; }
     // The live calibration point ("calibrationCycleModel"); created once, never null.
@@ -187,12 +181,12 @@ public:
 
     // Appends an accepted point to the current calibration's points (cycleNo = count + 1,
     // time stamp "dd/MM/yyyy | hh:mm a", "ATC" with a probe, else "MAN").
-    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp);
+    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp) override;
 
 public slots:
     // The newest stored calibration of the electrode type (for "ISE..." in any case: type "ISE"
     // of that ion) with its points becomes the current one; null when there is none.
-    void loadLastCalibration(const QString &probeType, const QString &iseType);
+    void loadLastCalibration(const QString &probeType, const QString &iseType) override;
     // The stored calibration calId with its points becomes the current one; false when none.
     bool getCalibrationCyclesFromDb(int calId);
     // A new running calibration from the direct-measurement settings.
@@ -206,6 +200,7 @@ private:
     // Deletes the current calibration and its points.
     void clearCalibration();
 
+    TitrationModel *m_titrationModel = nullptr;
     MeasurementModel *m_measurementModel = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;
     CalibrationModel *m_calibrationModel = nullptr;
@@ -215,11 +210,89 @@ private:
     // ======================================================================================
     // Device mode and the current method's parameters for the titrator core
     // ======================================================================================
+    Q_PROPERTY(QString deviceMode READ deviceMode WRITE setDeviceMode NOTIFY valueChanged)
+    Q_PROPERTY(bool blankTitrationMode READ blankTitrationMode WRITE setBlankTitrationMode NOTIFY valueChanged)
+public:
+    // What runs next ("Titration", "Standardization", "Measurement", "Calibration" or empty):
+    // the core's deviceMode()/setDeviceMode(), which stores without a signal.
+    // True marks the next run as a blank run.
+    bool blankTitrationMode() const { return m_blankTitrationMode; }
+    void setBlankTitrationMode(bool blank);
+
+    // The current method's parameters: from the titration setup in "Titration", from the
+    // titrant setup in "Standardization", the core's defaults in other modes.
+    int getTitrationTechnique() const override;
+    int getTitrationProcessCtrl() const override;
+    int getMKAProcessCtrl() const override;
+    int getElectrode() const override;
+    int getNoOfEndpoints() const override;
+    float getEndpointValue_First() const override;
+    float getEndpointValue_Second() const override;
+    float getEndpointValue_Third() const override;
+    float getPreDoseTitrantVolume() const override;
+    float getTitratrationOrStandardardizationMaxVolmL() const override;
+    float getTitratrationOrStandardardizationPreStir() const override;
+    float getDeltaE() const override;
+    float getDeltaVmin() const override;
+    float getDeltaVmax() const override;
+    float getStabilityCriteria() const override;
+    int gettMin() const override;
+    int gettMax() const override;
+    int getThreshold() const override;
+    int getIndexOfStirSpeed() const override;
+    QString titrationDisplayUnits() const override;
+    float totalSolutionVolume() const override;
+    float sampleAmountForResult() const override;
+    float mkaProcessControlConstant() const override;
+    float mkaProcessControlMeasurement() const override;
+    float mkaProcessControlPrecision() const override;
+    QString blankRequired() const override;
+    float blankRequiredValue() const override;
+    float convertToResultUnits(float molar) const override;
+    float titrantConcentrationMolar() const override;
+    QString titrationSetupText(const char *property) const override;
+    // Through the meter's measurement context (the core's ideal electrode before it exists).
+    float millivoltsToPH(float mV) const override;
+    double phToMillivolts(float pH) const override;
+
+    // The electrode setup, the direct-measurement record and the current calibration for the
+    // meter.
+    ProbeSettings electrodeProbe() const override;
+    ProbeSettings measurementProbe() const override;
+    bool calibrationProbe(ProbeSettings *settings) const override;
+    QVector<CalibrationPoint> calibrationPoints() const override;
+    float calibrationAvgSlope() const override;
+    void setCalibrationAvgSlope(float value) override;
+    void setCalibrationStability(bool stable) override;
+    void setMeasurementReading(float scaled, float mV, bool stable) override;
+    void setMeasureMessage(const QString &message) override;
+    void setLivePointCalValue(float value) override;
+    void setLivePointVoltage(float mV) override;
+
+private:
+    bool inTitration() const { return deviceMode() == QLatin1String("Titration"); }
+    bool inStandardization() const { return deviceMode() == QLatin1String("Standardization"); }
+
+    bool m_blankTitrationMode = false;
 
     // ======================================================================================
     // Titration results and run flags
     // ======================================================================================
+public:
+    int titrationCycleCount() const override;
+    void clearMethodChangedFlags() override;
+    // A curve point: the cycle of the current number (appended when missing) gets the run's
+    // method, sample and run identifiers, its initial reading at volume 0, and the point.
+    void addCurvePoint(double volumeMl, float reading) override;
+    void notifyValueChanged() override { emit valueChanged(); }
+    void setEpResult2(float value) override;
 
+public slots:
+    // The stored end-point volumes (µL) in mL through the method's completion calculation into
+    // the current cycle.
+    void titrationCompleted() override;
+
+private:
     // ======================================================================================
     // Log lists, log deletion and method lists
     // ======================================================================================

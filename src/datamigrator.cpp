@@ -16,6 +16,10 @@
 #include "sysinfomodel.h"
 #include "titrantsetupmodel.h"
 #include "titrationsetupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -58,11 +62,11 @@ const ModelStep Steps[] = {
     {"SetupModel", &SetupModel::migrate},
     {"SysInfoModel", &SysInfoModel::migrate},
     {"TitrantSetupModel", &TitrantSetupModel::migrate},
-    // {"TitrationLogModel", &TitrationLogModel::migrate},
-    // {"TitrationModel", &TitrationModel::migrate},
+    {"TitrationLogModel", &TitrationLogModel::migrate},
+    {"TitrationModel", &TitrationModel::migrate},
     {"TitrationSetupModel", &TitrationSetupModel::migrate},
-    // {"TitrationCycleModel", &TitrationCycleModel::migrate},
-    // {"StandardisationLogModel", &StandardisationLogModel::migrate},
+    {"TitrationCycleModel", &TitrationCycleModel::migrate},
+    {"StandardisationLogModel", &StandardisationLogModel::migrate},
     // {"ReportModel", &ReportModel::migrate},
 };
 } // namespace

@@ -39,6 +39,9 @@ public slots:
     // In memory only; the electrode kind stays.
     void resetElectrodeValues();
 
+protected:
+    void clearChanged() override { m_isElectrodeChanged = false; }
+
 private:
     QString m_electrodeType = QStringLiteral("pH");
     bool m_isElectrodeChanged = false;

@@ -350,6 +350,75 @@ LogTableRing::Columns values(const QVector<Column> &columns, const Records &reco
     return out;
 }
 
+static void setCalibrationField(CalibrationModel &c, const QByteArray &name, const QVariant &v)
+{
+    if (name == "id") {
+        if (v.toInt() > 0)   // 0: the entry had no calibration; the record stays without one
+            c.setId(v.toInt());
+    } else if (name == "electrodeSetupId") c.setElectrodeSetupId(v.toInt());
+    else if (name == "electrodeName") c.setElectrodeName(v.toString());
+    else if (name == "electrodeType") c.setElectrodeType(v.toString());
+    else if (name == "bufferGroup") c.setBufferGroup(v.toString());
+    else if (name == "resolution") c.setResolution(v.toFloat());
+    else if (name == "iseType") c.setIseType(v.toString());
+    else if (name == "significantDigits") c.setSignificantDigits(v.toInt());
+    else if (name == "directMeasureUnit") c.setDirectMeasureUnit(v.toString());
+    else if (name == "methodId") c.setMethodId(v.toInt());
+    else if (name == "calNo") c.setCalNo(v.toInt());
+    else if (name == "sampleId") c.setSampleId(v.toString());
+    else if (name == "stirSpeed") c.setStirSpeed(v.toInt());
+    else if (name == "mcreatedAt") c.setMcreatedAt(v.toDateTime());
+    else if (name == "mupdatedAt") c.setMupdatedAt(v.toDateTime());
+    else qWarning() << "LogSnapshot: no calibration field" << name;
+}
+
+static QVariant readBack(const QVariant &v, const Column &c)
+{
+    switch (c.form) {
+    case Form::Integer:
+    case Form::Decimal: return DbText::toInt(v, 0, c.name);
+    case Form::String: return v.toString();
+    case Form::DateTime: return DbText::toDateTime(v, c.name);
+    case Form::Number: return DbText::toDouble(v, 0, c.name);
+    }
+    return QVariant();
+}
+
+static void setPropertyOf(QObject *record, const char *name, const QVariant &v)
+{
+    if (record)
+        record->setProperty(name, v);
+}
+
+void readRow(const QVector<Column> &columns, const QSqlRecord &row, const Targets &t,
+             const std::function<void(const Column &, const QVariant &)> &own)
+{
+    for (int i = 0; i < columns.size() && i + 1 < row.count(); ++i) {
+        const Column &c = columns.at(i);
+        const QVariant v = readBack(row.value(i + 1), c);
+        switch (c.source) {
+        case Source::Method: setPropertyOf(t.method, c.property, v); break;
+        case Source::ElectrodeSetup: setPropertyOf(t.electrodeSetup, c.property, v); break;
+        case Source::Calibration:
+            if (t.calibration)
+                setCalibrationField(*t.calibration, c.property, v);
+            break;
+        case Source::CalibrationPoint:
+            if (t.calibrationPoint && qstrcmp(c.property, "id") == 0)
+                t.calibrationPoint->setId(v.toInt());
+            else
+                setPropertyOf(t.calibrationPoint, c.property, v);
+            break;
+        case Source::TitrantSetup: setPropertyOf(t.titrantSetup, c.property, v); break;
+        case Source::Run: setPropertyOf(t.run, c.property, v); break;
+        case Source::TitrationSetup: setPropertyOf(t.titrationSetup, c.property, v); break;
+        case Source::Own:
+        case Source::Now: own(c, v); break;
+        case Source::Empty: break;
+        }
+    }
+}
+
 bool findCalibration(const QString &electrodeType, const QString &iseType, CalibrationModel *into)
 {
     const QSqlRecord newest = CalibrationModel::newestStored(electrodeType, iseType);
@@ -358,10 +427,5 @@ bool findCalibration(const QString &electrodeType, const QString &iseType, Calib
     into->loadFromRecord(newest);
     return true;
 }
-
-QObject *newMethodRecord() { return new QObject; }
-QObject *newElectrodeSetupRecord() { return new QObject; }
-QObject *newTitrantSetupRecord() { return new QObject; }
-QObject *newTitrationSetupRecord() { return new QObject; }
 
 } // namespace LogSnapshot

@@ -8,6 +8,10 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
+class QSqlRecord;
+
 class CalibrationCycleModel;
 class CalibrationModel;
 class TitrationModel;
@@ -16,8 +20,8 @@ class TitrationModel;
 // record and property every column of their tables copies, and in which stored form. The
 // column lists are the table layouts (readers take the rows by position).
 //
-// The method records (method, electrode, titrant and titration setup) are read through their
-// published properties, by the names the method models give them.
+// The records are read (and a stored entry read back) through their published properties,
+// by the names the models give them; the calibration through its getters and setters.
 namespace LogSnapshot {
 
 enum class Source {
@@ -62,16 +66,25 @@ struct Records {
 // The values of one entry, in the stored forms; a missing record gives NULL columns.
 LogTableRing::Columns values(const QVector<Column> &columns, const Records &records);
 
+// Where a stored entry is read back to (a log-list object's records).
+struct Targets {
+    QObject *method = nullptr;
+    QObject *electrodeSetup = nullptr;
+    CalibrationModel *calibration = nullptr;
+    CalibrationCycleModel *calibrationPoint = nullptr;
+    QObject *titrantSetup = nullptr;
+    TitrationModel *run = nullptr;
+    QObject *titrationSetup = nullptr;
+};
+// Reads a row of "SELECT * FROM <log table>" by position back into the records the save took
+// the values from; the log's own columns (and logCreatedAt, logUpdatedAt) go to `own`.
+// Unreadable numbers load as 0, with a debug line; the password column is not read.
+void readRow(const QVector<Column> &columns, const QSqlRecord &row, const Targets &targets,
+             const std::function<void(const Column &column, const QVariant &value)> &own);
+
 // The newest stored calibration for an electrode setup, by the data manager's rule
 // (CalibrationModel::newestStored). Loads it into `into` and returns true; false (and `into`
 // untouched) when there is none.
 bool findCalibration(const QString &electrodeType, const QString &iseType, CalibrationModel *into);
-
-// The method records a log makes for itself. Plain objects until the method models are
-// linked into this library; every reader and writer goes through their properties.
-QObject *newMethodRecord();
-QObject *newElectrodeSetupRecord();
-QObject *newTitrantSetupRecord();
-QObject *newTitrationSetupRecord();
 
 } // namespace LogSnapshot

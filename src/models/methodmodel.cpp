@@ -74,6 +74,21 @@ const PropertyRow::Columns &MethodModel::tableColumns()
     return columns;
 }
 
+// The staging copies hold methods from several files, which may share a name: only the
+// stored methods' names are unique.
+static const PropertyRow::Columns &columnsFor(const QString &suffix)
+{
+    static const PropertyRow::Columns staging = [] {
+        PropertyRow::Columns columns = MethodModel::tableColumns();
+        for (PropertyRow::Column &c : columns) {
+            if (qstrcmp(c.name, "methodName") == 0)
+                c.sqlType = "varchar(50)";
+        }
+        return columns;
+    }();
+    return suffix.isEmpty() ? MethodModel::tableColumns() : staging;
+}
+
 void MethodModel::setBlankConcentration(float value)
 {
     m_blankConcentration = value;
@@ -117,8 +132,8 @@ bool MethodModel::createTables(const QString &suffix)
     if (!PropertyRow::isValidSuffix(suffix))
         return false;
     bool ok = PropertyRow::createTable(methodTable(suffix),
-                                       QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), tableColumns())
-        && PropertyRow::addMissingColumns(methodTable(suffix), tableColumns());
+                                       QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), columnsFor(suffix))
+        && PropertyRow::addMissingColumns(methodTable(suffix), columnsFor(suffix));
     ElectrodeSetupModel electrode;
     TitrantSetupModel titrant;
     TitrationSetupModel titration;
@@ -423,6 +438,17 @@ bool MethodModel::saveMethodValues(const QString &name, const QString &password)
 
 bool MethodModel::updateMethodModel(int id, const QString &name, const QString &password)
 {
+    const QString digest = PasswordDigest::make(password);
+    return updateRow(id, name, &digest);
+}
+
+bool MethodModel::renameMethod(int id, const QString &name)
+{
+    return updateRow(id, name, nullptr);
+}
+
+bool MethodModel::updateRow(int id, const QString &name, const QString *digest)
+{
     const QString trimmed = name.trimmed();
     if (!validName(trimmed) || !PropertyRow::tableExists(methodTable())) {
         setSuccess(0);
@@ -434,10 +460,13 @@ bool MethodModel::updateMethodModel(int id, const QString &name, const QString &
         return false;
     }
     QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE methodSetupTable SET methodName = :methodName, methodPassword = :methodPassword,"
-                             " mupdatedAt = :mupdatedAt WHERE id = :id"));
+    q.prepare(digest ? QStringLiteral("UPDATE methodSetupTable SET methodName = :methodName, methodPassword = :methodPassword,"
+                                      " mupdatedAt = :mupdatedAt WHERE id = :id")
+                     : QStringLiteral("UPDATE methodSetupTable SET methodName = :methodName, mupdatedAt = :mupdatedAt"
+                                      " WHERE id = :id"));
     q.bindValue(QStringLiteral(":methodName"), trimmed);
-    q.bindValue(QStringLiteral(":methodPassword"), PasswordDigest::make(password));
+    if (digest)
+        q.bindValue(QStringLiteral(":methodPassword"), *digest);
     q.bindValue(QStringLiteral(":mupdatedAt"), DbText::dateTime(Clock::now()));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
@@ -593,6 +622,32 @@ void MethodModel::listToDb(const QVariantList &ids)
     }
 }
 
+bool MethodModel::saveMethodList(const QString &suffix)
+{
+    if (!createTables(suffix))
+        return false;
+    const QString table = methodTable(suffix);
+    Transaction transaction;
+    for (MethodModel *m : qAsConst(m_methods)) {
+        QSqlQuery remove;
+        remove.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(table));
+        remove.bindValue(QStringLiteral(":id"), m->id());
+        if (!remove.exec()) {
+            PropertyRow::logError("MethodModel::saveMethodList", remove);
+            return false;
+        }
+        const QVariantMap extra{{QStringLiteral("id"), m->id()}, {QStringLiteral("methodPassword"), m->m_methodPassword}};
+        if (!PropertyRow::insert(table, m, tableColumns(), nullptr, extra))
+            return false;
+        MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
+        for (MethodPartModel *p : parts) {
+            if (!MethodPartModel::deleteForMethod(p->table(suffix), m->id()) || !p->storeForMethod(false, suffix))
+                return false;
+        }
+    }
+    return transaction.commit();
+}
+
 void MethodModel::installAllMethods()
 {
     QVariantList ids;
@@ -680,7 +735,8 @@ bool MethodModel::rebuildWithAutoIncrement(const QString &table)
             PropertyRow::logError("MethodModel::migrate", rename);
             return false;
         }
-        if (!PropertyRow::createTable(table, QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), tableColumns()))
+        if (!PropertyRow::createTable(table, QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"),
+                                      table == methodTable() ? tableColumns() : columnsFor(QStringLiteral("_import"))))
             return false;
         // Row by row, so that a name held twice in the old table gets a "~N" suffix
         // instead of failing the unique column.
@@ -711,25 +767,45 @@ bool MethodModel::rebuildWithAutoIncrement(const QString &table)
     } else if (!PropertyRow::addMissingColumns(table, tableColumns())) {
         return false;
     }
-    // Passwords an older release kept in clear text become digests.
-    QSqlQuery clear;
-    if (!clear.exec(QStringLiteral("SELECT id, methodPassword FROM %1").arg(table))) {
-        PropertyRow::logError("MethodModel::migrate", clear);
+    if (!hashClearPasswords(table))
+        return false;
+    return transaction.commit();
+}
+
+bool MethodModel::hashClearPasswords(const QString &table)
+{
+    if (table != methodTable() && table != methodTable(QStringLiteral("_import"))
+        && table != methodTable(QStringLiteral("_temp"))) {
+        qWarning() << "MethodModel: refused table" << table;
         return false;
     }
+    if (!PropertyRow::tableExists(table))
+        return true;
+    QSqlQuery clear;
+    if (!clear.exec(QStringLiteral("SELECT id, methodPassword FROM %1").arg(table))) {
+        PropertyRow::logError("MethodModel::hashClearPasswords", clear);
+        return false;
+    }
+    QVector<QPair<QVariant, QString>> found;
     while (clear.next()) {
         const QString stored = clear.value(1).toString();
-        if (stored.isEmpty() || PasswordDigest::isDigest(stored))
-            continue;
+        if (!stored.isEmpty() && !PasswordDigest::isDigest(stored))
+            found.append({clear.value(0), stored});
+    }
+    clear.finish();
+    Transaction transaction;
+    for (const auto &row : qAsConst(found)) {
         QSqlQuery set;
         set.prepare(QStringLiteral("UPDATE %1 SET methodPassword = :p WHERE id = :id").arg(table));
-        set.bindValue(QStringLiteral(":p"), PasswordDigest::make(stored));
-        set.bindValue(QStringLiteral(":id"), clear.value(0));
+        set.bindValue(QStringLiteral(":p"), PasswordDigest::make(row.second));
+        set.bindValue(QStringLiteral(":id"), row.first);
         if (!set.exec()) {
-            PropertyRow::logError("MethodModel::migrate", set);
+            PropertyRow::logError("MethodModel::hashClearPasswords", set);
             return false;
         }
     }
+    if (!found.isEmpty())
+        qDebug() << "MethodModel:" << found.size() << "clear-text passwords replaced by digests in" << table;
     return transaction.commit();
 }
 

@@ -106,9 +106,15 @@ public:
     // Fills `methods` from the tables with a staging suffix ("_import", "_temp" or "").
     void loadMethodList(const QString &suffix);
     void clearMethodList();
+    // Writes the listed methods, under their own identifiers, with their setups into the
+    // tables with a staging suffix (rows of the same identifiers replaced); all or nothing.
+    bool saveMethodList(const QString &suffix);
 
     static const QStringList noMigrateList;
     static bool migrate(const QString &version);
+    // Replaces every clear-text password of a method table (an older release's rows, a
+    // restored backup) by its digest; only the method table and its staging copies.
+    static bool hashClearPasswords(const QString &table = QStringLiteral("methodSetupTable"));
 
     Q_INVOKABLE bool checkPassword(int id, const QString &typed) const;
     Q_INVOKABLE bool isMethodProtected(int id) const;
@@ -119,6 +125,8 @@ public slots:
     bool saveMethodValues(const QString &name, const QString &password = QString());
     // Renames method `id` and sets its password (empty: none); `success` as above.
     bool updateMethodModel(int id, const QString &name, const QString &password = QString());
+    // Renames method `id` and keeps its password (the pages cannot hand the stored one back).
+    bool renameMethod(int id, const QString &name);
     // Deletes the method's setup rows and its row, all or nothing. The reserved method stays.
     bool deleteRow(int id);
     // Copies method `id` with its setups under a new name; the new identifier, or -1.
@@ -134,6 +142,8 @@ signals:
 
 private:
     void setSuccess(int value);
+    // New name, and new password digest unless null; `success` tells the outcome.
+    bool updateRow(int id, const QString &name, const QString *digest);
     void readRecord(const class QSqlRecord &record);
     bool insertRow(QVariant *newId) const;
     static bool rebuildWithAutoIncrement(const QString &table);

@@ -53,6 +53,7 @@ bool MethodPartModel::loadForMethod(int methodId, const QString &suffix)
     }
     setMethodId(methodId);
     afterLoad();
+    clearChanged();
     emit valueChanged();
     return found;
 }

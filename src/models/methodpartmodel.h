@@ -52,6 +52,8 @@ signals:
 protected:
     // Called after a row (or the defaults) has been loaded, before valueChanged().
     virtual void afterLoad() {}
+    // A setup just loaded has no changes: its changed-since-loaded flag goes down.
+    virtual void clearChanged() = 0;
     // The migration step of a setup table: from every older version the columns it lacks
     // are added (to the stored and the staging table), rows are kept.
     static bool migrateTable(const char *model, const char *baseTable, const PropertyRow::Columns &columns,

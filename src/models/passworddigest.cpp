@@ -9,7 +9,8 @@
 namespace PasswordDigest {
 
 static const char Scheme[] = "pbkdf2-sha256";
-static const int Iterations = 20000;
+// Kept moderate: the check runs on the instrument's processor while a page waits.
+static const int Iterations = 10000;
 static const int SaltBytes = 16;
 static const int HashBytes = 32;
 

@@ -3,6 +3,11 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "clock.h"
+#include "electrodesetupmodel.h"
+#include "methodmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationsetupmodel.h"
+#include "dbtext.h"
 #include "logsnapshot.h"
 #include "reportsetuptable.h"
 #include "titrationmodel.h"
@@ -22,11 +27,11 @@ StandardisationLogModel::StandardisationLogModel(QObject *parent)
     : QObject(parent)
     , m_ring(QStringLiteral("standardisationLogTable"), InitialId, Capacity, NoticeAbove, NoticeCode)
 {
-    m_ownMethod = LogSnapshot::newMethodRecord();
-    m_ownElectrodeSetup = LogSnapshot::newElectrodeSetupRecord();
+    m_ownMethod = new MethodModel;
+    m_ownElectrodeSetup = new ElectrodeSetupModel;
     m_ownCalibration = new CalibrationModel;
     m_ownCalibrationPoint = new CalibrationCycleModel;
-    m_ownTitrantSetup = LogSnapshot::newTitrantSetupRecord();
+    m_ownTitrantSetup = new TitrantSetupModel;
     m_ownTitration = new TitrationModel;
     m_ring.probe(LogSnapshot::createStatement(m_ring.table(), LogSnapshot::standardisationLogColumns()));
     ReportSetupTable::create();
@@ -42,25 +47,27 @@ StandardisationLogModel::~StandardisationLogModel()
     delete m_ownTitration;
 }
 
-QObject *StandardisationLogModel::methodModel() const { return orOwn(m_methodModel, m_ownMethod); }
-QObject *StandardisationLogModel::electrodeSetupModel() const { return orOwn(m_electrodeSetupModel, m_ownElectrodeSetup); }
+MethodModel *StandardisationLogModel::methodModel() const { return orOwn(m_methodModel, m_ownMethod); }
+ElectrodeSetupModel *StandardisationLogModel::electrodeSetupModel() const { return orOwn(m_electrodeSetupModel, m_ownElectrodeSetup); }
 CalibrationModel *StandardisationLogModel::calibrationModel() const { return orOwn(m_calibrationModel, m_ownCalibration); }
 CalibrationCycleModel *StandardisationLogModel::calibrationCycleModel() const { return orOwn(m_calibrationCycleModel, m_ownCalibrationPoint); }
-QObject *StandardisationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
+TitrantSetupModel *StandardisationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
 TitrationModel *StandardisationLogModel::titrationModel() const { return orOwn(m_titrationModel, m_ownTitration); }
 
+void StandardisationLogModel::setMethodModel(MethodModel *v) { m_methodModel = v; }
+void StandardisationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
+void StandardisationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
 void StandardisationLogModel::setCalibrationModel(CalibrationModel *v) { m_calibrationModel = v; }
 void StandardisationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_calibrationCycleModel = v; }
 void StandardisationLogModel::setTitrationModel(TitrationModel *v) { m_titrationModel = v; }
 
 bool StandardisationLogModel::saveLogValues(bool isDataLogNotifOn)
 {
-    const QObject *electrode = electrodeSetupModel();
+    const ElectrodeSetupModel *electrode = electrodeSetupModel();
     // The calibration of the entry is the one the lookup finds, copied into the log's own
     // record; with none the calibration columns stay empty and the record says "none" (id 0).
     m_calibrationModel = m_ownCalibration;
-    const bool found = LogSnapshot::findCalibration(electrode->property("electrodeType").toString(),
-                                                    electrode->property("iseType").toString(),
+    const bool found = LogSnapshot::findCalibration(electrode->electrodeType(), electrode->iseType(),
                                                     m_ownCalibration);
     if (!found)
         m_ownCalibration->loadFromRecord(QSqlRecord());
@@ -113,6 +120,30 @@ bool StandardisationLogModel::updateStandardisationLog()
     return LogTableRing::exec(
         QStringLiteral("UPDATE  standardisationLogTable SET AvgConc=:AvgConc , RSD=:rsd WHERE id=:ID"),
         {{QStringLiteral(":AvgConc"), m_avgConc}, {QStringLiteral(":rsd"), m_rsd}, {QStringLiteral(":ID"), m_id}});
+}
+
+void StandardisationLogModel::readRow(const QSqlRecord &row)
+{
+    m_id = DbText::toInt(row.value(0), 0, "id");
+    LogSnapshot::Targets targets;
+    targets.method = methodModel();
+    targets.electrodeSetup = electrodeSetupModel();
+    targets.calibration = calibrationModel();
+    targets.calibrationPoint = calibrationCycleModel();
+    targets.titrantSetup = titrantSetupModel();
+    targets.run = titrationModel();
+    LogSnapshot::readRow(LogSnapshot::standardisationLogColumns(), row, targets,
+                         [this](const LogSnapshot::Column &column, const QVariant &value) {
+        const QByteArray name(column.name);
+        if (name == "AvgConc")
+            m_avgConc = value.toString();
+        else if (name == "RSD")
+            m_rsd = value.toString();
+        else if (name == "logCreatedAt")
+            m_createdAt = value.toDateTime();
+        else if (name == "logUpdatedAt")
+            m_updatedAt = value.toDateTime();
+    });
 }
 
 bool StandardisationLogModel::migrate(const QString &version)

@@ -10,8 +10,13 @@
 #include <QVariant>
 
 class CalibrationCycleModel;
+class QSqlRecord;
 class CalibrationModel;
+class ElectrodeSetupModel;
+class MethodModel;
+class TitrantSetupModel;
 class TitrationModel;
+class TitrationSetupModel;
 
 // The standardisation (titrant) log, standardisationLogTable: one snapshot entry per finished
 // standardisation run, a ring of 100. The long-lived object ("standardisationLogModel") saves
@@ -24,11 +29,11 @@ class StandardisationLogModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int id READ id WRITE setId NOTIFY valueChanged)
-    Q_PROPERTY(QObject *methodModel READ methodModel WRITE setMethodModel NOTIFY valueChanged)
-    Q_PROPERTY(QObject *electrodeSetupModel READ electrodeSetupModel WRITE setElectrodeSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(MethodModel *methodModel READ methodModel WRITE setMethodModel NOTIFY valueChanged)
+    Q_PROPERTY(ElectrodeSetupModel *electrodeSetupModel READ electrodeSetupModel WRITE setElectrodeSetupModel NOTIFY valueChanged)
     Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel WRITE setCalibrationModel NOTIFY valueChanged)
     Q_PROPERTY(CalibrationCycleModel *calibrationCycleModel READ calibrationCycleModel WRITE setCalibrationCycleModel NOTIFY valueChanged)
-    Q_PROPERTY(QObject *titrantSetupModel READ titrantSetupModel WRITE setTitrantSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(TitrantSetupModel *titrantSetupModel READ titrantSetupModel WRITE setTitrantSetupModel NOTIFY valueChanged)
     Q_PROPERTY(TitrationModel *titrationModel READ titrationModel WRITE setTitrationModel NOTIFY valueChanged)
     Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY valueChanged)
     Q_PROPERTY(QDateTime updatedAt READ updatedAt WRITE setUpdatedAt NOTIFY valueChanged)
@@ -47,11 +52,11 @@ public:
     ~StandardisationLogModel() override;
 
     int id() const { return m_id; }
-    QObject *methodModel() const;
-    QObject *electrodeSetupModel() const;
+    MethodModel *methodModel() const;
+    ElectrodeSetupModel *electrodeSetupModel() const;
     CalibrationModel *calibrationModel() const;
     CalibrationCycleModel *calibrationCycleModel() const;
-    QObject *titrantSetupModel() const;
+    TitrantSetupModel *titrantSetupModel() const;
     TitrationModel *titrationModel() const;
     QDateTime createdAt() const { return m_createdAt; }
     QDateTime updatedAt() const { return m_updatedAt; }
@@ -60,11 +65,11 @@ public:
     QString RSD() const { return m_rsd; }
 
     void setId(int v) { m_id = v; }
-    void setMethodModel(QObject *v) { m_methodModel = v; }
-    void setElectrodeSetupModel(QObject *v) { m_electrodeSetupModel = v; }
+    void setMethodModel(MethodModel *v);
+    void setElectrodeSetupModel(ElectrodeSetupModel *v);
     void setCalibrationModel(CalibrationModel *v);
     void setCalibrationCycleModel(CalibrationCycleModel *v);
-    void setTitrantSetupModel(QObject *v) { m_titrantSetupModel = v; }
+    void setTitrantSetupModel(TitrantSetupModel *v);
     void setTitrationModel(TitrationModel *v);
     void setCreatedAt(const QDateTime &v) { m_createdAt = v; }
     void setUpdatedAt(const QDateTime &v) { m_updatedAt = v; }
@@ -73,9 +78,12 @@ public:
     void setRSD(const QString &v) { m_rsd = v; }
 
     // The titrant record this log made itself (the titration log's link writes into it).
-    QObject *ownTitrantSetupRecord() const { return m_ownTitrantSetup; }
+    TitrantSetupModel *ownTitrantSetupRecord() const { return m_ownTitrantSetup; }
     // The calibration record this log made itself (filled by the calibration lookup).
     CalibrationModel *ownCalibrationRecord() const { return m_ownCalibration; }
+
+    // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
+    void readRow(const QSqlRecord &row);
 
     static bool migrate(const QString &version);
 
@@ -94,17 +102,17 @@ signals:
 private:
     LogTableRing m_ring;
     int m_id = InitialId;
-    QObject *m_ownMethod = nullptr;
-    QObject *m_ownElectrodeSetup = nullptr;
+    MethodModel *m_ownMethod = nullptr;
+    ElectrodeSetupModel *m_ownElectrodeSetup = nullptr;
     CalibrationModel *m_ownCalibration = nullptr;
     CalibrationCycleModel *m_ownCalibrationPoint = nullptr;
-    QObject *m_ownTitrantSetup = nullptr;
+    TitrantSetupModel *m_ownTitrantSetup = nullptr;
     TitrationModel *m_ownTitration = nullptr;
-    QPointer<QObject> m_methodModel;
-    QPointer<QObject> m_electrodeSetupModel;
+    QPointer<MethodModel> m_methodModel;
+    QPointer<ElectrodeSetupModel> m_electrodeSetupModel;
     QPointer<CalibrationModel> m_calibrationModel;
     QPointer<CalibrationCycleModel> m_calibrationCycleModel;
-    QPointer<QObject> m_titrantSetupModel;
+    QPointer<TitrantSetupModel> m_titrantSetupModel;
     QPointer<TitrationModel> m_titrationModel;
     QDateTime m_createdAt;
     QDateTime m_updatedAt;

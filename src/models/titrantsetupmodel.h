@@ -102,6 +102,7 @@ public slots:
 
 protected:
     void afterLoad() override;
+    void clearChanged() override { m_isTitrantChanged = false; }
 
 private:
     QString m_titrantMolecularWeight_Unit = QStringLiteral("g/mol");

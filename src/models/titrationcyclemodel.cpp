@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+
 const QStringList TitrationCycleModel::noMigrateList = {
     QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4")};
 
@@ -132,6 +134,19 @@ void TitrationCycleModel::addTitrationCompletion(const std::array<double, 3> &re
     emit calConChanged();
 }
 
+// A result column: an end point without a result (NaN) is stored as an empty text.
+static QString resultText(float value)
+{
+    return qIsFinite(value) ? DbText::number(value) : QString(QLatin1String(""));
+}
+
+static float resultFrom(const QVariant &stored, const char *column)
+{
+    if (stored.isNull() || stored.toString().trimmed().isEmpty())
+        return std::numeric_limits<float>::quiet_NaN();
+    return float(DbText::toDouble(stored, 0, column));
+}
+
 bool TitrationCycleModel::setTitrationCycleValues(int id, QDateTime createdAt)
 {
     m_mcreatedAt = Clock::now();
@@ -152,9 +167,9 @@ bool TitrationCycleModel::setTitrationCycleValues(int id, QDateTime createdAt)
         ":temperature, :runningDuration, :cycleImage, :epValue1, :epValue2)"));
     q.bindValue(QStringLiteral(":cycleNo"), m_cycleNo);
     q.bindValue(QStringLiteral(":sampleId"), m_sampleId);
-    q.bindValue(QStringLiteral(":calcon"), DbText::number(m_calCon));
-    q.bindValue(QStringLiteral(":calcon2"), DbText::number(m_calCon2));
-    q.bindValue(QStringLiteral(":calcon3"), DbText::number(m_calCon3));
+    q.bindValue(QStringLiteral(":calcon"), resultText(m_calCon));
+    q.bindValue(QStringLiteral(":calcon2"), resultText(m_calCon2));
+    q.bindValue(QStringLiteral(":calcon3"), resultText(m_calCon3));
     q.bindValue(QStringLiteral(":veqp"), DbText::number(m_veqp));
     q.bindValue(QStringLiteral(":veqp2"), DbText::number(m_veqp2));
     q.bindValue(QStringLiteral(":veqp3"), DbText::number(m_veqp3));
@@ -188,9 +203,9 @@ void TitrationCycleModel::readRow(const QSqlRecord &row)
     m_id = DbText::toInt(row.value(0), 0, "titrationCycleTable.id");
     m_cycleNo = DbText::toInt(row.value(1), 0, "titrationCycleTable.cycleNo");
     m_sampleId = row.value(2).toString();
-    m_calCon = float(DbText::toDouble(row.value(3), 0, "titrationCycleTable.calcon"));
-    m_calCon2 = float(DbText::toDouble(row.value(4), 0, "titrationCycleTable.calcon2"));
-    m_calCon3 = float(DbText::toDouble(row.value(5), 0, "titrationCycleTable.calcon3"));
+    m_calCon = resultFrom(row.value(3), "titrationCycleTable.calcon");
+    m_calCon2 = resultFrom(row.value(4), "titrationCycleTable.calcon2");
+    m_calCon3 = resultFrom(row.value(5), "titrationCycleTable.calcon3");
     m_veqp = float(DbText::toDouble(row.value(6), 0, "titrationCycleTable.veqp"));
     m_veqp2 = float(DbText::toDouble(row.value(7), 0, "titrationCycleTable.veqp2"));
     m_veqp3 = float(DbText::toDouble(row.value(8), 0, "titrationCycleTable.veqp3"));

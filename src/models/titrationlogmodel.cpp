@@ -3,6 +3,10 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "clock.h"
+#include "electrodesetupmodel.h"
+#include "methodmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationsetupmodel.h"
 #include "dbtext.h"
 #include "logsnapshot.h"
 #include "reportsetuptable.h"
@@ -37,13 +41,13 @@ TitrationLogModel::TitrationLogModel(QObject *parent)
     : QObject(parent)
     , m_ring(QStringLiteral("titrationLogTable"), InitialId, Capacity, NoticeAbove, NoticeCode)
 {
-    m_ownMethod = LogSnapshot::newMethodRecord();
-    m_ownElectrodeSetup = LogSnapshot::newElectrodeSetupRecord();
+    m_ownMethod = new MethodModel;
+    m_ownElectrodeSetup = new ElectrodeSetupModel;
     m_ownCalibration = new CalibrationModel;
     m_ownCalibrationPoint = new CalibrationCycleModel;
-    m_ownTitrantSetup = LogSnapshot::newTitrantSetupRecord();
+    m_ownTitrantSetup = new TitrantSetupModel;
     m_ownTitration = new TitrationModel;
-    m_ownTitrationSetup = LogSnapshot::newTitrationSetupRecord();
+    m_ownTitrationSetup = new TitrationSetupModel;
     m_ownStandardisation = new StandardisationLogModel;
     m_ring.probe(LogSnapshot::createStatement(m_ring.table(), LogSnapshot::titrationLogColumns()));
     ReportSetupTable::create();
@@ -61,15 +65,19 @@ TitrationLogModel::~TitrationLogModel()
     delete m_ownStandardisation;
 }
 
-QObject *TitrationLogModel::methodModel() const { return orOwn(m_methodModel, m_ownMethod); }
-QObject *TitrationLogModel::electrodeSetupModel() const { return orOwn(m_electrodeSetupModel, m_ownElectrodeSetup); }
+MethodModel *TitrationLogModel::methodModel() const { return orOwn(m_methodModel, m_ownMethod); }
+ElectrodeSetupModel *TitrationLogModel::electrodeSetupModel() const { return orOwn(m_electrodeSetupModel, m_ownElectrodeSetup); }
 CalibrationModel *TitrationLogModel::calibrationModel() const { return orOwn(m_calibrationModel, m_ownCalibration); }
 CalibrationCycleModel *TitrationLogModel::calibrationCycleModel() const { return orOwn(m_calibrationCycleModel, m_ownCalibrationPoint); }
-QObject *TitrationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
+TitrantSetupModel *TitrationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
 TitrationModel *TitrationLogModel::titrationModel() const { return orOwn(m_titrationModel, m_ownTitration); }
-QObject *TitrationLogModel::titrationSetupModel() const { return orOwn(m_titrationSetupModel, m_ownTitrationSetup); }
+TitrationSetupModel *TitrationLogModel::titrationSetupModel() const { return orOwn(m_titrationSetupModel, m_ownTitrationSetup); }
 StandardisationLogModel *TitrationLogModel::standardisationLogModel() const { return orOwn(m_standardisationLogModel, m_ownStandardisation); }
 
+void TitrationLogModel::setMethodModel(MethodModel *v) { m_methodModel = v; }
+void TitrationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
+void TitrationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
+void TitrationLogModel::setTitrationSetupModel(TitrationSetupModel *v) { m_titrationSetupModel = v; }
 void TitrationLogModel::setCalibrationModel(CalibrationModel *v) { m_calibrationModel = v; }
 void TitrationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_calibrationCycleModel = v; }
 void TitrationLogModel::setTitrationModel(TitrationModel *v) { m_titrationModel = v; }
@@ -77,12 +85,11 @@ void TitrationLogModel::setStandardisationLogModel(StandardisationLogModel *v) {
 
 bool TitrationLogModel::saveLogValues(bool isDataLogNotifOn)
 {
-    const QObject *electrode = electrodeSetupModel();
+    const ElectrodeSetupModel *electrode = electrodeSetupModel();
     // The calibration of the entry is the one the lookup finds, copied into the log's own
     // record; with none the calibration columns stay empty and the record says "none" (id 0).
     m_calibrationModel = m_ownCalibration;
-    const bool found = LogSnapshot::findCalibration(electrode->property("electrodeType").toString(),
-                                                    electrode->property("iseType").toString(),
+    const bool found = LogSnapshot::findCalibration(electrode->electrodeType(), electrode->iseType(),
                                                     m_ownCalibration);
     if (!found)
         m_ownCalibration->loadFromRecord(QSqlRecord());
@@ -140,10 +147,10 @@ void TitrationLogModel::linkStandardisation()
 {
     StandardisationLogModel *link = m_ownStandardisation;
     m_standardisationLogModel = link;
-    QObject *linkTitrant = link->ownTitrantSetupRecord();
+    TitrantSetupModel *linkTitrant = link->ownTitrantSetupRecord();
     link->setTitrantSetupModel(nullptr);
-    const QObject *titrant = titrantSetupModel();
-    const int methodId = methodModel()->property("id").toInt();
+    const TitrantSetupModel *titrant = titrantSetupModel();
+    const int methodId = methodModel()->id();
 
     // Nothing of an earlier link stays behind.
     m_standardisationId = 0;
@@ -157,36 +164,35 @@ void TitrationLogModel::linkStandardisation()
         "Select id,AvgConc,RSD,titrantSetup_nominalConc,titrantSetup_nominalConc_Unit,"
         "titrantSetup_resultUnits,logCreatedAt from standardisationLogTable where titrantSetup_Id = "
         ":titrantSetup_Id order by datetime(logCreatedAt) DESC LIMIT 1"));
-    q.bindValue(QStringLiteral(":titrantSetup_Id"), titrant->property("id").toInt());
+    q.bindValue(QStringLiteral(":titrantSetup_Id"), titrant->id());
     if (!q.exec())
         qDebug() << "titrationLog: standardisation lookup failed:" << q.lastError().text();
     else if (q.next()) {
         const QDateTime logged = DbText::toDateTime(q.value(6), "standardisationLogTable.logCreatedAt");
-        const QDateTime titrantChanged = titrant->property("mupdatedAt").toDateTime();
+        const QDateTime titrantChanged = titrant->mupdatedAt();
         if (logged.isValid() && !(logged < titrantChanged)) {
             m_standardisationId = q.value(0).toInt();
             link->setId(m_standardisationId);
             link->setAvgConc(q.value(1).toString());
             link->setRSD(q.value(2).toString());
-            linkTitrant->setProperty("nominalConc",
-                                     float(DbText::toDouble(q.value(3), 0, "titrantSetup_nominalConc")));
-            linkTitrant->setProperty("nominalConc_Unit", q.value(4).toString());
-            linkTitrant->setProperty("resultUnits", q.value(5).toString());
+            linkTitrant->setNominalConc(float(DbText::toDouble(q.value(3), 0, "titrantSetup_nominalConc")));
+            linkTitrant->setNominalConc_Unit(q.value(4).toString());
+            linkTitrant->setResultUnits(q.value(5).toString());
             link->setCreatedAt(logged);
         }
     }
     q.finish();
 
     const StandardisedCheck &check = standardisedCheck();
-    const bool standardised = check && check(methodId);
+    const bool standardised = check ? check(methodId) : TitrationModel::isMethodStandardised(methodId);
     if (m_standardisationId == 0 && standardised) {
         // Standardised, but no entry of the titrant's current setup in the log.
         m_standardisationId = -1;
         link->setId(-1);
-        link->setAvgConc(DbText::number(titrant->property("titrantConcentrationValue").toDouble()));
-        linkTitrant->setProperty("nominalConc", titrant->property("nominalConc").toFloat());
-        linkTitrant->setProperty("nominalConc_Unit", titrant->property("nominalConc_Unit").toString());
-        linkTitrant->setProperty("resultUnits", titrant->property("resultUnits").toString());
+        link->setAvgConc(DbText::number(titrant->titrantConcentrationValue()));
+        linkTitrant->setNominalConc(titrant->nominalConc());
+        linkTitrant->setNominalConc_Unit(titrant->nominalConc_Unit());
+        linkTitrant->setResultUnits(titrant->resultUnits());
         QSqlQuery run;
         run.prepare(QStringLiteral(
             "SELECT mcreatedAt FROM titrationTable WHERE methodId = :id AND titrationType LIKE "
@@ -220,6 +226,34 @@ bool TitrationLogModel::saveBlankConc(float blankConcentration)
         {{QStringLiteral(":blankConc"), DbText::number(blankConcentration)}, {QStringLiteral(":id"), m_id}});
     qDebug() << "Blank Conc Value" << blankConcentration;
     return ok;
+}
+
+void TitrationLogModel::readRow(const QSqlRecord &row)
+{
+    m_id = DbText::toInt(row.value(0), 0, "id");
+    m_count = m_id;
+    LogSnapshot::Targets targets;
+    targets.method = methodModel();
+    targets.electrodeSetup = electrodeSetupModel();
+    targets.calibration = calibrationModel();
+    targets.calibrationPoint = calibrationCycleModel();
+    targets.titrantSetup = titrantSetupModel();
+    targets.run = titrationModel();
+    targets.titrationSetup = titrationSetupModel();
+    LogSnapshot::readRow(LogSnapshot::titrationLogColumns(), row, targets,
+                         [this](const LogSnapshot::Column &column, const QVariant &value) {
+        const QByteArray name(column.name);
+        if (name == "AvgConc")
+            m_avgConc = value.toString();
+        else if (name == "RSD")
+            m_rsd = value.toString();
+        else if (name == "standardizationId")
+            m_standardisationId = value.toInt();
+        else if (name == "logCreatedAt")
+            m_createdAt = value.toDateTime();
+        else if (name == "logUpdatedAt")
+            m_updatedAt = value.toDateTime();
+    });
 }
 
 bool TitrationLogModel::migrate(const QString &version)

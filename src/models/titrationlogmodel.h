@@ -12,9 +12,14 @@
 #include <functional>
 
 class CalibrationCycleModel;
+class QSqlRecord;
 class CalibrationModel;
+class ElectrodeSetupModel;
+class MethodModel;
 class StandardisationLogModel;
+class TitrantSetupModel;
 class TitrationModel;
+class TitrationSetupModel;
 
 // The titration log, titrationLogTable: one snapshot entry per finished titration (sample and
 // blank runs), a ring of 100. The long-lived object ("titrationLogModel") saves entries and
@@ -26,13 +31,13 @@ class TitrationLogModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int id READ id WRITE setId NOTIFY valueChanged)
-    Q_PROPERTY(QObject *methodModel READ methodModel WRITE setMethodModel NOTIFY valueChanged)
-    Q_PROPERTY(QObject *electrodeSetupModel READ electrodeSetupModel WRITE setElectrodeSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(MethodModel *methodModel READ methodModel WRITE setMethodModel NOTIFY valueChanged)
+    Q_PROPERTY(ElectrodeSetupModel *electrodeSetupModel READ electrodeSetupModel WRITE setElectrodeSetupModel NOTIFY valueChanged)
     Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel WRITE setCalibrationModel NOTIFY valueChanged)
     Q_PROPERTY(CalibrationCycleModel *calibrationCycleModel READ calibrationCycleModel WRITE setCalibrationCycleModel NOTIFY valueChanged)
-    Q_PROPERTY(QObject *titrantSetupModel READ titrantSetupModel WRITE setTitrantSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(TitrantSetupModel *titrantSetupModel READ titrantSetupModel WRITE setTitrantSetupModel NOTIFY valueChanged)
     Q_PROPERTY(TitrationModel *titrationModel READ titrationModel WRITE setTitrationModel NOTIFY valueChanged)
-    Q_PROPERTY(QObject *titrationSetupModel READ titrationSetupModel WRITE setTitrationSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(TitrationSetupModel *titrationSetupModel READ titrationSetupModel WRITE setTitrationSetupModel NOTIFY valueChanged)
     Q_PROPERTY(StandardisationLogModel *standardisationLogModel READ standardisationLogModel WRITE setStandardisationLogModel NOTIFY valueChanged)
     Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY valueChanged)
     Q_PROPERTY(QDateTime updatedAt READ updatedAt WRITE setUpdatedAt NOTIFY valueChanged)
@@ -48,8 +53,8 @@ public:
     static const int NoticeCode = 6;
     static const QStringList noMigrateList;
 
-    // Whether the method (by id) counts as standardised: the data manager's rule, installed
-    // by it at start-up. Without one, no method counts as standardised.
+    // Whether the method (by id) counts as standardised. The data manager installs its own
+    // (which also refreshes its flag for the pages); until then TitrationModel's rule decides.
     using StandardisedCheck = std::function<bool(int methodId)>;
     static void setStandardisedCheck(const StandardisedCheck &check);
 
@@ -57,13 +62,13 @@ public:
     ~TitrationLogModel() override;
 
     int id() const { return m_id; }
-    QObject *methodModel() const;
-    QObject *electrodeSetupModel() const;
+    MethodModel *methodModel() const;
+    ElectrodeSetupModel *electrodeSetupModel() const;
     CalibrationModel *calibrationModel() const;
     CalibrationCycleModel *calibrationCycleModel() const;
-    QObject *titrantSetupModel() const;
+    TitrantSetupModel *titrantSetupModel() const;
     TitrationModel *titrationModel() const;
-    QObject *titrationSetupModel() const;
+    TitrationSetupModel *titrationSetupModel() const;
     StandardisationLogModel *standardisationLogModel() const;
     QDateTime createdAt() const { return m_createdAt; }
     QDateTime updatedAt() const { return m_updatedAt; }
@@ -73,13 +78,13 @@ public:
     int standardisationId() const { return m_standardisationId; }
 
     void setId(int v) { m_id = v; }
-    void setMethodModel(QObject *v) { m_methodModel = v; }
-    void setElectrodeSetupModel(QObject *v) { m_electrodeSetupModel = v; }
+    void setMethodModel(MethodModel *v);
+    void setElectrodeSetupModel(ElectrodeSetupModel *v);
     void setCalibrationModel(CalibrationModel *v);
     void setCalibrationCycleModel(CalibrationCycleModel *v);
-    void setTitrantSetupModel(QObject *v) { m_titrantSetupModel = v; }
+    void setTitrantSetupModel(TitrantSetupModel *v);
     void setTitrationModel(TitrationModel *v);
-    void setTitrationSetupModel(QObject *v) { m_titrationSetupModel = v; }
+    void setTitrationSetupModel(TitrationSetupModel *v);
     void setStandardisationLogModel(StandardisationLogModel *v);
     void setCreatedAt(const QDateTime &v) { m_createdAt = v; }
     void setUpdatedAt(const QDateTime &v) { m_updatedAt = v; }
@@ -87,6 +92,9 @@ public:
     void setRsd(const QString &v) { m_rsd = v; }
     void setAvgConc(const QString &v) { m_avgConc = v; }
     void setStandardisationId(int v) { m_standardisationId = v; }
+
+    // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
+    void readRow(const QSqlRecord &row);
 
     static bool migrate(const QString &version);
 
@@ -110,21 +118,21 @@ private:
 
     LogTableRing m_ring;
     int m_id = InitialId;
-    QObject *m_ownMethod = nullptr;
-    QObject *m_ownElectrodeSetup = nullptr;
+    MethodModel *m_ownMethod = nullptr;
+    ElectrodeSetupModel *m_ownElectrodeSetup = nullptr;
     CalibrationModel *m_ownCalibration = nullptr;
     CalibrationCycleModel *m_ownCalibrationPoint = nullptr;
-    QObject *m_ownTitrantSetup = nullptr;
+    TitrantSetupModel *m_ownTitrantSetup = nullptr;
     TitrationModel *m_ownTitration = nullptr;
-    QObject *m_ownTitrationSetup = nullptr;
+    TitrationSetupModel *m_ownTitrationSetup = nullptr;
     StandardisationLogModel *m_ownStandardisation = nullptr;
-    QPointer<QObject> m_methodModel;
-    QPointer<QObject> m_electrodeSetupModel;
+    QPointer<MethodModel> m_methodModel;
+    QPointer<ElectrodeSetupModel> m_electrodeSetupModel;
     QPointer<CalibrationModel> m_calibrationModel;
     QPointer<CalibrationCycleModel> m_calibrationCycleModel;
-    QPointer<QObject> m_titrantSetupModel;
+    QPointer<TitrantSetupModel> m_titrantSetupModel;
     QPointer<TitrationModel> m_titrationModel;
-    QPointer<QObject> m_titrationSetupModel;
+    QPointer<TitrationSetupModel> m_titrationSetupModel;
     QPointer<StandardisationLogModel> m_standardisationLogModel;
     QDateTime m_createdAt;
     QDateTime m_updatedAt;

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "dbtext.h"
+#include "propertyrow.h"
 #include "runtimetext.h"
 #include "tablemigration.h"
 
@@ -9,9 +10,10 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <limits>
 
 const QStringList TitrationModel::noMigrateList = {
     QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4")};
@@ -67,6 +69,32 @@ bool TitrationModel::migrate(const QString &fromVersion)
                                 {QStringLiteral("1.3"), drop}});
 }
 
+bool TitrationModel::isMethodStandardised(int methodId)
+{
+    QSqlQuery run;
+    run.prepare(QStringLiteral("SELECT mupdatedAt FROM titrationTable WHERE methodId = :id AND "
+                               "titrationType = 'Standardization' ORDER BY datetime(mupdatedAt) DESC LIMIT 1"));
+    run.bindValue(QStringLiteral(":id"), methodId);
+    if (!run.exec()) {
+        qDebug() << "TitrationModel: standardisation of method" << methodId << "unknown:" << run.lastError().text();
+        return false;
+    }
+    if (!run.next())
+        return false;
+    const QDateTime standardised = DbText::toDateTime(run.value(0), "titrationTable.mupdatedAt");
+    run.finish();
+    QSqlQuery titrant;
+    titrant.prepare(QStringLiteral("SELECT mupdatedAt FROM titrantSetupTable WHERE methodId = :id"));
+    titrant.bindValue(QStringLiteral(":id"), methodId);
+    if (!titrant.exec()) {
+        qDebug() << "TitrationModel: titrant of method" << methodId << "unknown:" << titrant.lastError().text();
+        return false;
+    }
+    if (!titrant.next())
+        return true;
+    return standardised > DbText::toDateTime(titrant.value(0), "titrantSetupTable.mupdatedAt");
+}
+
 void TitrationModel::copyAmountsInto(TitrationCycleModel *cycle) const
 {
     cycle->setSampleAmountValue(m_sampleAmountValue);
@@ -115,6 +143,21 @@ void TitrationModel::updateTitrationCompletion(const std::array<double, 3> &resu
     qDebug() << "TitrationModel::updateTitrationCompletion with Array";
     TitrationCycleModel *cycle = currentTitrationCycle();
     cycle->addTitrationCompletion(results, volumes);
+}
+
+void TitrationModel::applyCycleResults(const ConcentrationCalc::CycleResults &r, bool singleForm)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 3> results{{none, none, none}};
+    std::array<double, 3> volumes{{0, 0, 0}};
+    for (int i = 0; i < r.endPoints && i < 3; ++i) {
+        results[size_t(i)] = r.results[size_t(i)].value_or(none);
+        volumes[size_t(i)] = r.volumes[size_t(i)];
+    }
+    if (singleForm)
+        updateTitrationCompletion(float(results[0]), float(volumes[0]));
+    else
+        updateTitrationCompletion(results, volumes);
 }
 
 void TitrationModel::updateEndPointValues(float ep1, float ep2)
@@ -276,19 +319,9 @@ bool TitrationModel::setTitrationValues(bool isChangeFromHome)
 
     // The run, its cycles and the method's last-run text stand or fall together: a refused
     // row must neither leave cycles of no run nor mark the method as run.
-    QSqlDatabase db = QSqlDatabase::database();
-    const bool ownTransaction = db.transaction();
-    if (!ownTransaction)
-        qDebug() << "TitrationModel: no transaction of its own:" << db.lastError().text();
-
-    bool ok = writeRun(isChangeFromHome);
-    if (ok && ownTransaction && !db.commit()) {
-        qWarning() << "TitrationModel: run not committed:" << db.lastError().text();
-        ok = false;
-    }
+    PropertyRow::Transaction transaction;
+    const bool ok = writeRun(isChangeFromHome) && transaction.commit();
     if (!ok) {
-        if (ownTransaction)
-            db.rollback();
         m_id = 0;
         for (TitrationCycleModel *cycle : qAsConst(m_titrationCycles))
             cycle->setId(0);

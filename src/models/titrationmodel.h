@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "concentrationcalc.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
@@ -49,12 +50,21 @@ public:
     static bool migrate(const QString &fromVersion);
     static bool createTable();
 
+    // Whether a method counts as standardised: its newest "Standardization" run was updated
+    // later than its titrant setup (or it has no titrant setup row). False without such a
+    // run or when a query fails.
+    static bool isMethodStandardised(int methodId);
+
     TitrationCycleModel *currentTitrationCycle();
     void setDirectMeasureData();
     void updateTitrationCompletion(float calCon, float veqp);
     void updateTitrationCompletion(const std::array<double, 3> &results,
                                    const std::array<double, 3> &volumes);
     void updateEndPointValues(float ep1, float ep2);
+    // Puts the method model's results of a finished cycle into the current cycle: by the single
+    // form for a standardisation or a blank run, by the array form for a titration. An end point
+    // without a result (a zero or missing divisor) is held as NaN and stored as an empty text.
+    void applyCycleResults(const ConcentrationCalc::CycleResults &results, bool singleForm);
 
     QList<TitrationCycleModel *> titrationCycles() const { return m_titrationCycles; }
     void setTitrationCycles(const QList<TitrationCycleModel *> &cycles);

@@ -116,6 +116,9 @@ public slots:
     // blankConcentration and blankRequiredValue of its titrationSetupTable row, stamped now.
     bool updateMethodTable(int methodId, float blankConcentration);
 
+protected:
+    void clearChanged() override { m_isTitrationChanged = false; }
+
 private:
     float m_sampleAmountValue = 1.0f;
     QString m_avgConc;

@@ -6,6 +6,7 @@
 #include "electrodesetupmodel.h"
 #include "methodmodel.h"
 #include "sandboxfixture.h"
+#include "titrantsetupmodel.h"
 #include "setupmodel.h"
 #include "titrationsetupmodel.h"
 
@@ -27,6 +28,7 @@ private slots:
     void reInitializeMethodModel();
     void methodLists();
     void copyStandardization();
+    void parametersForTheCore();
 
 private:
     int saveMethod(const QString &name, const QString &electrodeType = QStringLiteral("pH"));
@@ -66,6 +68,16 @@ void TstDataManagerMethods::firstStartCreatesReservedMethod()
     QVERIFY(dm->methods().isEmpty());
     QCOMPARE(dm->electrodeSetupModel(), dm->methodModel()->electrodeSetupModel());
     QCOMPARE(dm->electrodeSetupModel()->methodId(), int(MethodModel::ReservedId));
+
+    // a restored backup of an older release keeps a clear-text password: the next start
+    // replaces it by its digest
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable (id, methodName, methodPassword) VALUES (12, 'Old', 'open sesame')")));
+    DataManagerBase::destroyInstance();
+    dm = DataManagerBase::dmPtr();
+    QVERIFY(q.exec(QStringLiteral("SELECT methodPassword FROM methodSetupTable WHERE id = 12")) && q.next());
+    QVERIFY(q.value(0).toString().startsWith(QLatin1String("pbkdf2-sha256$")));
+    QVERIFY(dm->methodModel()->checkPassword(12, QStringLiteral("open sesame")));
 }
 
 void TstDataManagerMethods::startupMethod_data()
@@ -152,9 +164,9 @@ void TstDataManagerMethods::methodLists()
 void TstDataManagerMethods::copyStandardization()
 {
     DataManagerBase *dm = DataManagerBase::dmPtr();
-    dm->copyStandardization(1, 2); // no run table yet: nothing happens
+    dm->copyStandardization(1, 2); // no stored run yet: nothing happens
     QSqlQuery q;
-    QVERIFY(q.exec(QStringLiteral("CREATE TABLE titrationTable (id integer PRIMARY KEY AUTOINCREMENT, titrationType varchar(30),"
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS titrationTable (id integer PRIMARY KEY AUTOINCREMENT, titrationType varchar(30),"
                                   " titrationDateTime varchar(30), methodName varchar(50), titrantName varchar(50),"
                                   " titrantPercentage float, sensorName varchar(50), cycleno integer, methodId integer,"
                                   " mcreatedAt DATETIME, mupdatedAt DATETIME)")));
@@ -172,6 +184,70 @@ void TstDataManagerMethods::copyStandardization()
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM titrationTable")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 4);
+}
+
+void TstDataManagerMethods::parametersForTheCore()
+{
+    DataManagerBase *dm = DataManagerBase::dmPtr();
+    TitrationSetupModel *titration = dm->titrationSetupModel();
+    TitrantSetupModel *titrant = dm->titrantSetupModel();
+    titration->setTitrationTechnique(QStringLiteral("Preset End Pt."));
+    titration->setTitrationProcessControl(QStringLiteral("User Defined"));
+    titration->setNoOfEndPoints(3);
+    titration->setEndPointValues(4.5f);
+    titration->setEndPointValues_Third(8.2f);
+    titration->setPreDoseTitrantVolume(1.5f);
+    titration->setMaxTotalTitrantVolume(25.0f);
+    titration->setDeltaE(12.0f);
+    titration->setTMax(40);
+    titration->setStirSpeed(QStringLiteral("Very Fast"));
+    titrant->setStandTechnique(QStringLiteral("Equivalence Pt."));
+    titrant->setStandProcessControl(QStringLiteral("Quick"));
+    titrant->setNoOfEndPoints(2);
+    titrant->setEndPointsValueSecond(9.1f);
+    titrant->setMaxTotalVolume(15.0f);
+    titrant->setStirSpeed(QStringLiteral("Slow"));
+
+    // the core reads the method through its own view of the data manager
+    const DataManager *core = DataManager::instance();
+    QCOMPARE(core, static_cast<DataManager *>(dm));
+
+    dm->setDeviceMode(QStringLiteral("Titration"));
+    QCOMPARE(core->getTitrationTechnique(), 0);
+    QCOMPARE(core->getTitrationProcessCtrl(), 3);
+    QCOMPARE(core->getNoOfEndpoints(), 3);
+    QCOMPARE(core->getEndpointValue_First(), 4.5f);
+    QCOMPARE(core->getEndpointValue_Third(), 8.2f);
+    QCOMPARE(core->getPreDoseTitrantVolume(), 1.5f);
+    QCOMPARE(core->getTitratrationOrStandardardizationMaxVolmL(), 25.0f);
+    QCOMPARE(core->getDeltaE(), 12.0f);
+    QCOMPARE(core->gettMax(), 40);
+    QCOMPARE(core->getIndexOfStirSpeed(), 5);
+    // a blank run: one end point, no pre-dose, Careful
+    dm->setBlankTitrationMode(true);
+    QCOMPARE(core->getNoOfEndpoints(), 1);
+    QCOMPARE(core->getPreDoseTitrantVolume(), 0.0f);
+    QCOMPARE(core->getTitrationProcessCtrl(), 2);
+    dm->setBlankTitrationMode(false);
+    dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("ISE-MKA"));
+    dm->electrodeSetupModel()->setIseType(QStringLiteral("Calcium (Ca2+)"));
+    QCOMPARE(core->getTitrationTechnique(), 3);
+    QCOMPARE(core->getElectrode(), 3);
+
+    dm->setDeviceMode(QStringLiteral("Standardization"));
+    QCOMPARE(core->getTitrationTechnique(), 1);
+    QCOMPARE(core->getTitrationProcessCtrl(), 1);
+    QCOMPARE(core->getNoOfEndpoints(), 2);
+    QCOMPARE(core->getEndpointValue_Third(), 9.1f); // the titrant's second
+    QCOMPARE(core->getTitratrationOrStandardardizationMaxVolmL(), 15.0f);
+    QCOMPARE(core->getIndexOfStirSpeed(), 2);
+
+    dm->setDeviceMode(QStringLiteral("Measurement"));
+    QCOMPARE(core->getNoOfEndpoints(), -999);
+    QCOMPARE(core->getDeltaE(), -999.0f);
+    QCOMPARE(core->getTitratrationOrStandardardizationMaxVolmL(), 0.0f);
+    QCOMPARE(core->getIndexOfStirSpeed(), 2); // any mode but Titration: the titrant's
+    QCOMPARE(core->getTitrationTechnique(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDataManagerMethods)

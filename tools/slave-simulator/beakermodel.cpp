@@ -88,6 +88,8 @@ bool BeakerModel::setModel(const QString &model, const QHash<QString, double> &p
         m_params = values;
         if (model == QLatin1String("flat"))
             m_noise = 0.0;
+        // Ion-selective electrodes settle more slowly than pH and redox electrodes.
+        m_tau = model == QLatin1String("ise") ? 7.0 : 1.5;
         newSample();
         m_potential = equilibriumMv();
         return true;

@@ -21,7 +21,8 @@
 //                e0s e0t (formal potentials against the reference), v0
 //   redox-std    mv
 //   ise          e0, z (ion charge, signed), cx (sample), cs (standard added), floor, v0
-// Electrode parameters: slope (fraction, pH and ISE), offset (pH electrode, mV).
+// Electrode parameters: slope (fraction, pH and ISE), offset (pH electrode, mV). Choosing a
+// model sets the electrode's time constant to its usual value (ISE 7 s, others 1.5 s).
 class BeakerModel
 {
 public:

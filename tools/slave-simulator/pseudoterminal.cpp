@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -52,6 +53,15 @@ bool PseudoTerminal::open(const QString &linkPath, QString *error)
         return false;
     }
     m_linkPath = linkPath;
+    // A serial port opened exclusively and never closed (the application crashed) would stay
+    // exclusive while our own descriptor keeps the line open: release it now and then, so
+    // that a restarted application can open it again.
+    auto *release = new QTimer(this);
+    connect(release, &QTimer::timeout, this, [this] {
+        if (m_slave >= 0)
+            ::ioctl(m_slave, TIOCNXCL);
+    });
+    release->start(1000);
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PseudoTerminal::readMaster);
     return true;

@@ -117,7 +117,11 @@ void SlaveFirmware::receive(const QByteArray &bytes)
 
 void SlaveFirmware::update()
 {
-    m_burette.advance(now());
+    const qint64 t = now();
+    if (m_temperatureRate != 0.0)
+        m_beaker.setTemperature(m_beaker.temperature() + m_temperatureRate * (t - m_lastUpdateMs) / 60000.0);
+    m_lastUpdateMs = t;
+    m_burette.advance(t);
     m_beaker.add(m_burette.takeDosed());
 }
 
@@ -319,6 +323,8 @@ QString SlaveFirmware::setValue(const QString &key, const QString &value)
         return QStringLiteral("ERR %1 needs a number").arg(key);
     if (key == QLatin1String("temperature"))
         m_beaker.setTemperature(v);
+    else if (key == QLatin1String("temperature-rate"))
+        m_temperatureRate = v;
     else if (key == QLatin1String("noise"))
         m_beaker.setNoise(std::max(0.0, v));
     else if (key == QLatin1String("tau"))

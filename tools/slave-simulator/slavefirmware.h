@@ -69,6 +69,8 @@ private:
     int m_backlight = 0;
     int m_valve = 0;
     qint64 m_lastStamp = -1;
+    double m_temperatureRate = 0.0; // degC per minute
+    qint64 m_lastUpdateMs = 0;
     qint64 m_answerDelay = 0;
     qint64 m_splitDelay = 60;
     int m_splitCount = 0;

@@ -38,6 +38,48 @@ void DataManager::setMultipleEndPointVolumes(const std::array<double, 3> &volume
         qDebug() << "Endpoint " << n << ": " << volumes[size_t(n - 1)];
 }
 
+void DataManager::setDeviceMode(const QString &mode)
+{
+    qDebug() << "DeviceMode set to " << mode;
+    m_deviceMode = mode;
+}
+
+void DataManager::setMillivolts(float mV)
+{
+    m_millivolts = mV;
+    emit freshDataAvailable();
+}
+
+float DataManager::getScaledVal() const
+{
+    if (getElectrode() == 0) {
+        if (titrationDisplayUnits() == QLatin1String("pH"))
+            return millivoltsToPH(m_millivolts);
+        return m_millivolts;
+    }
+    if (getElectrode() != 1)
+        qDebug() << "DataManagerBase::getScaledVal() ---  ERROR: Unhandled unit";
+    return m_millivolts;
+}
+
+void DataManager::setQmlStirSpeed(int index)
+{
+    m_qmlStirSpeed = index;
+    notifyValueChanged();
+}
+
+void DataManager::setQmlStirrerState(bool on)
+{
+    m_qmlStirrerState = on;
+    notifyValueChanged();
+}
+
+void DataManager::setRinseCycles(int cycles)
+{
+    m_rinseCycles = cycles;
+    emit rinseCyclesChanged();
+}
+
 void DataManager::getSigMKAPointsToUI(const QVariant &volume, const QVariant &mV, const QVariant &calConc,
                                       const QVariant &precision, const QVariant &drift,
                                       const QVariant &slope, const QVariant &E0)

@@ -4,7 +4,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <QVector>
+
 #include <array>
+
+class CMeasurementContext;
+class LogManager;
 
 // The titrator core's view of the data manager. The core (controllers and algorithms) reaches
 // the application's data manager only through this class, so that it builds and is tested
@@ -17,6 +22,7 @@
 class DataManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int rinseCycles READ rinseCycles WRITE setRinseCycles NOTIFY rinseCyclesChanged)
 public:
     explicit DataManager(QObject *parent = nullptr);
     ~DataManager() override;
@@ -56,6 +62,9 @@ public:
     // 0-5 from the stir-speed text.
     virtual int getIndexOfStirSpeed() const { return 0; }
 
+    // A property of the current titration setup as text ("titrationTechnique", ...); empty in
+    // a bare core.
+    virtual QString titrationSetupText(const char *property) const { Q_UNUSED(property) return QString(); }
     // Of the current titration setup: the display unit ("pH", anything else means mV).
     virtual QString titrationDisplayUnits() const { return QString(); }
     // Known addition: total solution volume (mL), sample amount in the form the result unit
@@ -72,6 +81,11 @@ public:
     virtual float convertToResultUnits(float molar) const { return molar; }
     // Of the current titrant setup: its concentration in mol/L.
     virtual float titrantConcentrationMolar() const { return 0; }
+
+    // The device mode: "Titration", "Standardization", "Measurement", "Calibration" or empty.
+    // It decides which setup the getters above read; the setter logs and emits nothing.
+    QString deviceMode() const { return m_deviceMode; }
+    void setDeviceMode(const QString &mode);
 
     // Conversions through the pH calibration and the working temperature. The defaults are the
     // ideal electrode at 25 °C (0 mV at pH 7, -59.16 mV/pH); the application answers them
@@ -111,6 +125,8 @@ public:
     virtual void setMfgSerialNum(const QString &serial);
     QString mfgSerialNum() const { return m_mfgSerialNum; }
     virtual void saveSlaveIdentity(const QString &version, const QString &serial);
+    // The titrator core's version text (handed over by the titration controller).
+    virtual void setTitrationCoreVersion(const QString &version) { Q_UNUSED(version) }
 
     // --- titration run state and results ---
     // The end-point volumes of a finished run (µL); logs "Endpoint n: value" for the method's
@@ -124,7 +140,45 @@ public:
     float epResult1() const { return m_epResult1; }
     float epResult2() const { return m_epResult2; }
 
+    // Latest electrode potential (mV); the setter emits freshDataAvailable().
+    void setMillivolts(float mV);
+    float millivolts() const { return m_millivolts; }
+    // The latest potential in display units: pH for a pH electrode whose method shows pH,
+    // otherwise mV.
+    float getScaledVal() const;
+
+    bool getTitrationCancelled() const { return m_titrationCancelled; }
+    void setTitrationCancelled(bool cancelled) { m_titrationCancelled = cancelled; }
+    // Stirrer speed index and on/off state chosen on the pages; the setters notify the pages.
+    int qmlStirSpeed() const { return m_qmlStirSpeed; }
+    void setQmlStirSpeed(int index);
+    bool qmlStirrerState() const { return m_qmlStirrerState; }
+    void setQmlStirrerState(bool on);
+    // Rinse cycles still to run (counted down during a rinse) and the count at its start.
+    int rinseCycles() const { return m_rinseCycles; }
+    void setRinseCycles(int cycles);
+    int lastStartRinseCycles() const { return m_lastStartRinseCycles; }
+    void setLastStartRinseCycles(int cycles) { m_lastStartRinseCycles = cycles; }
+
+    // The run's text logs ("logFiles/titrationLogs" base "titration", "logFiles/rawTitrationLogs"
+    // base "rawTitration"); made by the application's data manager, null in a bare core.
+    LogManager *titrationLogFile = nullptr;
+    LogManager *rawTitrationLogFile = nullptr;
+
+    // Hooks into the application's run records (no effect in a bare core).
+    // The current method's setups were used by a run: their changed flags go back to false.
+    virtual void clearMethodChangedFlags() {}
+    // Cycles of the run record.
+    virtual int titrationCycleCount() const { return 0; }
+    // One curve point (mL, display units) into the current cycle of the run record.
+    virtual void addCurvePoint(double volumeMl, float reading) { Q_UNUSED(volumeMl) Q_UNUSED(reading) }
+    // The pages' change notice (valueChanged() of the application's data manager).
+    virtual void notifyValueChanged() {}
+
 public slots:
+    // A finished run: the end-point volumes become results of the current cycle.
+    virtual void titrationCompleted() {}
+
     // Known-addition points and result for the run page, each value as QString::number.
     void getSigMKAPointsToUI(const QVariant &volume, const QVariant &mV, const QVariant &calConc,
                              const QVariant &precision, const QVariant &drift, const QVariant &slope,
@@ -135,10 +189,62 @@ signals:
     void sigMKAPointsToUI(QString volume, QString mV, QString calConc, QString precision,
                           QString drift, QString slope, QString E0);
     void mkaTitrationCompleted(QString avgConc, QString slope, QString spike);
+    void freshDataAvailable();
+    void rinseCyclesChanged();
 
 public:
 
     // --- meter and calibration ---
+    // The measurement context of the meter controller, which stores it here; null before.
+    CMeasurementContext *m_MeasContext = nullptr;
+
+    // The probe settings of a record: electrode type ("pH", "Redox", "ISE..."), ion name,
+    // display resolution, significant digits, buffer group and direct-measurement unit.
+    struct ProbeSettings
+    {
+        QString probeType;
+        QString iseType;
+        float resolution = 0.01f;
+        int significantDigits = 3;
+        QString bufferGroup = QStringLiteral("USA");
+        QString directMeasureUnit;
+    };
+    // One stored calibration point.
+    struct CalibrationPoint
+    {
+        float voltage = 0;
+        float slope = 0;
+        float offset = 0;
+        float temperature = 25;
+        float buffer = 0;
+        float calValue = 0;
+    };
+    // Settings of the electrode setup, the direct-measurement record and the current
+    // calibration record (false when there is no calibration record).
+    virtual ProbeSettings electrodeProbe() const { return ProbeSettings(); }
+    virtual ProbeSettings measurementProbe() const { return ProbeSettings(); }
+    virtual bool calibrationProbe(ProbeSettings *settings) const { Q_UNUSED(settings) return false; }
+    // Points and average slope of the current calibration record.
+    virtual QVector<CalibrationPoint> calibrationPoints() const { return {}; }
+    virtual float calibrationAvgSlope() const { return 100.0f; }
+    virtual void setCalibrationAvgSlope(float value) { Q_UNUSED(value) }
+    virtual void setCalibrationStability(bool stable) { Q_UNUSED(stable) }
+    // The direct-measurement record's reading and message.
+    virtual void setMeasurementReading(float scaled, float mV, bool stable) { Q_UNUSED(scaled) Q_UNUSED(mV) Q_UNUSED(stable) }
+    virtual void setMeasureMessage(const QString &message) { Q_UNUSED(message) }
+    // The live calibration point the calibration pages show.
+    virtual void setLivePointCalValue(float value) { Q_UNUSED(value) }
+    virtual void setLivePointVoltage(float mV) { Q_UNUSED(mV) }
+    // An accepted point appended to the current calibration.
+    virtual void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp)
+    {
+        Q_UNUSED(fmV) Q_UNUSED(pH) Q_UNUSED(Buff) Q_UNUSED(Slope) Q_UNUSED(Offset) Q_UNUSED(Temp)
+    }
+    // The newest stored calibration of that electrode becomes the current one (none: null).
+    virtual void loadLastCalibration(const QString &probeType, const QString &iseType)
+    {
+        Q_UNUSED(probeType) Q_UNUSED(iseType)
+    }
 
 signals:
     // slave link, burette and probe state
@@ -156,6 +262,13 @@ private:
     std::array<double, 3> m_resultArray{{0.0, 0.0, 0.0}};
     float m_epResult1 = 0.0f;
     float m_epResult2 = 0.0f;
+    QString m_deviceMode;
+    float m_millivolts = 0.0f;
+    bool m_titrationCancelled = false;
+    int m_qmlStirSpeed = 0;
+    bool m_qmlStirrerState = false;
+    int m_rinseCycles = 3;
+    int m_lastStartRinseCycles = 3;
 
     // slave link, burette and probe state
     float m_temperature = 25.0f;

@@ -96,9 +96,11 @@ private slots:
     void missingSetupRowsLoadDefaults();
     void newTitration();
     void installStagedMethods();
+    void stagedListSavedUnderItsIds();
     void storedConcentrationAndBlank();
     void blankConcentrationHandOver();
     void avgConcStoredAtOnce();
+    void resetsAndChangedFlags();
     void json();
     void migrateMethodTable();
     void migrateSetupTables();
@@ -241,6 +243,22 @@ void TstMethodModel::failedSaveKeepsState()
 
 void TstMethodModel::passwordsAreDigests()
 {
+    // PBKDF2-HMAC-SHA256 of "password" with salt "salt" (published test vectors)
+    const QString salt = QString::fromLatin1(QByteArray("salt").toBase64());
+    const QString c1 = QStringLiteral("pbkdf2-sha256$1$%1$%2").arg(salt, QString::fromLatin1(
+        QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b").toBase64()));
+    const QString c4096 = QStringLiteral("pbkdf2-sha256$4096$%1$%2").arg(salt, QString::fromLatin1(
+        QByteArray::fromHex("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a").toBase64()));
+    QVERIFY(PasswordDigest::isDigest(c1));
+    QVERIFY(PasswordDigest::check(c1, QStringLiteral("password")));
+    QVERIFY(PasswordDigest::check(c4096, QStringLiteral("password")));
+    QVERIFY(!PasswordDigest::check(c4096, QStringLiteral("passwort")));
+    QVERIFY(!PasswordDigest::isDigest(QStringLiteral("pbkdf2-sha256$x$%1$abc").arg(salt)));
+    // an older release's clear text still opens, and is hashed when normalised
+    QVERIFY(PasswordDigest::check(QStringLiteral("abc"), QStringLiteral("abc")));
+    QVERIFY(PasswordDigest::isDigest(PasswordDigest::normalised(QStringLiteral("abc"))));
+    QCOMPARE(PasswordDigest::normalised(c1), c1);
+
     MethodModel m;
     QVERIFY(m.saveMethodValues(QStringLiteral("Locked"), QStringLiteral("s3cret")));
     const int locked = m.id();
@@ -283,6 +301,15 @@ void TstMethodModel::rename()
     QCOMPARE(text(QStringLiteral("SELECT methodName FROM methodSetupTable WHERE id = %1").arg(b.id())), QStringLiteral("B2"));
     QVERIFY(!a.updateMethodModel(b.id(), QStringLiteral("  "), QString()));
     QVERIFY(!a.updateMethodModel(777, QStringLiteral("C"), QString()));
+    QCOMPARE(a.success(), 0);
+
+    // a rename that keeps the password
+    QVERIFY(a.updateMethodModel(b.id(), QStringLiteral("B3"), QStringLiteral("kept")));
+    QVERIFY(a.renameMethod(b.id(), QStringLiteral("B4")));
+    QCOMPARE(a.success(), 1);
+    QCOMPARE(text(QStringLiteral("SELECT methodName FROM methodSetupTable WHERE id = %1").arg(b.id())), QStringLiteral("B4"));
+    QVERIFY(a.checkPassword(b.id(), QStringLiteral("kept")));
+    QVERIFY(!a.renameMethod(b.id(), QStringLiteral("A")));
     QCOMPARE(a.success(), 0);
 }
 
@@ -459,6 +486,30 @@ void TstMethodModel::installStagedMethods()
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Acid~3")));
 }
 
+void TstMethodModel::stagedListSavedUnderItsIds()
+{
+    // two files of two instruments may carry the same method name
+    QVERIFY(MethodModel::createTables(QStringLiteral("_temp")));
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_temp (id, methodName, methodPassword) VALUES (5, 'Same', 'clear')")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_temp (id, methodName) VALUES (6, 'Same')")));
+    TitrantSetupModel staged;
+    staged.setMethodId(6);
+    staged.setTitrantName(QStringLiteral("HCl"));
+    QVERIFY(staged.storeForMethod(false, QStringLiteral("_temp")));
+
+    MethodModel m;
+    m.loadMethodList(QStringLiteral("_temp"));
+    QCOMPARE(m.importedMethodCount(), 2);
+    QVERIFY(m.saveMethodList(QStringLiteral("_import")));
+    QVERIFY(m.saveMethodList(QStringLiteral("_import"))); // again: the same rows, replaced
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable_import WHERE methodName = 'Same'")), 2);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM titrantSetupTable_import WHERE methodId = 6")), 1);
+    QCOMPARE(text(QStringLiteral("SELECT titrantName FROM titrantSetupTable_import WHERE methodId = 6")), QStringLiteral("HCl"));
+    QVERIFY(text(QStringLiteral("SELECT methodPassword FROM methodSetupTable_import WHERE id = 5")).startsWith(QLatin1String("pbkdf2")));
+    QVERIFY(!m.saveMethodList(QStringLiteral("_other")));
+}
+
 void TstMethodModel::storedConcentrationAndBlank()
 {
     MethodModel m;
@@ -508,6 +559,45 @@ void TstMethodModel::avgConcStoredAtOnce()
     MethodModel loaded;
     QVERIFY(loaded.loadFromDb(m.id()));
     QCOMPARE(loaded.titrationSetupModel()->avgConc(), QStringLiteral("0.1023 M"));
+}
+
+void TstMethodModel::resetsAndChangedFlags()
+{
+    ElectrodeSetupModel e;
+    e.setElectrodeType(QStringLiteral("ISE-Titration"));
+    e.setElectrodeName(QStringLiteral("F-"));
+    e.setResolution(0.1f);
+    e.setDirectMeasureUnit(QStringLiteral("mg/L"));
+    e.resetElectrodeValues();
+    QCOMPARE(e.electrodeType(), QStringLiteral("ISE-Titration")); // the kind stays
+    QCOMPARE(e.electrodeName(), QString());
+    QCOMPARE(e.bufferGroup(), QStringLiteral("USA"));
+    QCOMPARE(e.resolution(), 0.001f);
+    QCOMPARE(e.iseType(), QStringLiteral("Ammonia (NH3)"));
+    QCOMPARE(e.significantDigits(), 4);
+    QCOMPARE(e.directMeasureUnit(), QStringLiteral("ppm"));
+
+    TitrantSetupModel t;
+    t.resetTitrantValues(QStringLiteral("pH"));
+    QCOMPARE(t.titrantName(), QStringLiteral("NaOH"));
+    QCOMPARE(t.endPoint_Unit(), QStringLiteral("pH"));
+    t.resetTitrantValues(QStringLiteral("Redox"));
+    QCOMPARE(t.endPoint_Unit(), QStringLiteral("mV"));
+    t.resetTitrantValues(QStringLiteral("ISE-MKA"));
+    QCOMPARE(t.titrantConcentration(), QStringLiteral("mg/L"));
+
+    // a setup just loaded carries no change mark; setting the mark signals
+    MethodModel m;
+    QVERIFY(m.saveMethodValues(QStringLiteral("Flags")));
+    QSignalSpy spy(m.titrantSetupModel(), &MethodPartModel::valueChanged);
+    m.electrodeSetupModel()->setIsElectrodeChanged(true);
+    m.titrantSetupModel()->setIsTitrantChanged(true);
+    m.titrationSetupModel()->setIsTitrationChanged(true);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(m.loadFromDb(m.id()));
+    QVERIFY(!m.electrodeSetupModel()->isElectrodeChanged());
+    QVERIFY(!m.titrantSetupModel()->isTitrantChanged());
+    QVERIFY(!m.titrationSetupModel()->isTitrationChanged());
 }
 
 void TstMethodModel::json()

@@ -1,8 +1,15 @@
-#include "runtestdb.h"
+#include "modeltestdb.h"
+
+#include <memory>
 
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "clock.h"
+#include "electrodesetupmodel.h"
+#include "logsnapshot.h"
+#include "methodmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationsetupmodel.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "standardisationlogmodel.h"
@@ -13,6 +20,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QSqlError>
 
 // The titration and standardisation logs against a real database: the snapshot layouts and
 // forms, the calibration lookup, the standardisation link, the two rings with the rows that
@@ -28,28 +36,35 @@ private slots:
     void tableLayouts_data();
     void tableLayouts();
     void snapshotColumnsAndForms();
+    void snapshotReadsPublishedProperties();
     void calibrationLookup_data();
     void calibrationLookup();
     void failedInsertLeavesNoEntry();
     void updatesWriteIntoTheNewEntry();
     void standardisationLink_data();
     void standardisationLink();
+    void standardisedRule_data();
+    void standardisedRule();
     void titrationRing_data();
     void titrationRing();
     void standardisationRing();
     void nearlyFullNotice_data();
     void nearlyFullNotice();
     void standardisationSave();
+    void listObjectsReadEntriesBack();
     void migrations_data();
     void migrations();
 
 private:
-    // A stand-in for a method record: a plain object carrying the published values.
-    QObject *record(const QVariantMap &values)
+    // A method record with the given published values.
+    template <typename Record>
+    Record *record(const QVariantMap &values)
     {
-        auto *o = new QObject(this);
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            o->setProperty(it.key().toLatin1().constData(), it.value());
+        auto *o = new Record(this);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            if (!o->setProperty(it.key().toLatin1().constData(), it.value()))
+                qFatal("%s has no property %s", o->metaObject()->className(), qPrintable(it.key()));
+        }
         return o;
     }
     void pointAtRun(TitrationLogModel &log);
@@ -57,11 +72,11 @@ private:
                                  const QString &name = QStringLiteral("probe"));
     static void fillLog(const QString &table, int rows, const QString &electrodeType = QStringLiteral("pH"));
 
-    RunTestDb m_db;
-    QObject *m_method = nullptr;
-    QObject *m_electrode = nullptr;
-    QObject *m_titrant = nullptr;
-    QObject *m_titrationSetup = nullptr;
+    std::unique_ptr<ModelTestDb> m_db;
+    MethodModel *m_method = nullptr;
+    ElectrodeSetupModel *m_electrode = nullptr;
+    TitrantSetupModel *m_titrant = nullptr;
+    TitrationSetupModel *m_titrationSetup = nullptr;
     TitrationModel *m_run = nullptr;
     CalibrationCycleModel *m_point = nullptr;
     const QDateTime m_now = QDateTime(QDate(2026, 12, 17), QTime(15, 7, 30, 250));
@@ -69,21 +84,22 @@ private:
 
 void TstRunLogs::init()
 {
-    QVERIFY(m_db.open());
-    Clock::setFixed(m_now);
+    m_db = std::make_unique<ModelTestDb>(m_now);
+    QVERIFY(m_db->isOpen());
     TitrationLogModel::setStandardisedCheck({});
-    m_method = record({{"id", 7}, {"methodName", "Acid value"},
-                       {"methodPassword", "pbkdf2-sha256$1000$c2FsdA==$aGFzaA=="},
+    m_method = record<MethodModel>({{"id", 7}, {"methodName", "Acid value"},
                        {"mcreatedAt", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))},
                        {"mupdatedAt", QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 7))}});
-    m_electrode = record({{"id", 17}, {"electrodeName", "Glass"}, {"electrodeType", "pH"},
+    m_method->setMethodPassword(QStringLiteral("secret"));
+    QVERIFY(m_method->isPasswordProtected());
+    m_electrode = record<ElectrodeSetupModel>({{"id", 17}, {"electrodeName", "Glass"}, {"electrodeType", "pH"},
                           {"bufferGroup", "DIN"}, {"resolution", 0.01f}, {"iseType", ""},
                           {"significantDigits", 4}, {"directMeasureUnit", "ppm"}, {"methodId", 7}});
-    m_titrant = record({{"id", 27}, {"titrantName", "NaOH"}, {"nominalConc", 0.1f},
+    m_titrant = record<TitrantSetupModel>({{"id", 27}, {"titrantName", "NaOH"}, {"nominalConc", 0.1f},
                         {"nominalConc_Unit", "M"}, {"resultUnits", "M"}, {"noOfEndPoints", 2},
                         {"titrantConcentrationValue", 0.1023f}, {"methodId", 7},
                         {"mupdatedAt", QDateTime(QDate(2026, 12, 10), QTime(9, 0))}});
-    m_titrationSetup = record({{"id", 37}, {"titrationTechnique", "End Point"},
+    m_titrationSetup = record<TitrationSetupModel>({{"id", 37}, {"titrationTechnique", "End Point"},
                                {"endPointValues", 8.2f}, {"blankConcentration", 0.001f},
                                {"sampleAmountValue", 1.5f}, {"methodId", 7}});
     m_run = new TitrationModel(this);
@@ -100,8 +116,7 @@ void TstRunLogs::cleanup()
 {
     TitrationLogModel::setStandardisedCheck({});
     qDeleteAll(findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
-    Clock::clearFixed();
-    m_db.close();
+    m_db.reset();
 }
 
 void TstRunLogs::pointAtRun(TitrationLogModel &log)
@@ -402,9 +417,8 @@ void TstRunLogs::tableLayouts()
     QFETCH(QString, table);
     QFETCH(QStringList, expected);
     TitrationLogModel log;   // creates both tables
-    for (QString &c : expected)
-        c = c.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + c.section(QLatin1Char(' '), 1).toLower();
-    QCOMPARE(RunTestDb::columns(table), expected);
+    expected.first() += QStringLiteral(" PK");
+    QCOMPARE(ModelTestDb::layout(table), ModelTestDb::lower(expected));
 }
 
 void TstRunLogs::snapshotColumnsAndForms()
@@ -471,6 +485,30 @@ void TstRunLogs::snapshotColumnsAndForms()
     QCOMPARE(at(142).toInt(), 0);
 }
 
+void TstRunLogs::snapshotReadsPublishedProperties()
+{
+    // Every column copied from a record names a property the record publishes (read and
+    // write, so that a stored entry reads back into it).
+    const QHash<int, const QMetaObject *> meta{
+        {int(LogSnapshot::Source::Method), &MethodModel::staticMetaObject},
+        {int(LogSnapshot::Source::ElectrodeSetup), &ElectrodeSetupModel::staticMetaObject},
+        {int(LogSnapshot::Source::CalibrationPoint), &CalibrationCycleModel::staticMetaObject},
+        {int(LogSnapshot::Source::TitrantSetup), &TitrantSetupModel::staticMetaObject},
+        {int(LogSnapshot::Source::Run), &TitrationModel::staticMetaObject},
+        {int(LogSnapshot::Source::TitrationSetup), &TitrationSetupModel::staticMetaObject}};
+    int checked = 0;
+    for (const LogSnapshot::Column &column : LogSnapshot::titrationLogColumns()) {
+        const QMetaObject *m = meta.value(int(column.source));
+        if (!m || (column.source == LogSnapshot::Source::CalibrationPoint && qstrcmp(column.property, "id") == 0))
+            continue;
+        const int index = m->indexOfProperty(column.property);
+        QVERIFY2(index >= 0 && m->property(index).isWritable(),
+                 qPrintable(QStringLiteral("%1: %2::%3").arg(column.name, m->className(), column.property)));
+        ++checked;
+    }
+    QCOMPARE(checked, 142 - 1 - 15 - 1 - 2 - 3);   // less password, calibration, point id, times, own
+}
+
 void TstRunLogs::calibrationLookup_data()
 {
     QTest::addColumn<QString>("electrodeType");
@@ -499,13 +537,13 @@ void TstRunLogs::calibrationLookup()
     m_electrode->setProperty("electrodeType", electrodeType);
     m_electrode->setProperty("iseType", ion);
     QVERIFY(log.saveLogValues(false));
-    QCOMPARE(RunTestDb::value("SELECT calibration_Id FROM titrationLogTable").toInt(), expectedId);
+    QCOMPARE(ModelTestDb::scalar("SELECT calibration_Id FROM titrationLogTable").toInt(), expectedId);
     QCOMPARE(log.calibrationModel()->id(), expectedId);
     if (expectedId == 0) {
-        QVERIFY(RunTestDb::value("SELECT calibration_ElectrodeName FROM titrationLogTable").isNull());
+        QVERIFY(ModelTestDb::scalar("SELECT calibration_ElectrodeName FROM titrationLogTable").isNull());
         QVERIFY(!log.calibrationModel()->mcreatedAt().isValid());
     } else {
-        QCOMPARE(RunTestDb::value("SELECT calibration_IseType FROM titrationLogTable").toString(),
+        QCOMPARE(ModelTestDb::scalar("SELECT calibration_IseType FROM titrationLogTable").toString(),
                  log.calibrationModel()->iseType());
     }
 }
@@ -519,16 +557,16 @@ void TstRunLogs::failedInsertLeavesNoEntry()
     log.setAvgConc(QStringLiteral("0.1023"));
     QVERIFY(log.updateLog());
 
-    QVERIFY(RunTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON titrationLogTable "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON titrationLogTable "
                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QVERIFY(!log.saveLogValues(false));
     QCOMPARE(log.id(), 0);
     log.setAvgConc(QStringLiteral("of another run"));
     QVERIFY(!log.updateLog());
     QVERIFY(!log.saveBlankConc(0.5f));
-    QCOMPARE(RunTestDb::value("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1023"));
-    QCOMPARE(RunTestDb::value("SELECT titrationSetup_blankConcentration FROM titrationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT titrationSetup_blankConcentration FROM titrationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.001"));
 }
 
@@ -545,10 +583,10 @@ void TstRunLogs::updatesWriteIntoTheNewEntry()
     log.setRsd(QStringLiteral("0.25"));
     QVERIFY(log.updateLog());
     QVERIFY(log.saveBlankConc(0.25f));
-    QCOMPARE(RunTestDb::value("SELECT AvgConc || '/' || RSD || '/' || titrationSetup_blankConcentration "
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc || '/' || RSD || '/' || titrationSetup_blankConcentration "
                               "FROM titrationLogTable WHERE id = 2").toString(),
              QStringLiteral("0.1023 M/0.25/0.25"));
-    QCOMPARE(RunTestDb::value("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(), QString());
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc FROM titrationLogTable WHERE id = 1").toString(), QString());
 }
 
 void TstRunLogs::standardisationLink_data()
@@ -589,7 +627,7 @@ void TstRunLogs::standardisationLink()
         QVERIFY(q.exec());
     }
     // The method's standardisation runs: the newest by update time gives the date.
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (titrationType, methodId, mcreatedAt, mupdatedAt) VALUES "
         "('Standardization', 7, '2026-12-01T11:00:00.000', '2026-12-01T11:00:00.000'), "
         "('Standardization', 7, '2026-12-11T11:00:00.000', '2026-12-11T11:00:00.000'), "
@@ -609,8 +647,8 @@ void TstRunLogs::standardisationLink()
     QCOMPARE(link->id(), expectedId);
     QCOMPARE(link->AvgConc(), expectedAvg);
     QCOMPARE(link->createdAt(), expectedCreatedAt);
-    QCOMPARE(RunTestDb::value("SELECT standardizationId FROM titrationLogTable").toInt(), expectedId);
-    QObject *titrant = link->titrantSetupModel();
+    QCOMPARE(ModelTestDb::scalar("SELECT standardizationId FROM titrationLogTable").toInt(), expectedId);
+    TitrantSetupModel *titrant = link->titrantSetupModel();
     if (expectedId == 1) {
         QCOMPARE(link->RSD(), QStringLiteral("0.3"));
         QCOMPARE(titrant->property("nominalConc").toFloat(), 0.2f);
@@ -622,6 +660,47 @@ void TstRunLogs::standardisationLink()
         QCOMPARE(titrant->property("nominalConc").toFloat(), 0.1f);
         QCOMPARE(titrant->property("resultUnits").toString(), QStringLiteral("M"));
     }
+}
+
+void TstRunLogs::standardisedRule_data()
+{
+    QTest::addColumn<QString>("runUpdatedAt");      // empty: no standardisation run
+    QTest::addColumn<QString>("titrantUpdatedAt");  // empty: no titrant row; "-": no table
+    QTest::addColumn<bool>("standardised");
+    QTest::newRow("run after the titrant's change") << "2026-12-11T10:00:00.000" << "2026-12-10T09:00:00.000" << true;
+    QTest::newRow("run before the titrant's change") << "2026-12-09T10:00:00.000" << "2026-12-10T09:00:00.000" << false;
+    QTest::newRow("no titrant row") << "2026-12-09T10:00:00.000" << "" << true;
+    QTest::newRow("no titrant table") << "2026-12-09T10:00:00.000" << "-" << false;
+    QTest::newRow("no standardisation run") << "" << "2026-12-10T09:00:00.000" << false;
+}
+
+void TstRunLogs::standardisedRule()
+{
+    QFETCH(QString, runUpdatedAt);
+    QFETCH(QString, titrantUpdatedAt);
+    QFETCH(bool, standardised);
+    QVERIFY(TitrationModel::createTable());
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
+        "INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) VALUES "
+        "('Titration', 7, '2026-12-12T10:00:00.000'), ('Standardization', 8, '2026-12-12T10:00:00.000')")));
+    if (!runUpdatedAt.isEmpty())
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrationTable (titrationType, methodId, mupdatedAt) "
+                                               "VALUES ('Standardization', 7, '%1')").arg(runUpdatedAt)));
+    if (titrantUpdatedAt != QLatin1String("-")) {
+        QVERIFY(m_titrant->createTable());
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) VALUES "
+                                               "(8, '2026-12-13T00:00:00.000')")));
+        if (!titrantUpdatedAt.isEmpty())
+            QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrantSetupTable (methodId, mupdatedAt) "
+                                                   "VALUES (7, '%1')").arg(titrantUpdatedAt)));
+    }
+    QCOMPARE(TitrationModel::isMethodStandardised(7), standardised);
+
+    // The titration log follows the rule while the data manager has installed none.
+    TitrationLogModel log;
+    pointAtRun(log);
+    QVERIFY(log.saveLogValues(false));
+    QCOMPARE(log.standardisationId(), standardised ? -1 : 0);
 }
 
 void TstRunLogs::titrationRing_data()
@@ -641,39 +720,39 @@ void TstRunLogs::titrationRing()
     TitrationCycleModel::createTable();
     fillLog(QStringLiteral("titrationLogTable"), 100, oldestType);
     // The rows behind entry 1 (run 1001) and behind entry 2 (run 1002).
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (id, titrationType) VALUES (1001, 'Titration'), (1002, 'Titration')")));
     for (int run : {1001, 1002}) {
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
                                                "VALUES (1, 1, %1), (2, 1, %1)").arg(run)));
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO mkaTitrationCycleTable (cycleNo, titrationID) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO mkaTitrationCycleTable (cycleNo, titrationID) "
                                                "VALUES (1, %1)").arg(run)));
-        QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO mkaAdditionTable (additionNo, titrationID) "
+        QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO mkaAdditionTable (additionNo, titrationID) "
                                                "VALUES (1, %1), (2, %1)").arg(run)));
     }
-    QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, titrationId) "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, titrationId) "
                                            "VALUES ('Titration Log', 1), ('Titration Log', 2)")));
 
     QVERIFY(log.saveLogValues(false));
     QCOMPARE(log.id(), 101);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationLogTable"), 100);
-    QCOMPARE(RunTestDb::count("SELECT min(id) FROM titrationLogTable"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable WHERE id = 1001"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable WHERE id = 1002"), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationLogTable").toInt(), 100);
+    QCOMPARE(ModelTestDb::scalar("SELECT min(id) FROM titrationLogTable").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable WHERE id = 1001").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable WHERE id = 1002").toInt(), 1);
     const bool mka = oldestType == QLatin1String("ISE-MKA");
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001"), mka ? 2 : 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaTitrationCycleTable WHERE titrationID = 1001"), mka ? 0 : 1);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1001"), mka ? 0 : 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1002"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable WHERE titrationId = 1"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable WHERE titrationId = 2"), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001").toInt(), mka ? 2 : 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaTitrationCycleTable WHERE titrationID = 1001").toInt(), mka ? 0 : 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1001").toInt(), mka ? 0 : 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1002").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable WHERE titrationId = 1").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable WHERE titrationId = 2").toInt(), 1);
 
     // Past the capacity every save removes the lowest id, whatever the count.
-    QVERIFY(RunTestDb::exec(QStringLiteral("DELETE FROM titrationLogTable WHERE id BETWEEN 10 AND 19")));
+    QVERIFY(ModelTestDb::exec(QStringLiteral("DELETE FROM titrationLogTable WHERE id BETWEEN 10 AND 19")));
     QVERIFY(log.saveLogValues(false));
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationLogTable"), 90);
-    QCOMPARE(RunTestDb::count("SELECT min(id) FROM titrationLogTable"), 3);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationLogTable").toInt(), 90);
+    QCOMPARE(ModelTestDb::scalar("SELECT min(id) FROM titrationLogTable").toInt(), 3);
 }
 
 void TstRunLogs::standardisationRing()
@@ -685,24 +764,24 @@ void TstRunLogs::standardisationRing()
     log.setTitrationModel(m_run);
     TitrationCycleModel::createTable();
     fillLog(QStringLiteral("standardisationLogTable"), 100);
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable (id, titrationType) VALUES (1001, 'Standardization'), (1002, 'Standardization')")));
-    QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO titrationCycleTable (cycleNo, inclInAvg, titrationId) "
                                            "VALUES (1, 1, 1001), (1, 1, 1002)")));
-    QVERIFY(RunTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, standardizationId, titrationId) "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("INSERT INTO reportSetupTable (reportType, standardizationId, titrationId) "
                                            "VALUES ('Titrant Log', 1, 0), ('Titrant Log', 2, 0), ('Titration Log', 0, 1)")));
     QSignalSpy notice(&log, &StandardisationLogModel::notificationSignal);
     QVERIFY(log.saveLogValues(true));
     QCOMPARE(log.id(), 101);
     QCOMPARE(notice.count(), 1);
     QCOMPARE(notice.at(0).at(0).value<QVariant>().toInt(), 5);
-    QCOMPARE(RunTestDb::count("SELECT min(id) FROM standardisationLogTable"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM standardisationLogTable"), 100);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable WHERE id = 1001"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002"), 1);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable WHERE standardizationId = 1"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM reportSetupTable"), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT min(id) FROM standardisationLogTable").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM standardisationLogTable").toInt(), 100);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable WHERE id = 1001").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1001").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 1002").toInt(), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable WHERE standardizationId = 1").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM reportSetupTable").toInt(), 2);
 }
 
 void TstRunLogs::nearlyFullNotice_data()
@@ -764,17 +843,63 @@ void TstRunLogs::standardisationSave()
     log.setAvgConc(QStringLiteral("0.1001"));
     log.setRSD(QStringLiteral("0.12"));
     QVERIFY(log.updateStandardisationLog());
-    QCOMPARE(RunTestDb::value("SELECT AvgConc || ' ' || RSD FROM standardisationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc || ' ' || RSD FROM standardisationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1001 0.12"));
 
-    QVERIFY(RunTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON standardisationLogTable "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON standardisationLogTable "
                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     QVERIFY(!log.saveLogValues(false));
     QCOMPARE(log.id(), 0);
     log.setAvgConc(QStringLiteral("of another run"));
     QVERIFY(!log.updateStandardisationLog());
-    QCOMPARE(RunTestDb::value("SELECT AvgConc FROM standardisationLogTable WHERE id = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT AvgConc FROM standardisationLogTable WHERE id = 1").toString(),
              QStringLiteral("0.1001"));
+}
+
+void TstRunLogs::listObjectsReadEntriesBack()
+{
+    storeCalibration(QStringLiteral("pH"), QString(), QStringLiteral("2026-12-17T08:00:00.000"), "newest");
+    {
+        TitrationLogModel log;
+        pointAtRun(log);
+        QVERIFY(log.saveLogValues(false));
+        log.setAvgConc(QStringLiteral("0.1023 M"));
+        QVERIFY(log.updateLog());
+        StandardisationLogModel standardisation;
+        standardisation.setTitrationModel(m_run);
+        standardisation.setTitrantSetupModel(m_titrant);
+        QVERIFY(standardisation.saveLogValues(false));
+    }
+    QSqlQuery q(QStringLiteral("SELECT * FROM titrationlogtable order by datetime(logCreatedAt) DESC"));
+    QVERIFY(q.next());
+    TitrationLogModel entry;
+    entry.readRow(q.record());
+    QCOMPARE(entry.id(), 1);
+    QCOMPARE(entry.count(), 1);
+    QCOMPARE(entry.AvgConc(), QStringLiteral("0.1023 M"));
+    QCOMPARE(entry.createdAt(), m_now);
+    QCOMPARE(entry.methodModel()->property("methodName").toString(), QStringLiteral("Acid value"));
+    QCOMPARE(entry.methodModel()->property("mupdatedAt").toDateTime(), m_method->property("mupdatedAt").toDateTime());
+    QCOMPARE(entry.electrodeSetupModel()->property("resolution").toFloat(), 0.01f);
+    QCOMPARE(entry.calibrationModel()->id(), 1);
+    QCOMPARE(entry.calibrationModel()->electrodeName(), QStringLiteral("newest"));
+    QCOMPARE(entry.calibrationModel()->bufferGroup(), QStringLiteral("DIN"));
+    QCOMPARE(entry.calibrationModel()->stirSpeed(), 4);
+    QCOMPARE(entry.calibrationCycleModel()->voltage(), -12.25f);
+    QCOMPARE(entry.titrantSetupModel()->property("titrantConcentrationValue").toFloat(), 0.1023f);
+    QCOMPARE(entry.titrationModel()->id(), 11);
+    QCOMPARE(entry.titrationModel()->cycleno(), 3);
+    QCOMPARE(entry.titrationSetupModel()->property("blankConcentration").toFloat(), 0.001f);
+    q.finish();
+
+    QSqlQuery s(QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
+    QVERIFY(s.next());
+    StandardisationLogModel listed;
+    listed.readRow(s.record());
+    QCOMPARE(listed.id(), 1);
+    QCOMPARE(listed.createdAt(), m_now);
+    QCOMPARE(listed.titrationModel()->methodId(), 7);
+    QCOMPARE(listed.titrantSetupModel()->property("id").toInt(), 27);
 }
 
 void TstRunLogs::migrations_data()
@@ -804,8 +929,7 @@ void TstRunLogs::migrations()
     }
     const bool titration = table == QLatin1String("titrationLogTable");
     QCOMPARE(titration ? TitrationLogModel::migrate(version) : StandardisationLogModel::migrate(version), result);
-    QCOMPARE(RunTestDb::count(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(table)),
-             tableAfter ? 1 : 0);
+    QCOMPARE(ModelTestDb::tableExists(table), tableAfter);
 }
 
 int main(int argc, char **argv)

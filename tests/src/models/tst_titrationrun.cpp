@@ -1,6 +1,9 @@
-#include "runtestdb.h"
+#include "modeltestdb.h"
+
+#include <memory>
 
 #include "clock.h"
+#include "methodmodel.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
@@ -30,6 +33,7 @@ private slots:
     void runningDuration();
     void arrayCompletion();
     void cycleListRules();
+    void methodResultsFillTheCurrentCycle();
     void runWithThreeCyclesStoredAndReadBack();
     void blankRunSetsLastStandardization();
     void refusedRunStoresNothing_data();
@@ -46,28 +50,27 @@ private slots:
 private:
     static void createMethodTable()
     {
-        QVERIFY(RunTestDb::exec(QStringLiteral(
+        QVERIFY(ModelTestDb::exec(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS methodSetupTable(id integer primary key AUTOINCREMENT,"
             "methodName varchar(30),lastTitration varchar(30),lastStandardization varchar(30),"
             "mupdatedAt DATETIME,isChangeFromHome integer DEFAULT 0)")));
-        QVERIFY(RunTestDb::exec(QStringLiteral(
+        QVERIFY(ModelTestDb::exec(QStringLiteral(
             "INSERT INTO methodSetupTable(id, methodName, lastTitration, lastStandardization) "
             "VALUES (7, 'Acid', 'before', 'before'), (8, 'Other', 'other', 'other')")));
     }
-    RunTestDb m_db;
+    std::unique_ptr<ModelTestDb> m_db;
     const QDateTime m_t0 = QDateTime(QDate(2026, 12, 17), QTime(15, 7, 30, 250));
 };
 
 void TstTitrationRun::init()
 {
-    QVERIFY(m_db.open());
-    Clock::setFixed(m_t0);
+    m_db = std::make_unique<ModelTestDb>(m_t0);
+    QVERIFY(m_db->isOpen());
 }
 
 void TstTitrationRun::cleanup()
 {
-    Clock::clearFixed();
-    m_db.close();
+    m_db.reset();
 }
 
 void TstTitrationRun::tableLayouts_data()
@@ -107,10 +110,8 @@ void TstTitrationRun::tableLayouts()
     TitrationCycleModel cycle;     // titrationCycleTable
     MKATitrationCycleModel mkaCycle;
     MKAadditionModel addition;
-    for (QString &column : expected)
-        column = column.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')
-            + column.section(QLatin1Char(' '), 1).toLower();
-    QCOMPARE(RunTestDb::columns(table), expected);
+    expected.first() += QStringLiteral(" PK");
+    QCOMPARE(ModelTestDb::layout(table), ModelTestDb::lower(expected));
 }
 
 void TstTitrationRun::graphPoints_data()
@@ -226,6 +227,46 @@ void TstTitrationRun::cycleListRules()
     delete first;
 }
 
+void TstTitrationRun::methodResultsFillTheCurrentCycle()
+{
+    TitrationModel run;
+    run.setCycleno(1);
+    ConcentrationCalc::CycleResults r;
+    r.endPoints = 2;
+    r.results[0] = 0.1023;
+    r.volumes = {{10.25, 12.5, 0}};
+    run.applyCycleResults(r, false);          // a titration: the second end point has no result
+    TitrationCycleModel *cycle = run.titrationCycle(0);
+    QCOMPARE(cycle->calCon(), 0.1023f);
+    QVERIFY(qIsNaN(cycle->calCon2()));
+    QVERIFY(qIsNaN(cycle->calCon3()));
+    QCOMPARE(cycle->veqp2(), 12.5f);
+    QVERIFY(cycle->setTitrationCycleValues(4, m_t0));
+    QCOMPARE(ModelTestDb::scalar("SELECT calcon || '|' || calcon2 || '|' || calcon3 || '|' || veqp2 "
+                              "FROM titrationCycleTable").toString(),
+             QStringLiteral("0.1023|||12.5"));
+    const QList<TitrationCycleModel *> loaded = TitrationCycleModel::loadForRun(4);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0)->calCon(), 0.1023f);
+    QVERIFY(qIsNaN(loaded.at(0)->calCon2()));
+    qDeleteAll(loaded);
+    delete cycle;
+
+    // A standardisation through the method model's own calculation, by the single form.
+    MethodModel method;
+    const ConcentrationCalc::CycleResults s = method.completeTitration({5.0, 0, 0}, QStringLiteral("Standardization"), false);
+    TitrationModel standardisation;
+    standardisation.setCycleno(1);
+    standardisation.applyCycleResults(s, true);
+    TitrationCycleModel *c = standardisation.titrationCycle(0);
+    QCOMPARE(c->veqp(), 5.0f);
+    if (s.results[0])
+        QCOMPARE(c->calCon(), float(*s.results[0]));
+    else
+        QVERIFY(qIsNaN(c->calCon()));
+    delete c;
+}
+
 void TstTitrationRun::runWithThreeCyclesStoredAndReadBack()
 {
     createMethodTable();
@@ -257,18 +298,18 @@ void TstTitrationRun::runWithThreeCyclesStoredAndReadBack()
     QCOMPARE(run.id(), 1);
     QCOMPARE(run.mcreatedAt(), savedAt);
 
-    QCOMPARE(RunTestDb::value("SELECT titrationType || '/' || cycleno || '/' || methodId || '/' "
+    QCOMPARE(ModelTestDb::scalar("SELECT titrationType || '/' || cycleno || '/' || methodId || '/' "
                                 "|| mcreatedAt FROM titrationTable").toString(),
              QStringLiteral("Titration/3/7/2026-12-17T15:40:00.000"));
-    QCOMPARE(RunTestDb::value("SELECT lastTitration FROM methodSetupTable WHERE id = 7").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT lastTitration FROM methodSetupTable WHERE id = 7").toString(),
              QStringLiteral("03:40 PM | 12/17/2026"));
-    QCOMPARE(RunTestDb::value("SELECT isChangeFromHome FROM methodSetupTable WHERE id = 7").toInt(), 1);
-    QCOMPARE(RunTestDb::value("SELECT lastStandardization FROM methodSetupTable WHERE id = 7").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT isChangeFromHome FROM methodSetupTable WHERE id = 7").toInt(), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT lastStandardization FROM methodSetupTable WHERE id = 7").toString(),
              QStringLiteral("before"));
-    QCOMPARE(RunTestDb::value("SELECT lastTitration FROM methodSetupTable WHERE id = 8").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT lastTitration FROM methodSetupTable WHERE id = 8").toString(),
              QStringLiteral("other"));
     // Text forms in the stored row.
-    QCOMPARE(RunTestDb::value("SELECT calcon || ' ' || veqp || ' ' || runningDuration || ' ' || "
+    QCOMPARE(ModelTestDb::scalar("SELECT calcon || ' ' || veqp || ' ' || runningDuration || ' ' || "
                                 "lastRunTime FROM titrationCycleTable WHERE cycleNo = 1").toString(),
              QStringLiteral("0.1 1.5 00:01:06.000 12/17/2026 | 03:40 PM"));
 
@@ -304,11 +345,11 @@ void TstTitrationRun::blankRunSetsLastStandardization()
     run.setTitrationType(QStringLiteral("Direct Blank"));
     run.setMethodId(7);
     QVERIFY(run.setTitrationValues(false));
-    QCOMPARE(RunTestDb::value("SELECT lastStandardization FROM methodSetupTable WHERE id = 7").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT lastStandardization FROM methodSetupTable WHERE id = 7").toString(),
              QStringLiteral("03:07 PM | 12/17/2026"));
-    QCOMPARE(RunTestDb::value("SELECT lastTitration FROM methodSetupTable WHERE id = 7").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT lastTitration FROM methodSetupTable WHERE id = 7").toString(),
              QStringLiteral("before"));
-    QCOMPARE(RunTestDb::value("SELECT isChangeFromHome FROM methodSetupTable WHERE id = 7").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT isChangeFromHome FROM methodSetupTable WHERE id = 7").toInt(), 0);
 }
 
 // A run whose row, a cycle row or the method row is refused stores nothing at all: no cycles
@@ -330,15 +371,15 @@ void TstTitrationRun::refusedRunStoresNothing()
     run.setMethodId(7);
     run.setCycleno(1);
     TitrationCycleModel *cycle = run.currentTitrationCycle();
-    QVERIFY(RunTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN "
+    QVERIFY(ModelTestDb::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN "
                                              "SELECT RAISE(ABORT, 'refused'); END")
                                   .arg(refuse == "methodSetupTable" ? "UPDATE" : "INSERT", refuse)));
     QVERIFY(!run.setTitrationValues(false));
     QCOMPARE(run.id(), 0);
     QCOMPARE(cycle->id(), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable"), 0);
-    QCOMPARE(RunTestDb::value("SELECT lastTitration FROM methodSetupTable WHERE id = 7").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT lastTitration FROM methodSetupTable WHERE id = 7").toString(),
              QStringLiteral("before"));
     delete cycle;
 }
@@ -352,7 +393,7 @@ void TstTitrationRun::refusedCycleAlone()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not stored"));
     QVERIFY(!cycle.setTitrationCycleValues(7, m_t0));
     QCOMPARE(cycle.id(), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable"), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable").toInt(), 0);
 
     createMethodTable();
     TitrationModel run;
@@ -360,11 +401,11 @@ void TstTitrationRun::refusedCycleAlone()
     run.setTitrationCycles({&cycle});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not stored"));
     QVERIFY(!run.setTitrationValues(false));
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationTable"), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationTable").toInt(), 0);
 
     cycle.setInclInAvg(1);
     QVERIFY(cycle.setTitrationCycleValues(7, m_t0));
-    QCOMPARE(RunTestDb::value("SELECT titrationId || ' ' || lastRunTime FROM titrationCycleTable").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT titrationId || ' ' || lastRunTime FROM titrationCycleTable").toString(),
              QStringLiteral("7 12/17/2026 | 03:07 PM"));
     QCOMPARE(cycle.titrationId(), 0);   // the record's own field stays as it was
 }
@@ -405,10 +446,10 @@ void TstTitrationRun::knownAdditionRunStoredAndReadBack()
     QCOMPARE(run.mkaAdditionCycles().size(), 2);
     QVERIFY(run.setTitrationValues(false));
 
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable"), 0);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaTitrationCycleTable WHERE titrationID = 1"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1"), 2);
-    QCOMPARE(RunTestDb::value("SELECT lastRuntime FROM mkaTitrationCycleTable WHERE cycleNo = 1").toString(),
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaTitrationCycleTable WHERE titrationID = 1").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaAdditionTable WHERE titrationID = 1").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT lastRuntime FROM mkaTitrationCycleTable WHERE cycleNo = 1").toString(),
              QStringLiteral("12/17/2026 | 03:07 PM"));
 
     const QList<MKATitrationCycleModel *> cycles = MKATitrationCycleModel::loadForRun(1);
@@ -433,13 +474,13 @@ void TstTitrationRun::knownAdditionRunStoredAndReadBack()
     QCOMPARE(additions.at(0)->mupdatedAt(), QDateTime(QDate(2026, 12, 17), QTime(15, 2)));
     QCOMPARE(additions.at(1)->e0(), 0.0f);        // "e0" is not "E0"
     QCOMPARE(additions.at(1)->volume(), 0.5f);
-    QCOMPARE(RunTestDb::value("SELECT E0 FROM mkaAdditionTable WHERE additionNo = 1").toDouble(), -12.5);
+    QCOMPARE(ModelTestDb::scalar("SELECT E0 FROM mkaAdditionTable WHERE additionNo = 1").toDouble(), -12.5);
 
     // A plain run with the same lists writes no known-addition rows.
     run.setElectrodeType(QStringLiteral("pH"));
     QVERIFY(run.setTitrationValues(false));
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM mkaTitrationCycleTable"), 2);
-    QCOMPARE(RunTestDb::count("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 2"), 1);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM mkaTitrationCycleTable").toInt(), 2);
+    QCOMPARE(ModelTestDb::scalar("SELECT count(*) FROM titrationCycleTable WHERE titrationId = 2").toInt(), 1);
 
     qDeleteAll(cycles);
     qDeleteAll(additions);
@@ -477,13 +518,13 @@ void TstTitrationRun::includeInAverageAndLastBlank()
     TitrationCycleModel cycle;
     QVERIFY(cycle.setTitrationCycleValues(3, m_t0));
     QVERIFY(run.updateInculeInAvgCondition(cycle.id(), false));
-    QCOMPARE(RunTestDb::value("SELECT inclInAvg FROM titrationCycleTable").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT inclInAvg FROM titrationCycleTable").toInt(), 0);
     QCOMPARE(cycle.inclInAvg(), 1);
     MKATitrationCycleModel mka;
     mka.setInclAvg(1);
     QVERIFY(mka.setMKATitrationCycleValues(3, m_t0));
     QVERIFY(run.updateInculeInAvgConditioninMKA(mka.id(), false));
-    QCOMPARE(RunTestDb::value("SELECT inclAvg FROM mkaTitrationCycleTable").toInt(), 0);
+    QCOMPARE(ModelTestDb::scalar("SELECT inclAvg FROM mkaTitrationCycleTable").toInt(), 0);
 
     QVERIFY(!run.getLastBlankInput(QStringLiteral("Direct Blank")).isValid());
     createMethodTable();
@@ -501,7 +542,7 @@ void TstTitrationRun::includeInAverageAndLastBlank()
 void TstTitrationRun::constructorTakesFirstStoredRow()
 {
     QVERIFY(TitrationModel::createTable());
-    QVERIFY(RunTestDb::exec(QStringLiteral(
+    QVERIFY(ModelTestDb::exec(QStringLiteral(
         "INSERT INTO titrationTable(titrationType, titrationDateTime, methodName, titrantName, "
         "titrantPercentage, sensorName, cycleno, methodId, mcreatedAt, mupdatedAt) VALUES "
         "('Standardization', 'yesterday', 'Acid', 'NaOH', '99.5', 'pH1', 3, 7, "
@@ -562,9 +603,7 @@ void TstTitrationRun::migrations()
     if (withTable)
         QVERIFY(run ? TitrationModel::createTable() : TitrationCycleModel::createTable());
     QCOMPARE(run ? TitrationModel::migrate(version) : TitrationCycleModel::migrate(version), result);
-    QCOMPARE(RunTestDb::count(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'")
-                                    .arg(table)),
-             tableAfter ? 1 : 0);
+    QCOMPARE(ModelTestDb::tableExists(table), tableAfter);
 }
 
 int main(int argc, char **argv)

@@ -46,6 +46,12 @@ void SlaveSimHarness::stop()
     }
 }
 
+void SlaveSimHarness::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
 QString SlaveSimHarness::control(const QString &command) const
 {
     QString error;

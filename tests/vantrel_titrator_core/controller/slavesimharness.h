@@ -23,6 +23,8 @@ public:
     // Starts the simulator and waits until its device link and control socket exist.
     bool start(const QStringList &arguments = {});
     void stop();
+    // Ends the simulator without its clean-up (its device link stays behind, dangling).
+    void kill();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
 
     // One control command; the reply line ("OK ..." / "ERR ...").

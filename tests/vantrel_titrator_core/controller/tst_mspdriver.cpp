@@ -28,6 +28,7 @@ private slots:
     void identityTextsAreCut();
     void incompleteSystemAnswerKeepsTheIdentity();
     void commandsAreWrittenWithCrLf();
+    void virtualSlave();
 
     void answerEndInTheNextReadIsKept();
     void answerInSeveralReads();
@@ -262,6 +263,48 @@ void TestMspDriver::commandsAreWrittenWithCrLf()
     mspDriver closed;
     closed.queryProbeData(); // no device: dropped
     QCOMPARE(closed.lastCommand(), QString());
+}
+
+void TestMspDriver::virtualSlave()
+{
+    QSignalSpy spy(m_driver, &mspDriver::mspProbeDataSignal);
+    m_driver->enableVirtualMsp();
+    mspStatus s;
+    m_driver->getStatus(&s);
+    QCOMPARE(s.versionText(), QString("0.30"));
+    m_driver->queryProbeData();
+    QCOMPARE(m_driver->lastCommand(), QString("VirtualMSP: MG"));
+    mspProbeData p;
+    m_driver->getProbeData(&p);
+    QCOMPARE(p.mv, 54.313f);
+    QCOMPARE(p.timeStamp, 2500L);
+    QVERIFY(m_driver->isDispenseComplete());
+    m_driver->sendCommand("BDS");
+    QVERIFY(!m_driver->isDispenseComplete());
+    for (int i = 0; i < 16; ++i)
+        m_driver->queryProbeData();
+    m_driver->getProbeData(&p);
+    QCOMPARE(p.mv, 54.313f); // the curve starts again
+    QCOMPARE(spy.count(), 0);
+
+    const QString file = m_sandbox->path("/var/Vantrel/log/simdata/virtual.txt");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("12.5,3000\n-4.25\t3250\n");
+    f.close();
+    mspDriver fromFile;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Using .*virtual.txt for MSP data source.$"));
+    fromFile.enableVirtualMsp(file);
+    QList<float> mv;
+    for (int i = 0; i < 3; ++i) {
+        fromFile.queryProbeData();
+        fromFile.getProbeData(&p);
+        mv << p.mv;
+    }
+    QCOMPARE(mv, QList<float>({12.5f, -4.25f, 12.5f}));
+    fromFile.disableVirtualMsp();
+    fromFile.queryProbeData();
+    QCOMPARE(fromFile.lastCommand(), QString("VirtualMSP: MG")); // dropped: nothing changed
 }
 
 // --- the link controller's receive path ---

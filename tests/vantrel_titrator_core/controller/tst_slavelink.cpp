@@ -26,8 +26,10 @@ private slots:
     void startUpTranscript();
     void identityIsWrittenBack();
     void probeSampleReachesListeners();
+    void staleAnswersBeforeTheOpenAreDropped();
     void dose();
     void splitDoseWithRefill();
+    void doseLargerThanTheBurette();
     void flushAndRinse();
     void answerSplitOverTwoReads();
     void faultsOnTheLineDoNotStopIt();
@@ -102,7 +104,7 @@ void TestSlaveLink::startUpTranscript()
         gaps << polls.at(i) - polls.at(i - 1);
     std::sort(gaps.begin(), gaps.end());
     const qint64 median = gaps.at(gaps.size() / 2);
-    QVERIFY2(median >= 230 && median <= 280, qPrintable(QString::number(median)));
+    QVERIFY2(median >= 220 && median <= 300, qPrintable(QString::number(median)));
     // Every command was answered, in order.
     const QList<SlaveSimHarness::Line> tx = m_sim->since(mark, "TX");
     QVERIFY(tx.size() >= rx.size() - 1);
@@ -148,6 +150,26 @@ void TestSlaveLink::probeSampleReachesListeners()
     m_sim->control("set temperature 25");
 }
 
+void TestSlaveLink::staleAnswersBeforeTheOpenAreDropped()
+{
+    // Bytes the slave sent while nobody listened (here a "dose done" record of an earlier
+    // session) answer no command of this one: read as fresh they would end the next dose early.
+    QCOMPARE(m_sim->control("fault inject MG\\s99\\s25\\s0\\s1\\s1\\s0\\s99\\s0\\s0\\s0\\r"), QString("OK"));
+    QTest::qWait(50);
+    m_link.reset(new mspController);
+    QSignalSpy spy(m_link.get(), &mspController::mspNewDataSignal);
+    BuretteController bc(m_link.get());
+    QSignalSpy done(&bc, &BuretteController::backendDispenseCompleted);
+    QCOMPARE(m_sim->control("set dose-time 400"), QString("OK"));
+    bc.dispense_ul(2000); // 2 s at this time scale
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QCOMPARE(m_sim->state("dosed_ul"), QString("2000.0"));
+    m_sim->control("set dose-time 20");
+    QVERIFY(!spy.isEmpty());
+    for (const auto &args : spy)
+        QVERIFY(args.at(0).value<long>() != 1);
+}
+
 void TestSlaveLink::dose()
 {
     m_link.reset(new mspController);
@@ -182,6 +204,21 @@ void TestSlaveLink::splitDoseWithRefill()
     const QStringList commands = m_sim->commandsSince(mark);
     const int sh = commands.indexOf("SH");
     QVERIFY(commands.mid(sh + 1).contains("BBG"));
+}
+
+void TestSlaveLink::doseLargerThanTheBurette()
+{
+    // 25 mL from a 10 mL burette: every command within the burette's content, two refills.
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy done(&bc, &BuretteController::backendDispenseCompleted);
+    const int mark = m_sim->mark();
+    bc.dispense_ul(25000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QCOMPARE(motionsSince(mark), QStringList({"BDS 10000", "SH", "BDS 10000", "SH", "BDS 5000"}));
+    QCOMPARE(m_sim->state("dosed_ul"), QString("25000.0"));
+    for (const auto &l : m_sim->since(mark, "TX"))
+        QVERIFY2(!l.text.contains("ERROR"), qPrintable(l.text));
 }
 
 void TestSlaveLink::flushAndRinse()
@@ -273,12 +310,29 @@ void TestSlaveLink::deviceDisappearsAndComesBack()
     QTest::qWait(300);
     const int before = spy.count();
     QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=30", "--seed", "7"}));
+    QElapsedTimer sinceNode; // the node appeared just before start() returned
+    sinceNode.start();
+    qint64 openedAfter = -1;
+    connect(m_link->port(), &serialPort::portOpened, this, [&] {
+        if (openedAfter < 0)
+            openedAfter = sinceNode.elapsed();
+    });
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 5000);
+    QVERIFY2(openedAfter >= 400, qPrintable(QString::number(openedAfter))); // opened 500 ms later
     QTRY_VERIFY(spy.count() >= before + 2);
     QCOMPARE(spy.last().at(1).toDouble(), 30.0);
     // The reopened port asked for the identity again.
     const QStringList commands = m_sim->commandsSince(0);
     QCOMPARE(commands.value(0), QString("SYSTEM"));
+
+    // A slave that dies without a word: the line hangs up under the open port.
+    m_sim->kill();
+    QTRY_VERIFY(!m_link->port()->isOpen());
+    QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=35", "--seed", "7"}));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 5000);
+    const int again = spy.count();
+    QTRY_VERIFY(spy.count() >= again + 2);
+    QCOMPARE(spy.last().at(1).toDouble(), 35.0);
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)

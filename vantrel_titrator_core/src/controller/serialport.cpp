@@ -68,6 +68,9 @@ bool serialPort::openPort()
         return false;
     }
     m_openedTarget = nodeTarget(m_deviceName);
+    // What the line holds from before we listened answers nobody's command now (a stale
+    // "dose done" would end the next dose early): start from an empty line.
+    m_port->clear(QSerialPort::AllDirections);
     m_buffer.clear();
     if (!m_pollingStopped)
         m_pollTimer->start();

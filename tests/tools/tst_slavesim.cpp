@@ -1,0 +1,451 @@
+// The simulated slave: its chemistry and burette models, its protocol answers and faults, and
+// the program itself on a pseudo-terminal with its control channel and transcript.
+#include "beakermodel.h"
+#include "burettemodel.h"
+#include "sandboxfixture.h"
+#include "slavefirmware.h"
+#include "slavesimharness.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+using Params = QHash<QString, double>;
+Q_DECLARE_METATYPE(Params)
+
+class TestSlaveSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void acidBaseCurves_data();
+    void acidBaseCurves();
+    void phToPotential();
+    void buffers();
+    void redoxTitration();
+    void knownAdditions();
+    void dynamicsAndNoise();
+    void unknownModelsAreRefused();
+
+    void buretteMotions();
+    void stopAbortsADose();
+
+    void protocolAnswers_data();
+    void protocolAnswers();
+    void probeRecords();
+    void faults();
+
+    void programOnAPseudoTerminal();
+
+private:
+    static QByteArray exchange(SlaveFirmware &fw, const QByteArray &command);
+};
+
+static BeakerModel acidBase(QHash<QString, double> params)
+{
+    BeakerModel b;
+    QString error;
+    if (!b.setModel("acid-base", params, &error))
+        qWarning() << error;
+    return b;
+}
+
+void TestSlaveSim::acidBaseCurves_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<double>("ml");
+    QTest::addColumn<double>("ph");
+    QTest::addColumn<double>("tolerance");
+    const Params hcl = {{"strong", 0.01}, {"titrant", 0.1}, {"v0", 50}};
+    QTest::newRow("HCl start") << hcl << 0.0 << 2.0 << 0.01;
+    QTest::newRow("HCl 4.9 mL") << hcl << 4.9 << 3.71 << 0.05;
+    QTest::newRow("HCl equivalence 5.00 mL") << hcl << 5.0 << 7.0 << 0.01;
+    QTest::newRow("HCl 5.1 mL") << hcl << 5.1 << 10.29 << 0.05;
+    const Params naoh = {{"strong", -0.01}, {"titrant", -0.1}, {"v0", 50}};
+    QTest::newRow("NaOH start") << naoh << 0.0 << 12.0 << 0.01;
+    QTest::newRow("NaOH equivalence") << naoh << 5.0 << 7.0 << 0.01;
+    const Params acetic = {{"strong", 0}, {"weak", 0.01}, {"pka1", 4.76}, {"titrant", 0.1}, {"v0", 50}};
+    QTest::newRow("acetic half-equivalence") << acetic << 2.5 << 4.76 << 0.03;
+    QTest::newRow("acetic equivalence") << acetic << 5.0 << 8.2 << 0.2;
+    const Params diprotic = {{"strong", 0}, {"weak", 0.01}, {"pka1", 4}, {"pka2", 9}, {"titrant", 0.1}, {"v0", 50}};
+    QTest::newRow("diprotic first half") << diprotic << 2.5 << 4.0 << 0.05;
+    QTest::newRow("diprotic first equivalence") << diprotic << 5.0 << 6.5 << 0.1;
+    QTest::newRow("diprotic second half") << diprotic << 7.5 << 9.0 << 0.05;
+}
+
+void TestSlaveSim::acidBaseCurves()
+{
+    QFETCH(Params, params);
+    QFETCH(double, ml);
+    QFETCH(double, ph);
+    QFETCH(double, tolerance);
+    BeakerModel b = acidBase(params);
+    b.add(ml * 1000.0);
+    QVERIFY2(std::abs(b.equilibriumPh() - ph) <= tolerance, qPrintable(QString::number(b.equilibriumPh())));
+}
+
+void TestSlaveSim::phToPotential()
+{
+    BeakerModel b;
+    QString error;
+    QVERIFY(b.setModel("ph", {{"ph", 4.0}}, &error));
+    QCOMPARE(b.equilibriumMv(), 3 * 59.16);
+    b.setTemperature(37.0);
+    QVERIFY(std::abs(b.equilibriumMv() - 3 * 59.16 * 310.15 / 298.15) < 1e-9);
+    b.setTemperature(25.0);
+    b.setSlope(0.95);
+    b.setOffset(-10.0);
+    QVERIFY(std::abs(b.equilibriumMv() - (-10.0 + 0.95 * 3 * 59.16)) < 1e-9);
+}
+
+void TestSlaveSim::buffers()
+{
+    QVERIFY(std::abs(BeakerModel::bufferPh(7.00, 0, 25.0) - 6.9969) < 1e-3);
+    QVERIFY(std::abs(BeakerModel::bufferPh(9.18, 1, 25.0) - 9.184) < 1e-9);
+    QVERIFY(std::abs(BeakerModel::bufferPh(4.01, 0, 25.0) - 4.0096) < 1e-3);
+    QVERIFY(std::isnan(BeakerModel::bufferPh(5.5, 0, 25.0)));
+    // Each buffer's potential falls in its recognition window.
+    struct Window { double nominal; int group; double lower, upper; };
+    const Window windows[] = {{12.46, 0, -382.4, -262.4}, {10.01, 0, -238.1, -118.1}, {7.00, 0, -60, 60},
+                              {4.01, 0, 116.9, 236.9}, {1.68, 0, 254.8, 374.8}, {9.18, 1, -189.3, -69.3},
+                              {6.86, 1, -52, 68}};
+    for (const Window &w : windows) {
+        BeakerModel b;
+        QString error;
+        QVERIFY(b.setModel("buffer", {{"nominal", w.nominal}, {"group", w.group}}, &error));
+        for (double t : {15.0, 25.0, 35.0}) {
+            b.setTemperature(t);
+            const double mv = b.equilibriumMv();
+            QVERIFY2(mv > w.lower && mv < w.upper, qPrintable(QString("%1 at %2: %3").arg(w.nominal).arg(t).arg(mv)));
+        }
+    }
+}
+
+void TestSlaveSim::redoxTitration()
+{
+    BeakerModel b;
+    QString error;
+    QVERIFY(b.setModel("redox", {{"red", 0.01}, {"ox", 0.1}, {"v0", 50}}, &error));
+    const double start = b.equilibriumMv();
+    b.add(2500);
+    QVERIFY(std::abs(b.equilibriumMv() - 572.0) < 1.0); // half-way: the sample's formal potential
+    // The potential crosses the mid-point of the two formal potentials at equivalence.
+    b.add(2480);
+    while (b.equilibriumMv() < (572.0 + 1241.0) / 2 && b.addedUl() < 5100)
+        b.add(1);
+    QVERIFY2(std::abs(b.addedUl() - 5000) <= 6, qPrintable(QString::number(b.addedUl())));
+    b.add(10000 - b.addedUl());
+    QVERIFY(std::abs(b.equilibriumMv() - 1241.0) < 1.0); // twice the equivalence volume
+    QVERIFY(start < 572.0 - 100);
+    QVERIFY(b.equilibriumMv() < 2000);
+}
+
+void TestSlaveSim::knownAdditions()
+{
+    BeakerModel cation;
+    QString error;
+    QVERIFY(cation.setModel("ise", {{"e0", 100}, {"z", 1}, {"cx", 1e-3}, {"cs", 0.1}, {"v0", 50}}, &error));
+    QVERIFY(std::abs(cation.equilibriumMv() - (100 - 3 * 59.16)) < 1e-9);
+    cation.add(500);
+    const double c = (1e-3 * 50 + 0.1 * 0.5) / 50.5;
+    QVERIFY(std::abs(cation.equilibriumMv() - (100 + 59.16 * std::log10(c))) < 1e-9);
+    BeakerModel anion;
+    QVERIFY(anion.setModel("ise", {{"z", -1}, {"cx", 1e-3}, {"cs", 0.1}}, &error));
+    const double before = anion.equilibriumMv();
+    anion.add(500);
+    QVERIFY(anion.equilibriumMv() < before); // anions fall with additions
+    BeakerModel divalent;
+    QVERIFY(divalent.setModel("ise", {{"z", 2}, {"cx", 1e-4}, {"floor", 1e-4}}, &error));
+    QVERIFY(std::abs(divalent.equilibriumMv() - (100 + 29.58 * std::log10(2e-4))) < 1e-9);
+    divalent.newSample();
+    QCOMPARE(divalent.addedUl(), 0.0);
+}
+
+void TestSlaveSim::dynamicsAndNoise()
+{
+    QString error;
+    BeakerModel lag;
+    QVERIFY(lag.setModel("acid-base", {{"strong", 0.01}}, &error)); // starts at equilibrium
+    lag.setTau(1.0);
+    const double e0 = lag.sample(0);
+    QCOMPARE(e0, lag.equilibriumMv());
+    lag.add(4990); // a titrant step: the electrode lags behind with its time constant
+    const double target = lag.equilibriumMv();
+    const double e1 = lag.sample(1000);
+    QVERIFY(std::abs((e1 - e0) / (target - e0) - (1 - std::exp(-1.0))) < 1e-6);
+    lag.setStirring(false); // unstirred: three times slower
+    lag.add(20);
+    const double target2 = lag.equilibriumMv();
+    const double e2 = lag.sample(4000);
+    QVERIFY(std::abs((e2 - e1) / (target2 - e1) - (1 - std::exp(-1.0))) < 1e-6);
+
+    BeakerModel noisy;
+    QVERIFY(noisy.setModel("ph", {{"ph", 7.0}}, &error));
+    noisy.setNoise(0.05);
+    noisy.seed(3);
+    double sum = 0, sum2 = 0;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+        const double e = noisy.sample(i * 250);
+        sum += e;
+        sum2 += e * e;
+    }
+    const double sigma = std::sqrt(sum2 / n - (sum / n) * (sum / n));
+    QVERIFY2(std::abs(sigma - 0.05) < 0.005, qPrintable(QString::number(sigma)));
+    BeakerModel flat;
+    QVERIFY(flat.setModel("flat", {{"mv", 25}}, &error));
+    QCOMPARE(flat.sample(0), 25.0);
+    QCOMPARE(flat.sample(5000), 25.0);
+}
+
+void TestSlaveSim::unknownModelsAreRefused()
+{
+    BeakerModel b;
+    QString error;
+    QVERIFY(!b.setModel("soup", {}, &error));
+    QVERIFY(!b.setModel("flat", {{"ph", 3}}, &error));
+    QVERIFY(error.contains("unknown parameter"));
+    QVERIFY(!b.setModel("acid-base", {{"v0", 0}}, &error));
+    QVERIFY(!b.setModel("buffer", {{"nominal", 5}}, &error));
+    QCOMPARE(b.model(), QString("flat"));
+}
+
+void TestSlaveSim::buretteMotions()
+{
+    BuretteModel b; // 10 mL, 20 s per burette, 10 s per stroke
+    QCOMPARE(b.position(), 2);
+    QCOMPARE(b.dose(0, 11000), QString("OOR"));
+    QCOMPARE(b.dose(0, -1), QString("OOR"));
+    QCOMPARE(b.done(), 0);
+    QCOMPARE(b.dose(0, 0), QString());
+    QCOMPARE(b.done(), 1);
+    QCOMPARE(b.dose(0, 1000), QString()); // 2 s
+    QCOMPARE(b.done(), 0);
+    QCOMPARE(b.dose(500, 100), QString("CIP"));
+    b.advance(1000);
+    QVERIFY(b.busy());
+    QCOMPARE(b.position(), 1);
+    QCOMPARE(b.takeDosed(), 500.0); // titrant enters progressively
+    b.advance(2000);
+    QVERIFY(!b.busy());
+    QCOMPARE(b.done(), 1);
+    QCOMPARE(b.content(), 9000.0);
+    QCOMPARE(b.takeDosed(), 500.0);
+    b.home(2000); // a tenth of a stroke: 1 s
+    b.advance(2999);
+    QVERIFY(b.busy());
+    b.advance(3000);
+    QCOMPARE(b.position(), 2);
+    b.home(3000); // already there: still a short motion
+    QVERIFY(b.busy());
+    b.advance(3100);
+    QVERIFY(!b.busy());
+    b.empty(3100);
+    b.advance(13100);
+    QCOMPARE(b.position(), 0);
+    QCOMPARE(b.wasteTotal(), 10000.0);
+    BuretteModel fast;
+    fast.setTimeScale(10);
+    fast.setUnhomed(true);
+    QCOMPARE(fast.position(), 1); // unknown until the first homing
+    fast.dose(0, 10000);
+    fast.advance(2000);
+    QCOMPARE(fast.done(), 1);
+    fast.setCapacityMl(20);
+    QCOMPARE(fast.capacityMl(), 20);
+    fast.home(2000);
+    fast.advance(3000);
+    QCOMPARE(fast.content(), 20000.0);
+    QCOMPARE(fast.position(), 2);
+}
+
+void TestSlaveSim::stopAbortsADose()
+{
+    BuretteModel b;
+    b.dose(0, 4000); // 8 s
+    b.stopAndHome(2000);
+    QCOMPARE(b.done(), 0);
+    QCOMPARE(b.takeDosed(), 1000.0);
+    QVERIFY(b.busy());
+    b.advance(4000);
+    QCOMPARE(b.position(), 2);
+    QCOMPARE(b.done(), 0);
+}
+
+QByteArray TestSlaveSim::exchange(SlaveFirmware &fw, const QByteArray &command)
+{
+    QSignalSpy out(&fw, &SlaveFirmware::output);
+    fw.receive(command);
+    QByteArray all;
+    for (const auto &args : out)
+        all += args.at(0).toByteArray();
+    return all;
+}
+
+void TestSlaveSim::protocolAnswers_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("identity") << QByteArray("SYSTEM\r\n") << QByteArray("SYSTEM VSLAVE 2 1.23 0 0 0 VT2026000417\r");
+    QTest::newRow("burette at rest") << QByteArray("BBG\r\n") << QByteArray("BBG 0 2\r");
+    QTest::newRow("burette size") << QByteArray("BSS 20\r\nBSG\r\n") << QByteArray("BSG 20\r");
+    QTest::newRow("size out of range") << QByteArray("BSS 0\r\n") << QByteArray("BSS ERROR OOR\r");
+    QTest::newRow("stirrer") << QByteArray("SSS 4\r\nSSG\r\n") << QByteArray("SSG 4\r");
+    QTest::newRow("stirrer out of range") << QByteArray("SSS 6\r\n") << QByteArray("SSS ERROR OOR\r");
+    QTest::newRow("backlight") << QByteArray("BLS 7\r\nBLG\r\n") << QByteArray("BLG 7\r");
+    QTest::newRow("valve") << QByteArray("VS 1\r\nVG\r\n") << QByteArray("VG 1\r");
+    QTest::newRow("dose beyond content") << QByteArray("BDS 10001\r\n") << QByteArray("BDS ERROR OOR\r");
+    QTest::newRow("negative dose") << QByteArray("BDS -5\r\n") << QByteArray("BDS ERROR OOR\r");
+    QTest::newRow("dose without volume") << QByteArray("BDS\r\n") << QByteArray("BDS ERROR CE\r");
+    QTest::newRow("dose not a number") << QByteArray("BDS 1.5\r\n") << QByteArray("BDS ERROR CE\r");
+    QTest::newRow("dose") << QByteArray("BDS 100\r\n") << QByteArray();
+    QTest::newRow("unknown") << QByteArray("HELLO\r\n") << QByteArray("HELLO ERROR NSC\r");
+    QTest::newRow("lower case") << QByteArray("mg\r\n") << QByteArray("mg ERROR NSC\r");
+    QTest::newRow("in order") << QByteArray("BSG\r\nBBG\r\nXX\r\n") << QByteArray("BSG 10\rBBG 0 2\rXX ERROR NSC\r");
+    QTest::newRow("split over reads") << QByteArray("BB") << QByteArray();
+    QTest::newRow("over-long") << QByteArray(400, 'B') + "\r\nBSG\r\n" << QByteArray("BSG 10\r");
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n") << QByteArray();
+}
+
+void TestSlaveSim::protocolAnswers()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, answer);
+    SlaveFirmware fw;
+    QCOMPARE(exchange(fw, command), answer);
+}
+
+void TestSlaveSim::probeRecords()
+{
+    SlaveFirmware fw;
+    QCOMPARE(fw.control("model flat mv=25"), QString("OK"));
+    fw.receive("BB");
+    QCOMPARE(exchange(fw, "G\r\n"), QByteArray("BBG 0 2\r"));
+    qint64 last = -1;
+    for (int i = 0; i < 5; ++i) {
+        const QList<QByteArray> f = exchange(fw, "MG\r\n").split(' ');
+        QCOMPARE(f.size(), 11);
+        QCOMPARE(f.at(0), QByteArray("MG"));
+        QCOMPARE(f.at(1), QByteArray("25.000"));
+        QCOMPARE(f.at(2), QByteArray("25.00"));
+        QVERIFY(f.at(4).toLongLong() > last); // strictly increasing time stamps
+        last = f.at(4).toLongLong();
+        QCOMPARE(f.at(7), f.at(1));
+        QCOMPARE(f.at(10), QByteArray("0\r"));
+    }
+    QCOMPARE(fw.control("set probe absent"), QString("OK"));
+    QCOMPARE(exchange(fw, "MG\r\n").split(' ').at(2), QByteArray("125.00"));
+    // Done after a dose, until the next dose command.
+    fw.burette().setTimeScale(1000);
+    exchange(fw, "BDS 10\r\n");
+    QTest::qWait(20);
+    QCOMPARE(exchange(fw, "MG\r\n").split(' ').at(5), QByteArray("1"));
+    exchange(fw, "BDS 20000\r\n");
+    QCOMPARE(exchange(fw, "MG\r\n").split(' ').at(5), QByteArray("0"));
+}
+
+void TestSlaveSim::faults()
+{
+    SlaveFirmware fw;
+    QCOMPARE(fw.control("fault error BBG NA"), QString("OK"));
+    QCOMPARE(exchange(fw, "BBG\r\n"), QByteArray("BBG ERROR NA\r"));
+    QCOMPARE(exchange(fw, "BBG\r\n"), QByteArray("BBG 0 2\r")); // one answer only
+    QCOMPARE(fw.control("fault short SYSTEM"), QString("OK"));
+    QCOMPARE(exchange(fw, "SYSTEM\r\n"), QByteArray("SYSTEM VSLAVE 2\r"));
+    QCOMPARE(fw.control("fault mute on"), QString("OK"));
+    QCOMPARE(exchange(fw, "BBG\r\n"), QByteArray());
+    QCOMPARE(fw.control("fault mute off"), QString("OK"));
+    QCOMPARE(fw.control("fault inject MG\\s1\\x00\\r"), QString("OK"));
+
+    QCOMPARE(fw.control("set split-delay 30"), QString("OK"));
+    QCOMPARE(fw.control("fault split 1"), QString("OK"));
+    QSignalSpy out(&fw, &SlaveFirmware::output);
+    fw.receive("BSG\r\nBBG\r\n");
+    QCOMPARE(out.count(), 1);
+    QCOMPARE(out.at(0).at(0).toByteArray(), QByteArray("BSG"));
+    QTRY_COMPARE(out.count(), 3); // the second half, then the answer queued behind it
+    QCOMPARE(out.at(1).at(0).toByteArray(), QByteArray(" 10\r"));
+    QCOMPARE(out.at(2).at(0).toByteArray(), QByteArray("BBG 0 2\r"));
+
+    QSignalSpy raw(&fw, &SlaveFirmware::output);
+    QCOMPARE(fw.control("fault garbage 64"), QString("OK"));
+    QCOMPARE(raw.at(0).at(0).toByteArray().size(), 64);
+    QCOMPARE(fw.control("fault longline 5000"), QString("OK"));
+    QCOMPARE(raw.at(1).at(0).toByteArray().size(), 5001);
+    QCOMPARE(SlaveFirmware::unescape("a\\sb\\r\\n\\x41\\0"), QByteArray("a b\r\nA\0", 7));
+    QCOMPARE(SlaveFirmware::escape(QByteArray("A\r\n\x01", 4)), QString("A\\r\\n\\x01"));
+    QVERIFY(fw.control("fault nonsense").startsWith("ERR"));
+    QVERIFY(fw.control("set temperature warm").startsWith("ERR"));
+    QVERIFY(fw.control("model ph ph=abc").startsWith("ERR"));
+}
+
+void TestSlaveSim::programOnAPseudoTerminal()
+{
+    SandboxFixture sandbox;
+    SlaveSimHarness sim(sandbox.root());
+    QVERIFY(sim.start({"--model", "flat mv=12.5", "--time-scale", "50"}));
+    QVERIFY(QFileInfo(sim.devicePath()).isSymLink());
+
+    const int fd = ::open(sim.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    termios tio;
+    tcgetattr(fd, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(fd, TCSANOW, &tio);
+    auto ask = [fd](const QByteArray &command) {
+        [[maybe_unused]] const ssize_t w = ::write(fd, command.constData(), size_t(command.size()));
+        QByteArray reply;
+        pollfd p{fd, POLLIN, 0};
+        while (!reply.endsWith('\r') && ::poll(&p, 1, 1000) > 0) {
+            char buf[256];
+            const ssize_t n = ::read(fd, buf, sizeof(buf));
+            if (n <= 0)
+                break;
+            reply.append(buf, int(n));
+        }
+        return reply;
+    };
+    QCOMPARE(ask("SYSTEM\r\n"), QByteArray("SYSTEM VSLAVE 2 1.23 0 0 0 VT2026000417\r"));
+    QVERIFY(ask("MG\r\n").startsWith("MG 12.500 25.00 0.01 "));
+    QCOMPARE(ask("BDS 500\r\n"), QByteArray()); // no answer
+    QTRY_COMPARE(sim.state("done"), QString("1"));
+    QCOMPARE(sim.state("dosed_ul"), QString("500.0"));
+    ::close(fd);
+
+    // The transcript holds every command and answer with its time.
+    const QList<SlaveSimHarness::Line> lines = sim.transcript();
+    QStringList rx, tx;
+    for (const auto &l : lines) {
+        if (l.kind == "RX")
+            rx << l.text;
+        if (l.kind == "TX")
+            tx << l.text;
+    }
+    QCOMPARE(rx.mid(0, 3), QStringList({"SYSTEM", "MG", "BDS 500"}));
+    QVERIFY(tx.at(0).endsWith("\\r"));
+    for (int i = 1; i < lines.size(); ++i)
+        QVERIFY(lines.at(i).ms >= lines.at(i - 1).ms);
+
+    // The program is also its own control client.
+    QProcess client;
+    client.start(VANTREL_SLAVE_SIM, {"--root", sandbox.root(), "--control", "set temperature 30"});
+    QVERIFY(client.waitForFinished(5000));
+    QCOMPARE(client.exitCode(), 0);
+    QCOMPARE(client.readAllStandardOutput().trimmed(), QByteArray("OK"));
+    client.start(VANTREL_SLAVE_SIM, {"--root", sandbox.root(), "--control", "bogus"});
+    QVERIFY(client.waitForFinished(5000));
+    QCOMPARE(client.exitCode(), 2);
+    QCOMPARE(sim.state("temperature"), QString("30.00"));
+
+    sim.stop();
+    QVERIFY(!QFileInfo::exists(sim.devicePath())); // the link goes with the program
+    QVERIFY(!QFileInfo::exists(sim.socketPath()));
+}
+
+QTEST_GUILESS_MAIN(TestSlaveSim)
+#include "tst_slavesim.moc"

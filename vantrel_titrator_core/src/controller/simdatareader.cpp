@@ -1,0 +1,72 @@
+#include "simdatareader.h"
+
+#include "platformroot.h"
+
+SimDataReader::SimDataReader()
+    : m_folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/log/simdata/")))
+    , m_baseName(QStringLiteral("data"))
+{
+    if (!m_folder.endsWith(QLatin1Char('/')))
+        m_folder += QLatin1Char('/');
+}
+
+QString SimDataReader::fileName() const
+{
+    return m_folder + m_baseName + QLatin1Char('-') + QStringLiteral("%1").arg(m_fileIndex, 3, 10, QLatin1Char('0'))
+        + QStringLiteral(".txt");
+}
+
+bool SimDataReader::exists()
+{
+    if (QFile::exists(fileName()))
+        return true;
+    m_fileIndex = 1;
+    return QFile::exists(fileName());
+}
+
+void SimDataReader::open(const QString &fileName)
+{
+    if (m_file.isOpen())
+        m_file.close();
+    m_file.setFileName(fileName);
+    if (m_file.open(QIODevice::ReadOnly | QIODevice::Text))
+        m_stream.setDevice(&m_file);
+    else
+        m_stream.setDevice(nullptr);
+}
+
+void SimDataReader::readRecord(double &value, double &volume)
+{
+    if (!m_file.isOpen())
+        open(fileName());
+    if (!m_file.isOpen() || m_stream.atEnd()) {
+        value = m_lastValue;
+        volume = 50000.0;
+        return;
+    }
+    QStringList fields;
+    bool ok = false;
+    double first = 0.0;
+    do {
+        fields = m_stream.readLine().split(QLatin1Char(','));
+        first = fields.value(0).trimmed().toDouble(&ok);
+    } while (!ok && !m_stream.atEnd());
+    if (!ok) {
+        // Nothing but lines without a number up to the end of the file: the end of the replay.
+        value = m_lastValue;
+        volume = 50000.0;
+        return;
+    }
+    bool valueOk = false;
+    const double v = fields.size() > 1 ? fields.at(1).trimmed().toDouble(&valueOk) : 0.0;
+    m_lastValue = valueOk ? v : 0.0;
+    value = m_lastValue;
+    volume = first;
+}
+
+void SimDataReader::close()
+{
+    m_file.close();
+    m_stream.setDevice(nullptr);
+    ++m_fileIndex;
+}

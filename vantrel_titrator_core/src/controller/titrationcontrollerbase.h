@@ -1,0 +1,71 @@
+#pragma once
+
+#include "titrationcontroller.h"
+
+#include <QTimer>
+#include <QVariant>
+
+class MeterController;
+
+// The titration control object of the pages ("tc"): start and stop of a titration with the
+// burette homing and pre-stir before it, rinse cycles, manual dispensing, the stirrer, start and
+// stop of a direct measurement, the display brightness, and each new curve point into the
+// current titration cycle and the run page's chart.
+class TitrationControllerBase : public TitrationController
+{
+    Q_OBJECT
+public:
+    // The process-wide instance, created on first use (after MeterController::mcPtr()).
+    static TitrationControllerBase *tcPtr();
+
+    // Tests build their own on their own link, burette and meter.
+    TitrationControllerBase(mspController *link, BuretteController *burette, MeterController *meter,
+                            QObject *parent = nullptr);
+    ~TitrationControllerBase() override;
+
+    // Developer test path: a canned curve through qmlNewGraphData, one point a second.
+    void testTitrationCalculations();
+
+    bool isRinsing() const { return isRinse; }
+    bool isPreStirring() const { return preStirTimer.isActive(); }
+    int preStirInterval() const { return preStirTimer.interval(); }
+    // Why the current method cannot run; empty when it can.
+    QString methodRefusal() const;
+
+signals:
+    void stop_titration(QVariant value);
+    void newPoint(QVariant point);
+    // A start refused before anything moved, with the reason for the page.
+    void titrationRefused(QString reason);
+    // A manual dispense refused, with the reason.
+    void dispenseRefused(QString reason);
+
+public slots:
+    void qmlStartTitration();
+    void qmlStopTitration();
+    void qmlStartRinse();
+    void qmlStopRinse();
+    void rinseCycleCompleted();
+    bool qmlStartDispense(float volumeMl);
+    void qmlStartDispense();
+    void qmlStopDispense();
+    void qmlSetStirSpeed(int index);
+    void qmlStartStirrer();
+    void qmlStopStirrer();
+    void qmlNewGraphData(float volume_ul, float mV);
+    void qmlStartMeasure();
+    void qmlStopMeasure();
+    void restartApp();
+    void qmlSetDisplayBrightness();
+    void testData();
+    void waitForTitrationAtHome();
+
+private:
+    TitrationControllerBase();
+
+    MeterController *m_mc = nullptr;
+    bool isRinse = false;
+    QTimer *testTimer = nullptr;
+    QTimer preStirTimer;
+    const double uLtomL = 1000.0;
+};
