@@ -48,6 +48,7 @@ private slots:
     void sectionsSwitch_data();
     void sectionsSwitch();
     void sameSectionPopsToItsFirstPage();
+    void tapsCommitPendingDeletions();
     void logsWithoutDataShowTheNoDataScreen();
     void measureStartsAfter200ms();
     void leavingMeasureWithin200msStartsNothing();
@@ -147,6 +148,26 @@ void tst_Navigation::sameSectionPopsToItsFirstPage()
     f.eval("sideBar.switchToHome(false); titrationStack.push(titration03); sideBar.switchToHome(false)");
     QCOMPARE(f.eval("titrationStack.depth").toInt(), 1);
     QVERIFY(MainWindowFixture::logged("Home :: isChangeFromHome false"));
+    noWarnings();
+}
+
+// Every tap on the bar commits the method list's pending deletions first; a tap on measure also
+// refreshes the measurement drop-downs, even while a running calibration holds the switch.
+void tst_Navigation::tapsCommitPendingDeletions()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("sideBar.settingsButton.clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration21.methodListView.deleteSelected"));
+    QCOMPARE(f.object("currentStack"), f.object("settingsStack"));
+    f.eval("sideBar.homeButton.clicked(); dynamicLoader.loadElectrodeCalibration()");
+    f.eval("electrodeCalibrationProcessStack.processRunning = true");
+    MainWindowFixture::clearMessages();
+    f.eval("sideBar.measureButton.clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration21.methodListView.deleteSelected"));
+    QVERIFY(MainWindowFixture::logged("DirectMeasure.setMeasureReadModeDropdownOptions"));
+    QCOMPARE(f.object("currentStack"), f.object("titrationStack"));
+    QVERIFY(isVisible(f.object("processDestroyConfirmationPopup")));
     noWarnings();
 }
 
