@@ -74,6 +74,7 @@ private slots:
     void homeLayouts();
     void repeatLastTitration();
     void unnamedHomeMethodOffersTheProcesses();
+    void optionListInTheWindow();
     void newTitrationStartResetsTheMethod();
 };
 
@@ -631,6 +632,27 @@ void tst_Navigation::unnamedHomeMethodOffersTheProcesses()
     f.fakes.method.methodName = QStringLiteral("Named");
     f.eval("titration01.updateUI()");
     QVERIFY(!f.eval("titration01.electrodeRectangle.visible").toBool());
+    noWarnings();
+}
+
+// The option-list page in the window: opening reports nothing, a tap reports the row to a
+// titrant origin at once, "Save" pops the page and hands the index back.
+void tst_Navigation::optionListInTheWindow()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("titrationStack.push(titration05)");
+    f.eval("multipleOptionsPage.setMultipleOptions(2, Qt.createQmlObject('import QtQuick 2.9; ListModel { "
+           "ListElement { element: \"Slow\" } ListElement { element: \"Medium\" } "
+           "ListElement { element: \"Fast\" } }', mainWindow), \"Stir Speed\", \"phTitrant\")");
+    f.eval("titrationStack.push(multipleOptionsPage)");
+    QTest::qWait(50);
+    QVERIFY(!MainWindowFixture::logged("Titration05.multipleOptionsCustomEntries 2 Stir Speed"));
+    f.eval("multipleOptionsPage.optionsListView.itemAtIndex(0).clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration05.multipleOptionsCustomEntries 0 Stir Speed"));
+    f.eval("multipleOptionsPage.saveButton.clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration05.setMultipleOptions 0 Stir Speed"));
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration05"));
     noWarnings();
 }
 
