@@ -352,21 +352,140 @@ ApplicationWindow {
     }
 
     // --- functions the back end calls (routing comes with the navigation) ----------------------
-    function titrationCompleted() { console.log("main.titrationCompleted") }
-    function newPoint(point) { console.log("main.newPoint", point) }
-    function stableCalibration() { console.log("main.stableCalibration") }
-    function unStableCalibration() { console.log("main.unStableCalibration") }
-    function stopQmlCalibration() { console.log("main.stopQmlCalibration") }
-    function showSlopeError() { console.log("main.showSlopeError") }
-    function qmlDispenseCompleted() { console.log("main.qmlDispenseCompleted") }
-    function qmlDispenseWait() { console.log("main.qmlDispenseWait") }
-    function qmlRinseCompleted() { console.log("main.qmlRinseCompleted") }
-    function usbStatusChanged() { console.log("main.usbStatusChanged") }
-    function exportQueryError(errMsg, iserr) { console.log("main.exportQueryError", errMsg, iserr) }
-    function calibrationNotificationQmlSlot(etype) { console.log("main.calibrationNotificationQmlSlot", etype) }
-    function logSaved() { console.log("main.logSaved") }
-    function qmlSoftwareUpdateCompleted(successful) { console.log("main.qmlSoftwareUpdateCompleted", successful) }
-    function qmlShowSoftwareUpdateWarning() { console.log("main.qmlShowSoftwareUpdateWarning") }
+    // --- back-end events, connected by the start-up code --------------------------------------
+    // The run screen in the full-screen container, or null when none is shown.
+    function runScreenInCharge() {
+        if (currentFullscreen === titrantStandardization || currentFullscreen === startTitrationFullscreen)
+            return currentFullscreen
+        return null
+    }
+
+    function titrationCompleted() {
+        console.log("titrationCompleted Slot")
+        tc.qmlStopTitration()
+        var screen = runScreenInCharge()
+        if (screen)
+            screen.titrationCompleted()
+    }
+
+    function newPoint(point) {
+        console.log("New Point")
+        console.log("Point - " + point)
+        var screen = runScreenInCharge()
+        if (screen)
+            screen.addPointToChart(point)
+    }
+
+    function stableCalibration() {
+        if (dm.deviceMode === "Measurement")
+            measure01.stableMeasurement()
+        else if (currentDynamicContent && typeof currentDynamicContent.stableCalibration === "function")
+            currentDynamicContent.stableCalibration()
+    }
+
+    function unStableCalibration() {
+        if (dm.deviceMode === "Measurement")
+            measure01.unStableMeasurement()
+        else if (currentDynamicContent && typeof currentDynamicContent.unStableCalibration === "function")
+            currentDynamicContent.unStableCalibration()
+    }
+
+    function stopQmlCalibration() {
+        tc.qmlStopStirrer()
+        if (currentDynamicContent && typeof currentDynamicContent.stopCalibration === "function")
+            currentDynamicContent.stopCalibration()
+    }
+
+    function showSlopeError() {
+        exportImportErrorPopUp.changeText(7)
+        showPopup(exportImportErrorPopUp)
+    }
+
+    function qmlDispenseCompleted() {
+        console.log("Dispense completed - Main")
+        burette01.dispenseCompleted()
+    }
+
+    function qmlDispenseWait() {
+        console.log("Dispense Wait - Main")
+        burette01.dispenseWait()
+    }
+
+    function qmlRinseCompleted() {
+        console.log("rinse completed - Main")
+        burette01.rinseCompleted()
+    }
+
+    function usbStatusChanged() {
+        if (currentStack !== titrationStack || titrationStack.currentItem !== titration01)
+            return
+        if (rm.usbIsReady === true)
+            usbTime.start()
+        else if (usbDetectionPopUp.visible === true)
+            hidePopup()
+    }
+
+    function usbTimeElapsed() {
+        if (rm.usbIsReady === true && rm.methodImport() === true)
+            showPopup(usbDetectionPopUp)
+    }
+
+    function exportQueryError(errMsg, iserr) {
+        console.log("export err " + errMsg)
+        if (iserr == true) {
+            dynamicLoader.loadTitrationValidationPopUp("Error", errMsg, "")
+            return
+        }
+        exportinProgressPopUp.startTimer()
+        showPopup(exportinProgressPopUp)
+        currentStack.pop()
+    }
+
+    readonly property string calibrationDueText: "Calibration due time interval has been reached without a calibration being performed - perform a calibration on the electrode."
+    readonly property string logFullText: "You are nearing the maximum amount of saved data points. Press Ignore to automatically overwrite data points. Press View Log for other options including exporting the data log."
+    readonly property string maintenanceDueText: "Maintenance due time interval has been reached - perform any required maintenance on the instrument."
+
+    // Notification by code: beep, title, message and second button.
+    function notificationFor(etype) {
+        switch (etype) {
+        case 1: return [false, "pH Calibration Due", calibrationDueText, ""]
+        case 2: return [false, "Redox Calibration Due", calibrationDueText, ""]
+        case 3: return [false, "ISE Calibration Due", calibrationDueText, ""]
+        case 4: return [false, "Titration Log Full", logFullText, "View Log"]
+        case 5: return [true, "Titrant Log Full", logFullText, "View Log"]
+        case 6: return [true, "Titration Log Full", logFullText, "View Log"]
+        case 7: return [true, "Measurement Log Full", logFullText, "View Log"]
+        case 8: return [true, "Calibration Log Full", logFullText, "View Log"]
+        case 9: return [false, "Maintenance due", maintenanceDueText, ""]
+        }
+        return null
+    }
+
+    function calibrationNotificationQmlSlot(etype) {
+        var n = notificationFor(etype)
+        if (!n)
+            return
+        if (n[0])
+            setup.startBeep()
+        dynamicLoader.loadNotificationPopUp(n[1], n[2], n[3])
+    }
+
+    function logSaved() {
+        dynamicLoader.loadSuccessPopUp(qsTr("Measurement Saved"), qsTr("Your measurement has been saved"), "")
+    }
+
+    function qmlSoftwareUpdateCompleted(successful) {
+        if (softwareProgressPopUp.visible !== true)
+            return
+        if (successful == true)
+            hidePopup()
+        else
+            softwareProgressPopUp.swUpdateCloseButton.visible = true
+    }
+
+    function qmlShowSoftwareUpdateWarning() {
+        showPopup(softwareUpdatePopup)
+    }
 
     // --- measuring follows the measure stack ---------------------------------------------------
     function _measureStackChanged() {
@@ -1539,6 +1658,6 @@ ApplicationWindow {
         id: usbTime
         interval: 1000
         repeat: false
-        onTriggered: console.log("main.usbTime")
+        onTriggered: usbTimeElapsed()
     }
 }

@@ -98,21 +98,23 @@ void AppStartup::createBackEnd()
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
     m_rm = ResourceManager::rmPtr();
-    mspController *link = mspController::mspcPtr(); // identity, then a probe request every 250 ms
-    m_cmdPort = new cmdSerialPort;
+    mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
     BuretteController::bcPtr();
     m_mc = MeterController::mcPtr();
     m_tc = TitrationControllerBase::tcPtr();
 
-    // The service port talks to the slave through the link and switches its acquisition.
+    // The remote command port: its lines for the slave go to the slave link, acquisition
+    // stops while it is open, and the slave's answers are mirrored back to it.
+    mspController *link = mspController::mspcPtr();
+    m_cmdPort = new cmdSerialPort(m_rm, m_dm->appVersionNumber(), this);
     connect(m_cmdPort, &cmdSerialPort::remoteMspCmdPacketReady, link, &mspController::parseRmtCmdPacket);
     connect(m_cmdPort, &cmdSerialPort::daqOff, link, &mspController::mspStopDAQ);
     connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
     connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
-    connect(m_tc, &TitrationController::titrationNotification, m_rm, &ResourceManager::titrationNotificationResponse);
 
-    // Wiring between the singletons (remote command port, titration notification, USB,
-    // software updates) joins here with those objects.
+    // The end-of-titration notice sounds on the beeper; the wiring of USB and software updates
+    // joins here with those objects.
+    connect(m_tc, &TitrationController::titrationNotification, m_rm, &ResourceManager::titrationNotificationResponse);
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
     // The settings' beeps (calibration and maintenance due, start) have a beeper of their own.
     auto *settingsBeeper = new Beeper(this);
@@ -143,10 +145,9 @@ const QStringList &AppStartup::contextPropertyNames()
 const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
-    // "rm" joins once the resource manager carries the USB, update and network state the
-    // pages read.
     static const QStringList names{
-        QStringLiteral("rm"),          QStringLiteral("usbHandler"),
+        QStringLiteral("rm"),
+        QStringLiteral("usbHandler"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;

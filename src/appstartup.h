@@ -8,13 +8,13 @@
 #include <memory>
 
 class CalibrationLogModel;
+class cmdSerialPort;
+class ResourceManager;
 class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
 class MeasurementModel;
 class MeterController;
-class ResourceManager;
-class cmdSerialPort;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
 class StandardisationLogModel;
@@ -76,8 +76,8 @@ public:
     QObject *mainWindow() const { return m_mainWindow; }
     TitrationControllerBase *titrationController() const { return m_tc; }
     MeterController *meterController() const { return m_mc; }
-    ResourceManager *resourceManager() const { return m_rm; }
     cmdSerialPort *commandPort() const { return m_cmdPort; }
+    ResourceManager *resourceManager() const { return m_rm; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
@@ -85,9 +85,9 @@ private:
 
     DataManagerBase *m_dm = nullptr;
     MeterController *m_mc = nullptr;
-    ResourceManager *m_rm = nullptr;
-    cmdSerialPort *m_cmdPort = nullptr;
     TitrationControllerBase *m_tc = nullptr;
+    cmdSerialPort *m_cmdPort = nullptr;
+    ResourceManager *m_rm = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;

@@ -39,9 +39,9 @@ void ResourceManager::playWarning()
     m_beeper->playWarningTune();
 }
 
-bool ResourceManager::beep(int freq_hz, int duration_ms)
+void ResourceManager::beep(int freq_hz, int duration_ms)
 {
-    return m_beeper->beep(freq_hz, duration_ms);
+    m_beeper->beep(freq_hz, duration_ms);
 }
 
 void ResourceManager::stopBeep()

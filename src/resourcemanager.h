@@ -1,5 +1,7 @@
 #pragma once
 
+#include "systemservices.h"
+
 #include <QObject>
 
 class Beeper;
@@ -7,7 +9,7 @@ class Beeper;
 // The owner of the instrument's system services ("rm" for the pages). This part holds the
 // beeper with the end-of-titration tunes, the database backup and wipe, and the restart and
 // reboot of the instrument; one per process, created by rmPtr() on first use.
-class ResourceManager : public QObject
+class ResourceManager : public QObject, public SystemServices
 {
     Q_OBJECT
 public:
@@ -19,7 +21,7 @@ public:
     bool backupDatabase();
     // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
     // system-information row, as the factory reset does.
-    Q_INVOKABLE void wipeDatabase();
+    Q_INVOKABLE void wipeDatabase() override;
     // "systemctl restart b2qt", waited for up to 30 s.
     Q_INVOKABLE void restartApp();
 
@@ -27,11 +29,11 @@ public slots:
     void playStarWars();
     void playNotify();
     void playWarning();
-    // A tone; false when the frequency is 0 or less or the duration negative.
-    bool beep(int freq_hz, int duration_ms);
-    void stopBeep();
+    // A tone; none when the frequency is 0 or less or the duration negative.
+    void beep(int freq_hz, int duration_ms) override;
+    void stopBeep() override;
     // "/sbin/reboot", waited for up to 30 s.
-    void reboot();
+    void reboot() override;
     // The end-of-titration notice by the instrument's notification settings.
     void titrationNotificationResponse(bool maxReached);
 

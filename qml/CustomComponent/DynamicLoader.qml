@@ -1,32 +1,206 @@
 import QtQuick 2.9
 
-// Stand-in for the process-stack and popup loader: it carries the names other pages use, and
-// each function only logs its call.
+// The one place that starts a process (electrode calibration, titrant standardisation,
+// titration, each with or without its set-up steps) and that creates the success, notification
+// and titration-validation popups at run time.
 Item {
     id: dynamicLoader
     objectName: "dynamicLoader"
     visible: false
 
+    // Title of the last popup created here.
     property string label: ""
+    // Follow-ups of success popups still waiting for their 3 s.
+    property int pendingFollowUps: 0
 
-    Timer {
-        id: timer
-        interval: 3000
-        repeat: false
+    // --- starting a process -----------------------------------------------------------------
+    // Starts a process on `stack`; `options` says which of the common steps apply.
+    function start(index, stack, options) {
+        processIndex = index
+        // A start from a page inside the same process stack (the electrode set-up page of a
+        // calibration with set-up starts the calibration) re-initialises the stack where it is:
+        // the place to return to stays the page the process was first started from.
+        var restart = currentStack.currentItem === stack
+        if (options.returnHere && !restart)
+            lastPageInCurrentStack = currentStack.currentItem
+        if (options.mkaByElectrode)
+            stack.mkaType = (typeof electrode !== "undefined" && electrode.electrodeType === "ISE-MKA")
+        if (options.skipSetup !== undefined)
+            stack.skipSetup = options.skipSetup
+        if (options.onlySetup !== undefined)
+            stack.onlySetup = options.onlySetup
+        stack.initStack()
+        if (options.reload) {
+            if (stack === electrodeCalibrationProcessStack)
+                stack.fromDynmaicLoader = true
+            else
+                stack.fromDynamicLoader = true
+            stack.loadModel()
+        }
+        if (options.fullscreen)
+            showFullscreenOn(startTitrationFullscreen)
+        currentDynamicContent = stack
+        if (!restart)
+            currentStack.push(stack)
     }
 
-    function loadElectrodeCalibration() { console.log("DynamicLoader.loadElectrodeCalibration") }
-    function loadElectrodeCalibrationWithSetup() { console.log("DynamicLoader.loadElectrodeCalibrationWithSetup") }
-    function loadElectrodeSetup() { console.log("DynamicLoader.loadElectrodeSetup") }
-    function loadTitrantStandardization() { console.log("DynamicLoader.loadTitrantStandardization") }
-    function loadTitrantStandardizationWithSetup() { console.log("DynamicLoader.loadTitrantStandardizationWithSetup") }
-    function loadTitrantSetup() { console.log("DynamicLoader.loadTitrantSetup") }
-    function loadTitration() { console.log("DynamicLoader.loadTitration") }
-    function loadTitrationWithSetup() { console.log("DynamicLoader.loadTitrationWithSetup") }
-    function loadTitrationSetup() { console.log("DynamicLoader.loadTitrationSetup") }
-    function loadSuccessPopUp(title, message, name) { console.log("DynamicLoader.loadSuccessPopUp", title, message, name) }
-    function loadNotificationPopUp(title, message, name) { console.log("DynamicLoader.loadNotificationPopUp", title, message, name) }
+    function loadElectrodeSetup() {
+        console.log("Setup")
+        start(2, electrodeCalibrationProcessStack, { skipSetup: false, onlySetup: true, reload: true })
+    }
+
+    function loadElectrodeCalibration() {
+        console.log("Calibration")
+        start(2, electrodeCalibrationProcessStack, { returnHere: true, skipSetup: true, onlySetup: false })
+    }
+
+    function loadElectrodeCalibrationWithSetup() {
+        console.log("Calibration/Setup")
+        start(2, electrodeCalibrationProcessStack, { returnHere: true, skipSetup: false, onlySetup: false, reload: true })
+    }
+
+    function loadTitrantSetup() {
+        start(1, titrantStandardizationProcessStack, { mkaByElectrode: true, skipSetup: false, onlySetup: true, reload: true })
+    }
+
+    function loadTitrantStandardization() {
+        start(1, titrantStandardizationProcessStack, { returnHere: true, skipSetup: true })
+    }
+
+    function loadTitrantStandardizationWithSetup() {
+        start(1, titrantStandardizationProcessStack, { returnHere: true, mkaByElectrode: true, skipSetup: false, onlySetup: false, reload: true })
+    }
+
+    function loadTitrationSetup() {
+        start(0, titrationProcessStack, { mkaByElectrode: true, skipSetup: false, onlySetup: true, reload: true })
+    }
+
+    // The run itself: the page to return to is the page the run was started from, so that
+    // abandoning the run pops back to it.
+    function loadTitration() {
+        start(0, titrationProcessStack, { returnHere: true, skipSetup: true, fullscreen: true })
+    }
+
+    function loadTitrationWithSetup() {
+        start(0, titrationProcessStack, { returnHere: true, mkaByElectrode: true, skipSetup: false, onlySetup: false, reload: true })
+    }
+
+    // --- popups -----------------------------------------------------------------------------
+    function createPopup(file, title, message, name) {
+        var component = Qt.createComponent(file)
+        if (component.status !== Component.Ready) {
+            if (component.status === Component.Error)
+                console.log("Error:" + component.errorString())
+            return null
+        }
+        var popup = component.createObject(mainWindow, { x: 30 })
+        if (!popup) {
+            console.log("Error:" + component.errorString())
+            return null
+        }
+        return popup
+    }
+
     function loadTitrationValidationPopUp(title, message, name) {
-        console.log("DynamicLoader.loadTitrationValidationPopUp", title, message, name)
+        var popup = createPopup("../TitrationPages/TitrationValidationPopUp.qml")
+        if (!popup)
+            return
+        label = title
+        popup.loadModel(title, message, name)
+        showPopup(popup)
+    }
+
+    function loadNotificationPopUp(title, message, name) {
+        var popup = createPopup("../Popup/NotificationPopUp.qml")
+        if (!popup)
+            return
+        label = title
+        popup.loadModel(title, message, name)
+        showPopup(popup)
+    }
+
+    // Titles whose success popup closes itself after 3 s.
+    function closingTitles() {
+        return [qsTr("Measurement Saved"), qsTr("Cycle Stopped"), qsTr("Method Updated"),
+                qsTr("Installation Date Saved"), qsTr("Burette Size Changed")]
+    }
+
+    // Each success popup gets its own follow-up, bound to its own title and popup: a later popup
+    // or notification neither brings it forward nor takes it over.
+    function loadSuccessPopUp(title, message, name) {
+        var popup = createPopup("../TitrationPages/Titration09.qml")
+        if (!popup)
+            return
+        label = qsTr(title)
+        var shownTitle = label
+        popup.loadModel(title, message, name)
+        if ((currentStack === methodStack && shownTitle === qsTr("Method Saved"))
+                || closingTitles().indexOf(shownTitle) >= 0)
+            showPopup(popup)
+        else
+            transitionToPopup(popup)
+        var timer = followUpTimer.createObject(dynamicLoader, { title: shownTitle, popup: popup })
+        pendingFollowUps += 1
+        timer.start()
+    }
+
+    // Hides the success popup of a follow-up, if it is still the one on display.
+    function hideOwnPopup(popup) {
+        if (currentPopup === popup)
+            hidePopup()
+        else
+            popup.visible = false
+    }
+
+    // Puts the next popup of a follow-up in place of its success popup.
+    function replaceOwnPopup(popup, next) {
+        if (currentPopup === popup) {
+            transitionToPopup(next)
+        } else {
+            popup.visible = false
+            showPopup(next)
+        }
+    }
+
+    function callbc(title, popup) {
+        if (title === qsTr("Method Deleted")) {
+            methodStack.pop()
+            methodStack.pop()
+            titration21.populateModel()
+            console.log(">>> depth " + methodStack.depth)
+            hideOwnPopup(popup)
+        } else if (title === qsTr("Method Saved")) {
+            if (currentStack === methodStack) {
+                hideOwnPopup(popup)
+                methodStack.pop()
+            } else if (electrode.electrodeType === "pH" && method.lastCalibration === "") {
+                replaceOwnPopup(popup, titration10)
+            } else if (method.lastStandardization === "" && titrant.concInputMode === qsTr("Standardization")) {
+                replaceOwnPopup(popup, titration13)
+            } else {
+                hideOwnPopup(popup)
+                titrationStack.push(titrationPreCheck)
+            }
+        } else if (title === qsTr("Measurement Saved")) {
+            console.log("Success follow-up " + title)
+            hideOwnPopup(popup)
+        } else if (closingTitles().indexOf(title) >= 0) {
+            hideOwnPopup(popup)
+        }
+    }
+
+    Component {
+        id: followUpTimer
+        Timer {
+            property string title: ""
+            property var popup
+            interval: 3000
+            repeat: false
+            onTriggered: {
+                dynamicLoader.pendingFollowUps -= 1
+                dynamicLoader.callbc(title, popup)
+                destroy()
+            }
+        }
     }
 }

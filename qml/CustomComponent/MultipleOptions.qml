@@ -1,8 +1,11 @@
 import QtQuick 2.9
+import QtQuick.Controls 2.0
 import "../Background"
+import "../Buttons"
 
-// Stand-in for the option-list page: it carries the names other pages use, and each function
-// only logs its call.
+// The page on which the user picks one value of a list for a setting. An origin page fills it
+// with setMultipleOptions() and pushes it; a tap on a row reports the row at once, "Save" hands
+// the chosen index back through the main window.
 MainContentBackground {
     id: root
     objectName: ""
@@ -13,11 +16,121 @@ MainContentBackground {
     property int selectedIndex: 0
     property string originPage: ""
     property string englishHeader3: ""
+    property alias optionsListView: optionsListView
+    property alias saveButton: saveButton
+    property alias scrollBar: scrollBar
 
     signal saveButtonPressed(int selectedIndex, string title)
     signal optionSelected(int index, string option)
 
     function setMultipleOptions(index, model, name, originPageString) {
-        console.log("MultipleOptions.setMultipleOptions", index, name, originPageString)
+        console.log("Multiple Options Origin - " + originPageString)
+        originPage = originPageString
+        header3Text = qsTr(name)
+        englishHeader3 = name
+        objectName = name
+        optionsListView.model = model
+        selectedIndex = index
+        optionsListView.positionViewAtIndex(index, ListView.Contain)
+    }
+
+    // A row chosen by the user. Rows that become checked through the selection binding (on
+    // opening, or when they scroll into view) report nothing.
+    function chooseRow(index) {
+        selectedIndex = index
+        optionSelected(index, englishHeader3)
+    }
+
+    ListModel {
+        id: initialModel
+        ListElement { element: "Item" }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    ListView {
+        id: optionsListView
+        x: 32
+        y: 126
+        width: 440
+        height: 253
+        spacing: 8
+        clip: true
+        cacheBuffer: 0
+        model: initialModel
+
+        delegate: RadioDelegate {
+            id: radioDelegate
+            width: 440
+            text: qsTr(element) + ls.translatedText
+            checkable: false
+            autoExclusive: false
+            checked: index === root.selectedIndex
+            onClicked: root.chooseRow(index)
+
+            background: Rectangle {
+                color: radioDelegate.pressed ? colors.preludeColor : colors.transparentColor
+            }
+
+            indicator: Rectangle {
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                radius: 12
+                border.width: 4
+                border.color: colors.preludeColor
+                color: colors.whiteColor
+
+                Rectangle {
+                    x: 4
+                    y: 4
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: colors.summerSkyColor
+                    visible: radioDelegate.checked
+                }
+            }
+
+            contentItem: Label {
+                text: radioDelegate.text
+                color: colors.arsenicColor
+                leftPadding: 28
+                font.pixelSize: 25
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    Rectangle {
+        x: 32
+        y: 379
+        width: 440
+        height: 2
+        color: colors.spindleColor
+    }
+
+    InteriorSettingsBlueButton {
+        id: saveButton
+        x: 160
+        y: 400
+        text: qsTr("Save") + ls.translatedText
+        onClicked: {
+            console.log("Multiple Options selected index - " + root.selectedIndex)
+            root.saveButtonPressed(root.selectedIndex, root.englishHeader3)
+        }
+    }
+
+    CustomScrollBar {
+        id: scrollBar
+        anchors.left: optionsListView.right
+        anchors.leftMargin: 20
+        y: 156
+        width: 34
+        height: 229
+        flickable: optionsListView
     }
 }

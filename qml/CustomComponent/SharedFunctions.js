@@ -7,10 +7,11 @@ function regexExp() {
     return /^(?:[A-Za-z0-9 \-_.\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u00FF]+|[\u4E00-\u9FA0]+)?$/
 }
 
-// Identifiers and number texts, by display language.
+// Identifiers and number texts, by display language. The whole text must match in every
+// language: other languages add the Latin-1 letters, or CJK ideographs alone.
 function regexExpNum(language) {
     if (language !== "English")
-        return /[\w.\- ?  \-_.\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u00FF]+|[一-龠]+/
+        return /^(?:[\w.\- ?  \-_.\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u00FF]+|[一-龠]+)$/
     return /^[\w.\- ?  \-_]+$/
 }
 

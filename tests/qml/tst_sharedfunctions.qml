@@ -50,7 +50,12 @@ TestCase {
             { tag: "English: plain", language: "English", text: "Sample-1 a", ok: true },
             { tag: "English: accented", language: "English", text: "Échantillon", ok: false },
             { tag: "German: accented", language: "Deutsch", text: "Lösung", ok: true },
-            { tag: "German: one letter among others", language: "Deutsch", text: "$a$", ok: true }
+            { tag: "German: one letter among others", language: "Deutsch", text: "$a$", ok: false },
+            { tag: "German: trailing sign", language: "Deutsch", text: "Lösung;", ok: false },
+            { tag: "Chinese: ideographs", language: "中文", text: "滴定", ok: true },
+            { tag: "Chinese: ideographs and sign", language: "中文", text: "滴定#", ok: false },
+            { tag: "French: empty", language: "Français", text: "", ok: false },
+            { tag: "English: empty", language: "English", text: "", ok: false }
         ]
     }
 

@@ -19,7 +19,10 @@ class FakeSetup : public QObject
     Q_PROPERTY(int timeFormat_Index MEMBER timeFormatIndex NOTIFY valueChanged)
     Q_PROPERTY(int temperatureFormat_Index MEMBER temperatureFormatIndex NOTIFY valueChanged)
     Q_PROPERTY(QVariant serviceNames MEMBER serviceNames NOTIFY valueChanged)
+    Q_PROPERTY(int currentMethodId MEMBER currentMethodId NOTIFY valueChanged)
 public:
+    int currentMethodId = 0;
+    int beeps = 0;
     QString language = QStringLiteral("English");
     QString instrumentName = QStringLiteral("Bench 3");
     bool isDataUpdated = false;
@@ -27,6 +30,8 @@ public:
     int timeFormatIndex = 0;
     int temperatureFormatIndex = 0;
     QVariant serviceNames;
+public slots:
+    void startBeep() { ++beeps; }
 signals:
     void valueChanged();
 };
@@ -40,7 +45,11 @@ class FakeDm : public QObject
     Q_PROPERTY(QString mspQmlVersion MEMBER mspVersion NOTIFY valueChanged)
     Q_PROPERTY(int qmlStirSpeed MEMBER stirSpeed NOTIFY valueChanged)
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
+    Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
 public:
+    int methodCount = 0;
+    bool logsHoldRows = false;
+    QStringList calls;
     QString qmlVersion = QStringLiteral("ui-1.0");
     QString coreVersion = QStringLiteral("core-2.0");
     QString buildNumber = QStringLiteral("42");
@@ -50,6 +59,9 @@ public:
     int mspVersionRequests = 0;
 public slots:
     void getLoadedMspVersion() { ++mspVersionRequests; }
+    void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
+    bool checkDB() { return logsHoldRows; }
+    void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
 };
@@ -77,8 +89,10 @@ public:
     QString versionStatus;
     int versionProgress = 0;
     QStringList calls;
+    bool methodsOnStick = false;
 public slots:
     void refreshIpAddress() { calls << QStringLiteral("refreshIpAddress"); }
+    bool methodImport() { calls << QStringLiteral("methodImport"); return methodsOnStick; }
     void playNotify() { calls << QStringLiteral("playNotify"); }
     void playWarning() { calls << QStringLiteral("playWarning"); }
     void updateSystem() { calls << QStringLiteral("updateSystem"); }
@@ -111,6 +125,8 @@ public slots:
     void qmlSetStirSpeed(int stirSpeed) { calls << QStringLiteral("qmlSetStirSpeed %1").arg(stirSpeed); }
     void qmlStartMeasure() { calls << QStringLiteral("qmlStartMeasure"); }
     void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
+    void qmlStopTitration() { calls << QStringLiteral("qmlStopTitration"); }
+    void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
 };
 
 // The electrode, titrant and titration setups of the current method, as far as the shell reads them.
@@ -122,12 +138,54 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(QString concInputMode MEMBER concInputMode NOTIFY valueChanged)
     Q_PROPERTY(QString lastCalibration MEMBER lastCalibration NOTIFY valueChanged)
     Q_PROPERTY(QString lastStandardization MEMBER lastStandardization NOTIFY valueChanged)
+    Q_PROPERTY(int id MEMBER id NOTIFY valueChanged)
+    Q_PROPERTY(bool isNewTitrationProcessStarted MEMBER isNewTitrationProcessStarted NOTIFY valueChanged)
+    Q_PROPERTY(double blankConcentration MEMBER blankConcentration NOTIFY valueChanged)
+    Q_PROPERTY(QString reagentWeightType MEMBER reagentWeightType NOTIFY valueChanged)
+    Q_PROPERTY(QString lastTitration MEMBER lastTitration NOTIFY valueChanged)
+    Q_PROPERTY(QString methodName MEMBER methodName NOTIFY valueChanged)
+    Q_PROPERTY(bool isChangeFromHome MEMBER isChangeFromHome NOTIFY valueChanged)
+    Q_PROPERTY(bool isElectrodeChanged MEMBER changed NOTIFY valueChanged)
+    Q_PROPERTY(bool isTitrantChanged MEMBER changed NOTIFY valueChanged)
+    Q_PROPERTY(bool isTitrationChanged MEMBER changed NOTIFY valueChanged)
+    Q_PROPERTY(QString avgConc MEMBER avgConc NOTIFY valueChanged)
+    Q_PROPERTY(QString resultUnits MEMBER resultUnits NOTIFY valueChanged)
+    Q_PROPERTY(QString titrantName MEMBER titrantName NOTIFY valueChanged)
+    Q_PROPERTY(QString titrantName_userDefined MEMBER titrantNameUserDefined NOTIFY valueChanged)
+    Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
+    Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
+    Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
 public:
+    QString lastTitration;
+    QString methodName;
+    bool isChangeFromHome = false;
+    bool changed = false;
+    QString avgConc = QStringLiteral("0.512");
+    QString resultUnits = QStringLiteral("M");
+    QString titrantName = QStringLiteral("Sodium (Na+)");
+    QString titrantNameUserDefined = QStringLiteral("My titrant");
+    double titrantConcentrationValue = 0.1;
+    QStringList calls;
+    // The method's own setups are this object too, as far as the home page reads them.
+    QObject *self() { return this; }
+    int id = 0;
+    bool isNewTitrationProcessStarted = false;
+    double blankConcentration = 1.5;
+    QString reagentWeightType = QStringLiteral("Fixed Weight");
+    int newTitrations = 0;
     QString electrodeType = QStringLiteral("pH");
     QString stirSpeed = QStringLiteral("Medium");
     QString concInputMode = QStringLiteral("Manual");
     QString lastCalibration;
     QString lastStandardization;
+public slots:
+    void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
+    void setTitrantSetupValues(const QString &type, bool standardizing)
+    {
+        calls << QStringLiteral("setTitrantSetupValues %1 %2").arg(type).arg(standardizing);
+    }
+    void setTitrationSetupValues(const QString &type) { calls << QStringLiteral("setTitrationSetupValues ") + type; }
 signals:
     void valueChanged();
 };

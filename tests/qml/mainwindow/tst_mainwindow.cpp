@@ -597,7 +597,7 @@ void tst_MainWindow::cancellingAProcess_data()
     QTest::newRow("titration from home") << 0 << "titrationStack" << "titrationPreCheck" << true << QString();
     QTest::newRow("titration from the methods") << 0 << "methodStack" << "methodPrecheck" << true << QString();
     QTest::newRow("standardisation") << 1 << "titrationStack" << QString() << true << QString();
-    QTest::newRow("calibration") << 2 << "titrationStack" << QString() << false << "SideBar.resetAndSwitchStack";
+    QTest::newRow("calibration") << 2 << "titrationStack" << QString() << false << "processIndex === -1";
 }
 
 void tst_MainWindow::cancellingAProcess()
@@ -628,7 +628,7 @@ void tst_MainWindow::cancellingAProcess()
     if (!precheck.isEmpty())
         QCOMPARE(f.eval(stack + ".currentItem").value<QObject *>(), f.object(precheck));
     if (!handOver.isEmpty())
-        QVERIFY(MainWindowFixture::logged(handOver));
+        QVERIFY2(f.eval(handOver).toBool(), qPrintable(handOver));
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 

@@ -110,8 +110,12 @@ void tst_MainWindowScreens::homeStack()
     // origin and clipped to the 550 x 480 page at x 90.
     const QImage background(QStringLiteral(":/assets/Icons_Misc/BG_Home_Glow.png"));
     QVERIFY(!background.isNull());
-    for (const QPoint &p : {QPoint(90, 2), QPoint(300, 240), QPoint(639, 0), QPoint(639, 479), QPoint(95, 470)})
+    for (const QPoint &p : {QPoint(90, 2), QPoint(300, 420), QPoint(639, 0), QPoint(639, 479), QPoint(95, 470)})
         QVERIFY2(near(image.pixel(p), background.pixel(p), 8), qPrintable(describe(image, p.x(), p.y())));
+    // With no method stored the home page shows only its large "Start a New Titration" button
+    // (page x 94, y 196, 362 x 100).
+    const QColor tangaroa(QStringLiteral("#21323D"));
+    QVERIFY2(near(image.pixel(QPoint(200, 210)), tangaroa, 8), qPrintable(describe(image, 200, 210)));
 }
 
 void tst_MainWindowScreens::contentPageFrame()

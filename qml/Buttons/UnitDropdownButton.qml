@@ -1,0 +1,78 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.0
+
+// List box of the unit beside a value field; the unit texts are shown as they are.
+ComboBox {
+    id: control
+    width: 240
+    height: 70
+    y: 0
+    model: ["First", "Second", "Third"]
+
+    background: Rectangle {
+        radius: 8
+        color: colors.zirconColor
+    }
+
+    contentItem: Text {
+        leftPadding: 10
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: colors.suvaGreyColor
+        font.family: robotoRegular.name
+        font.pixelSize: 21
+        text: control.displayText
+    }
+
+    indicator: Image {
+        id: dropDownImage
+        scale: 0.8
+        source: paths.scrolldownIcon
+        anchors.right: control.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: control.verticalCenter
+    }
+
+    delegate: ItemDelegate {
+        width: control.width
+        contentItem: Text {
+            text: modelData
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: colors.suvaGreyColor
+            font.family: robotoRegular.name
+            font.pixelSize: 21
+        }
+    }
+
+    popup: Popup {
+        id: popup
+        y: 0
+        width: control.width
+        padding: 1
+        implicitHeight: listview.contentHeight
+
+        contentItem: ListView {
+            id: listview
+            clip: true
+            cacheBuffer: 0
+            model: popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator { }
+        }
+
+        background: Rectangle {
+            radius: 10
+            color: colors.whiteColor
+            Image {
+                scale: 0.8
+                y: 18
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                source: paths.iconScrollUpChevron
+            }
+        }
+    }
+}

@@ -1,0 +1,253 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.0
+
+// Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month
+// and offers the chosen date as three texts; it stores nothing.
+Rectangle {
+    id: tumblerFrame
+    width: 379
+    height: 230
+    color: colors.transparentColor
+
+    property bool fromBurette: false
+    property string selectedMonth: ""
+    property string selectedDate: ""
+    property string selectedYear: ""
+    property var engMonths: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+    property alias monthTumbler: monthTumbler
+    property alias dayTumbler: dayTumbler
+    property alias yearTumbler: yearTumbler
+    property alias dayModel: dayModel
+    property alias yearModel: yearModel
+
+    ListModel {
+        id: monthModel
+        ListElement { month: qsTr("Jan") }
+        ListElement { month: qsTr("Feb") }
+        ListElement { month: qsTr("Mar") }
+        ListElement { month: qsTr("Apr") }
+        ListElement { month: qsTr("May") }
+        ListElement { month: qsTr("Jun") }
+        ListElement { month: qsTr("Jul") }
+        ListElement { month: qsTr("Aug") }
+        ListElement { month: qsTr("Sep") }
+        ListElement { month: qsTr("Oct") }
+        ListElement { month: qsTr("Nov") }
+        ListElement { month: qsTr("Dec") }
+    }
+
+    ListModel {
+        id: dayModel
+        ListElement { day: "01" }
+        ListElement { day: "02" }
+        ListElement { day: "03" }
+        ListElement { day: "04" }
+        ListElement { day: "05" }
+        ListElement { day: "06" }
+        ListElement { day: "07" }
+        ListElement { day: "08" }
+        ListElement { day: "09" }
+        ListElement { day: "10" }
+        ListElement { day: "11" }
+        ListElement { day: "12" }
+        ListElement { day: "13" }
+        ListElement { day: "14" }
+        ListElement { day: "15" }
+        ListElement { day: "16" }
+        ListElement { day: "17" }
+        ListElement { day: "18" }
+        ListElement { day: "19" }
+        ListElement { day: "20" }
+        ListElement { day: "21" }
+        ListElement { day: "22" }
+        ListElement { day: "23" }
+        ListElement { day: "24" }
+        ListElement { day: "25" }
+        ListElement { day: "26" }
+        ListElement { day: "27" }
+        ListElement { day: "28" }
+        ListElement { day: "29" }
+        ListElement { day: "30" }
+        ListElement { day: "31" }
+    }
+
+    ListModel {
+        id: yearModel
+        ListElement { year: "2000" }
+        ListElement { year: "2001" }
+        ListElement { year: "2002" }
+        ListElement { year: "2003" }
+        ListElement { year: "2004" }
+        ListElement { year: "2005" }
+        ListElement { year: "2006" }
+        ListElement { year: "2007" }
+        ListElement { year: "2008" }
+        ListElement { year: "2009" }
+        ListElement { year: "2010" }
+        ListElement { year: "2011" }
+        ListElement { year: "2012" }
+        ListElement { year: "2013" }
+        ListElement { year: "2014" }
+        ListElement { year: "2015" }
+        ListElement { year: "2016" }
+        ListElement { year: "2017" }
+        ListElement { year: "2018" }
+        ListElement { year: "2019" }
+        ListElement { year: "2020" }
+        ListElement { year: "2021" }
+        ListElement { year: "2022" }
+        ListElement { year: "2023" }
+        ListElement { year: "2024" }
+        ListElement { year: "2025" }
+        ListElement { year: "2026" }
+        ListElement { year: "2027" }
+        ListElement { year: "2028" }
+        ListElement { year: "2029" }
+        ListElement { year: "2030" }
+    }
+
+    function twoDigits(n) {
+        return n < 10 ? "0" + n : "" + n
+    }
+
+    // Row of a year in the year list. A year outside the list (the instrument's clock or a stored
+    // date before 2000 or after 2030) is added first, so that the picker can show it.
+    function yearIndex(year) {
+        var first = parseInt(yearModel.get(0).year)
+        var last = parseInt(yearModel.get(yearModel.count - 1).year)
+        for (var before = first - 1; before >= year; --before)
+            yearModel.insert(0, { year: "" + before })
+        for (var after = last + 1; after <= year; ++after)
+            yearModel.append({ year: "" + after })
+        return year - parseInt(yearModel.get(0).year)
+    }
+
+    function startDate() {
+        if (fromBurette && setup.installationDate !== "" && setup.installationDate !== undefined) {
+            var ms = parseInt(setup.installationDate)
+            if (!isNaN(ms))
+                return new Date(ms)
+        }
+        return new Date()
+    }
+
+    function setCurrentDate() {
+        var date = startDate()
+        monthTumbler.currentIndex = date.getMonth()
+        yearTumbler.currentIndex = yearIndex(date.getFullYear())
+        dayTumbler.currentIndex = date.getDate() - 1
+        refreshSelection()
+    }
+
+    function applyMonthLength(monthIndex) {
+        switch (monthIndex) {
+        case 0: case 2: case 4: case 6: case 7: case 9: case 11:
+            set31DayModel()
+            break
+        case 1:
+            setModelForFeb()
+            break
+        default:
+            set30DayModel()
+        }
+    }
+
+    function setModelForFeb() {
+        var row = yearModel.get(yearTumbler.currentIndex)
+        var year = row ? parseInt(row.year) : 2000
+        if (year % 4 === 0)
+            set29DayModel()
+        else
+            set28DayModel()
+    }
+
+    // Brings the day list to `days` rows, removing from or appending to its end.
+    function setDayCount(days) {
+        var count = dayModel.count
+        if (count < 28 || count > 31)
+            return
+        if (count > days)
+            dayModel.remove(days, count - days)
+        for (var d = count + 1; d <= days; ++d)
+            dayModel.append({ day: twoDigits(d) })
+    }
+
+    function set31DayModel() { setDayCount(31) }
+    function set30DayModel() { setDayCount(30) }
+    function set29DayModel() { setDayCount(29) }
+    function set28DayModel() { setDayCount(28) }
+
+    function indexOfMonth(month) {
+        for (var i = 0; i < monthModel.count; ++i) {
+            if (monthModel.get(i).month === month)
+                return i
+        }
+        return undefined
+    }
+
+    function dayChanged() {
+        var row = dayModel.get(dayTumbler.currentIndex)
+        if (row)
+            selectedDate = row.day
+    }
+
+    WheelColumn {
+        id: monthTumbler
+        x: 0
+        y: 40
+        role: "month"
+        textOf: function(text) { return qsTr(text) + ls.translatedText }
+        model: monthModel
+        currentIndex: 0
+        onCurrentIndexChanged: {
+            tumblerFrame.applyMonthLength(currentIndex)
+            tumblerFrame.selectedMonth = tumblerFrame.engMonths[currentIndex]
+        }
+    }
+
+    WheelColumn {
+        id: dayTumbler
+        x: 127
+        y: 40
+        role: "day"
+        model: dayModel
+        currentIndex: 1
+        onCurrentIndexChanged: tumblerFrame.dayChanged()
+    }
+
+    WheelColumn {
+        id: yearTumbler
+        x: 254
+        y: 40
+        role: "year"
+        model: yearModel
+        currentIndex: 1
+        onCurrentIndexChanged: {
+            tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
+            var row = yearModel.get(currentIndex)
+            if (row)
+                tumblerFrame.selectedYear = row.year
+        }
+    }
+
+    StepButton { id: monthUpButton; up: true; x: 47; anchors.bottom: monthTumbler.top; anchors.bottomMargin: 20; onClicked: monthTumbler.stepUp() }
+    StepButton { id: monthDownButton; up: false; x: 47; anchors.top: monthTumbler.bottom; anchors.topMargin: 20; onClicked: monthTumbler.stepDown() }
+    StepButton { id: dayUpButton; up: true; x: 174; anchors.bottom: dayTumbler.top; anchors.bottomMargin: 20; onClicked: dayTumbler.stepUp() }
+    StepButton { id: dayDownButton; up: false; x: 174; anchors.top: dayTumbler.bottom; anchors.topMargin: 20; onClicked: dayTumbler.stepDown() }
+    StepButton { id: yearUpButton; up: true; x: 301; anchors.bottom: yearTumbler.top; anchors.bottomMargin: 20; onClicked: yearTumbler.stepUp() }
+    StepButton { id: yearDownButton; up: false; x: 301; anchors.top: yearTumbler.bottom; anchors.topMargin: 20; onClicked: yearTumbler.stepDown() }
+
+    // The selected texts follow the wheels also when a wheel keeps its index.
+    function refreshSelection() {
+        selectedMonth = engMonths[monthTumbler.currentIndex]
+        dayChanged()
+        var row = yearModel.get(yearTumbler.currentIndex)
+        if (row)
+            selectedYear = row.year
+    }
+
+    Component.onCompleted: {
+        setCurrentDate()
+        refreshSelection()
+    }
+}
