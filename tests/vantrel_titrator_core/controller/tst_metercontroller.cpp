@@ -1,0 +1,244 @@
+// The meter controller over a data manager that records what it is handed: calibrations that
+// finish rejected (pH slope, ion-selective slope) hand no points over, a point too close discards
+// the calibration, out-of-range and unstable readings on the live point, the probe-type rule, and
+// samples while idle.
+#include "cmeasurementcontext.h"
+#include "datamanager.h"
+#include "metercontroller.h"
+#include "mspcontroller.h"
+#include "sandboxfixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+class MeterDataManager : public DataManager
+{
+public:
+    ProbeSettings calibration;
+    bool hasCalibration = true;
+    ProbeSettings measurement;
+    QVector<QVector<float>> handedPoints;
+    float avgSlope = -1;
+    float liveValue = -1;
+    float liveVoltage = -1;
+    int stabilityWrites = 0;
+    QString message;
+
+    bool calibrationProbe(ProbeSettings *settings) const override
+    {
+        if (hasCalibration && settings)
+            *settings = calibration;
+        return hasCalibration;
+    }
+    ProbeSettings measurementProbe() const override { return measurement; }
+    void setCalibrationAvgSlope(float value) override { avgSlope = value; }
+    void setCalibrationStability(bool) override { ++stabilityWrites; }
+    void setLivePointCalValue(float value) override { liveValue = value; }
+    void setLivePointVoltage(float mV) override { liveVoltage = mV; }
+    void setMeasureMessage(const QString &m) override { message = m; }
+    void updateCalibrationPoint(float fmV, float pH, float Buff, float Slope, float Offset, float Temp) override
+    {
+        handedPoints.append({fmV, pH, Buff, Slope, Offset, Temp});
+    }
+};
+} // namespace
+
+class TestMeterController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rejectedCalibrationHandsNothingOver_data();
+    void rejectedCalibrationHandsNothingOver();
+    void goodIseCalibrationHandsItsPointsOver();
+    void pointTooCloseDiscardsTheCalibration();
+    void liveCalibrationPoint();
+    void calibrationWithoutARecord();
+    void probeTypeRule();
+    void samplesWhileIdleChangeNothing();
+
+private:
+    void feed(double mV, int samples = 60)
+    {
+        for (int i = 0; i < samples; ++i)
+            m_mc->execute(i, mV);
+    }
+    void startCalibration(const QString &type, const QString &ion);
+    void takePoint(double mV, float standard);
+
+    std::unique_ptr<SandboxFixture> m_sandbox;
+    std::unique_ptr<MeterDataManager> m_dm;
+    mspController *m_link = nullptr;
+    MeterController *m_mc = nullptr;
+};
+
+void TestMeterController::init()
+{
+    m_sandbox = std::make_unique<SandboxFixture>();
+    QVERIFY(m_sandbox->isValid());
+    m_dm = std::make_unique<MeterDataManager>();
+    m_link = new mspController;
+    m_mc = new MeterController(m_link, m_link);
+    QCOMPARE(m_dm->m_MeasContext, m_mc->measurementContext());
+}
+
+void TestMeterController::cleanup()
+{
+    delete m_link;
+    m_link = nullptr;
+    m_dm.reset();
+    m_sandbox.reset();
+}
+
+void TestMeterController::startCalibration(const QString &type, const QString &ion)
+{
+    m_dm->calibration.probeType = type;
+    m_dm->calibration.iseType = ion;
+    m_dm->calibration.resolution = 0.01f;
+    m_dm->calibration.significantDigits = 3;
+    m_dm->calibration.bufferGroup = QStringLiteral("USA");
+    m_dm->setDeviceMode(QStringLiteral("Calibration"));
+    m_mc->qmlStartCalibration();
+    QVERIFY(m_mc->isCalibrating());
+    QVERIFY(m_mc->isConnected());
+}
+
+void TestMeterController::takePoint(double mV, float standard)
+{
+    m_mc->qmlStartCalPoint();
+    feed(mV);
+    if (standard > 0) {
+        m_mc->calEdit(standard);
+        m_mc->accptCalibration(true);
+    } else {
+        m_mc->accptCalibration(false);
+    }
+}
+
+void TestMeterController::rejectedCalibrationHandsNothingOver_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("ion");
+    QTest::addColumn<double>("mV1");
+    QTest::addColumn<float>("standard1");
+    QTest::addColumn<double>("mV2");
+    QTest::addColumn<float>("standard2");
+    // pH 7.00 and 4.01 buffers 139 mV apart: a slope of 79 %.
+    QTest::newRow("pH slope 79 %") << "pH" << QString() << 0.0 << 0.0f << 139.4 << 0.0f;
+    // -58 mV per decade for a cation: an ion-selective slope error.
+    QTest::newRow("ISE slope error") << "ISE-Titration" << "Sodium (Na+)" << 0.0 << 1.0f << -58.0 << 10.0f;
+}
+
+void TestMeterController::rejectedCalibrationHandsNothingOver()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, ion);
+    QFETCH(double, mV1);
+    QFETCH(float, standard1);
+    QFETCH(double, mV2);
+    QFETCH(float, standard2);
+    startCalibration(type, ion);
+    QSignalSpy slopeError(m_mc, &MeterController::showQmlSlopeError);
+    takePoint(mV1, standard1);
+    takePoint(mV2, standard2);
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 0);
+    QCOMPARE(slopeError.count(), 0);
+    m_mc->calDone();
+    QCOMPARE(slopeError.count(), 1);
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 1);
+    QVERIFY(m_dm->handedPoints.isEmpty());
+    QCOMPARE(m_dm->avgSlope, -1.0f);
+    QVERIFY(!m_mc->isCalibrating());
+}
+
+void TestMeterController::goodIseCalibrationHandsItsPointsOver()
+{
+    startCalibration("ISE-Titration", "Sodium (Na+)");
+    takePoint(0.0, 1.0f);
+    takePoint(58.0, 10.0f);
+    m_mc->calDone();
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 0);
+    QCOMPARE(m_dm->handedPoints.size(), 2);
+    QCOMPARE(m_dm->handedPoints.at(1).at(0), 58.0f);
+    QCOMPARE(m_dm->handedPoints.at(1).at(1), 10.0f);
+    QVERIFY(qAbs(m_dm->avgSlope - 58.0f) < 0.01f);
+}
+
+void TestMeterController::pointTooCloseDiscardsTheCalibration()
+{
+    startCalibration("pH", QString());
+    QSignalSpy slopeError(m_mc, &MeterController::showQmlSlopeError);
+    takePoint(177.0, 0.0f);
+    takePoint(0.0, 0.0f);
+    QCOMPARE(m_mc->getCalDonePoint(), 2);
+    // At 26 degC the 7.00 buffer reads 6.992: a different value too close to the held one.
+    m_dm->setRawTemperatureCelcius(26.0f);
+    takePoint(1.0, 0.0f);
+    QCOMPARE(slopeError.count(), 1);
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 1);
+    QCOMPARE(m_mc->meterState(), int(MeterController::METER_RUNNING));
+    QCOMPARE(m_mc->measurementContext()->GetResultCount(), 0);
+}
+
+void TestMeterController::liveCalibrationPoint()
+{
+    startCalibration("pH", QString());
+    m_mc->qmlStartCalPoint();
+    QSignalSpy stable(m_mc, &MeterController::qmlStableCalibration);
+    QSignalSpy unstable(m_mc, &MeterController::qmlUnStableCalibration);
+    // An unstable reading shows the unfiltered sample.
+    m_mc->execute(0, 100.0);
+    QCOMPARE(unstable.count(), 1);
+    QCOMPARE(m_dm->liveVoltage, 100.0f);
+    QCOMPARE(m_dm->millivolts(), 100.0f);
+    // A stable reading out of range: 9999 and no signal.
+    m_mc->qmlStartCalPoint();
+    stable.clear();
+    feed(-1500.0, 80);
+    QCOMPARE(m_dm->liveValue, 9999.0f);
+    QCOMPARE(stable.count(), 0);
+}
+
+void TestMeterController::calibrationWithoutARecord()
+{
+    // No calibration record: the probe of the measurement settings stays, and samples update
+    // the live point without any record to write into.
+    m_dm->hasCalibration = false;
+    m_dm->setDeviceMode(QStringLiteral("Calibration"));
+    m_mc->measEngProbeUpdate("pH", QString(), 0.01f, 3);
+    m_mc->qmlStartCalibration();
+    m_mc->execute(0, 50.0);
+    QCOMPARE(m_dm->liveVoltage, 50.0f);
+    m_mc->calDone();
+    m_mc->qmlStopCalibration();
+}
+
+void TestMeterController::probeTypeRule()
+{
+    m_mc->measEngProbeUpdate("ise-titration", "Sodium (Na+)", 0.1f, 4);
+    QCOMPARE(m_mc->meterProbeType(), QString("ISE"));
+    QCOMPARE(m_mc->meterIseProbeType(), QString("Sodium (Na+)"));
+    m_mc->measEngProbeUpdate("pH", "Sodium (Na+)", 0.01f, 3);
+    QCOMPARE(m_mc->meterProbeType(), QString("pH"));
+    QCOMPARE(m_mc->meterIseProbeType(), QString());
+    QCOMPARE(m_mc->resolution(), 0.01f);
+}
+
+void TestMeterController::samplesWhileIdleChangeNothing()
+{
+    QSignalSpy stable(m_mc, &MeterController::qmlStableCalibration);
+    QSignalSpy unstable(m_mc, &MeterController::qmlUnStableCalibration);
+    m_dm->setDeviceMode(QStringLiteral("Measurement"));
+    feed(25.0, 10);
+    QCOMPARE(stable.count() + unstable.count(), 0);
+    QCOMPARE(m_dm->liveVoltage, -1.0f);
+    QCOMPARE(m_dm->stabilityWrites, 0);
+}
+
+QTEST_GUILESS_MAIN(TestMeterController)
+#include "tst_metercontroller.moc"
