@@ -2,9 +2,14 @@
 // application's start-up goes, and gives every QML test file the pages' context properties.
 // Test files are the runner's tests/qml folder by default, or any file or folder given with
 // -input. A QML error ("ReferenceError", "TypeError", ...) fails the run.
+// With VANTREL_QML_SIMULATOR set (the simulator's arguments, separated by "|"), the simulated
+// slave runs on the sandbox's slave device before the back end is built, so that the test
+// files can titrate, calibrate and measure through "tc" and "mc"; VANTREL_QML_SIMULATOR_CONTROL
+// holds control commands (separated by "|") sent to it once it runs.
 #include "appstartup.h"
 #include "qmlerrorguard.h"
 #include "sandboxfixture.h"
+#include "slavesimharness.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -12,6 +17,7 @@
 #include <QtQuickTest>
 
 #include <cstdio>
+#include <memory>
 
 class RunnerSetup : public QObject
 {
@@ -43,6 +49,25 @@ int main(int argc, char **argv)
     if (!sandbox.isValid()) {
         fprintf(stderr, "tst_qml: no sandbox root\n");
         return 2;
+    }
+    std::unique_ptr<SlaveSimHarness> simulator;
+    if (qEnvironmentVariableIsSet("VANTREL_QML_SIMULATOR")) {
+        simulator = std::make_unique<SlaveSimHarness>(sandbox.root());
+        const QStringList arguments =
+            QString::fromLocal8Bit(qgetenv("VANTREL_QML_SIMULATOR")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        if (!simulator->start(arguments)) {
+            fprintf(stderr, "tst_qml: the simulated slave did not start\n");
+            return 2;
+        }
+        const QStringList controls = QString::fromLocal8Bit(qgetenv("VANTREL_QML_SIMULATOR_CONTROL"))
+                                         .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        for (const QString &command : controls) {
+            const QString reply = simulator->control(command);
+            if (!reply.startsWith(QLatin1String("OK"))) {
+                fprintf(stderr, "tst_qml: simulator control \"%s\": %s\n", qPrintable(command), qPrintable(reply));
+                return 2;
+            }
+        }
     }
     AppStartup::selectStyle();
     AppStartup startup;

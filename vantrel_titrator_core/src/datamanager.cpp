@@ -65,12 +65,14 @@ float DataManager::getScaledVal() const
 void DataManager::setQmlStirSpeed(int index)
 {
     m_qmlStirSpeed = index;
+    emit stirrerChanged();
     notifyValueChanged();
 }
 
 void DataManager::setQmlStirrerState(bool on)
 {
     m_qmlStirrerState = on;
+    emit stirrerChanged();
     notifyValueChanged();
 }
 

@@ -23,6 +23,8 @@ class DataManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int rinseCycles READ rinseCycles WRITE setRinseCycles NOTIFY rinseCyclesChanged)
+    Q_PROPERTY(int qmlStirSpeed READ qmlStirSpeed WRITE setQmlStirSpeed NOTIFY stirrerChanged)
+    Q_PROPERTY(bool qmlStirrerState READ qmlStirrerState WRITE setQmlStirrerState NOTIFY stirrerChanged)
 public:
     explicit DataManager(QObject *parent = nullptr);
     ~DataManager() override;
@@ -191,6 +193,7 @@ signals:
     void mkaTitrationCompleted(QString avgConc, QString slope, QString spike);
     void freshDataAvailable();
     void rinseCyclesChanged();
+    void stirrerChanged();
 
 public:
 
