@@ -10,6 +10,7 @@
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
+#include "resourcemanager.h"
 #include "electrodesetupmodel.h"
 #include "languageselector.h"
 #include "measurementlogmodel.h"
@@ -95,6 +96,7 @@ void AppStartup::createBackEnd()
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    m_rm = ResourceManager::rmPtr();
     mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
     BuretteController::bcPtr();
     m_mc = MeterController::mcPtr();
@@ -103,16 +105,19 @@ void AppStartup::createBackEnd()
     // The remote command port: its lines for the slave go to the slave link, acquisition
     // stops while it is open, and the slave's answers are mirrored back to it.
     mspController *link = mspController::mspcPtr();
-    m_cmdPort = new cmdSerialPort(nullptr, m_dm->appVersionNumber(), this);
+    m_cmdPort = new cmdSerialPort(m_rm, m_dm->appVersionNumber(), this);
     connect(m_cmdPort, &cmdSerialPort::remoteMspCmdPacketReady, link, &mspController::parseRmtCmdPacket);
     connect(m_cmdPort, &cmdSerialPort::daqOff, link, &mspController::mspStopDAQ);
     connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
     connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
 
-    // Wiring between the singletons (titration notification, USB, software updates) joins
-    // here with those objects.
+    // The end of a titration sounds the notice the settings ask for; the settings' own beeps
+    // (calibration and maintenance due, start) reach the same beeper. USB and software
+    // updates join here with those objects.
+    connect(m_tc, &TitrationController::titrationNotification, m_rm,
+            &ResourceManager::titrationNotificationResponse);
+    connect(m_dm->setupModel(), &SetupModel::beepRequested, m_rm, &ResourceManager::beep);
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
-    // The settings' beeps reach the beeper (SetupModel::beepRequested) with the system services.
 
     // Objects made after the singletons: the four log models, the report model and the
     // second measurement record join here with their parts.
