@@ -14,10 +14,14 @@ Item {
     property int pendingFollowUps: 0
 
     // --- starting a process -----------------------------------------------------------------
-    // `electrodeStack` true: the electrode stack, whose reload flag has its own spelling.
+    // Starts a process on `stack`; `options` says which of the common steps apply.
     function start(index, stack, options) {
         processIndex = index
-        if (options.returnHere)
+        // A start from a page inside the same process stack (the electrode set-up page of a
+        // calibration with set-up starts the calibration) re-initialises the stack where it is:
+        // the place to return to stays the page the process was first started from.
+        var restart = currentStack.currentItem === stack
+        if (options.returnHere && !restart)
             lastPageInCurrentStack = currentStack.currentItem
         if (options.mkaByElectrode)
             stack.mkaType = (typeof electrode !== "undefined" && electrode.electrodeType === "ISE-MKA")
@@ -36,7 +40,8 @@ Item {
         if (options.fullscreen)
             showFullscreenOn(startTitrationFullscreen)
         currentDynamicContent = stack
-        currentStack.push(stack)
+        if (!restart)
+            currentStack.push(stack)
     }
 
     function loadElectrodeSetup() {

@@ -20,6 +20,7 @@ FocusScope {
     property alias validator: textInput.validator
     property alias echoMode: textInput.echoMode
     property alias warningImage: warningImage.visible
+    property alias glow: effect
 
     signal enterKeyClicked()
 

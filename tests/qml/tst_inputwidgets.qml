@@ -117,6 +117,26 @@ Item {
             field.text = ""
         }
 
+        function test_glow_data() {
+            return [
+                { tag: "focused, no error", warning: false, focus: true, visible: true, color: "#00000000" },
+                { tag: "focused, error", warning: true, focus: true, visible: true, color: "#f79905" },
+                { tag: "unfocused, error", warning: true, focus: false, visible: false, color: "#f79905" }
+            ]
+        }
+
+        function test_glow(data) {
+            field.warningImage = data.warning
+            if (data.focus)
+                field.editor.forceActiveFocus()
+            else
+                field.editor.focus = false
+            compare(field.glow.visible, data.visible)
+            compare(String(field.glow.color), data.color)
+            field.editor.focus = false
+            field.warningImage = false
+        }
+
         function test_deselectOnFocusLoss() {
             field.text = "abcdef"
             field.editor.forceActiveFocus()
@@ -197,6 +217,17 @@ Item {
         }
 
         ListModel { id: emptyList }
+
+        function test_openListIsCapped() {
+            row.comboModel = fourModel
+            row.touch()
+            tryCompare(row.comboBox.popup, "opened", true)
+            verify(row.comboBox.popup.implicitHeight <= 232)
+            verify(row.comboBox.popup.contentItem.count === 4)
+            row.touch()
+            tryCompare(row.comboBox.popup, "visible", false)
+            compare(row.comboBox.popup.contentItem.model, null)
+        }
 
         function test_itemSelectedCarriesElement() {
             row.comboModel = fourModel
@@ -339,6 +370,11 @@ Item {
             languagePage.setCurrentLanguage(data.name)
             compare(languagePage.languageTumbler.currentIndex, data.index)
             compare(languagePage.selectedLanguage, data.selected)
+        }
+
+        function test_rowsShowNativeNames() {
+            languagePage.setCurrentLanguage("日本語")
+            compare(languagePage.languageTumbler.currentItem.text, "日本語")
         }
 
         function test_wrap() {

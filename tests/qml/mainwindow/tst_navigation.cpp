@@ -48,6 +48,7 @@ private slots:
     void sectionsSwitch_data();
     void sectionsSwitch();
     void sameSectionPopsToItsFirstPage();
+    void tapsCommitPendingDeletions();
     void logsWithoutDataShowTheNoDataScreen();
     void measureStartsAfter200ms();
     void leavingMeasureWithin200msStartsNothing();
@@ -57,6 +58,7 @@ private slots:
     void calibrationGuardHoldsTheSwitch();
     void processStarts_data();
     void processStarts();
+    void restartInsideTheSameProcessStack();
     void titrationRunReturnsToItsPage();
     void successPopupFollowUps_data();
     void successPopupFollowUps();
@@ -72,6 +74,7 @@ private slots:
     void homeLayouts();
     void repeatLastTitration();
     void unnamedHomeMethodOffersTheProcesses();
+    void optionListInTheWindow();
     void newTitrationStartResetsTheMethod();
 };
 
@@ -146,6 +149,26 @@ void tst_Navigation::sameSectionPopsToItsFirstPage()
     f.eval("sideBar.switchToHome(false); titrationStack.push(titration03); sideBar.switchToHome(false)");
     QCOMPARE(f.eval("titrationStack.depth").toInt(), 1);
     QVERIFY(MainWindowFixture::logged("Home :: isChangeFromHome false"));
+    noWarnings();
+}
+
+// Every tap on the bar commits the method list's pending deletions first; a tap on measure also
+// refreshes the measurement drop-downs, even while a running calibration holds the switch.
+void tst_Navigation::tapsCommitPendingDeletions()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("sideBar.settingsButton.clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration21.methodListView.deleteSelected"));
+    QCOMPARE(f.object("currentStack"), f.object("settingsStack"));
+    f.eval("sideBar.homeButton.clicked(); dynamicLoader.loadElectrodeCalibration()");
+    f.eval("electrodeCalibrationProcessStack.processRunning = true");
+    MainWindowFixture::clearMessages();
+    f.eval("sideBar.measureButton.clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration21.methodListView.deleteSelected"));
+    QVERIFY(MainWindowFixture::logged("DirectMeasure.setMeasureReadModeDropdownOptions"));
+    QCOMPARE(f.object("currentStack"), f.object("titrationStack"));
+    QVERIFY(isVisible(f.object("processDestroyConfirmationPopup")));
     noWarnings();
 }
 
@@ -317,6 +340,22 @@ void tst_Navigation::processStarts()
     QCOMPARE(f.eval(stack + ".onlySetup").toBool(), onlySetup);
     const QString reloadFlag = stack == "electrodeCalibrationProcessStack" ? "fromDynmaicLoader" : "fromDynamicLoader";
     QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
+    noWarnings();
+}
+
+// The calibration started from inside its own process stack re-initialises the stack in place
+// and keeps the page the process was first started from.
+void tst_Navigation::restartInsideTheSameProcessStack()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("dynamicLoader.loadElectrodeCalibrationWithSetup()");
+    f.eval("dynamicLoader.loadElectrodeCalibration()");
+    QCOMPARE(f.eval("titrationStack.depth").toInt(), 2);
+    QCOMPARE(f.object("lastPageInCurrentStack"), f.object("titration01"));
+    QVERIFY(f.eval("electrodeCalibrationProcessStack.skipSetup").toBool());
+    f.eval("processDestroyConfirmationPopup.cancelled()");
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration01"));
     noWarnings();
 }
 
@@ -537,6 +576,12 @@ void tst_Navigation::homeLayouts()
     QCOMPARE(f.eval("titration01.usedSavedTitrationButton.y").toInt(), savedY);
     QCOMPARE(f.eval("titration01.startNewTitrationButton.y").toInt(), newY);
     QCOMPARE(f.eval("titration01.repeatLastTitrationButton.visible").toBool(), !lastTitration.isEmpty());
+    if (savedVisible) {
+        f.eval("titration01.usedSavedTitrationButton.clicked()");
+        QCOMPARE(f.object("currentStack"), f.object("methodStack"));
+        QCOMPARE(f.eval("methodStack.currentItem").value<QObject *>(), f.object("titration21"));
+        f.eval("sideBar.switchToHome(false)");
+    }
     // The new-method button opens the start page.
     f.eval(frame ? "titration01.startNewTitrationButton.clicked()" : "titration01.setupNewTitrationButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration03"));
@@ -587,6 +632,27 @@ void tst_Navigation::unnamedHomeMethodOffersTheProcesses()
     f.fakes.method.methodName = QStringLiteral("Named");
     f.eval("titration01.updateUI()");
     QVERIFY(!f.eval("titration01.electrodeRectangle.visible").toBool());
+    noWarnings();
+}
+
+// The option-list page in the window: opening reports nothing, a tap reports the row to a
+// titrant origin at once, "Save" pops the page and hands the index back.
+void tst_Navigation::optionListInTheWindow()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("titrationStack.push(titration05)");
+    f.eval("multipleOptionsPage.setMultipleOptions(2, Qt.createQmlObject('import QtQuick 2.9; ListModel { "
+           "ListElement { element: \"Slow\" } ListElement { element: \"Medium\" } "
+           "ListElement { element: \"Fast\" } }', mainWindow), \"Stir Speed\", \"phTitrant\")");
+    f.eval("titrationStack.push(multipleOptionsPage)");
+    QTest::qWait(50);
+    QVERIFY(!MainWindowFixture::logged("Titration05.multipleOptionsCustomEntries 2 Stir Speed"));
+    f.eval("multipleOptionsPage.optionsListView.itemAtIndex(0).clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration05.multipleOptionsCustomEntries 0 Stir Speed"));
+    f.eval("multipleOptionsPage.saveButton.clicked()");
+    QVERIFY(MainWindowFixture::logged("Titration05.setMultipleOptions 0 Stir Speed"));
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration05"));
     noWarnings();
 }
 
