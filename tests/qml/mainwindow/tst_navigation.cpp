@@ -64,6 +64,7 @@ private slots:
     void successPopupFollowUps();
     void secondSuccessPopupKeepsItsOwnTime();
     void notificationDoesNotTakeOverAFollowUp();
+    void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void notifications_data();
@@ -432,6 +433,26 @@ void tst_Navigation::notificationDoesNotTakeOverAFollowUp()
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titrationPreCheck"));
     QVERIFY(isVisible(notification));
+    noWarnings();
+}
+
+// Hidden popups are released at the next creation; the one on display and those a follow-up
+// still waits for are kept.
+void tst_Navigation::hiddenPopupsAreReleased()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    for (int i = 0; i < 5; ++i) {
+        f.eval("calibrationNotificationQmlSlot(1)");
+        f.eval("hidePopup()");
+    }
+    f.eval("dynamicLoader.loadSuccessPopUp(\"Something Else\", \"\", \"\")");
+    f.eval("calibrationNotificationQmlSlot(9)");
+    QTest::qWait(0);
+    QCOMPARE(f.eval("dynamicLoader.createdPopups.length").toInt(), 2);
+    QCOMPARE(f.eval("currentPopup.title").toString(), QStringLiteral("Maintenance due"));
+    QVERIFY(isVisible(f.object("currentPopup")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
     noWarnings();
 }
 
