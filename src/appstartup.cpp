@@ -1,6 +1,7 @@
 #include "appstartup.h"
 
 #include "burettecontroller.h"
+#include "cmdserialport.h"
 #include "metercontroller.h"
 #include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
@@ -99,8 +100,17 @@ void AppStartup::createBackEnd()
     m_mc = MeterController::mcPtr();
     m_tc = TitrationControllerBase::tcPtr();
 
-    // Wiring between the singletons (remote command port, titration notification, USB,
-    // software updates) joins here with those objects.
+    // The remote command port: its lines for the slave go to the slave link, acquisition
+    // stops while it is open, and the slave's answers are mirrored back to it.
+    mspController *link = mspController::mspcPtr();
+    m_cmdPort = new cmdSerialPort(nullptr, m_dm->appVersionNumber(), this);
+    connect(m_cmdPort, &cmdSerialPort::remoteMspCmdPacketReady, link, &mspController::parseRmtCmdPacket);
+    connect(m_cmdPort, &cmdSerialPort::daqOff, link, &mspController::mspStopDAQ);
+    connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
+    connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
+
+    // Wiring between the singletons (titration notification, USB, software updates) joins
+    // here with those objects.
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
     // The settings' beeps reach the beeper (SetupModel::beepRequested) with the system services.
 

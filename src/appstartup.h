@@ -8,6 +8,7 @@
 #include <memory>
 
 class CalibrationLogModel;
+class cmdSerialPort;
 class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
@@ -74,6 +75,7 @@ public:
     QObject *mainWindow() const { return m_mainWindow; }
     TitrationControllerBase *titrationController() const { return m_tc; }
     MeterController *meterController() const { return m_mc; }
+    cmdSerialPort *commandPort() const { return m_cmdPort; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
@@ -82,6 +84,7 @@ private:
     DataManagerBase *m_dm = nullptr;
     MeterController *m_mc = nullptr;
     TitrationControllerBase *m_tc = nullptr;
+    cmdSerialPort *m_cmdPort = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;

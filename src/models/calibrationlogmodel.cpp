@@ -4,6 +4,7 @@
 #include "calibrationmodel.h"
 #include "clock.h"
 #include "dbtext.h"
+#include "logsnapshot.h"
 #include "reportsetuptable.h"
 
 #include <QDebug>
@@ -13,52 +14,21 @@
 const QStringList CalibrationLogModel::noMigrateList = {
     QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4")};
 
-namespace {
-const char *const CreateStatement =
-    "CREATE TABLE IF NOT EXISTS calibrationLogTable ("
-    "id integer primary key AUTOINCREMENT, "
-    "methodId integer, "
-    "methodName varchar(30), "
-    "methodPassword varchar(30), "
-    "method_CreatedAt DATETIME, "
-    "method_UpdatedAt DATETIME, "
-    "electrodeSetup_Id integer, "
-    "electrodeSetup_Name varchar(30), "
-    "electrodeSetup_Type varchar(30), "
-    "electrodeSetup_BufferGroup varchar(30), "
-    "electrodeSetup_Resolution varchar(30), "
-    "electrodeSetup_IseType varchar(30), "
-    "electrodeSetup_SignificantDigits varchar(30), "
-    "electrodeSetup_DirectMeasureUnit varchar(30), "
-    "electrodeSetup_MethodId integer, "
-    "electrodeSetup_CreatedAt DATETIME, "
-    "electrodeSetup_UpdatedAt DATETIME, "
-    "calibration_Id integer, "
-    "calibration_ElectrodeSetup_Id varchar(30), "
-    "calibration_ElectrodeName varchar(30), "
-    "calibration_ElectrodeType varchar(30), "
-    "calibration_BufferGroup varchar(30), "
-    "calibration_Resolution varchar(30), "
-    "calibration_IseType varchar(30), "
-    "calibration_SignificantDigits varchar(30), "
-    "calibration_DirectMeasureUnit varchar(30), "
-    "calibration_MethodId varchar(30), "
-    "calibration_CalNo varchar(30), "
-    "calibration_SampleId varchar(30), "
-    "calibration_StirSpeed varchar(30), "
-    "calibration_CreatedAt DATETIME, "
-    "calibration_UpdatedAt DATETIME, "
-    "calibrationCycle_Id integer, "
-    "calibrationCycle_Timestamp varchar(30), "
-    "calibrationCycle_Voltage varchar(30), "
-    "calibrationCycle_Volume varchar(30), "
-    "calibrationCycle_Slope varchar(30), "
-    "calibrationCycle_CalValue varchar(30), "
-    "calibrationCycle_CreatedAt DATETIME, "
-    "calibrationCycle_UpdatedAt DATETIME, "
-    "logCreatedAt DATETIME, "
-    "logUpdatedAt DATETIME)";
-} // namespace
+// A save writes the calibration, its point and the log's times; the method and electrode
+// setup columns stay empty.
+static const QVector<LogSnapshot::Column> &savedColumns()
+{
+    static const QVector<LogSnapshot::Column> columns = [] {
+        QVector<LogSnapshot::Column> out;
+        for (const LogSnapshot::Column &c : LogSnapshot::calibrationLogColumns()) {
+            if (c.source == LogSnapshot::Source::Calibration || c.source == LogSnapshot::Source::CalibrationPoint
+                || c.source == LogSnapshot::Source::Now)
+                out.append(c);
+        }
+        return out;
+    }();
+    return columns;
+}
 
 CalibrationLogModel::CalibrationLogModel(QObject *parent)
     : QObject(parent)
@@ -68,7 +38,7 @@ CalibrationLogModel::CalibrationLogModel(QObject *parent)
     m_ownPoint = new CalibrationCycleModel;
     m_calibrationModel = m_ownCalibration;
     m_calibrationCycleModel = m_ownPoint;
-    m_ring.probe(QLatin1String(CreateStatement));
+    m_ring.probe(LogSnapshot::createStatement(m_ring.table(), LogSnapshot::calibrationLogColumns()));
     ReportSetupTable::create();
 }
 
@@ -95,36 +65,13 @@ bool CalibrationLogModel::saveLogValues(bool isDataLogNotifOn, CalibrationModel 
         return false;
     }
     // A snapshot: the entry keeps its own copy, whatever later becomes of the given record.
-    const QDateTime now = Clock::now();
     const CalibrationModel &c = *dmCalibrationModel;
-    const CalibrationCycleModel &p = *calibrationCycleModel();
-    const int newId = m_ring.insert(
-        {{QStringLiteral("calibration_Id"), c.id()},
-         {QStringLiteral("calibration_ElectrodeSetup_Id"), QString::number(c.electrodeSetupId())},
-         {QStringLiteral("calibration_ElectrodeName"), c.electrodeName()},
-         {QStringLiteral("calibration_ElectrodeType"), c.electrodeType()},
-         {QStringLiteral("calibration_BufferGroup"), c.bufferGroup()},
-         {QStringLiteral("calibration_Resolution"), DbText::number(c.resolution())},
-         {QStringLiteral("calibration_IseType"), c.iseType()},
-         {QStringLiteral("calibration_SignificantDigits"), QString::number(c.significantDigits())},
-         {QStringLiteral("calibration_DirectMeasureUnit"), c.directMeasureUnit()},
-         {QStringLiteral("calibration_MethodId"), QString::number(c.methodId())},
-         {QStringLiteral("calibration_CalNo"), QString::number(c.calNo())},
-         {QStringLiteral("calibration_SampleId"), c.sampleId()},
-         {QStringLiteral("calibration_StirSpeed"), QString::number(c.stirSpeed())},
-         {QStringLiteral("calibration_CreatedAt"), DbText::dateTime(c.mcreatedAt())},
-         {QStringLiteral("calibration_UpdatedAt"), DbText::dateTime(c.mupdatedAt())},
-         {QStringLiteral("calibrationCycle_Id"), p.id()},
-         {QStringLiteral("calibrationCycle_Timestamp"), p.timestamp()},
-         {QStringLiteral("calibrationCycle_Voltage"), DbText::number(p.voltage())},
-         {QStringLiteral("calibrationCycle_Volume"), DbText::number(p.volume())},
-         {QStringLiteral("calibrationCycle_Slope"), DbText::number(p.slope())},
-         {QStringLiteral("calibrationCycle_CalValue"), DbText::number(p.calValue())},
-         {QStringLiteral("calibrationCycle_CreatedAt"), DbText::dateTime(p.mcreatedAt())},
-         {QStringLiteral("calibrationCycle_UpdatedAt"), DbText::dateTime(p.mupdatedAt())},
-         {QStringLiteral("logCreatedAt"), DbText::dateTime(now)},
-         {QStringLiteral("logUpdatedAt"), DbText::dateTime(now)}},
-        QStringLiteral("calibrationLog Save err"));
+    LogSnapshot::Records records;
+    records.calibration = &c;
+    records.calibrationPoint = calibrationCycleModel();
+    records.now = Clock::now();
+    const int newId = m_ring.insert(LogSnapshot::values(savedColumns(), records),
+                                    QStringLiteral("calibrationLog Save err"));
     if (newId <= 0)
         return false;
 

@@ -12,7 +12,7 @@ ElectrodeSetupModel::ElectrodeSetupModel(QObject *parent)
 
 const PropertyRow::Columns &ElectrodeSetupModel::tableColumns()
 {
-    static const PropertyRow::Columns columns{
+    static const PropertyRow::Columns columns = withPartColumns({
         {"electrodeName", "electrodeName", "varchar(50)"},
         {"electrodeType", "electrodeType", "varchar(30)"},
         {"bufferGroup", "bufferGroup", "varchar(30)"},
@@ -20,10 +20,7 @@ const PropertyRow::Columns &ElectrodeSetupModel::tableColumns()
         {"iseType", "iseType", "varchar(50)"},
         {"significantDigits", "significantDigits", "integer"},
         {"directMeasureUnit", "directMeasureUnit", "varchar(30)"},
-        {"methodId", "methodId", "integer"},
-        {"mcreatedAt", "mcreatedAt", "DATETIME"},
-        {"mupdatedAt", "mupdatedAt", "DATETIME"},
-    };
+    });
     return columns;
 }
 
@@ -31,12 +28,6 @@ void ElectrodeSetupModel::setElectrodeType(const QString &value)
 {
     qDebug().noquote() << "setter electrode type " + value;
     m_electrodeType = value;
-}
-
-void ElectrodeSetupModel::setIsElectrodeChanged(bool value)
-{
-    m_isElectrodeChanged = value;
-    emit valueChanged();
 }
 
 void ElectrodeSetupModel::resetElectrodeValues()
@@ -64,6 +55,5 @@ bool ElectrodeSetupModel::setElectrodeSetupValues()
 
 bool ElectrodeSetupModel::migrate(const QString &version)
 {
-    qDebug().noquote() << "static bool ElectrodeSetupModel::migrate(const QString&) : ";
     return migrateTable("ElectrodeSetupModel", "electrodeSetupTable", tableColumns(), noMigrateList, version);
 }

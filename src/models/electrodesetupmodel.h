@@ -22,8 +22,8 @@ public:
 
     QString electrodeType() const { return m_electrodeType; }
     void setElectrodeType(const QString &value);
-    bool isElectrodeChanged() const { return m_isElectrodeChanged; }
-    void setIsElectrodeChanged(bool value);
+    bool isElectrodeChanged() const { return isChanged(); }
+    void setIsElectrodeChanged(bool value) { setChanged(value); }
 
     const char *baseTable() const override { return "electrodeSetupTable"; }
     const PropertyRow::Columns &columns() const override { return tableColumns(); }
@@ -39,10 +39,6 @@ public slots:
     // In memory only; the electrode kind stays.
     void resetElectrodeValues();
 
-protected:
-    void clearChanged() override { m_isElectrodeChanged = false; }
-
 private:
     QString m_electrodeType = QStringLiteral("pH");
-    bool m_isElectrodeChanged = false;
 };

@@ -10,10 +10,12 @@
 
 namespace LogSnapshot {
 
-const QVector<Column> &titrationLogColumns()
+// The columns every snapshot log begins with (positions 1 to 39): the method, electrode setup,
+// calibration and calibration point records.
+static QVector<Column> calibrationRecordColumns()
 {
     // position in the table after each entry
-    static const QVector<Column> columns = {
+    return {
     {"methodId", "integer", Source::Method, "id", Form::Integer}, // 1
     {"methodName", "varchar(30)", Source::Method, "methodName", Form::String}, // 2
     {"methodPassword", "varchar(30)", Source::Empty, "methodPassword", Form::String}, // 3
@@ -53,6 +55,13 @@ const QVector<Column> &titrationLogColumns()
     {"calibrationCycle_CalValue", "varchar(30)", Source::CalibrationPoint, "calValue", Form::Number}, // 37
     {"calibrationCycle_CreatedAt", "DATETIME", Source::CalibrationPoint, "mcreatedAt", Form::DateTime}, // 38
     {"calibrationCycle_UpdatedAt", "DATETIME", Source::CalibrationPoint, "mupdatedAt", Form::DateTime}, // 39
+    };
+}
+
+// The columns both run logs go on with (positions 40 to 93): the titrant setup and run records.
+static QVector<Column> titrantAndRunColumns()
+{
+    return {
     {"titrantSetup_Id", "integer", Source::TitrantSetup, "id", Form::Integer}, // 40
     {"titrantSetup_titrantName", "varchar(30)", Source::TitrantSetup, "titrantName", Form::String}, // 41
     {"titrantSetup_titrantName_userDefined", "varchar(30)", Source::TitrantSetup, "titrantName_userDefined", Form::String}, // 42
@@ -107,6 +116,12 @@ const QVector<Column> &titrationLogColumns()
     {"titration_methodId", "integer", Source::Run, "methodId", Form::Integer}, // 91
     {"titration_CreatedAt", "DATETIME", Source::Run, "mcreatedAt", Form::DateTime}, // 92
     {"titration_UpdatedAt", "DATETIME", Source::Run, "mupdatedAt", Form::DateTime}, // 93
+    };
+}
+
+const QVector<Column> &titrationLogColumns()
+{
+    static const QVector<Column> columns = calibrationRecordColumns() + titrantAndRunColumns() + QVector<Column>{
     {"titrationSetup_Id", "integer", Source::TitrationSetup, "id", Form::Integer}, // 94
     {"titrationSetup_TitrantName", "varchar(30)", Source::TitrationSetup, "titrantName", Form::String}, // 95
     {"titrationSetup_TitrationTechnique", "varchar(30)", Source::TitrationSetup, "titrationTechnique", Form::String}, // 96
@@ -162,104 +177,20 @@ const QVector<Column> &titrationLogColumns()
 
 const QVector<Column> &standardisationLogColumns()
 {
-    static const QVector<Column> columns = {
-    {"methodId", "integer", Source::Method, "id", Form::Integer}, // 1
-    {"methodName", "varchar(30)", Source::Method, "methodName", Form::String}, // 2
-    {"methodPassword", "varchar(30)", Source::Empty, "methodPassword", Form::String}, // 3
-    {"method_CreatedAt", "DATETIME", Source::Method, "mcreatedAt", Form::DateTime}, // 4
-    {"method_UpdatedAt", "DATETIME", Source::Method, "mupdatedAt", Form::DateTime}, // 5
-    {"electrodeSetup_Id", "integer", Source::ElectrodeSetup, "id", Form::Integer}, // 6
-    {"electrodeSetup_Name", "varchar(30)", Source::ElectrodeSetup, "electrodeName", Form::String}, // 7
-    {"electrodeSetup_Type", "varchar(30)", Source::ElectrodeSetup, "electrodeType", Form::String}, // 8
-    {"electrodeSetup_BufferGroup", "varchar(30)", Source::ElectrodeSetup, "bufferGroup", Form::String}, // 9
-    {"electrodeSetup_Resolution", "varchar(30)", Source::ElectrodeSetup, "resolution", Form::Number}, // 10
-    {"electrodeSetup_IseType", "varchar(30)", Source::ElectrodeSetup, "iseType", Form::String}, // 11
-    {"electrodeSetup_SignificantDigits", "varchar(30)", Source::ElectrodeSetup, "significantDigits", Form::Decimal}, // 12
-    {"electrodeSetup_DirectMeasureUnit", "varchar(30)", Source::ElectrodeSetup, "directMeasureUnit", Form::String}, // 13
-    {"electrodeSetup_MethodId", "integer", Source::ElectrodeSetup, "methodId", Form::Integer}, // 14
-    {"electrodeSetup_CreatedAt", "DATETIME", Source::ElectrodeSetup, "mcreatedAt", Form::DateTime}, // 15
-    {"electrodeSetup_UpdatedAt", "DATETIME", Source::ElectrodeSetup, "mupdatedAt", Form::DateTime}, // 16
-    {"calibration_Id", "integer", Source::Calibration, "id", Form::Integer}, // 17
-    {"calibration_ElectrodeSetup_Id", "varchar(30)", Source::Calibration, "electrodeSetupId", Form::Decimal}, // 18
-    {"calibration_ElectrodeName", "varchar(30)", Source::Calibration, "electrodeName", Form::String}, // 19
-    {"calibration_ElectrodeType", "varchar(30)", Source::Calibration, "electrodeType", Form::String}, // 20
-    {"calibration_BufferGroup", "varchar(30)", Source::Calibration, "bufferGroup", Form::String}, // 21
-    {"calibration_Resolution", "varchar(30)", Source::Calibration, "resolution", Form::Number}, // 22
-    {"calibration_IseType", "varchar(30)", Source::Calibration, "iseType", Form::String}, // 23
-    {"calibration_SignificantDigits", "varchar(30)", Source::Calibration, "significantDigits", Form::Decimal}, // 24
-    {"calibration_DirectMeasureUnit", "varchar(30)", Source::Calibration, "directMeasureUnit", Form::String}, // 25
-    {"calibration_MethodId", "varchar(30)", Source::Calibration, "methodId", Form::Decimal}, // 26
-    {"calibration_CalNo", "varchar(30)", Source::Calibration, "calNo", Form::Decimal}, // 27
-    {"calibration_SampleId", "varchar(30)", Source::Calibration, "sampleId", Form::String}, // 28
-    {"calibration_StirSpeed", "varchar(30)", Source::Calibration, "stirSpeed", Form::Decimal}, // 29
-    {"calibration_CreatedAt", "DATETIME", Source::Calibration, "mcreatedAt", Form::DateTime}, // 30
-    {"calibration_UpdatedAt", "DATETIME", Source::Calibration, "mupdatedAt", Form::DateTime}, // 31
-    {"calibrationCycle_Id", "integer", Source::CalibrationPoint, "id", Form::Integer}, // 32
-    {"calibrationCycle_Timestamp", "varchar(30)", Source::CalibrationPoint, "timestamp", Form::String}, // 33
-    {"calibrationCycle_Voltage", "varchar(30)", Source::CalibrationPoint, "voltage", Form::Number}, // 34
-    {"calibrationCycle_Volume", "varchar(30)", Source::CalibrationPoint, "volume", Form::Number}, // 35
-    {"calibrationCycle_Slope", "varchar(30)", Source::CalibrationPoint, "slope", Form::Number}, // 36
-    {"calibrationCycle_CalValue", "varchar(30)", Source::CalibrationPoint, "calValue", Form::Number}, // 37
-    {"calibrationCycle_CreatedAt", "DATETIME", Source::CalibrationPoint, "mcreatedAt", Form::DateTime}, // 38
-    {"calibrationCycle_UpdatedAt", "DATETIME", Source::CalibrationPoint, "mupdatedAt", Form::DateTime}, // 39
-    {"titrantSetup_Id", "integer", Source::TitrantSetup, "id", Form::Integer}, // 40
-    {"titrantSetup_titrantName", "varchar(30)", Source::TitrantSetup, "titrantName", Form::String}, // 41
-    {"titrantSetup_titrantName_userDefined", "varchar(30)", Source::TitrantSetup, "titrantName_userDefined", Form::String}, // 42
-    {"titrantSetup_titrantID", "varchar(30)", Source::TitrantSetup, "titrantID", Form::String}, // 43
-    {"titrantSetup_concInputMode", "varchar(30)", Source::TitrantSetup, "concInputMode", Form::String}, // 44
-    {"titrantSetup_concInputMode_manualEntry", "varchar(30)", Source::TitrantSetup, "concInputMode_manualEntry", Form::Number}, // 45
-    {"titrantSetup_concInputMode_Unit", "varchar(30)", Source::TitrantSetup, "concInputMode_Unit", Form::String}, // 46
-    {"titrantSetup_nominalConc", "varchar(30)", Source::TitrantSetup, "nominalConc", Form::Number}, // 47
-    {"titrantSetup_nominalConc_Unit", "varchar(30)", Source::TitrantSetup, "nominalConc_Unit", Form::String}, // 48
-    {"titrantSetup_titerRatio", "varchar(30)", Source::TitrantSetup, "titerRatio", Form::Number}, // 49
-    {"titrantSetup_standTechnique", "varchar(30)", Source::TitrantSetup, "standTechnique", Form::String}, // 50
-    {"titrantSetup_noOfEndPoints", "varchar(30)", Source::TitrantSetup, "noOfEndPoints", Form::Decimal}, // 51
-    {"titrantSetup_endPointsValues", "varchar(30)", Source::TitrantSetup, "endPointsValues", Form::Number}, // 52
-    {"titrantSetup_endPointsValueSecond", "varchar(30)", Source::TitrantSetup, "endPointsValueSecond", Form::Number}, // 53
-    {"titrantSetup_endPoint_Unit", "varchar(30)", Source::TitrantSetup, "endPoint_Unit", Form::String}, // 54
-    {"titrantSetup_resultUnits", "varchar(30)", Source::TitrantSetup, "resultUnits", Form::String}, // 55
-    {"titrantSetup_standReactionRatio", "varchar(30)", Source::TitrantSetup, "standReactionRatio", Form::Number}, // 56
-    {"titrantSetup_standardName", "varchar(30)", Source::TitrantSetup, "standardName", Form::String}, // 57
-    {"titrantSetup_standardName_userDefined", "varchar(30)", Source::TitrantSetup, "standardName_userDefined", Form::String}, // 58
-    {"titrantSetup_standAmount", "varchar(30)", Source::TitrantSetup, "standAmount", Form::String}, // 59
-    {"titrantSetup_standAmount_Value", "varchar(30)", Source::TitrantSetup, "standAmount_Value", Form::Number}, // 60
-    {"titrantSetup_standAmount_Unit", "varchar(30)", Source::TitrantSetup, "standAmount_Unit", Form::String}, // 61
-    {"titrantSetup_standMolecularWeight", "varchar(30)", Source::TitrantSetup, "standMolecularWeight", Form::Number}, // 62
-    {"titrantSetup_standardPurity", "varchar(30)", Source::TitrantSetup, "standardPurity", Form::Number}, // 63
-    {"titrantSetup_standConcentration", "varchar(30)", Source::TitrantSetup, "standConcentration", Form::Number}, // 64
-    {"titrantSetup_preDoseTitrantVolume", "varchar(30)", Source::TitrantSetup, "preDoseTitrantVolume", Form::Number}, // 65
-    {"titrantSetup_maxTotalVolume", "varchar(30)", Source::TitrantSetup, "maxTotalVolume", Form::Number}, // 66
-    {"titrantSetup_standProcessControl", "varchar(30)", Source::TitrantSetup, "standProcessControl", Form::String}, // 67
-    {"titrantSetup_preStirDuration", "varchar(30)", Source::TitrantSetup, "preStirDuration", Form::Number}, // 68
-    {"titrantSetup_stirSpeed", "varchar(30)", Source::TitrantSetup, "stirSpeed", Form::String}, // 69
-    {"titrantSetup_titrantConcentration", "varchar(30)", Source::TitrantSetup, "titrantConcentration", Form::String}, // 70
-    {"titrantSetup_titrantConcentration_Value", "varchar(30)", Source::TitrantSetup, "titrantConcentrationValue", Form::Number}, // 71
-    {"titrantSetup_titrantMolecularWeight", "varchar(30)", Source::TitrantSetup, "titrantMolecularWeight", Form::Number}, // 72
-    {"titrantSetup_methodId", "integer", Source::TitrantSetup, "methodId", Form::Integer}, // 73
-    {"titrantSetup_CreatedAt", "DATETIME", Source::TitrantSetup, "mcreatedAt", Form::DateTime}, // 74
-    {"titrantSetup_UpdatedAt", "DATETIME", Source::TitrantSetup, "mupdatedAt", Form::DateTime}, // 75
-    {"titrantSetup_standMolecularWeight_Unit", "varchar(30)", Source::TitrantSetup, "standMolecularWeight_Unit", Form::String}, // 76
-    {"titrantSetup_standardPurity_Unit", "varchar(30)", Source::TitrantSetup, "standardPurity_Unit", Form::String}, // 77
-    {"titrantSetup_standConcentration_Unit", "varchar(30)", Source::TitrantSetup, "standConcentration_Unit", Form::String}, // 78
-    {"titrantSetup_preDoseTitrantVolume_Unit", "varchar(30)", Source::TitrantSetup, "preDoseTitrantVolume_Unit", Form::String}, // 79
-    {"titrantSetup_maxTotalVolume_Unit", "varchar(30)", Source::TitrantSetup, "maxTotalVolume_Unit", Form::String}, // 80
-    {"titrantSetup_preStirDuration_Unit", "varchar(30)", Source::TitrantSetup, "preStirDuration_Unit", Form::String}, // 81
-    {"titrantSetup_titrantMolecularWeight_Unit", "varchar(30)", Source::TitrantSetup, "titrantMolecularWeight_Unit", Form::String}, // 82
-    {"titration_Id", "integer", Source::Run, "id", Form::Integer}, // 83
-    {"titration_titrationType", "varchar(30)", Source::Run, "titrationType", Form::String}, // 84
-    {"titration_titrationDateTime", "varchar(30)", Source::Run, "titrationDateTime", Form::String}, // 85
-    {"titration_methodName", "varchar(30)", Source::Run, "methodName", Form::String}, // 86
-    {"titration_titrantName", "varchar(30)", Source::Run, "titrantName", Form::String}, // 87
-    {"titration_titrantPercentage", "varchar(30)", Source::Run, "titrantPercentage", Form::Number}, // 88
-    {"titration_sensorName", "varchar(30)", Source::Run, "sensorName", Form::String}, // 89
-    {"titration_cycleno", "integer", Source::Run, "cycleno", Form::Integer}, // 90
-    {"titration_methodId", "integer", Source::Run, "methodId", Form::Integer}, // 91
-    {"titration_CreatedAt", "DATETIME", Source::Run, "mcreatedAt", Form::DateTime}, // 92
-    {"titration_UpdatedAt", "DATETIME", Source::Run, "mupdatedAt", Form::DateTime}, // 93
+    static const QVector<Column> columns = calibrationRecordColumns() + titrantAndRunColumns() + QVector<Column>{
     {"AvgConc", "varchar(30)", Source::Own, "AvgConc", Form::String}, // 94
     {"RSD", "varchar(30)", Source::Own, "RSD", Form::String}, // 95
     {"logCreatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 96
     {"logUpdatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 97
+    };
+    return columns;
+}
+
+const QVector<Column> &calibrationLogColumns()
+{
+    static const QVector<Column> columns = calibrationRecordColumns() + QVector<Column>{
+    {"logCreatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 40
+    {"logUpdatedAt", "DATETIME", Source::Now, "", Form::DateTime}, // 41
     };
     return columns;
 }

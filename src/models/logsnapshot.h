@@ -16,9 +16,10 @@ class CalibrationCycleModel;
 class CalibrationModel;
 class TitrationModel;
 
-// The snapshot that the titration and standardisation logs take of a finished run: which
-// record and property every column of their tables copies, and in which stored form. The
-// column lists are the table layouts (readers take the rows by position).
+// The snapshot that the titration and standardisation logs take of a finished run, and the
+// calibration log of a stored calibration: which record and property every column of their
+// tables copies, and in which stored form. The column lists are the table layouts (readers
+// take the rows by position).
 //
 // The records are read (and a stored entry read back) through their published properties,
 // by the names the models give them; the calibration through its getters and setters.
@@ -46,9 +47,11 @@ struct Column {
     Form form;
 };
 
-// The columns after `id`, in table order: 142 of titrationLogTable, 97 of standardisationLogTable.
+// The columns after `id`, in table order: 142 of titrationLogTable, 97 of standardisationLogTable,
+// 41 of calibrationLogTable.
 const QVector<Column> &titrationLogColumns();
 const QVector<Column> &standardisationLogColumns();
+const QVector<Column> &calibrationLogColumns();
 QString createStatement(const QString &table, const QVector<Column> &columns);
 
 struct Records {

@@ -44,6 +44,29 @@ const char *const CreateStatement =
 
 } // namespace
 
+// The settings and reading columns of MeasurementTable, in their stored forms, bound from a
+// record (the default row and the update write the same).
+static void bindSettings(QSqlQuery &query, const MeasurementModel &m)
+{
+    query.bindValue(QStringLiteral(":readMode"), m.readMode());
+    query.bindValue(QStringLiteral(":iseType"), m.iseType());
+    query.bindValue(QStringLiteral(":bufferGroup"), m.bufferGroup());
+    query.bindValue(QStringLiteral(":resolution"), DbText::number(m.resolution()).toDouble());
+    query.bindValue(QStringLiteral(":stirSpeed"), m.stirSpeed());
+    query.bindValue(QStringLiteral(":sampleId"), m.sampleId());
+    query.bindValue(QStringLiteral(":sampleIdValue"), m.sampleIdValue());
+    query.bindValue(QStringLiteral(":significantDigit"), m.significantDigits());
+    query.bindValue(QStringLiteral(":directMeasurementUnit"), m.directMeasurementUnit());
+    query.bindValue(QStringLiteral(":scaledValue"), DbText::number(m.scaledValue()).toDouble());
+    query.bindValue(QStringLiteral(":mv"), DbText::number(m.mV()).toDouble());
+    query.bindValue(QStringLiteral(":sensorName"), m.sensorName());
+    query.bindValue(QStringLiteral(":temperature"), DbText::number(m.temp()).toDouble());
+    query.bindValue(QStringLiteral(":isAtc"), DbText::flag(m.isATC()));
+    query.bindValue(QStringLiteral(":calLogId"), m.calLogId());
+    query.bindValue(QStringLiteral(":calAvg"), DbText::number(m.calAvg()).toDouble());
+    query.bindValue(QStringLiteral(":calDateTime"), DbText::dateTime(m.calDateTime()));
+}
+
 MeasurementModel::MeasurementModel(QObject *parent)
     : QObject(parent)
 {
@@ -175,25 +198,9 @@ void MeasurementModel::createMeasurementTableAndLoadModel()
             ":scaledValue, :mv, :sensorName, :temperature, :isAtc, :mcreatedAt, :mupdatedAt, "
             ":calLogId, :calAvg, :calDateTime)"));
         insert.bindValue(QStringLiteral(":id"), m_id);
-        insert.bindValue(QStringLiteral(":readMode"), m_readMode);
-        insert.bindValue(QStringLiteral(":iseType"), m_iseType);
-        insert.bindValue(QStringLiteral(":bufferGroup"), m_bufferGroup);
-        insert.bindValue(QStringLiteral(":resolution"), DbText::number(m_resolution).toDouble());
-        insert.bindValue(QStringLiteral(":stirSpeed"), m_stirSpeed);
-        insert.bindValue(QStringLiteral(":sampleId"), m_sampleId);
-        insert.bindValue(QStringLiteral(":sampleIdValue"), m_sampleIdValue);
-        insert.bindValue(QStringLiteral(":significantDigit"), m_significantDigits);
-        insert.bindValue(QStringLiteral(":directMeasurementUnit"), m_directMeasurementUnit);
-        insert.bindValue(QStringLiteral(":scaledValue"), DbText::number(m_scaledValue).toDouble());
-        insert.bindValue(QStringLiteral(":mv"), DbText::number(m_mV).toDouble());
-        insert.bindValue(QStringLiteral(":sensorName"), m_sensorName);
-        insert.bindValue(QStringLiteral(":temperature"), DbText::number(m_temp).toDouble());
-        insert.bindValue(QStringLiteral(":isAtc"), DbText::flag(m_isATC));
+        bindSettings(insert, *this);
         insert.bindValue(QStringLiteral(":mcreatedAt"), DbText::dateTime(m_mcreatedAt));
         insert.bindValue(QStringLiteral(":mupdatedAt"), DbText::dateTime(m_mupdatedAt));
-        insert.bindValue(QStringLiteral(":calLogId"), m_calLogId);
-        insert.bindValue(QStringLiteral(":calAvg"), DbText::number(m_calAvg).toDouble());
-        insert.bindValue(QStringLiteral(":calDateTime"), DbText::dateTime(m_calDateTime));
         if (!insert.exec())
             qDebug().noquote() << "MeasurementTable default row:" << insert.lastError().text();
     }
@@ -229,25 +236,8 @@ bool MeasurementModel::setMeasurementValues(MeasurementModel *measurement)
         "directMeasurementUnit=:directMeasurementUnit, scaledValue=:scaledValue, "
         "sensorName=:sensorName, temperature=:temperature, mv=:mv, isAtc=:isAtc, "
         "mupdatedAt=:mupdatedAt, calLogId=:calLogId, calAvg=:calAvg, calDateTime=:calDateTime"));
-    const MeasurementModel &m = *measurement;
-    query.bindValue(QStringLiteral(":readMode"), m.m_readMode);
-    query.bindValue(QStringLiteral(":iseType"), m.m_iseType);
-    query.bindValue(QStringLiteral(":bufferGroup"), m.m_bufferGroup);
-    query.bindValue(QStringLiteral(":resolution"), DbText::number(m.m_resolution).toDouble());
-    query.bindValue(QStringLiteral(":stirSpeed"), m.m_stirSpeed);
-    query.bindValue(QStringLiteral(":sampleId"), m.m_sampleId);
-    query.bindValue(QStringLiteral(":sampleIdValue"), m.m_sampleIdValue);
-    query.bindValue(QStringLiteral(":significantDigit"), m.m_significantDigits);
-    query.bindValue(QStringLiteral(":directMeasurementUnit"), m.m_directMeasurementUnit);
-    query.bindValue(QStringLiteral(":scaledValue"), DbText::number(m.m_scaledValue).toDouble());
-    query.bindValue(QStringLiteral(":sensorName"), m.m_sensorName);
-    query.bindValue(QStringLiteral(":temperature"), DbText::number(m.m_temp).toDouble());
-    query.bindValue(QStringLiteral(":mv"), DbText::number(m.m_mV).toDouble());
-    query.bindValue(QStringLiteral(":isAtc"), DbText::flag(m.m_isATC));
+    bindSettings(query, *measurement);
     query.bindValue(QStringLiteral(":mupdatedAt"), DbText::dateTime(m_mupdatedAt));
-    query.bindValue(QStringLiteral(":calLogId"), m.m_calLogId);
-    query.bindValue(QStringLiteral(":calAvg"), DbText::number(m.m_calAvg).toDouble());
-    query.bindValue(QStringLiteral(":calDateTime"), DbText::dateTime(m.m_calDateTime));
     if (!query.exec()) {
         qDebug().noquote() << "MeasurementTable update:" << query.lastError().text();
         return false;

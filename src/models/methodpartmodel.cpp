@@ -53,7 +53,7 @@ bool MethodPartModel::loadForMethod(int methodId, const QString &suffix)
     }
     setMethodId(methodId);
     afterLoad();
-    clearChanged();
+    m_changed = false; // a setup just loaded has no changes
     emit valueChanged();
     return found;
 }
@@ -103,9 +103,25 @@ QJsonObject MethodPartModel::toJson() const
     return PropertyRow::toJson(this);
 }
 
+void MethodPartModel::setChanged(bool value)
+{
+    m_changed = value;
+    emit valueChanged();
+}
+
+PropertyRow::Columns MethodPartModel::withPartColumns(std::initializer_list<PropertyRow::Column> own)
+{
+    PropertyRow::Columns columns(own);
+    columns.append({"methodId", "methodId", "integer"});
+    columns.append({"mcreatedAt", "mcreatedAt", "DATETIME"});
+    columns.append({"mupdatedAt", "mupdatedAt", "DATETIME"});
+    return columns;
+}
+
 bool MethodPartModel::migrateTable(const char *model, const char *baseTable, const PropertyRow::Columns &columns,
                                    const QStringList &noMigrateList, const QString &version)
 {
+    qDebug().noquote() << QStringLiteral("static bool %1::migrate(const QString&) : ").arg(QLatin1String(model));
     const auto step = [baseTable, &columns] {
         bool ok = true;
         for (const char *suffix : {"", "_import"})

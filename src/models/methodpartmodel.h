@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <initializer_list>
+
 // What the electrode, titrant and titration setups of a method share: the row identifier,
 // the owning method, the time stamps, and storing and loading the one row of the setup's
 // table that belongs to a method (found by methodId). Each setup names its table and columns.
@@ -46,19 +48,26 @@ public:
     // (writing to the database, handing values on) hold back then.
     bool isLoading() const { return m_loading; }
 
+    // The setup's changed-since-loaded flag (published by each setup under its own name):
+    // the pages raise it on an edit; loading a row lowers it without a notice.
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool value);
+
 signals:
     void valueChanged();
 
 protected:
     // Called after a row (or the defaults) has been loaded, before valueChanged().
     virtual void afterLoad() {}
-    // A setup just loaded has no changes: its changed-since-loaded flag goes down.
-    virtual void clearChanged() = 0;
+    // A setup's columns: its own, then the columns of the owning method and the time stamps.
+    static PropertyRow::Columns withPartColumns(std::initializer_list<PropertyRow::Column> own);
     // The migration step of a setup table: from every older version the columns it lacks
-    // are added (to the stored and the staging table), rows are kept.
+    // are added (to the stored and the staging table), rows are kept. Says in the debug log
+    // which model migrates.
     static bool migrateTable(const char *model, const char *baseTable, const PropertyRow::Columns &columns,
                              const QStringList &noMigrateList, const QString &version);
 
 private:
     bool m_loading = false;
+    bool m_changed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "dbtext.h"
 #include "mkajson.h"
+#include "runrows.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -92,20 +93,7 @@ void MKAadditionModel::readRow(const QSqlRecord &row)
 
 QList<MKAadditionModel *> MKAadditionModel::loadForRun(int titrationId)
 {
-    QList<MKAadditionModel *> additions;
-    QSqlQuery q;
-    q.prepare(QStringLiteral(
-        "SELECT * FROM mkaAdditionTable WHERE titrationID = :ID ORDER BY cycleNo, additionNo"));
-    q.bindValue(QStringLiteral(":ID"), titrationId);
-    if (!q.exec()) {
-        qWarning() << "MKAadditionModel: cannot load the additions of run" << titrationId
-                   << q.lastError().text();
-        return additions;
-    }
-    while (q.next()) {
-        auto *addition = new MKAadditionModel;
-        addition->readRow(q.record());
-        additions.append(addition);
-    }
-    return additions;
+    return RunRows::load<MKAadditionModel>(
+        QStringLiteral("SELECT * FROM mkaAdditionTable WHERE titrationID = :ID ORDER BY cycleNo, additionNo"), titrationId,
+        "MKAadditionModel: cannot load the additions of run");
 }

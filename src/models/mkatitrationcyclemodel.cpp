@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "dbtext.h"
 #include "mkajson.h"
+#include "runrows.h"
 #include "runtimetext.h"
 
 #include <QDebug>
@@ -107,19 +108,7 @@ void MKATitrationCycleModel::readRow(const QSqlRecord &row)
 
 QList<MKATitrationCycleModel *> MKATitrationCycleModel::loadForRun(int titrationId)
 {
-    QList<MKATitrationCycleModel *> cycles;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT * FROM mkaTitrationCycleTable WHERE titrationID = :ID ORDER BY cycleNo"));
-    q.bindValue(QStringLiteral(":ID"), titrationId);
-    if (!q.exec()) {
-        qWarning() << "MKATitrationCycleModel: cannot load the cycles of run" << titrationId
-                   << q.lastError().text();
-        return cycles;
-    }
-    while (q.next()) {
-        auto *cycle = new MKATitrationCycleModel;
-        cycle->readRow(q.record());
-        cycles.append(cycle);
-    }
-    return cycles;
+    return RunRows::load<MKATitrationCycleModel>(
+        QStringLiteral("SELECT * FROM mkaTitrationCycleTable WHERE titrationID = :ID ORDER BY cycleNo"), titrationId,
+        "MKATitrationCycleModel: cannot load the cycles of run");
 }

@@ -17,72 +17,40 @@
 
 const QStringList StandardisationLogModel::noMigrateList = {QStringLiteral("1.7"), QStringLiteral("1.6")};
 
-template <typename T>
-static T *orOwn(const QPointer<T> &assigned, T *own)
-{
-    return assigned ? assigned.data() : own;
-}
-
 StandardisationLogModel::StandardisationLogModel(QObject *parent)
     : QObject(parent)
     , m_ring(QStringLiteral("standardisationLogTable"), InitialId, Capacity, NoticeAbove, NoticeCode)
 {
-    m_ownMethod = new MethodModel;
-    m_ownElectrodeSetup = new ElectrodeSetupModel;
-    m_ownCalibration = new CalibrationModel;
-    m_ownCalibrationPoint = new CalibrationCycleModel;
-    m_ownTitrantSetup = new TitrantSetupModel;
-    m_ownTitration = new TitrationModel;
     m_ring.probe(LogSnapshot::createStatement(m_ring.table(), LogSnapshot::standardisationLogColumns()));
     ReportSetupTable::create();
 }
 
-StandardisationLogModel::~StandardisationLogModel()
-{
-    delete m_ownMethod;
-    delete m_ownElectrodeSetup;
-    delete m_ownCalibration;
-    delete m_ownCalibrationPoint;
-    delete m_ownTitrantSetup;
-    delete m_ownTitration;
-}
+StandardisationLogModel::~StandardisationLogModel() = default;
 
-MethodModel *StandardisationLogModel::methodModel() const { return orOwn(m_methodModel, m_ownMethod); }
-ElectrodeSetupModel *StandardisationLogModel::electrodeSetupModel() const { return orOwn(m_electrodeSetupModel, m_ownElectrodeSetup); }
-CalibrationModel *StandardisationLogModel::calibrationModel() const { return orOwn(m_calibrationModel, m_ownCalibration); }
-CalibrationCycleModel *StandardisationLogModel::calibrationCycleModel() const { return orOwn(m_calibrationCycleModel, m_ownCalibrationPoint); }
-TitrantSetupModel *StandardisationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
-TitrationModel *StandardisationLogModel::titrationModel() const { return orOwn(m_titrationModel, m_ownTitration); }
+MethodModel *StandardisationLogModel::methodModel() const { return m_records.method(); }
+ElectrodeSetupModel *StandardisationLogModel::electrodeSetupModel() const { return m_records.electrodeSetup(); }
+CalibrationModel *StandardisationLogModel::calibrationModel() const { return m_records.calibration(); }
+CalibrationCycleModel *StandardisationLogModel::calibrationCycleModel() const { return m_records.calibrationPoint(); }
+TitrantSetupModel *StandardisationLogModel::titrantSetupModel() const { return m_records.titrantSetup(); }
+TitrationModel *StandardisationLogModel::titrationModel() const { return m_records.run(); }
 
-void StandardisationLogModel::setMethodModel(MethodModel *v) { m_methodModel = v; }
-void StandardisationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
-void StandardisationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
-void StandardisationLogModel::setCalibrationModel(CalibrationModel *v) { m_calibrationModel = v; }
-void StandardisationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_calibrationCycleModel = v; }
-void StandardisationLogModel::setTitrationModel(TitrationModel *v) { m_titrationModel = v; }
+void StandardisationLogModel::setMethodModel(MethodModel *v) { m_records.setMethod(v); }
+void StandardisationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_records.setElectrodeSetup(v); }
+void StandardisationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_records.setTitrantSetup(v); }
+void StandardisationLogModel::setCalibrationModel(CalibrationModel *v) { m_records.setCalibration(v); }
+void StandardisationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_records.setCalibrationPoint(v); }
+void StandardisationLogModel::setTitrationModel(TitrationModel *v) { m_records.setRun(v); }
 
 bool StandardisationLogModel::saveLogValues(bool isDataLogNotifOn)
 {
-    const ElectrodeSetupModel *electrode = electrodeSetupModel();
-    // The calibration of the entry is the one the lookup finds, copied into the log's own
-    // record; with none the calibration columns stay empty and the record says "none" (id 0).
-    m_calibrationModel = m_ownCalibration;
-    const bool found = LogSnapshot::findCalibration(electrode->electrodeType(), electrode->iseType(),
-                                                    m_ownCalibration);
-    if (!found)
-        m_ownCalibration->loadFromRecord(QSqlRecord());
+    // With no calibration found the calibration columns stay empty.
+    const bool found = m_records.takeNewestCalibration();
 
     // A new entry has no average yet: the result pages write it with updateStandardisationLog.
     m_avgConc.clear();
     m_rsd.clear();
 
-    LogSnapshot::Records records;
-    records.method = methodModel();
-    records.electrodeSetup = electrode;
-    records.calibration = found ? m_ownCalibration : nullptr;
-    records.calibrationPoint = calibrationCycleModel();
-    records.titrantSetup = titrantSetupModel();
-    records.run = titrationModel();
+    LogSnapshot::Records records = m_records.snapshot(found);
     records.own = {{QStringLiteral("AvgConc"), m_avgConc}, {QStringLiteral("RSD"), m_rsd}};
     records.now = Clock::now();
     const int newId = m_ring.insert(LogSnapshot::values(LogSnapshot::standardisationLogColumns(), records),
@@ -125,14 +93,7 @@ bool StandardisationLogModel::updateStandardisationLog()
 void StandardisationLogModel::readRow(const QSqlRecord &row)
 {
     m_id = DbText::toInt(row.value(0), 0, "id");
-    LogSnapshot::Targets targets;
-    targets.method = methodModel();
-    targets.electrodeSetup = electrodeSetupModel();
-    targets.calibration = calibrationModel();
-    targets.calibrationPoint = calibrationCycleModel();
-    targets.titrantSetup = titrantSetupModel();
-    targets.run = titrationModel();
-    LogSnapshot::readRow(LogSnapshot::standardisationLogColumns(), row, targets,
+    LogSnapshot::readRow(LogSnapshot::standardisationLogColumns(), row, m_records.targets(),
                          [this](const LogSnapshot::Column &column, const QVariant &value) {
         const QByteArray name(column.name);
         if (name == "AvgConc")

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "logtablering.h"
+#include "runlogrecords.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -78,9 +78,9 @@ public:
     void setRSD(const QString &v) { m_rsd = v; }
 
     // The titrant record this log made itself (the titration log's link writes into it).
-    TitrantSetupModel *ownTitrantSetupRecord() const { return m_ownTitrantSetup; }
+    TitrantSetupModel *ownTitrantSetupRecord() const { return m_records.ownTitrantSetup(); }
     // The calibration record this log made itself (filled by the calibration lookup).
-    CalibrationModel *ownCalibrationRecord() const { return m_ownCalibration; }
+    CalibrationModel *ownCalibrationRecord() const { return m_records.ownCalibration(); }
 
     // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
     void readRow(const QSqlRecord &row);
@@ -102,18 +102,7 @@ signals:
 private:
     LogTableRing m_ring;
     int m_id = InitialId;
-    MethodModel *m_ownMethod = nullptr;
-    ElectrodeSetupModel *m_ownElectrodeSetup = nullptr;
-    CalibrationModel *m_ownCalibration = nullptr;
-    CalibrationCycleModel *m_ownCalibrationPoint = nullptr;
-    TitrantSetupModel *m_ownTitrantSetup = nullptr;
-    TitrationModel *m_ownTitration = nullptr;
-    QPointer<MethodModel> m_methodModel;
-    QPointer<ElectrodeSetupModel> m_electrodeSetupModel;
-    QPointer<CalibrationModel> m_calibrationModel;
-    QPointer<CalibrationCycleModel> m_calibrationCycleModel;
-    QPointer<TitrantSetupModel> m_titrantSetupModel;
-    QPointer<TitrationModel> m_titrationModel;
+    RunLogRecords m_records;
     QDateTime m_createdAt;
     QDateTime m_updatedAt;
     int m_count = 0;

@@ -13,7 +13,7 @@ TitrantSetupModel::TitrantSetupModel(QObject *parent)
 
 const PropertyRow::Columns &TitrantSetupModel::tableColumns()
 {
-    static const PropertyRow::Columns columns{
+    static const PropertyRow::Columns columns = withPartColumns({
         {"titrantName", "titrantName", "varchar(50)"},
         {"titrantName_userDefined", "titrantName_userDefined", "varchar(50)"},
         {"titrantID", "titrantID", "varchar(50)"},
@@ -60,10 +60,7 @@ const PropertyRow::Columns &TitrantSetupModel::tableColumns()
         {"titrantConcentration_Value", "titrantConcentrationValue", "float"},
         {"titrantMolecularWeight", "titrantMolecularWeight", "float"},
         {"titrantMolecularWeight_Unit", "titrantMolecularWeight_Unit", "varchar(10)"},
-        {"methodId", "methodId", "integer"},
-        {"mcreatedAt", "mcreatedAt", "DATETIME"},
-        {"mupdatedAt", "mupdatedAt", "DATETIME"},
-    };
+    });
     return columns;
 }
 
@@ -138,12 +135,6 @@ void TitrantSetupModel::setTitrantMolecularWeight_Unit(const QString &value)
         m_titrantMolecularWeight_Unit = value;
 }
 
-void TitrantSetupModel::setIsTitrantChanged(bool value)
-{
-    m_isTitrantChanged = value;
-    emit valueChanged();
-}
-
 void TitrantSetupModel::afterLoad()
 {
     m_fixedStandAmountWeight = m_standAmount == QLatin1String("Fixed Weight") ? m_standAmount_Value : 1.0f;
@@ -210,6 +201,5 @@ bool TitrantSetupModel::updateMethodTable(int methodId, float concentration)
 
 bool TitrantSetupModel::migrate(const QString &version)
 {
-    qDebug().noquote() << "static bool TitrantSetupModel::migrate(const QString&) : ";
     return migrateTable("TitrantSetupModel", "titrantSetupTable", tableColumns(), noMigrateList, version);
 }

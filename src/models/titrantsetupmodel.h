@@ -66,8 +66,8 @@ public:
     QString titrantMolecularWeight_Unit() const { return m_titrantMolecularWeight_Unit; }
     // An empty text is ignored: the unit held stays.
     void setTitrantMolecularWeight_Unit(const QString &value);
-    bool isTitrantChanged() const { return m_isTitrantChanged; }
-    void setIsTitrantChanged(bool value);
+    bool isTitrantChanged() const { return isChanged(); }
+    void setIsTitrantChanged(bool value) { setChanged(value); }
 
     // The known-addition titrant's concentration in mol/L: mM / 1000, mg/L / (MW x 1000),
     // otherwise the value itself; 0 (with a debug line) when the molecular weight is not
@@ -102,9 +102,7 @@ public slots:
 
 protected:
     void afterLoad() override;
-    void clearChanged() override { m_isTitrantChanged = false; }
 
 private:
     QString m_titrantMolecularWeight_Unit = QStringLiteral("g/mol");
-    bool m_isTitrantChanged = false;
 };

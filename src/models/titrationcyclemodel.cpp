@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "dbtext.h"
+#include "runrows.h"
 #include "runtimetext.h"
 #include "tablemigration.h"
 
@@ -228,19 +229,7 @@ void TitrationCycleModel::readRow(const QSqlRecord &row)
 
 QList<TitrationCycleModel *> TitrationCycleModel::loadForRun(int titrationId)
 {
-    QList<TitrationCycleModel *> cycles;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT * FROM titrationCycleTable WHERE titrationId = :ID ORDER BY cycleNo"));
-    q.bindValue(QStringLiteral(":ID"), titrationId);
-    if (!q.exec()) {
-        qWarning() << "TitrationCycleModel: cannot load the cycles of run" << titrationId
-                   << q.lastError().text();
-        return cycles;
-    }
-    while (q.next()) {
-        auto *cycle = new TitrationCycleModel;
-        cycle->readRow(q.record());
-        cycles.append(cycle);
-    }
-    return cycles;
+    return RunRows::load<TitrationCycleModel>(
+        QStringLiteral("SELECT * FROM titrationCycleTable WHERE titrationId = :ID ORDER BY cycleNo"), titrationId,
+        "TitrationCycleModel: cannot load the cycles of run");
 }

@@ -31,22 +31,10 @@ void TitrationLogModel::setStandardisedCheck(const StandardisedCheck &check)
     standardisedCheck() = check;
 }
 
-template <typename T>
-static T *orOwn(const QPointer<T> &assigned, T *own)
-{
-    return assigned ? assigned.data() : own;
-}
-
 TitrationLogModel::TitrationLogModel(QObject *parent)
     : QObject(parent)
     , m_ring(QStringLiteral("titrationLogTable"), InitialId, Capacity, NoticeAbove, NoticeCode)
 {
-    m_ownMethod = new MethodModel;
-    m_ownElectrodeSetup = new ElectrodeSetupModel;
-    m_ownCalibration = new CalibrationModel;
-    m_ownCalibrationPoint = new CalibrationCycleModel;
-    m_ownTitrantSetup = new TitrantSetupModel;
-    m_ownTitration = new TitrationModel;
     m_ownTitrationSetup = new TitrationSetupModel;
     m_ownStandardisation = new StandardisationLogModel;
     m_ring.probe(LogSnapshot::createStatement(m_ring.table(), LogSnapshot::titrationLogColumns()));
@@ -55,44 +43,32 @@ TitrationLogModel::TitrationLogModel(QObject *parent)
 
 TitrationLogModel::~TitrationLogModel()
 {
-    delete m_ownMethod;
-    delete m_ownElectrodeSetup;
-    delete m_ownCalibration;
-    delete m_ownCalibrationPoint;
-    delete m_ownTitrantSetup;
-    delete m_ownTitration;
     delete m_ownTitrationSetup;
     delete m_ownStandardisation;
 }
 
-MethodModel *TitrationLogModel::methodModel() const { return orOwn(m_methodModel, m_ownMethod); }
-ElectrodeSetupModel *TitrationLogModel::electrodeSetupModel() const { return orOwn(m_electrodeSetupModel, m_ownElectrodeSetup); }
-CalibrationModel *TitrationLogModel::calibrationModel() const { return orOwn(m_calibrationModel, m_ownCalibration); }
-CalibrationCycleModel *TitrationLogModel::calibrationCycleModel() const { return orOwn(m_calibrationCycleModel, m_ownCalibrationPoint); }
-TitrantSetupModel *TitrationLogModel::titrantSetupModel() const { return orOwn(m_titrantSetupModel, m_ownTitrantSetup); }
-TitrationModel *TitrationLogModel::titrationModel() const { return orOwn(m_titrationModel, m_ownTitration); }
-TitrationSetupModel *TitrationLogModel::titrationSetupModel() const { return orOwn(m_titrationSetupModel, m_ownTitrationSetup); }
-StandardisationLogModel *TitrationLogModel::standardisationLogModel() const { return orOwn(m_standardisationLogModel, m_ownStandardisation); }
+MethodModel *TitrationLogModel::methodModel() const { return m_records.method(); }
+ElectrodeSetupModel *TitrationLogModel::electrodeSetupModel() const { return m_records.electrodeSetup(); }
+CalibrationModel *TitrationLogModel::calibrationModel() const { return m_records.calibration(); }
+CalibrationCycleModel *TitrationLogModel::calibrationCycleModel() const { return m_records.calibrationPoint(); }
+TitrantSetupModel *TitrationLogModel::titrantSetupModel() const { return m_records.titrantSetup(); }
+TitrationModel *TitrationLogModel::titrationModel() const { return m_records.run(); }
+TitrationSetupModel *TitrationLogModel::titrationSetupModel() const { return RunLogRecords::orOwn(m_titrationSetupModel, m_ownTitrationSetup); }
+StandardisationLogModel *TitrationLogModel::standardisationLogModel() const { return RunLogRecords::orOwn(m_standardisationLogModel, m_ownStandardisation); }
 
-void TitrationLogModel::setMethodModel(MethodModel *v) { m_methodModel = v; }
-void TitrationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_electrodeSetupModel = v; }
-void TitrationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_titrantSetupModel = v; }
+void TitrationLogModel::setMethodModel(MethodModel *v) { m_records.setMethod(v); }
+void TitrationLogModel::setElectrodeSetupModel(ElectrodeSetupModel *v) { m_records.setElectrodeSetup(v); }
+void TitrationLogModel::setTitrantSetupModel(TitrantSetupModel *v) { m_records.setTitrantSetup(v); }
 void TitrationLogModel::setTitrationSetupModel(TitrationSetupModel *v) { m_titrationSetupModel = v; }
-void TitrationLogModel::setCalibrationModel(CalibrationModel *v) { m_calibrationModel = v; }
-void TitrationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_calibrationCycleModel = v; }
-void TitrationLogModel::setTitrationModel(TitrationModel *v) { m_titrationModel = v; }
+void TitrationLogModel::setCalibrationModel(CalibrationModel *v) { m_records.setCalibration(v); }
+void TitrationLogModel::setCalibrationCycleModel(CalibrationCycleModel *v) { m_records.setCalibrationPoint(v); }
+void TitrationLogModel::setTitrationModel(TitrationModel *v) { m_records.setRun(v); }
 void TitrationLogModel::setStandardisationLogModel(StandardisationLogModel *v) { m_standardisationLogModel = v; }
 
 bool TitrationLogModel::saveLogValues(bool isDataLogNotifOn)
 {
-    const ElectrodeSetupModel *electrode = electrodeSetupModel();
-    // The calibration of the entry is the one the lookup finds, copied into the log's own
-    // record; with none the calibration columns stay empty and the record says "none" (id 0).
-    m_calibrationModel = m_ownCalibration;
-    const bool found = LogSnapshot::findCalibration(electrode->electrodeType(), electrode->iseType(),
-                                                    m_ownCalibration);
-    if (!found)
-        m_ownCalibration->loadFromRecord(QSqlRecord());
+    // With no calibration found the calibration columns stay empty.
+    const bool found = m_records.takeNewestCalibration();
 
     linkStandardisation();
 
@@ -100,13 +76,7 @@ bool TitrationLogModel::saveLogValues(bool isDataLogNotifOn)
     m_avgConc.clear();
     m_rsd.clear();
 
-    LogSnapshot::Records records;
-    records.method = methodModel();
-    records.electrodeSetup = electrode;
-    records.calibration = found ? m_ownCalibration : nullptr;
-    records.calibrationPoint = calibrationCycleModel();
-    records.titrantSetup = titrantSetupModel();
-    records.run = titrationModel();
+    LogSnapshot::Records records = m_records.snapshot(found);
     records.titrationSetup = titrationSetupModel();
     records.own = {{QStringLiteral("AvgConc"), m_avgConc},
                    {QStringLiteral("RSD"), m_rsd},
@@ -232,13 +202,7 @@ void TitrationLogModel::readRow(const QSqlRecord &row)
 {
     m_id = DbText::toInt(row.value(0), 0, "id");
     m_count = m_id;
-    LogSnapshot::Targets targets;
-    targets.method = methodModel();
-    targets.electrodeSetup = electrodeSetupModel();
-    targets.calibration = calibrationModel();
-    targets.calibrationPoint = calibrationCycleModel();
-    targets.titrantSetup = titrantSetupModel();
-    targets.run = titrationModel();
+    LogSnapshot::Targets targets = m_records.targets();
     targets.titrationSetup = titrationSetupModel();
     LogSnapshot::readRow(LogSnapshot::titrationLogColumns(), row, targets,
                          [this](const LogSnapshot::Column &column, const QVariant &value) {

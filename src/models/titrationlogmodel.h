@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logtablering.h"
+#include "runlogrecords.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -118,20 +119,9 @@ private:
 
     LogTableRing m_ring;
     int m_id = InitialId;
-    MethodModel *m_ownMethod = nullptr;
-    ElectrodeSetupModel *m_ownElectrodeSetup = nullptr;
-    CalibrationModel *m_ownCalibration = nullptr;
-    CalibrationCycleModel *m_ownCalibrationPoint = nullptr;
-    TitrantSetupModel *m_ownTitrantSetup = nullptr;
-    TitrationModel *m_ownTitration = nullptr;
+    RunLogRecords m_records;
     TitrationSetupModel *m_ownTitrationSetup = nullptr;
     StandardisationLogModel *m_ownStandardisation = nullptr;
-    QPointer<MethodModel> m_methodModel;
-    QPointer<ElectrodeSetupModel> m_electrodeSetupModel;
-    QPointer<CalibrationModel> m_calibrationModel;
-    QPointer<CalibrationCycleModel> m_calibrationCycleModel;
-    QPointer<TitrantSetupModel> m_titrantSetupModel;
-    QPointer<TitrationModel> m_titrationModel;
     QPointer<TitrationSetupModel> m_titrationSetupModel;
     QPointer<StandardisationLogModel> m_standardisationLogModel;
     QDateTime m_createdAt;

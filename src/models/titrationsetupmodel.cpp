@@ -15,7 +15,7 @@ TitrationSetupModel::TitrationSetupModel(QObject *parent)
 
 const PropertyRow::Columns &TitrationSetupModel::tableColumns()
 {
-    static const PropertyRow::Columns columns{
+    static const PropertyRow::Columns columns = withPartColumns({
         {"titrantName", "titrantName", "varchar(50)"},
         {"titrationTechnique", "titrationTechnique", "varchar(30)"},
         {"noOfEndPoints", "noOfEndPoints", "integer"},
@@ -72,10 +72,7 @@ const PropertyRow::Columns &TitrationSetupModel::tableColumns()
         {"mkaProcessControlPrecision", "mkaProcessControlPrecision", "float"},
         {"sampleAmountValue", "sampleAmountValue", "float"},
         {"avgConcentration", "avgConc", "varchar(50)"},
-        {"methodId", "methodId", "integer"},
-        {"mcreatedAt", "mcreatedAt", "DATETIME"},
-        {"mupdatedAt", "mupdatedAt", "DATETIME"},
-    };
+    });
     return columns;
 }
 
@@ -182,12 +179,6 @@ void TitrationSetupModel::setAvgConc(const QString &value)
     emit valueChanged();
 }
 
-void TitrationSetupModel::setIsTitrationChanged(bool value)
-{
-    m_isTitrationChanged = value;
-    emit valueChanged();
-}
-
 bool TitrationSetupModel::isSampleByVolume() const
 {
     return m_sampleAmount.contains(QLatin1String("Volume"));
@@ -288,6 +279,5 @@ bool TitrationSetupModel::updateMethodTable(int methodId, float blankConcentrati
 
 bool TitrationSetupModel::migrate(const QString &version)
 {
-    qDebug().noquote() << "static bool TitrationSetupModel::migrate(const QString&) : ";
     return migrateTable("TitrationSetupModel", "titrationSetupTable", tableColumns(), noMigrateList, version);
 }

@@ -78,8 +78,8 @@ public:
     QString avgConc() const { return m_avgConc; }
     // Keeps the text and stores it at once as avgConcentration of the setup's row.
     void setAvgConc(const QString &value);
-    bool isTitrationChanged() const { return m_isTitrationChanged; }
-    void setIsTitrationChanged(bool value);
+    bool isTitrationChanged() const { return isChanged(); }
+    void setIsTitrationChanged(bool value) { setChanged(value); }
 
     // The sample is taken by volume: sampleAmount contains "Volume".
     Q_INVOKABLE bool isSampleByVolume() const;
@@ -116,11 +116,7 @@ public slots:
     // blankConcentration and blankRequiredValue of its titrationSetupTable row, stamped now.
     bool updateMethodTable(int methodId, float blankConcentration);
 
-protected:
-    void clearChanged() override { m_isTitrationChanged = false; }
-
 private:
     float m_sampleAmountValue = 1.0f;
     QString m_avgConc;
-    bool m_isTitrationChanged = false;
 };

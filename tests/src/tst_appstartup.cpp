@@ -1,6 +1,10 @@
 #include "appstartup.h"
 #include "calibrationlogmodel.h"
+#include "cmdserialport.h"
 #include "datamanagerbase.h"
+#include "mspcontroller.h"
+#include "platformroot.h"
+#include "ptyline.h"
 #include "qmlerrorguard.h"
 #include "sandboxfixture.h"
 #include "setupmodel.h"
@@ -16,9 +20,12 @@ class TestAppStartup : public QObject
 private slots:
     void initTestCase();
     void contextPropertiesAndWiring();
+    void commandPortWiring();
 
 private:
     SandboxFixture *m_sandbox = nullptr;
+    PtyLine m_slave;   // the slave's end of its link
+    PtyLine m_tool;    // a manufacturing tool on the command port
 };
 
 void TestAppStartup::initTestCase()
@@ -26,6 +33,8 @@ void TestAppStartup::initTestCase()
     QmlErrorGuard::install();
     m_sandbox = new SandboxFixture;
     QVERIFY(m_sandbox->isValid());
+    QVERIFY(m_slave.open(PlatformRoot::path(QStringLiteral("/dev/ttymxc2"))));
+    QVERIFY(m_tool.open(PlatformRoot::path(QStringLiteral("/dev/ttyMFG"))));
 }
 
 void TestAppStartup::contextPropertiesAndWiring()
@@ -67,6 +76,40 @@ void TestAppStartup::contextPropertiesAndWiring()
     const QVariantList codes = window->property("codes").toList();
     QCOMPARE(codes, QVariantList({9, 8}));
     QVERIFY2(QmlErrorGuard::errors().isEmpty(), qPrintable(QmlErrorGuard::errors().join('\n')));
+    DataManagerBase::destroyInstance();
+}
+
+void TestAppStartup::commandPortWiring()
+{
+    AppStartup startup;
+    QVERIFY(startup.openDatabase());
+    startup.createBackEnd();
+    mspController *link = mspController::mspcPtr();
+    QVERIFY(startup.commandPort());
+
+    // The open command port stops acquisition.
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 3000);
+    QVERIFY(startup.commandPort()->isOpen());
+
+    // A line for the slave goes out on the slave's link with the link's own line end.
+    m_slave.received();
+    QVERIFY(m_tool.send("VG\r"));
+    QCOMPARE(m_slave.receivedUntil("\r\n"), QByteArray("VG\r"));
+
+    // What the slave sends is mirrored to the tool.
+    m_tool.received();
+    QVERIFY(m_slave.send("BBG,10\r"));
+    QCOMPARE(m_tool.receivedUntil("\r"), QByteArray("BBG,10"));
+
+    // "daq on" from the tool restarts acquisition; the node going away does too.
+    QVERIFY(m_tool.send("daq off\r"));
+    QVERIFY(m_tool.send("daq on\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 3000);
+    QVERIFY(m_tool.send("daq\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 3000);
+    m_tool.unlink();
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 3000);
+    QVERIFY(!startup.commandPort()->isOpen());
     DataManagerBase::destroyInstance();
 }
 

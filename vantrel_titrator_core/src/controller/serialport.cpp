@@ -19,10 +19,15 @@ QString nodeTarget(const QString &node)
 } // namespace
 
 serialPort::serialPort(QObject *parent)
+    : serialPort(QStringLiteral("/dev/ttymxc2"), parent)
+{
+}
+
+serialPort::serialPort(const QString &instrumentDevice, QObject *parent)
     : QObject(parent)
     , m_pollTimer(new QTimer(this))
     , m_port(new QSerialPort(this))
-    , m_deviceName(PlatformRoot::path(QStringLiteral("/dev/ttymxc2")))
+    , m_deviceName(PlatformRoot::path(instrumentDevice))
     , m_openDelay(new QTimer(this))
 {
     m_pollTimer->setInterval(PollIntervalMs);

@@ -15,6 +15,8 @@ class QTimer;
 //
 // The device folder is watched: when the node disappears the port is closed, when it appears
 // (again) the port is opened 500 ms later.
+//
+// The remote command port uses the same class on its own device.
 class serialPort : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,10 @@ public:
     // Bytes kept without a carriage return before they are dropped as an over-long line.
     static constexpr int MaxPendingBytes = 4096;
 
+    // The slave's device, /dev/ttymxc2.
     explicit serialPort(QObject *parent = nullptr);
+    // Another device, given by its instrument path ("/dev/ttyMFG").
+    serialPort(const QString &instrumentDevice, QObject *parent);
     ~serialPort() override;
 
     // The device that commands are written to.
@@ -40,6 +45,9 @@ public:
     // carriage return. The poll step feeds it; so can a test.
     void receiveChunk(const QByteArray &chunk);
 
+    // Opens the device now if it is closed; true when it is open afterwards.
+    bool openPort();
+
     void changePort(const QString &name);
     void stopPolling();
     void listPorts() const;
@@ -51,14 +59,15 @@ signals:
 
 public slots:
     void onReadyRead();
+    // Closes the port when its node is gone or replaced, and opens it 500 ms after the node
+    // is (again) present; the folder watch calls it on every change.
+    void devFolderChanged();
 
 private slots:
-    void devFolderChanged();
     void openIfPresent();
     void portError(QSerialPort::SerialPortError error);
 
 private:
-    bool openPort();
     void closePort(const char *why);
     void watchDevFolder();
 
