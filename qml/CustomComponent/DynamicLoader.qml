@@ -172,14 +172,26 @@ Item {
             popup.visible = false
     }
 
-    // Puts the next popup of a follow-up in place of its success popup.
+    // Puts the next popup of a follow-up in place of its success popup. When another popup has
+    // come up meanwhile, the next popup follows once that one is closed.
     function replaceOwnPopup(popup, next) {
         if (currentPopup === popup) {
             transitionToPopup(next)
-        } else {
-            popup.visible = false
+            return
+        }
+        popup.visible = false
+        var other = currentPopup
+        if (!popupFrame.visible || !other || !other.visible) {
+            showPopup(next)
+            return
+        }
+        var showNext = function() {
+            if (other.visible)
+                return
+            other.visibleChanged.disconnect(showNext)
             showPopup(next)
         }
+        other.visibleChanged.connect(showNext)
     }
 
     function callbc(title, popup) {

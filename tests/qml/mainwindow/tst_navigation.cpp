@@ -65,6 +65,7 @@ private slots:
     void secondSuccessPopupKeepsItsOwnTime();
     void notificationDoesNotTakeOverAFollowUp();
     void hiddenPopupsAreReleased();
+    void promptWaitsForANotification();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void notifications_data();
@@ -453,6 +454,24 @@ void tst_Navigation::hiddenPopupsAreReleased()
     QCOMPARE(f.eval("currentPopup.title").toString(), QStringLiteral("Maintenance due"));
     QVERIFY(isVisible(f.object("currentPopup")));
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    noWarnings();
+}
+
+// The calibration prompt after "Method Saved" waits for a notification that came up meanwhile.
+void tst_Navigation::promptWaitsForANotification()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
+    QTest::qWait(300);
+    f.eval("calibrationNotificationQmlSlot(9)");
+    QObject *notification = f.object("currentPopup");
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    QVERIFY(isVisible(notification));
+    QVERIFY(!isVisible(f.object("titration10")));
+    f.eval("hidePopup()");
+    QVERIFY(isVisible(f.object("titration10")));
+    QVERIFY(isVisible(f.object("popupFrame")));
     noWarnings();
 }
 
