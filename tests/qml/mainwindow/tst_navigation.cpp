@@ -63,9 +63,9 @@ private slots:
     void successPopupFollowUps_data();
     void successPopupFollowUps();
     void secondSuccessPopupKeepsItsOwnTime();
-    void notificationDoesNotTakeOverAFollowUp();
+    void notificationDuringAFollowUp_data();
+    void notificationDuringAFollowUp();
     void hiddenPopupsAreReleased();
-    void promptWaitsForANotification();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void notifications_data();
@@ -419,24 +419,6 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
     noWarnings();
 }
 
-// A notification shown while a "Method Saved" follow-up waits neither cancels its next step
-// nor is closed by it.
-void tst_Navigation::notificationDoesNotTakeOverAFollowUp()
-{
-    MainWindowFixture f;
-    f.fakes.electrode.electrodeType = QStringLiteral("Redox");
-    QVERIFY(loadHome(f));
-    f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
-    QTest::qWait(500);
-    f.eval("calibrationNotificationQmlSlot(9)");
-    QObject *notification = f.object("currentPopup");
-    QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
-    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titrationPreCheck"));
-    QVERIFY(isVisible(notification));
-    noWarnings();
-}
-
 // Hidden popups are released at the next creation; the one on display and those a follow-up
 // still waits for are kept.
 void tst_Navigation::hiddenPopupsAreReleased()
@@ -457,21 +439,36 @@ void tst_Navigation::hiddenPopupsAreReleased()
     noWarnings();
 }
 
-// The calibration prompt after "Method Saved" waits for a notification that came up meanwhile.
-void tst_Navigation::promptWaitsForANotification()
+void tst_Navigation::notificationDuringAFollowUp_data()
 {
+    QTest::addColumn<QString>("electrodeType");
+    QTest::addColumn<bool>("prompt");
+    QTest::newRow("next step: the pre-check page") << "Redox" << false;
+    QTest::newRow("next step: the calibration prompt") << "pH" << true;
+}
+
+// A notification shown while a "Method Saved" follow-up waits neither cancels its next step
+// nor is closed by it: the pre-check page is pushed at once, the calibration prompt follows
+// once the notification is closed.
+void tst_Navigation::notificationDuringAFollowUp()
+{
+    QFETCH(QString, electrodeType);
+    QFETCH(bool, prompt);
     MainWindowFixture f;
+    f.fakes.electrode.electrodeType = electrodeType;
     QVERIFY(loadHome(f));
     f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
     QTest::qWait(300);
     f.eval("calibrationNotificationQmlSlot(9)");
     QObject *notification = f.object("currentPopup");
+    QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
     QVERIFY(isVisible(notification));
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object(prompt ? "titration01" : "titrationPreCheck"));
     QVERIFY(!isVisible(f.object("titration10")));
     f.eval("hidePopup()");
-    QVERIFY(isVisible(f.object("titration10")));
-    QVERIFY(isVisible(f.object("popupFrame")));
+    QCOMPARE(isVisible(f.object("titration10")), prompt);
+    QCOMPARE(isVisible(f.object("popupFrame")), prompt);
     noWarnings();
 }
 
