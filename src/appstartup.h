@@ -17,6 +17,7 @@ class MeasurementModel;
 class MeterController;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
+class ResourceManager;
 class StandardisationLogModel;
 class TitrationLogModel;
 class QQmlContext;
