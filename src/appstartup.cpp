@@ -1,7 +1,9 @@
 #include "appstartup.h"
 
 #include "burettecontroller.h"
+#include "beeper.h"
 #include "cmdserialport.h"
+#include "resourcemanager.h"
 #include "metercontroller.h"
 #include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
@@ -10,7 +12,6 @@
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
-#include "resourcemanager.h"
 #include "electrodesetupmodel.h"
 #include "languageselector.h"
 #include "measurementlogmodel.h"
@@ -111,13 +112,13 @@ void AppStartup::createBackEnd()
     connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
     connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
 
-    // The end of a titration sounds the notice the settings ask for; the settings' own beeps
-    // (calibration and maintenance due, start) reach the same beeper. USB and software
-    // updates join here with those objects.
-    connect(m_tc, &TitrationController::titrationNotification, m_rm,
-            &ResourceManager::titrationNotificationResponse);
-    connect(m_dm->setupModel(), &SetupModel::beepRequested, m_rm, &ResourceManager::beep);
+    // The end-of-titration notice sounds on the beeper; the wiring of USB and software updates
+    // joins here with those objects.
+    connect(m_tc, &TitrationController::titrationNotification, m_rm, &ResourceManager::titrationNotificationResponse);
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
+    // The settings' beeps (calibration and maintenance due, start) have a beeper of their own.
+    auto *settingsBeeper = new Beeper(this);
+    connect(m_dm->setupModel(), &SetupModel::beepRequested, settingsBeeper, &Beeper::beep);
 
     // Objects made after the singletons: the four log models, the report model and the
     // second measurement record join here with their parts.

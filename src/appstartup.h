@@ -9,6 +9,7 @@
 
 class CalibrationLogModel;
 class cmdSerialPort;
+class ResourceManager;
 class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;

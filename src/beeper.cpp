@@ -7,9 +7,10 @@
 #include <QTimer>
 
 #include <cmath>
-#include <iterator>
 
 namespace {
+const QString Chip = QStringLiteral("/sys/class/pwm/pwmchip0");
+
 const Beeper::Note FirstSong[] = {{440, 500}, {440, 500}, {440, 500}, {349, 350}, {523, 150},
                                   {440, 500}, {349, 350}, {523, 150}, {440, 650}};
 const Beeper::Note SecondSong[] = {{220, 750}, {294, 250}, {391, 750}, {370, 250},
@@ -17,8 +18,11 @@ const Beeper::Note SecondSong[] = {{220, 750}, {294, 250}, {391, 750}, {370, 250
 const Beeper::Note NotifyTune[] = {{523, 100}, {349, 100}, {294, 100}};
 const Beeper::Note WarningTune[] = {{523, 200}, {349, 200}, {523, 200}, {349, 200}, {523, 200}, {349, 200}};
 
-constexpr int DefaultPeriodNs = 239000;
-constexpr int DefaultDutyNs = 119500;
+template <typename T, int N>
+constexpr int countOf(const T (&)[N])
+{
+    return N;
+}
 } // namespace
 
 int Beeper::s_noteIndex = 0;
@@ -26,23 +30,18 @@ int Beeper::s_noteIndex = 0;
 Beeper::Beeper(QObject *parent)
     : QObject(parent)
 {
-    writeValue(chipFolder() + QStringLiteral("/export"), 0);
-}
-
-QString Beeper::chipFolder()
-{
-    return PlatformRoot::path(QStringLiteral("/sys/class/pwm/pwmchip0"));
+    // Fails harmlessly when the channel is already exported (the second beeper).
+    writeValue(Chip + QStringLiteral("/export"), 0);
 }
 
 bool Beeper::writeValue(const QString &file, int value)
 {
-    const QByteArray text = QByteArray::number(value) + '\n';
+    // A sysfs write; one retry, as the driver may refuse the first write after an export.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QFile f(file);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size() && f.flush())
+        QFile f(PlatformRoot::path(file));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+            && f.write(QByteArray::number(value) + '\n') > 0 && f.flush())
             return true;
-        if (attempt == 1)
-            qDebug() << "BEEPER: cannot write" << value << "to" << file << f.errorString();
     }
     return false;
 }
@@ -55,75 +54,74 @@ int Beeper::periodNs(int frequencyHz)
     return int(std::lround(s));
 }
 
-void Beeper::sound(int periodNs, int dutyNs)
+void Beeper::sound(int period, int duty, int durationMs)
 {
-    const QString pwm = chipFolder() + QStringLiteral("/pwm0/");
-    writeValue(pwm + QStringLiteral("duty_cycle"), dutyNs);
-    writeValue(pwm + QStringLiteral("period"), periodNs);
-    writeValue(pwm + QStringLiteral("enable"), 1);
-}
-
-void Beeper::beep(int frequencyHz, int durationMs)
-{
-    if (frequencyHz <= 0) {
-        qWarning() << "BEEPER: no tone for a frequency of" << frequencyHz << "Hz";
-        return;
-    }
-    const int period = periodNs(frequencyHz);
-    sound(period, period / 2);
+    writeValue(Chip + QStringLiteral("/pwm0/duty_cycle"), duty);
+    writeValue(Chip + QStringLiteral("/pwm0/period"), period);
+    writeValue(Chip + QStringLiteral("/pwm0/enable"), 1);
     if (durationMs >= 1)
         QTimer::singleShot(durationMs, this, &Beeper::stopBeeping);
 }
 
+bool Beeper::beep(int frequencyHz, int durationMs)
+{
+    if (frequencyHz <= 0 || durationMs < 0) {
+        qWarning() << "Beeper: no tone for" << frequencyHz << "Hz," << durationMs << "ms";
+        return false;
+    }
+    const int period = periodNs(frequencyHz);
+    sound(period, period / 2, durationMs);
+    return true;
+}
+
 void Beeper::beepDefaultTone(int durationMs)
 {
-    sound(DefaultPeriodNs, DefaultDutyNs);
-    QTimer::singleShot(qMax(0, durationMs), this, &Beeper::stopBeeping);
+    sound(239000, 119500, durationMs);
 }
 
 void Beeper::stopBeeping()
 {
-    writeValue(chipFolder() + QStringLiteral("/pwm0/enable"), 0);
+    writeValue(Chip + QStringLiteral("/pwm0/enable"), 0);
     emit beepComplete();
+}
+
+void Beeper::startTune(const Note *tune, int count)
+{
+    m_tune = tune;
+    m_tuneCount = count;
+    playSong();
+}
+
+void Beeper::playFirstSong()
+{
+    startTune(FirstSong, countOf(FirstSong));
+}
+
+void Beeper::playSecondSong()
+{
+    startTune(SecondSong, countOf(SecondSong));
+}
+
+void Beeper::playNotifyTune()
+{
+    startTune(NotifyTune, countOf(NotifyTune));
+}
+
+void Beeper::playWarningTune()
+{
+    startTune(WarningTune, countOf(WarningTune));
 }
 
 void Beeper::playSong()
 {
     if (s_noteIndex == 0)
         connect(this, &Beeper::beepComplete, this, &Beeper::playSong, Qt::UniqueConnection);
-    if (m_tune && s_noteIndex < m_tuneLength) {
+    if (m_tune && s_noteIndex < m_tuneCount) {
         const Note note = m_tune[s_noteIndex];
-        beep(note.frequencyHz, note.durationMs);
         ++s_noteIndex;
-    } else {
-        disconnect(this, &Beeper::beepComplete, this, &Beeper::playSong);
-        s_noteIndex = 0;
+        beep(note.frequencyHz, note.durationMs);
+        return;
     }
-}
-
-void Beeper::startTune(const Note *notes, int count)
-{
-    m_tune = notes;
-    m_tuneLength = count;
-    playSong();
-}
-
-void Beeper::playFirstSong()
-{
-    startTune(FirstSong, int(std::size(FirstSong)));
-}
-
-void Beeper::playSecondSong()
-{
-    startTune(SecondSong, int(std::size(SecondSong)));
-}
-
-void Beeper::playNotifyTune()
-{
-    startTune(NotifyTune, int(std::size(NotifyTune)));
-}
-
-void Beeper::playWarningTune()
-{
-    startTune(WarningTune, int(std::size(WarningTune)));
+    disconnect(this, &Beeper::beepComplete, this, &Beeper::playSong);
+    s_noteIndex = 0;
 }

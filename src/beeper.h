@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
-// The instrument's buzzer on channel 0 of the sysfs PWM chip /sys/class/pwm/pwmchip0: single
-// tones of a frequency and duration, and short tunes played note by note (each note's end
-// starts the next through beepComplete()).
+// The instrument's buzzer on channel 0 of the PWM chip /sys/class/pwm/pwmchip0: single tones of
+// a frequency and duration, and short tunes played note by note.
 class Beeper : public QObject
 {
     Q_OBJECT
@@ -16,13 +14,13 @@ public:
         int durationMs;
     };
 
-    // Exports the PWM channel (a channel exported already is no fault).
+    // Exports PWM channel 0.
     explicit Beeper(QObject *parent = nullptr);
 
-    // One tone; a duration of 0 sounds until stopBeeping(). A frequency of 0 or less is
-    // refused. Returns at once.
-    void beep(int frequencyHz, int durationMs);
-    // The buzzer's own tone (about 4184 Hz), stopped after durationMs.
+    // One tone; a duration of 0 sounds until stopBeeping(). A frequency of 0 or less (or a
+    // negative duration) sounds nothing and answers false.
+    bool beep(int frequencyHz, int durationMs);
+    // A tone of period 239000 ns (about 4184 Hz).
     void beepDefaultTone(int durationMs);
 
     void playFirstSong();
@@ -30,12 +28,9 @@ public:
     void playNotifyTune();
     void playWarningTune();
 
-    // Index of the next note, shared by every Beeper; 0 when no tune is under way.
-    static int noteIndex() { return s_noteIndex; }
-    // Period of a tone in ns as the PWM is given it.
+    // The period (ns) the PWM gets for a frequency.
     static int periodNs(int frequencyHz);
-
-    static QString chipFolder();
+    static int noteIndex() { return s_noteIndex; }
 
 public slots:
     void stopBeeping();
@@ -45,12 +40,11 @@ signals:
     void beepComplete();
 
 private:
-    void startTune(const Note *notes, int count);
-    void sound(int periodNs, int dutyNs);
-    // Writes one value to a sysfs file, once more when the first write fails.
+    void startTune(const Note *tune, int count);
+    void sound(int periodNs, int dutyNs, int durationMs);
     static bool writeValue(const QString &file, int value);
 
     const Note *m_tune = nullptr;
-    int m_tuneLength = 0;
+    int m_tuneCount = 0;
     static int s_noteIndex;
 };

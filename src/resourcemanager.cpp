@@ -9,12 +9,8 @@
 #include "setupmodel.h"
 
 #include <QDebug>
-
-namespace {
-constexpr int CommandTimeoutMs = 30000;
-constexpr int NoticeHz = 440;
-constexpr int NoticeMs = 1000;
-} // namespace
+#include <QDirIterator>
+#include <QFile>
 
 ResourceManager *ResourceManager::rmPtr()
 {
@@ -22,62 +18,83 @@ ResourceManager *ResourceManager::rmPtr()
     return instance;
 }
 
-ResourceManager::ResourceManager(QObject *parent)
-    : QObject(parent)
-    , beeper(new Beeper(this))
+ResourceManager::ResourceManager()
+    : QObject(nullptr)
+    , m_beeper(new Beeper(nullptr))
 {
 }
 
-ResourceManager::~ResourceManager() = default;
+void ResourceManager::playStarWars()
+{
+    m_beeper->playFirstSong();
+}
+
+void ResourceManager::playNotify()
+{
+    m_beeper->playNotifyTune();
+}
+
+void ResourceManager::playWarning()
+{
+    m_beeper->playWarningTune();
+}
 
 void ResourceManager::beep(int freq_hz, int duration_ms)
 {
-    beeper->beep(freq_hz, duration_ms);
+    m_beeper->beep(freq_hz, duration_ms);
 }
 
 void ResourceManager::stopBeep()
 {
-    beeper->stopBeeping();
+    m_beeper->stopBeeping();
 }
 
 void ResourceManager::titrationNotificationResponse(bool maxReached)
 {
     const SetupModel *setup = DataManagerBase::dmPtr()->setupModel();
-    if (!setup)
-        return;
     const QString name = setup->instrumentName();
     if (name == QLatin1String("MV Halcyonite"))
-        beeper->playSecondSong();
+        m_beeper->playSecondSong();
     else if (name == QLatin1String("Lunar Keel"))
-        beeper->playFirstSong();
+        m_beeper->playFirstSong();
     else if (maxReached && setup->maxTitrantVolumeNotification())
-        beeper->playWarningTune();
+        m_beeper->playWarningTune();
     else if (setup->titrationCycleCompleteNotification())
-        beeper->beep(NoticeHz, NoticeMs);
+        m_beeper->beep(440, 1000);
 }
 
 bool ResourceManager::backupDatabase()
 {
-    ImportExport backup(DataMigrator::backupFile());
+    ImportExport backup(PlatformRoot::path(QStringLiteral("/var/Vantrel/database_backup.json")));
     backup.removeFile();
     return backup.exportDatabase();
 }
 
 void ResourceManager::wipeDatabase()
 {
-    qWarning() << "ResourceManager: wiping the database (backup in" << DataMigrator::backupFile() << ")";
+    qInfo() << "ResourceManager: wiping the database (backup first)";
     if (!backupDatabase())
-        qWarning() << "ResourceManager: the backup before the wipe failed";
-    CommandRunner::run(QStringLiteral("find"),
-                       {PlatformRoot::homeFolder(), QStringLiteral("-name"), QStringLiteral("*.png"),
-                        QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-delete")},
-                       CommandTimeoutMs);
+        qWarning() << "ResourceManager: the backup before the wipe failed; the wipe goes on";
+    // The graph images, found inside their folder only.
+    QDirIterator it(PlatformRoot::path(QStringLiteral("/var/home/root")), {QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!QFile::remove(file))
+            qWarning() << "ResourceManager: could not remove" << file;
+    }
     if (!DataMigrator::dmPtr()->wipeDatabaseRebuildSysInfo())
         qWarning() << "ResourceManager: the database wipe did not complete";
 }
 
+void ResourceManager::restartApp()
+{
+    qInfo() << "ResourceManager: restarting the application";
+    CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000);
+}
+
 void ResourceManager::reboot()
 {
-    qWarning() << "ResourceManager: rebooting the instrument";
-    CommandRunner::run(QStringLiteral("/sbin/reboot"), {}, CommandTimeoutMs);
+    qInfo() << "ResourceManager: rebooting the instrument";
+    CommandRunner::run(QStringLiteral("/sbin/reboot"), {}, 30000);
 }

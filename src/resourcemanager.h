@@ -6,36 +6,39 @@
 
 class Beeper;
 
-// The process-wide owner of the instrument's system services. This part holds the beeper,
-// the end-of-titration notification, the database wipe and the reboot, which the remote
-// command port and the titration controller use; the USB, printer, update and network
-// services join it with their parts.
+// The owner of the instrument's system services ("rm" for the pages). This part holds the
+// beeper with the end-of-titration tunes, the database backup and wipe, and the restart and
+// reboot of the instrument; one per process, created by rmPtr() on first use.
 class ResourceManager : public QObject, public SystemServices
 {
     Q_OBJECT
 public:
-    // The singleton, created on first use and kept for the life of the process.
     static ResourceManager *rmPtr();
 
-    // Tests build their own; the application uses rmPtr().
-    explicit ResourceManager(QObject *parent = nullptr);
-    ~ResourceManager() override;
+    Beeper *beeper() const { return m_beeper; }
 
-    Beeper *beeper = nullptr;
-
-    // Whole database into /var/Vantrel/database_backup.json (an older backup replaced).
+    // The JSON backup of the whole database in /var/Vantrel/database_backup.json.
     bool backupDatabase();
-    // Starts /sbin/reboot and waits for it up to 30 s.
-    void reboot() override;
-
-    // Backup, the graph images (*.png) under /var/home/root deleted, every table dropped and
-    // the system information rebuilt. Neither restarts nor reboots.
+    // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
+    // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
+    // "systemctl restart b2qt", waited for up to 30 s.
+    Q_INVOKABLE void restartApp();
 
 public slots:
-    // A tone; 0 ms lasts until stopBeep(). Returns at once.
+    void playStarWars();
+    void playNotify();
+    void playWarning();
+    // A tone; none when the frequency is 0 or less or the duration negative.
     void beep(int freq_hz, int duration_ms) override;
     void stopBeep() override;
-    // The end-of-titration notice as the instrument settings ask for it.
+    // "/sbin/reboot", waited for up to 30 s.
+    void reboot() override;
+    // The end-of-titration notice by the instrument's notification settings.
     void titrationNotificationResponse(bool maxReached);
+
+private:
+    ResourceManager();
+
+    Beeper *m_beeper = nullptr;
 };

@@ -114,12 +114,12 @@ void TestAppStartup::commandPortWiring()
     QVERIFY(!startup.commandPort()->isOpen());
 
     // The end of a titration reaches the beeper.
-    QVERIFY(QDir().mkpath(Beeper::chipFolder() + "/pwm0"));
+    QVERIFY(QDir().mkpath(PlatformRoot::path(QStringLiteral("/sys/class/pwm/pwmchip0")) + "/pwm0"));
     SetupModel *setup = startup.dataManager()->setupModel();
     setup->setInstrumentName("Bench");
     setup->setTitrationCycleCompleteNotification(true);
     emit startup.titrationController()->titrationNotification(false);
-    QFile enable(Beeper::chipFolder() + "/pwm0/enable");
+    QFile enable(PlatformRoot::path(QStringLiteral("/sys/class/pwm/pwmchip0")) + "/pwm0/enable");
     QVERIFY(enable.open(QIODevice::ReadOnly));
     QCOMPARE(enable.readAll().trimmed(), QByteArray("1"));
     DataManagerBase::destroyInstance();

@@ -63,7 +63,9 @@ private slots:
     void successPopupFollowUps_data();
     void successPopupFollowUps();
     void secondSuccessPopupKeepsItsOwnTime();
-    void notificationDoesNotTakeOverAFollowUp();
+    void notificationDuringAFollowUp_data();
+    void notificationDuringAFollowUp();
+    void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void notifications_data();
@@ -417,21 +419,56 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
     noWarnings();
 }
 
-// A notification shown while a "Method Saved" follow-up waits neither cancels its next step
-// nor is closed by it.
-void tst_Navigation::notificationDoesNotTakeOverAFollowUp()
+// Hidden popups are released at the next creation; the one on display and those a follow-up
+// still waits for are kept.
+void tst_Navigation::hiddenPopupsAreReleased()
 {
     MainWindowFixture f;
-    f.fakes.electrode.electrodeType = QStringLiteral("Redox");
+    QVERIFY(loadHome(f));
+    for (int i = 0; i < 5; ++i) {
+        f.eval("calibrationNotificationQmlSlot(1)");
+        f.eval("hidePopup()");
+    }
+    f.eval("dynamicLoader.loadSuccessPopUp(\"Something Else\", \"\", \"\")");
+    f.eval("calibrationNotificationQmlSlot(9)");
+    QTest::qWait(0);
+    QCOMPARE(f.eval("dynamicLoader.createdPopups.length").toInt(), 2);
+    QCOMPARE(f.eval("currentPopup.title").toString(), QStringLiteral("Maintenance due"));
+    QVERIFY(isVisible(f.object("currentPopup")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    noWarnings();
+}
+
+void tst_Navigation::notificationDuringAFollowUp_data()
+{
+    QTest::addColumn<QString>("electrodeType");
+    QTest::addColumn<bool>("prompt");
+    QTest::newRow("next step: the pre-check page") << "Redox" << false;
+    QTest::newRow("next step: the calibration prompt") << "pH" << true;
+}
+
+// A notification shown while a "Method Saved" follow-up waits neither cancels its next step
+// nor is closed by it: the pre-check page is pushed at once, the calibration prompt follows
+// once the notification is closed.
+void tst_Navigation::notificationDuringAFollowUp()
+{
+    QFETCH(QString, electrodeType);
+    QFETCH(bool, prompt);
+    MainWindowFixture f;
+    f.fakes.electrode.electrodeType = electrodeType;
     QVERIFY(loadHome(f));
     f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
-    QTest::qWait(500);
+    QTest::qWait(300);
     f.eval("calibrationNotificationQmlSlot(9)");
     QObject *notification = f.object("currentPopup");
     QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
-    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titrationPreCheck"));
     QVERIFY(isVisible(notification));
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object(prompt ? "titration01" : "titrationPreCheck"));
+    QVERIFY(!isVisible(f.object("titration10")));
+    f.eval("hidePopup()");
+    QCOMPARE(isVisible(f.object("titration10")), prompt);
+    QCOMPARE(isVisible(f.object("popupFrame")), prompt);
     noWarnings();
 }
 
