@@ -1,7 +1,9 @@
 #include "appstartup.h"
 
 #include "burettecontroller.h"
+#include "beeper.h"
 #include "cmdserialport.h"
+#include "resourcemanager.h"
 #include "metercontroller.h"
 #include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
@@ -95,6 +97,7 @@ void AppStartup::createBackEnd()
     // controller, the remote command port, the burette, meter and titration controllers
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
+    m_rm = ResourceManager::rmPtr();
     mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
     BuretteController::bcPtr();
     m_mc = MeterController::mcPtr();
@@ -103,16 +106,19 @@ void AppStartup::createBackEnd()
     // The remote command port: its lines for the slave go to the slave link, acquisition
     // stops while it is open, and the slave's answers are mirrored back to it.
     mspController *link = mspController::mspcPtr();
-    m_cmdPort = new cmdSerialPort(nullptr, m_dm->appVersionNumber(), this);
+    m_cmdPort = new cmdSerialPort(m_rm, m_dm->appVersionNumber(), this);
     connect(m_cmdPort, &cmdSerialPort::remoteMspCmdPacketReady, link, &mspController::parseRmtCmdPacket);
     connect(m_cmdPort, &cmdSerialPort::daqOff, link, &mspController::mspStopDAQ);
     connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
     connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
 
-    // Wiring between the singletons (titration notification, USB, software updates) joins
-    // here with those objects.
+    // The end-of-titration notice sounds on the beeper; the wiring of USB and software updates
+    // joins here with those objects.
+    connect(m_tc, &TitrationController::titrationNotification, m_rm, &ResourceManager::titrationNotificationResponse);
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
-    // The settings' beeps reach the beeper (SetupModel::beepRequested) with the system services.
+    // The settings' beeps (calibration and maintenance due, start) have a beeper of their own.
+    auto *settingsBeeper = new Beeper(this);
+    connect(m_dm->setupModel(), &SetupModel::beepRequested, settingsBeeper, &Beeper::beep);
 
     // Objects made after the singletons: the four log models, the report model and the
     // second measurement record join here with their parts.

@@ -9,6 +9,7 @@
 
 class CalibrationLogModel;
 class cmdSerialPort;
+class ResourceManager;
 class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
@@ -16,6 +17,7 @@ class MeasurementModel;
 class MeterController;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
+class ResourceManager;
 class StandardisationLogModel;
 class TitrationLogModel;
 class QQmlContext;
@@ -76,6 +78,7 @@ public:
     TitrationControllerBase *titrationController() const { return m_tc; }
     MeterController *meterController() const { return m_mc; }
     cmdSerialPort *commandPort() const { return m_cmdPort; }
+    ResourceManager *resourceManager() const { return m_rm; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
@@ -85,6 +88,7 @@ private:
     MeterController *m_mc = nullptr;
     TitrationControllerBase *m_tc = nullptr;
     cmdSerialPort *m_cmdPort = nullptr;
+    ResourceManager *m_rm = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;

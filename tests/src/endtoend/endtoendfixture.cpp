@@ -1,6 +1,19 @@
 #include "endtoendfixture.h"
 
 #include "clock.h"
+#include "datamanagerbase.h"
+#include "electrodesetupmodel.h"
+#include "mspcontroller.h"
+#include "titrantsetupmodel.h"
+#include "titrationcontrollerbase.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <ctime>
 
 bool EndToEndFixture::start(const QStringList &simulatorArguments)
 {
@@ -22,4 +35,73 @@ EndToEndFixture::~EndToEndFixture()
     // The singletons live to the end of the process; only the simulator and the sandbox go.
     if (m_sim)
         m_sim->stop();
+}
+
+void EndToEndFixture::setUpPhMethod(const QString &technique, float preDoseMl)
+{
+    DataManagerBase *dm = m_startup->dataManager();
+    TitrationSetupModel *t = dm->titrationSetupModel();
+    t->setTitrationTechnique(technique);
+    t->setDisplayUnits(QStringLiteral("pH"));
+    t->setNoOfEndPoints(1);
+    t->setEndPointValues(7.0f);
+    t->setMaxTotalTitrantVolume(1.3f);
+    t->setPreDoseTitrantVolume(preDoseMl);
+    t->setPreStirDuration(0.0f);
+    t->setStirSpeed(QStringLiteral("Fast"));
+    t->setTitrationProcessControl(QStringLiteral("User Defined"));
+    t->setDeltaE(15.0f);
+    t->setDeltaVmin(0.01f);
+    t->setDeltaVmax(0.3f);
+    t->setStablityCriteria(10.0f);
+    t->setTMin(1);
+    t->setTMax(3);
+    t->setThreshold(100);
+    t->setResultUnits(QStringLiteral("M"));
+    t->setSampleAmount(QStringLiteral("Fixed Volume"));
+    t->setSampleAmountValue(10.0f);
+    t->setReactionRatio(1.0f);
+    dm->titrantSetupModel()->setTitrantConcentrationValue(0.1f);
+    dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("pH"));
+    dm->setDeviceMode(QStringLiteral("Titration"));
+    dm->titrationModel()->setCycleno(1); // the run page numbers the cycle it starts
+}
+
+static double processCpuMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+EndToEndFixture::Run EndToEndFixture::runTitration(int timeoutMs)
+{
+    Run run;
+    TitrationControllerBase *tc = m_startup->titrationController();
+    QEventLoop loop;
+    QElapsedTimer sampleClock;
+    // Connected before the run connects its own receiver, so the time is taken as the sample
+    // arrives and read when its curve point has reached the pages.
+    qint64 sampleAt = -1;
+    const auto onSample = QObject::connect(mspController::mspcPtr(), &mspController::mspNewDataSignal, tc,
+                                           [&] { sampleAt = sampleClock.nsecsElapsed(); }, Qt::DirectConnection);
+    const auto onPoint = QObject::connect(tc, &TitrationControllerBase::newPoint, tc, [&] {
+        ++run.points;
+        if (sampleAt >= 0)
+            run.latencyUs.append(double(sampleClock.nsecsElapsed() - sampleAt) / 1000.0);
+    });
+    const auto onDone = QObject::connect(tc, &TitrationController::titrationCompletedSignal, tc, [&] {
+        run.completed = true;
+        tc->qmlStopTitration();
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    sampleClock.start();
+    const double cpuStart = processCpuMs();
+    tc->qmlStartTitration();
+    loop.exec();
+    run.cpuMs = processCpuMs() - cpuStart;
+    run.wallMs = sampleClock.elapsed();
+    QObject::disconnect(onSample);
+    QObject::disconnect(onPoint);
+    QObject::disconnect(onDone);
+    return run;
 }

@@ -5,6 +5,7 @@
 #include "slavesimharness.h"
 
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -16,6 +17,23 @@ public:
     // Starts the simulator with these arguments, then the back end.
     bool start(const QStringList &simulatorArguments);
     ~EndToEndFixture();
+
+    // A fast pH method on the titration setup: pH display, one end point, 1.3 mL at most,
+    // User Defined doses of 10 to 300 uL with waits of 1 to 3 s, no pre-stir, Fast stirring;
+    // the technique text and pre-dose as given. Device mode "Titration", cycle 1.
+    void setUpPhMethod(const QString &technique, float preDoseMl);
+
+    // One titration from qmlStartTitration() to the completion, stopped inside it as the main
+    // window does.
+    struct Run
+    {
+        bool completed = false;
+        qint64 wallMs = 0;
+        double cpuMs = 0;            // process CPU time during the run
+        int points = 0;              // curve points that reached the pages
+        QVector<double> latencyUs;   // slave sample to its curve point on the pages
+    };
+    Run runTitration(int timeoutMs);
 
     SandboxFixture &sandbox() { return *m_sandbox; }
     SlaveSimHarness &sim() { return *m_sim; }

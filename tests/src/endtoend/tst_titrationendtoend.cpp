@@ -49,32 +49,7 @@ void TstTitrationEndToEnd::initTestCase()
 
 void TstTitrationEndToEnd::equivalencePointTitration()
 {
-    TitrationSetupModel *t = m_dm->titrationSetupModel();
-    t->setTitrationTechnique("Equivalence Pt.");
-    t->setDisplayUnits("pH");
-    t->setNoOfEndPoints(1);
-    t->setMaxTotalTitrantVolume(1.3f);
-    t->setPreDoseTitrantVolume(0.7f); // well before the equivalence point
-    t->setPreStirDuration(0.0f);
-    t->setStirSpeed("Fast");
-    // User Defined: short waits (1 to 3 s), doses of 10 to 300 uL.
-    t->setTitrationProcessControl("User Defined");
-    t->setDeltaE(15.0f);
-    t->setDeltaVmin(0.01f);
-    t->setDeltaVmax(0.3f);
-    t->setStablityCriteria(10.0f);
-    t->setTMin(1);
-    t->setTMax(3);
-    t->setThreshold(100);
-    t->setResultUnits("M");
-    t->setSampleAmount("Fixed Volume");
-    t->setSampleAmountValue(10.0f);
-    t->setReactionRatio(1.0f);
-    m_dm->titrantSetupModel()->setTitrantConcentrationValue(0.1f);
-    m_dm->electrodeSetupModel()->setElectrodeType("pH");
-    m_dm->setDeviceMode("Titration");
-    m_dm->titrationModel()->setCycleno(1); // the run page numbers the cycle it starts
-
+    m_fx.setUpPhMethod("Equivalence Pt.", 0.7f); // pre-dose well before the equivalence point
     // The main window's handler stops the run inside the completion.
     bool resultsBeforeStop = false;
     QObject::connect(m_tc, &TitrationController::titrationCompletedSignal, m_tc, [&] {

@@ -35,6 +35,16 @@ TitrationController::TitrationController(mspController *link, BuretteController 
     m_parameterLog->setLogfileDir(QStringLiteral("titrations"));
     m_simTimer = new QTimer(this);
     m_simTimer->setInterval(SimulationPeriodMs);
+    m_sampleWatchdog = new QTimer(this);
+    m_sampleWatchdog->setInterval(sampleTimeoutMs());
+    connect(m_sampleWatchdog, &QTimer::timeout, this, &TitrationController::reportMissingSamples);
+}
+
+void TitrationController::reportMissingSamples()
+{
+    qWarning() << "TitrationController: no sample from the slave for" << sampleTimeoutMs() << "ms in state" << m_state;
+    toConsoleAndLog(QStringLiteral("No sample from the slave for %1 ms\r\n").arg(sampleTimeoutMs()));
+    emit samplesMissing(sampleTimeoutMs());
 }
 
 TitrationController::~TitrationController()
@@ -108,6 +118,7 @@ void TitrationController::startTitration()
     } else {
         connect(mspCont, &mspController::mspNewDataSignal, this, &TitrationController::execute,
                 Qt::UniqueConnection);
+        m_sampleWatchdog->start();
     }
     qDebug() << "Titration Started";
     m_sampleCount = 0;
@@ -129,6 +140,8 @@ void TitrationController::startTitration()
 void TitrationController::execute(long time, double mV)
 {
     ++m_sampleCount;
+    if (m_sampleWatchdog->isActive())
+        m_sampleWatchdog->start();
     if (m_temporalStore) {
         if (m_state == TITRATION_STATE_IDLE)
             return;
@@ -232,6 +245,7 @@ void TitrationController::writeEndReason()
 void TitrationController::stopTitration()
 {
     m_state = TITRATION_STATE_IDLE;
+    m_sampleWatchdog->stop();
     // A stop leaves nothing waiting for a dose: the next run starts dosing normally.
     m_waitForDispense = false;
     if (m_simulatedRun) {

@@ -35,6 +35,8 @@ public:
     bool isWaitingForDispense() const { return m_waitForDispense; }
     TitrationAlgorithmBase *algorithm() const { return m_algorithm; }
     LogManager *parameterLog() const { return m_parameterLog; }
+    // How long a live run waits for a slave sample before it reports the silence.
+    static constexpr int sampleTimeoutMs() { return 5000; }
 
     // Rows of the run's logs that nothing writes in this release.
     void writeDataRow(double a, double b, int zone);
@@ -45,6 +47,8 @@ signals:
     void titrationCompletedSignal();
     void titrationNotification(bool maxVolumeReached);
     void signalNewGraphData(float volume, float value);
+    // A live run has had no slave sample for sampleTimeoutMs(); the run goes on waiting.
+    void samplesMissing(int milliseconds);
 
 public slots:
     void execute(long time, double mV);
@@ -66,12 +70,15 @@ protected:
     void simulationStep();
     void completeRun();
     void writeEndReason();
+    void reportMissingSamples();
 
     TitrationAlgorithmBase *m_algorithm = nullptr;
     TemporalDataStore *m_temporalStore = nullptr;
     VolumetricDataStore *m_volumetricStore = nullptr;
     int m_sampleCount = 0;
     QTimer *m_simTimer = nullptr;
+    // Restarted by every sample of a live run.
+    QTimer *m_sampleWatchdog = nullptr;
     int m_state = TITRATION_STATE_IDLE;
     bool m_waitForDispense = false;
     LogManager *m_parameterLog = nullptr;
