@@ -12,6 +12,7 @@ Item {
     property string label: ""
     // Follow-ups of success popups still waiting for their 3 s.
     property int pendingFollowUps: 0
+    property int followUpInterval: 3000
     // Popups created here and not yet released, and those whose follow-up still waits.
     property var createdPopups: []
     property var waitingPopups: []
@@ -158,7 +159,8 @@ Item {
             showPopup(popup)
         else
             transitionToPopup(popup)
-        var timer = followUpTimer.createObject(dynamicLoader, { title: shownTitle, popup: popup })
+        var timer = followUpTimer.createObject(dynamicLoader, { title: shownTitle, popup: popup,
+                                                                 interval: followUpInterval })
         waitingPopups.push(popup)
         pendingFollowUps += 1
         timer.start()

@@ -32,6 +32,16 @@ private:
         return true;
     }
 
+    // The same, with success follow-ups after 600 ms instead of 3 s, where only their order
+    // matters.
+    bool loadHomeQuickFollowUps(MainWindowFixture &f)
+    {
+        if (!loadHome(f))
+            return false;
+        f.eval("dynamicLoader.followUpInterval = 600");
+        return true;
+    }
+
     // Gives a process stack its first page and one page above it.
     void pushPages(MainWindowFixture &f, const QString &stack)
     {
@@ -391,7 +401,7 @@ void tst_Navigation::successPopupFollowUps()
     QFETCH(QString, title);
     QFETCH(bool, closes);
     MainWindowFixture f;
-    QVERIFY(loadHome(f));
+    QVERIFY(loadHomeQuickFollowUps(f));
     f.eval(QStringLiteral("dynamicLoader.loadSuccessPopUp(\"%1\", \"Done\", \"\")").arg(title));
     QVERIFY(MainWindowFixture::logged(QStringLiteral("Titration09.loadModel %1 Done ").arg(title)));
     QVERIFY(isVisible(f.object("currentPopup")));
@@ -406,6 +416,7 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
 {
     MainWindowFixture f;
     QVERIFY(loadHome(f));
+    QCOMPARE(f.eval("dynamicLoader.followUpInterval").toInt(), 3000);
     f.eval("dynamicLoader.loadSuccessPopUp(\"Installation Date Saved\", \"\", \"\")");
     QTest::qWait(1000);
     f.eval("dynamicLoader.loadSuccessPopUp(\"Burette Size Changed\", \"\", \"\")");
@@ -424,7 +435,7 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
 void tst_Navigation::hiddenPopupsAreReleased()
 {
     MainWindowFixture f;
-    QVERIFY(loadHome(f));
+    QVERIFY(loadHomeQuickFollowUps(f));
     for (int i = 0; i < 5; ++i) {
         f.eval("calibrationNotificationQmlSlot(1)");
         f.eval("hidePopup()");
@@ -456,9 +467,9 @@ void tst_Navigation::notificationDuringAFollowUp()
     QFETCH(bool, prompt);
     MainWindowFixture f;
     f.fakes.electrode.electrodeType = electrodeType;
-    QVERIFY(loadHome(f));
+    QVERIFY(loadHomeQuickFollowUps(f));
     f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
-    QTest::qWait(300);
+    QTest::qWait(100);
     f.eval("calibrationNotificationQmlSlot(9)");
     QObject *notification = f.object("currentPopup");
     QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
