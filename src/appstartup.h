@@ -9,7 +9,6 @@
 
 class CalibrationLogModel;
 class cmdSerialPort;
-class ResourceManager;
 class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;
@@ -17,6 +16,7 @@ class MeasurementModel;
 class MeterController;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
+class ResourceManager;
 class StandardisationLogModel;
 class TitrationLogModel;
 class QQmlContext;

@@ -12,6 +12,10 @@ Item {
     property string label: ""
     // Follow-ups of success popups still waiting for their 3 s.
     property int pendingFollowUps: 0
+    property int followUpInterval: 3000
+    // Popups created here and not yet released, and those whose follow-up still waits.
+    property var createdPopups: []
+    property var waitingPopups: []
 
     // --- starting a process -----------------------------------------------------------------
     // Starts a process on `stack`; `options` says which of the common steps apply.
@@ -86,7 +90,22 @@ Item {
     }
 
     // --- popups -----------------------------------------------------------------------------
-    function createPopup(file, title, message, name) {
+    // Releases the popups created here that are hidden, not on display and awaited by no
+    // follow-up, so that a long-running instrument does not gather hidden popups.
+    function releaseHiddenPopups() {
+        var kept = []
+        for (var i = 0; i < createdPopups.length; ++i) {
+            var p = createdPopups[i]
+            if (!p.visible && p !== currentPopup && p !== nextPopup && waitingPopups.indexOf(p) < 0)
+                p.destroy()
+            else
+                kept.push(p)
+        }
+        createdPopups = kept
+    }
+
+    function createPopup(file) {
+        releaseHiddenPopups()
         var component = Qt.createComponent(file)
         if (component.status !== Component.Ready) {
             if (component.status === Component.Error)
@@ -98,6 +117,7 @@ Item {
             console.log("Error:" + component.errorString())
             return null
         }
+        createdPopups.push(popup)
         return popup
     }
 
@@ -139,7 +159,9 @@ Item {
             showPopup(popup)
         else
             transitionToPopup(popup)
-        var timer = followUpTimer.createObject(dynamicLoader, { title: shownTitle, popup: popup })
+        var timer = followUpTimer.createObject(dynamicLoader, { title: shownTitle, popup: popup,
+                                                                 interval: followUpInterval })
+        waitingPopups.push(popup)
         pendingFollowUps += 1
         timer.start()
     }
@@ -152,14 +174,26 @@ Item {
             popup.visible = false
     }
 
-    // Puts the next popup of a follow-up in place of its success popup.
+    // Puts the next popup of a follow-up in place of its success popup. When another popup has
+    // come up meanwhile, the next popup follows once that one is closed.
     function replaceOwnPopup(popup, next) {
         if (currentPopup === popup) {
             transitionToPopup(next)
-        } else {
-            popup.visible = false
+            return
+        }
+        popup.visible = false
+        var other = currentPopup
+        if (!popupFrame.visible || !other || !other.visible) {
+            showPopup(next)
+            return
+        }
+        var showNext = function() {
+            if (other.visible)
+                return
+            other.visibleChanged.disconnect(showNext)
             showPopup(next)
         }
+        other.visibleChanged.connect(showNext)
     }
 
     function callbc(title, popup) {
@@ -198,6 +232,8 @@ Item {
             repeat: false
             onTriggered: {
                 dynamicLoader.pendingFollowUps -= 1
+                var waiting = dynamicLoader.waitingPopups
+                waiting.splice(waiting.indexOf(popup), 1)
                 dynamicLoader.callbc(title, popup)
                 destroy()
             }

@@ -114,6 +114,17 @@ Item {
             compare(picker.selectedDate, "31")
         }
 
+        // The wheel shows the month in the display language; the picked text stays English.
+        function test_germanMonthNames() {
+            var picker = createTemporaryObject(pickerComponent, window)
+            pick(picker, 2, 2024)
+            ls.updateLanguage("Deutsch")
+            compare(picker.monthTumbler.currentItem.text, "Mär")
+            compare(picker.selectedMonth, "Mar")
+            ls.updateLanguage("English")
+            compare(picker.monthTumbler.currentItem.text, "Mar")
+        }
+
         function test_indexOfMonth() {
             var picker = createTemporaryObject(pickerComponent, window)
             compare(picker.indexOfMonth("Mar"), 2)

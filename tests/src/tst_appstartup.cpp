@@ -3,11 +3,13 @@
 #include "cmdserialport.h"
 #include "datamanagerbase.h"
 #include "mspcontroller.h"
+#include "titrationcontrollerbase.h"
 #include "platformroot.h"
 #include "ptyline.h"
 #include "qmlerrorguard.h"
 #include "sandboxfixture.h"
 #include "setupmodel.h"
+#include "beeper.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -110,6 +112,16 @@ void TestAppStartup::commandPortWiring()
     m_tool.unlink();
     QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 3000);
     QVERIFY(!startup.commandPort()->isOpen());
+
+    // The end of a titration reaches the beeper.
+    QVERIFY(QDir().mkpath(PlatformRoot::path(QStringLiteral("/sys/class/pwm/pwmchip0")) + "/pwm0"));
+    SetupModel *setup = startup.dataManager()->setupModel();
+    setup->setInstrumentName("Bench");
+    setup->setTitrationCycleCompleteNotification(true);
+    emit startup.titrationController()->titrationNotification(false);
+    QFile enable(PlatformRoot::path(QStringLiteral("/sys/class/pwm/pwmchip0")) + "/pwm0/enable");
+    QVERIFY(enable.open(QIODevice::ReadOnly));
+    QCOMPARE(enable.readAll().trimmed(), QByteArray("1"));
     DataManagerBase::destroyInstance();
 }
 

@@ -32,6 +32,16 @@ private:
         return true;
     }
 
+    // The same, with success follow-ups after 600 ms instead of 3 s, where only their order
+    // matters.
+    bool loadHomeQuickFollowUps(MainWindowFixture &f)
+    {
+        if (!loadHome(f))
+            return false;
+        f.eval("dynamicLoader.followUpInterval = 600");
+        return true;
+    }
+
     // Gives a process stack its first page and one page above it.
     void pushPages(MainWindowFixture &f, const QString &stack)
     {
@@ -63,7 +73,9 @@ private slots:
     void successPopupFollowUps_data();
     void successPopupFollowUps();
     void secondSuccessPopupKeepsItsOwnTime();
-    void notificationDoesNotTakeOverAFollowUp();
+    void notificationDuringAFollowUp_data();
+    void notificationDuringAFollowUp();
+    void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void notifications_data();
@@ -389,7 +401,7 @@ void tst_Navigation::successPopupFollowUps()
     QFETCH(QString, title);
     QFETCH(bool, closes);
     MainWindowFixture f;
-    QVERIFY(loadHome(f));
+    QVERIFY(loadHomeQuickFollowUps(f));
     f.eval(QStringLiteral("dynamicLoader.loadSuccessPopUp(\"%1\", \"Done\", \"\")").arg(title));
     QVERIFY(MainWindowFixture::logged(QStringLiteral("Titration09.loadModel %1 Done ").arg(title)));
     QVERIFY(isVisible(f.object("currentPopup")));
@@ -404,6 +416,7 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
 {
     MainWindowFixture f;
     QVERIFY(loadHome(f));
+    QCOMPARE(f.eval("dynamicLoader.followUpInterval").toInt(), 3000);
     f.eval("dynamicLoader.loadSuccessPopUp(\"Installation Date Saved\", \"\", \"\")");
     QTest::qWait(1000);
     f.eval("dynamicLoader.loadSuccessPopUp(\"Burette Size Changed\", \"\", \"\")");
@@ -417,21 +430,56 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
     noWarnings();
 }
 
-// A notification shown while a "Method Saved" follow-up waits neither cancels its next step
-// nor is closed by it.
-void tst_Navigation::notificationDoesNotTakeOverAFollowUp()
+// Hidden popups are released at the next creation; the one on display and those a follow-up
+// still waits for are kept.
+void tst_Navigation::hiddenPopupsAreReleased()
 {
     MainWindowFixture f;
-    f.fakes.electrode.electrodeType = QStringLiteral("Redox");
-    QVERIFY(loadHome(f));
+    QVERIFY(loadHomeQuickFollowUps(f));
+    for (int i = 0; i < 5; ++i) {
+        f.eval("calibrationNotificationQmlSlot(1)");
+        f.eval("hidePopup()");
+    }
+    f.eval("dynamicLoader.loadSuccessPopUp(\"Something Else\", \"\", \"\")");
+    f.eval("calibrationNotificationQmlSlot(9)");
+    QTest::qWait(0);
+    QCOMPARE(f.eval("dynamicLoader.createdPopups.length").toInt(), 2);
+    QCOMPARE(f.eval("currentPopup.title").toString(), QStringLiteral("Maintenance due"));
+    QVERIFY(isVisible(f.object("currentPopup")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    noWarnings();
+}
+
+void tst_Navigation::notificationDuringAFollowUp_data()
+{
+    QTest::addColumn<QString>("electrodeType");
+    QTest::addColumn<bool>("prompt");
+    QTest::newRow("next step: the pre-check page") << "Redox" << false;
+    QTest::newRow("next step: the calibration prompt") << "pH" << true;
+}
+
+// A notification shown while a "Method Saved" follow-up waits neither cancels its next step
+// nor is closed by it: the pre-check page is pushed at once, the calibration prompt follows
+// once the notification is closed.
+void tst_Navigation::notificationDuringAFollowUp()
+{
+    QFETCH(QString, electrodeType);
+    QFETCH(bool, prompt);
+    MainWindowFixture f;
+    f.fakes.electrode.electrodeType = electrodeType;
+    QVERIFY(loadHomeQuickFollowUps(f));
     f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
-    QTest::qWait(500);
+    QTest::qWait(100);
     f.eval("calibrationNotificationQmlSlot(9)");
     QObject *notification = f.object("currentPopup");
     QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
-    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titrationPreCheck"));
     QVERIFY(isVisible(notification));
+    QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object(prompt ? "titration01" : "titrationPreCheck"));
+    QVERIFY(!isVisible(f.object("titration10")));
+    f.eval("hidePopup()");
+    QCOMPARE(isVisible(f.object("titration10")), prompt);
+    QCOMPARE(isVisible(f.object("popupFrame")), prompt);
     noWarnings();
 }
 
