@@ -9,7 +9,6 @@
 
 class CalibrationLogModel;
 class cmdSerialPort;
-class ResourceManager;
 class DataManagerBase;
 class LanguageSelector;
 class MeasurementLogModel;

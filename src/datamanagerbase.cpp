@@ -5,11 +5,15 @@
 #include "cmeasurementcontext.h"
 #include "dbtext.h"
 #include "electrodesetupmodel.h"
+#include "calibrationlogmodel.h"
+#include "measurementlogmodel.h"
 #include "methodmodel.h"
 #include "namevaluemaps.h"
 #include "setupmodel.h"
 #include "sysinfomodel.h"
+#include "standardisationlogmodel.h"
 #include "titrantsetupmodel.h"
+#include "titrationlogmodel.h"
 #include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
@@ -18,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 
 namespace {
 DataManagerBase *g_dm = nullptr;
@@ -805,4 +810,339 @@ void DataManagerBase::copyStandardization(int from, int to)
           {{QStringLiteral(":to"), to},
            {QStringLiteral(":from"), from},
            {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
+}
+
+namespace {
+// Per log kind: the fetch's process text, its table and its list statement.
+struct LogKindInfo
+{
+    const char *process;
+    const char *table;
+};
+const LogKindInfo LogKindInfos[] = {
+    {"TITRATION", "titrationLogTable"},
+    {"STANDARDIZATION", "standardisationLogTable"},
+    {"CALIBRATION", "calibrationLogTable"},
+    {"MEASUREMENT", "measurementLogTable"},
+};
+
+// Newest first; entries of the same second in the order they were written, newest first.
+QString logListQuery(const char *table)
+{
+    return QStringLiteral("SELECT * FROM %1 order by datetime(logCreatedAt) DESC, id DESC")
+        .arg(QLatin1String(table));
+}
+
+int tableRowCount(const char *table)
+{
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))) {
+        PropertyRow::logError("DataManagerBase::logMethods", q);
+        return 0;
+    }
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+template <typename T>
+QQmlListProperty<T> readOnlyList(QObject *owner, QList<T *> *list)
+{
+    return QQmlListProperty<T>(owner, list);
+}
+
+template <typename T>
+void setAsideAll(QList<T *> &list, QList<QObject *> &setAside)
+{
+    for (T *entry : qAsConst(list))
+        setAside << entry;
+    list.clear();
+}
+
+// One entry of a log list made from its row, owned by the data manager.
+template <typename T, typename Load>
+void appendEntry(QObject *owner, QList<T *> &list, const QSqlRecord &row, Load load)
+{
+    auto *entry = new T(owner);
+    load(entry, row);
+    list << entry;
+}
+} // namespace
+
+QQmlListProperty<TitrationLogModel> DataManagerBase::titrationLogListProperty()
+{
+    return readOnlyList(this, &m_titrationLogList);
+}
+
+QQmlListProperty<StandardisationLogModel> DataManagerBase::standLogListProperty()
+{
+    return readOnlyList(this, &m_standLogList);
+}
+
+QQmlListProperty<CalibrationLogModel> DataManagerBase::calibrationLogListProperty()
+{
+    return readOnlyList(this, &m_calibrationLogList);
+}
+
+QQmlListProperty<MeasurementModel> DataManagerBase::measuresProperty()
+{
+    return readOnlyList(this, &m_measures);
+}
+
+int DataManagerBase::logKindOf(const QString &process)
+{
+    for (int kind = 0; kind < LogKinds; ++kind) {
+        if (process == QLatin1String(LogKindInfos[kind].process))
+            return kind;
+    }
+    return -1;
+}
+
+DataManagerBase::LogFetch &DataManagerBase::logFetch(int kind)
+{
+    LogFetch &fetch = m_logFetch[size_t(kind)];
+    if (!fetch.timer) {
+        fetch.timer = new QTimer(this);
+        fetch.timer->setInterval(LogFetchIntervalMs);
+        connect(fetch.timer, &QTimer::timeout, this, [this, kind] { logFetchStep(kind); });
+    }
+    return fetch;
+}
+
+bool DataManagerBase::isLogFetchRunning(const QString &process) const
+{
+    const int kind = logKindOf(process);
+    if (kind < 0)
+        return false;
+    const LogFetch &fetch = m_logFetch[size_t(kind)];
+    return fetch.timer && fetch.timer->isActive();
+}
+
+void DataManagerBase::startLogFetch(QString process)
+{
+    const int kind = logKindOf(process);
+    if (kind < 0) {
+        qDebug() << "Error::::Invalid Process Type Selected";
+        return;
+    }
+    LogFetch &fetch = logFetch(kind);
+    switch (kind) {
+    case TitrationLog:
+        setAsideAll(m_titrationLogList, fetch.setAside);
+        break;
+    case StandardisationLog:
+        setAsideAll(m_standLogList, fetch.setAside);
+        break;
+    case CalibrationLog:
+        setAsideAll(m_calibrationLogList, fetch.setAside);
+        break;
+    default:
+        setAsideAll(m_measures, fetch.setAside);
+        break;
+    }
+
+    fetch.rows.clear();
+    fetch.next = 0;
+    const QString statement = kind == CalibrationLog ? CalibrationLogModel::listQuery()
+                              : kind == MeasurementLog
+                                  ? MeasurementLogModel::listQuery()
+                                  : logListQuery(LogKindInfos[kind].table);
+    QSqlQuery q;
+    if (q.exec(statement)) {
+        while (q.next())
+            fetch.rows << q.record();
+    } else if (PropertyRow::tableExists(QLatin1String(LogKindInfos[kind].table))) {
+        PropertyRow::logError("DataManagerBase::startLogFetch", q);
+    }
+    // One timer per log: a fetch started again restarts it, never adds a second step.
+    fetch.timer->start();
+}
+
+void DataManagerBase::logFetchStep(int kind)
+{
+    LogFetch &fetch = logFetch(kind);
+    if (fetch.next >= fetch.rows.size()) {
+        fetch.timer->stop();
+        fetch.rows.clear();
+        fetch.next = 0;
+        qDeleteAll(fetch.setAside);
+        fetch.setAside.clear();
+        return;
+    }
+    const QSqlRecord row = fetch.rows.at(fetch.next);
+    const int total = fetch.rows.size();
+    const int index = fetch.next++;
+    const auto readRow = [](auto *entry, const QSqlRecord &r) { entry->readRow(r); };
+    switch (kind) {
+    case TitrationLog:
+        appendEntry(this, m_titrationLogList, row, readRow);
+        emit titrationLogListChanged();
+        break;
+    case StandardisationLog:
+        appendEntry(this, m_standLogList, row, readRow);
+        emit standLogListChanged();
+        break;
+    case CalibrationLog:
+        appendEntry(this, m_calibrationLogList, row,
+                    [](CalibrationLogModel *entry, const QSqlRecord &r) { entry->loadListEntry(r); });
+        emit calibrationLogListChanged();
+        break;
+    default:
+        appendEntry(this, m_measures, row, [total, index](MeasurementModel *entry, const QSqlRecord &r) {
+            entry->loadFromLogRecord(r);
+            entry->setSno(total - index);
+        });
+        emit measuresChanged();
+        break;
+    }
+}
+
+void DataManagerBase::cancelLogFetch(int kind)
+{
+    LogFetch &fetch = logFetch(kind);
+    fetch.rows.clear();
+    fetch.next = 0;
+}
+
+int DataManagerBase::logMethods(int kind)
+{
+    if (kind >= 1 && kind <= LogKinds)
+        m_lastLogCount = tableRowCount(LogKindInfos[kind - 1].table);
+    return m_lastLogCount;
+}
+
+bool DataManagerBase::checkDB()
+{
+    for (const LogKindInfo &info : LogKindInfos) {
+        if (PropertyRow::tableExists(QLatin1String(info.table)) && tableRowCount(info.table) > 0)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+bool sequenceStatement(const char *where, const QString &sql, const QString &table,
+                       const QVariant &seq = QVariant())
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":name"), table);
+    if (seq.isValid())
+        q.bindValue(QStringLiteral(":seq"), seq);
+    if (!q.exec()) {
+        PropertyRow::logError(where, q);
+        return false;
+    }
+    return true;
+}
+
+// sqlite_sequence keeps a table's name as it was created; the names asked for may differ in case.
+const QString RemoveSequence = QStringLiteral("DELETE FROM sqlite_sequence WHERE name = :name COLLATE NOCASE");
+} // namespace
+
+bool DataManagerBase::resetSquenceIds(const QStringList &tables)
+{
+    if (!PropertyRow::tableExists(QStringLiteral("sqlite_sequence")))
+        return true;
+    for (const QString &table : tables) {
+        if (!PropertyRow::tableExists(table))
+            continue;
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(table)) || !q.next()) {
+            PropertyRow::logError("DataManagerBase::resetSquenceIds", q);
+            return false;
+        }
+        const QVariant highest = q.value(0);
+        const bool ok = highest.isNull()
+                            ? sequenceStatement("DataManagerBase::resetSquenceIds", RemoveSequence, table)
+                            : sequenceStatement("DataManagerBase::resetSquenceIds",
+                                                QStringLiteral("UPDATE sqlite_sequence SET seq = :seq "
+                                                               "WHERE name = :name COLLATE NOCASE"),
+                                                table, highest);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool DataManagerBase::removeSequences(const QStringList &tables)
+{
+    if (!PropertyRow::tableExists(QStringLiteral("sqlite_sequence")))
+        return true;
+    for (const QString &table : tables) {
+        if (!sequenceStatement("DataManagerBase::removeSequences", RemoveSequence, table))
+            return false;
+    }
+    return true;
+}
+
+void DataManagerBase::deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
+                                const QStringList &resetTables, const QStringList &emptiedTables)
+{
+    // What a running load still had to read is gone now: it must not come back as entries.
+    cancelLogFetch(kind);
+    {
+        PropertyRow::Transaction transaction;
+        if (PropertyRow::execAll(where, statements) && resetSquenceIds(resetTables)
+            && removeSequences(emptiedTables)) {
+            if (!transaction.commit())
+                qWarning() << where << "could not commit the deletion";
+        } else {
+            qWarning() << where << "failed; nothing was deleted";
+        }
+    }
+    logFetchStep(kind);
+}
+
+void DataManagerBase::deleteTitrationLog()
+{
+    deleteLog("DataManagerBase::deleteTitrationLog", TitrationLog,
+              {{"titrationCycleTable",
+                "DELETE FROM titrationCycleTable WHERE titrationId IN (SELECT titration_Id FROM "
+                "titrationLogTable WHERE IFNULL(electrodeSetup_Type, '') != 'ISE-MKA')",
+                {}},
+               {"titrationTable",
+                "DELETE FROM titrationTable WHERE titrationType IN ('Titration', 'Direct Blank', 'Back Blank')",
+                {}},
+               {"reportSetupTable", "DELETE FROM reportSetupTable WHERE reportType = 'Titration'", {}},
+               {"titrationLogTable", "DELETE FROM titrationLogTable", {}},
+               {"mkaAdditionTable", "DELETE FROM mkaAdditionTable", {}},
+               {"mkaTitrationCycleTable", "DELETE FROM mkaTitrationCycleTable", {}}},
+              {QStringLiteral("titrationTable"), QStringLiteral("titrationCycleTable"),
+               QStringLiteral("reportSetupTable")},
+              {QStringLiteral("titrationLogTable"), QStringLiteral("mkaAdditionTable"),
+               QStringLiteral("mkaTitrationCycleTable")});
+}
+
+void DataManagerBase::deleteTitrantLog()
+{
+    deleteLog("DataManagerBase::deleteTitrantLog", StandardisationLog,
+              {{"titrationCycleTable",
+                "DELETE FROM titrationCycleTable WHERE titrationId IN (SELECT titration_Id FROM "
+                "standardisationLogTable)",
+                {}},
+               {"titrationTable", "DELETE FROM titrationTable WHERE titrationType = 'Standardization'", {}},
+               {"reportSetupTable", "DELETE FROM reportSetupTable WHERE reportType = 'Standardization'", {}},
+               {"standardisationLogTable", "DELETE FROM standardisationLogTable", {}}},
+              {QStringLiteral("titrationTable"), QStringLiteral("titrationCycleTable"),
+               QStringLiteral("reportSetupTable")},
+              {QStringLiteral("standardisationLogTable")});
+}
+
+void DataManagerBase::deleteCalibrationLog()
+{
+    deleteLog("DataManagerBase::deleteCalibrationLog", CalibrationLog,
+              {{"calibrationLogTable", "DELETE FROM calibrationLogTable", {}},
+               {"calibrationTable", "DELETE FROM calibrationTable", {}},
+               {"calibrationCycleTable", "DELETE FROM calibrationCycleTable", {}},
+               {"reportSetupTable", "DELETE FROM reportSetupTable WHERE reportType = 'Calibration'", {}}},
+              {QStringLiteral("reportSetupTable")},
+              {QStringLiteral("calibrationLogTable"), QStringLiteral("calibrationTable"),
+               QStringLiteral("calibrationCycleTable")});
+}
+
+void DataManagerBase::deleteMeasurementLog()
+{
+    deleteLog("DataManagerBase::deleteMeasurementLog", MeasurementLog,
+              {{"measurementLogTable", "DELETE FROM measurementLogTable", {}},
+               {"reportSetupTable", "DELETE FROM reportSetupTable WHERE reportType = 'Measurement'", {}}},
+              {QStringLiteral("reportSetupTable")}, {QStringLiteral("measurementLogTable")});
 }

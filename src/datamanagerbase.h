@@ -4,18 +4,27 @@
 #include "calibrationmodel.h"
 #include "datamanager.h"
 #include "measurementmodel.h"
+#include "propertyrow.h"
 #include "titrationmodel.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QQmlListProperty>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
+#include <array>
+
+class CalibrationLogModel;
 class ElectrodeSetupModel;
 class MethodModel;
+class QTimer;
+class StandardisationLogModel;
 class SetupModel;
 class SysInfoModel;
 class TitrantSetupModel;
+class TitrationLogModel;
 class TitrationSetupModel;
 
 // The application's data manager ("dm" for the pages): owns the models, holds the state the
@@ -307,7 +316,24 @@ private:
     Q_PROPERTY(int methodCount READ methodCount WRITE setMethodCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogListProperty NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> titrationLogList READ titrationLogListProperty NOTIFY titrationLogListChanged)
+    Q_PROPERTY(QQmlListProperty<StandardisationLogModel> standLogList READ standLogListProperty NOTIFY standLogListChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibratoinLogList READ calibrationLogListProperty NOTIFY calibrationLogListChanged)
+    Q_PROPERTY(QQmlListProperty<MeasurementModel> measures READ measuresProperty NOTIFY measuresChanged)
 public:
+    // Log fetch: each of the four lists fills from its table, newest first, one entry per tick.
+    static constexpr int LogFetchIntervalMs = 10;
+    const QList<TitrationLogModel *> &titrationLogList() const { return m_titrationLogList; }
+    const QList<StandardisationLogModel *> &standLogList() const { return m_standLogList; }
+    const QList<CalibrationLogModel *> &calibrationLogList() const { return m_calibrationLogList; }
+    const QList<MeasurementModel *> &measures() const { return m_measures; }
+    QQmlListProperty<TitrationLogModel> titrationLogListProperty();
+    QQmlListProperty<StandardisationLogModel> standLogListProperty();
+    QQmlListProperty<CalibrationLogModel> calibrationLogListProperty();
+    QQmlListProperty<MeasurementModel> measuresProperty();
+    // True while a fetch of that kind ("TITRATION", ...) has rows left to load.
+    bool isLogFetchRunning(const QString &process) const;
+
     // Stored methods without the reserved method, as last counted by a list load.
     int methodCount() const { return m_methodCount; }
     void setMethodCount(int count) { m_methodCount = count; }
@@ -325,7 +351,61 @@ public slots:
     // Copies the newest standardisation record of method `from` to method `to`.
     void copyStandardization(int from, int to);
 
+    // Starts the load of one log list: "TITRATION", "STANDARDIZATION", "CALIBRATION" or
+    // "MEASUREMENT". The list is emptied at once; its former entries are freed when the load
+    // ends.
+    void startLogFetch(QString process);
+    // Rows of one log table: 1 titration, 2 standardisation, 3 calibration, 4 measurement; any
+    // other kind answers the previous count.
+    int logMethods(int kind);
+    // True when any of the four logs holds an entry.
+    bool checkDB();
+    // Each empties its log with the records that only it refers to; the emptied tables number
+    // from 1 again.
+    void deleteTitrationLog();
+    void deleteTitrantLog();
+    void deleteCalibrationLog();
+    void deleteMeasurementLog();
+
+signals:
+    void titrationLogListChanged();
+    void standLogListChanged();
+    void calibrationLogListChanged();
+    void measuresChanged();
+
 private:
+    enum LogKind { TitrationLog, StandardisationLog, CalibrationLog, MeasurementLog, LogKinds };
+    struct LogFetch
+    {
+        QTimer *timer = nullptr;
+        QList<QSqlRecord> rows;
+        int next = 0;
+        QList<QObject *> setAside;
+    };
+    static int logKindOf(const QString &process);
+    LogFetch &logFetch(int kind);
+    // Appends the next row's entry; with none left, ends the load and frees the set-aside
+    // entries.
+    void logFetchStep(int kind);
+    // Drops what a running load of that kind still had to read (its rows were deleted).
+    void cancelLogFetch(int kind);
+    // Sets each table's identifier sequence to its highest remaining id, or removes it for an
+    // empty table, so that numbering goes on from what is left.
+    static bool resetSquenceIds(const QStringList &tables);
+    // Removes the tables' sequences (for emptied tables: numbering restarts at 1).
+    static bool removeSequences(const QStringList &tables);
+    // The statements, the sequence updates and one step of that log's load, in one
+    // transaction; a running load of that log is dropped first.
+    void deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
+                   const QStringList &resetTables, const QStringList &emptiedTables);
+
+    std::array<LogFetch, LogKinds> m_logFetch;
+    QList<TitrationLogModel *> m_titrationLogList;
+    QList<StandardisationLogModel *> m_standLogList;
+    QList<CalibrationLogModel *> m_calibrationLogList;
+    QList<MeasurementModel *> m_measures;
+    int m_lastLogCount = 0;
+
     QList<MethodModel *> m_methods;
     QList<MethodModel *> m_methodLogList;
     int m_methodCount = 0;

@@ -10,6 +10,7 @@
 #include "setupmodel.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -28,6 +29,10 @@ private slots:
     void periodOfATone_data();
     void periodOfATone();
     void endOfTitrationNotice();
+    void endOfTitrationNoticeRules_data();
+    void endOfTitrationNoticeRules();
+    void tunePlaysEveryNoteThenEnds();
+    void stopDuringATuneStartsTheNextNote();
     void wipeAndReboot();
 
 private:
@@ -120,6 +125,82 @@ void TstResourceManager::endOfTitrationNotice()
     setup->setTitrationCycleCompleteNotification(false);
     ResourceManager::rmPtr()->titrationNotificationResponse(false);
     QCOMPARE(pwm("period"), QString());
+}
+
+void TstResourceManager::endOfTitrationNoticeRules_data()
+{
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<bool>("maxReached");
+    QTest::addColumn<bool>("maxNotice");
+    QTest::addColumn<bool>("cycleNotice");
+    QTest::addColumn<int>("firstHz");
+    QTest::addColumn<bool>("tune");
+
+    // The first rule that applies decides; the instrument names are compared exactly.
+    QTest::newRow("second song") << "MV Halcyonite" << true << true << true << 220 << true;
+    QTest::newRow("first song") << "Lunar Keel" << false << false << false << 440 << true;
+    QTest::newRow("name in other case") << "lunar keel" << false << false << true << 440 << false;
+    QTest::newRow("maximum volume") << "Bench" << true << true << true << 523 << true;
+    QTest::newRow("maximum volume, notice off") << "Bench" << true << false << true << 440 << false;
+    QTest::newRow("cycle complete") << "Bench" << false << true << true << 440 << false;
+}
+
+void TstResourceManager::endOfTitrationNoticeRules()
+{
+    QFETCH(QString, instrument);
+    QFETCH(bool, maxReached);
+    QFETCH(bool, maxNotice);
+    QFETCH(bool, cycleNotice);
+    QFETCH(int, firstHz);
+    QFETCH(bool, tune);
+
+    SetupModel *setup = DataManagerBase::dmPtr()->setupModel();
+    setup->setInstrumentName(instrument);
+    setup->setMaxTitrantVolumeNotification(maxNotice);
+    setup->setTitrationCycleCompleteNotification(cycleNotice);
+    ResourceManager *rm = ResourceManager::rmPtr();
+    rm->titrationNotificationResponse(maxReached);
+    QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(firstHz)));
+    QCOMPARE(pwm("enable"), QString("1"));
+    QCOMPARE(Beeper::noteIndex(), tune ? 1 : 0);
+    // Each stop ends the note and starts the next one; after the last the tune is over.
+    for (int i = 0; i < 20 && Beeper::noteIndex() != 0; ++i)
+        rm->stopBeep();
+    QCOMPARE(Beeper::noteIndex(), 0);
+    rm->stopBeep();
+    setup->setInstrumentName(QString());
+}
+
+void TstResourceManager::tunePlaysEveryNoteThenEnds()
+{
+    Beeper beeper;
+    QSignalSpy complete(&beeper, &Beeper::beepComplete);
+    beeper.playNotifyTune();
+    QCOMPARE(Beeper::noteIndex(), 1);
+    QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(523)));
+    QTRY_COMPARE_WITH_TIMEOUT(Beeper::noteIndex(), 2, 2000);
+    QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(349)));
+    QTRY_COMPARE_WITH_TIMEOUT(Beeper::noteIndex(), 0, 2000);
+    QCOMPARE(complete.count(), 3);
+    QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(294)));
+    QCOMPARE(pwm("enable"), QString("0"));
+    // Over: a later stop does not start it again.
+    beeper.stopBeeping();
+    QCOMPARE(Beeper::noteIndex(), 0);
+}
+
+void TstResourceManager::stopDuringATuneStartsTheNextNote()
+{
+    Beeper beeper;
+    beeper.playWarningTune();
+    QCOMPARE(Beeper::noteIndex(), 1);
+    beeper.stopBeeping();
+    QCOMPARE(Beeper::noteIndex(), 2);
+    QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(349)));
+    QCOMPARE(pwm("enable"), QString("1"));
+    for (int i = 0; i < 20 && Beeper::noteIndex() != 0; ++i)
+        beeper.stopBeeping();
+    QCOMPARE(Beeper::noteIndex(), 0);
 }
 
 void TstResourceManager::wipeAndReboot()
