@@ -20,6 +20,7 @@ import "ReportPages"
 import "Constants/Colors.js" as ColorConstants
 import "Constants/Paths.js" as PathConstants
 import "Constants/Strings.js" as StringConstants
+import "CustomComponent/ClockTime.js" as ClockTime
 import "CustomComponent/NumberFormat.js" as NumberFormat
 import "CustomComponent/SharedFunctions.js" as Shared
 
@@ -85,7 +86,7 @@ ApplicationWindow {
 
     // The time the header clock shows.
     function now() {
-        return new Date()
+        return ClockTime.now()
     }
 
     // --- shared script functions ---------------------------------------------------------------

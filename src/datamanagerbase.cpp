@@ -110,6 +110,13 @@ void DataManagerBase::DataManagerLegacyInit()
     //    (created here by the report generation)
 }
 
+// --- Clock for the pages -------------------------------------------------------------------
+
+QDateTime DataManagerBase::currentDateTime() const
+{
+    return Clock::now();
+}
+
 // --- Method and setup models --------------------------------------------------------------
 
 ElectrodeSetupModel *DataManagerBase::electrodeSetupModel() const

@@ -7,6 +7,7 @@
 #include "propertyrow.h"
 #include "titrationmodel.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QQmlListProperty>
 #include <QSqlRecord>
@@ -63,6 +64,13 @@ public:
 private:
     SysInfoModel *m_sysInfoModel = nullptr;
     SetupModel *m_setupModel = nullptr;
+
+    // ======================================================================================
+    // Clock for the pages
+    // ======================================================================================
+public:
+    // The application's "now" (Clock::now()) for the pages, which never read the system clock.
+    Q_INVOKABLE QDateTime currentDateTime() const;
 
     // ======================================================================================
     // Versions, identity and instrument model

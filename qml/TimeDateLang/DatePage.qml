@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.0
+import "../CustomComponent/ClockTime.js" as ClockTime
 
 // Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month
 // and offers the chosen date as three texts; it stores nothing.
@@ -128,7 +129,7 @@ Rectangle {
             if (!isNaN(ms))
                 return new Date(ms)
         }
-        return new Date()
+        return ClockTime.now()
     }
 
     function setCurrentDate() {

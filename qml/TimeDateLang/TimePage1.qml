@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/ClockTime.js" as ClockTime
 
 // Time picker of the time settings page: the host chooses the format through the two aliases
 // and then calls setCurrentTime() each time the page opens.
@@ -9,7 +10,7 @@ TimePicker {
 
     // Sets the wheels from the given time (the clock when none is given).
     function setCurrentTime(date) {
-        showTime(date !== undefined ? date : new Date())
+        showTime(date !== undefined ? date : ClockTime.now())
         updateSelectedAp()
     }
 }

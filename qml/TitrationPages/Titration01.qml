@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "../CustomComponent"
+import "../CustomComponent/ClockTime.js" as ClockTime
 
 // The home screen: the state of the current method (last titration, last pH calibration, last
 // standardisation) and the ways on: a new method, repeating the last titration, a saved method,
@@ -387,6 +388,7 @@ MainContentBackground {
 
     HeaderLabel {
         id: headerLabel2
+        objectName: "homeClockLabel"
         x: 30; y: 50; width: 112; height: 24
         color: colors.whiteColor
         text: ""
@@ -422,7 +424,7 @@ MainContentBackground {
         running: true
         onTriggered: {
             tipsClickReceiver.enabled = !inputPanel.active
-            var now = new Date()
+            var now = ClockTime.now()
             headerLabel2.text = displayValues.formatTimeWithSeconds(now) + " | " + displayValues.formatDate(now)
             if (headerLabel1.text !== setup.instrumentName)
                 headerLabel1.text = setup.instrumentName

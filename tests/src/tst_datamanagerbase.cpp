@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
@@ -6,6 +7,9 @@
 #include "setupmodel.h"
 #include "sysinfomodel.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +23,7 @@ private slots:
     void cleanup();
     void singletonOwnsTheSettingsAndSystemInformation();
     void startValuesAndVersions();
+    void pagesReadTheAppClock();
     void probeTemperature();
     void rinseCycles();
     void maps_data();
@@ -84,6 +89,21 @@ void TestDataManagerBase::startValuesAndVersions()
 
     dm->setTitrationCoreVersion("3.4.0");
     QCOMPARE(dm->titrationQMLCoreVersion(), QString("3.4.0"));
+}
+
+// The pages' "now" is the application clock, as a local date and time.
+void TestDataManagerBase::pagesReadTheAppClock()
+{
+    const QDateTime fixed(QDate(2016, 4, 15), QTime(14, 35, 7));
+    Clock::setFixed(fixed);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("dm"), DataManagerBase::dmPtr());
+    QQmlExpression expr(engine.rootContext(), nullptr,
+                        QStringLiteral("Qt.formatDateTime(dm.currentDateTime(), 'yyyy-MM-dd hh:mm:ss')"));
+    const QString text = expr.evaluate().toString();
+    Clock::clearFixed();
+    QVERIFY2(!expr.hasError(), qPrintable(expr.error().toString()));
+    QCOMPARE(text, QStringLiteral("2016-04-15 14:35:07"));
 }
 
 void TestDataManagerBase::probeTemperature()

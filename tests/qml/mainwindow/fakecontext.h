@@ -4,6 +4,9 @@
 // uses, so that a test decides the instrument state (first run or not, USB stick, screenshot
 // result) and sees the calls the pages make.
 
+#include "clock.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QQmlContext>
 #include <QStringList>
@@ -57,6 +60,8 @@ public:
     int stirSpeed = 3;
     QString deviceMode;
     int mspVersionRequests = 0;
+    // The real data manager's clock, so that a fixed clock reaches the pages here too.
+    Q_INVOKABLE QDateTime currentDateTime() const { return Clock::now(); }
 public slots:
     void getLoadedMspVersion() { ++mspVersionRequests; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }

@@ -4,6 +4,8 @@
 
 #include "mainwindowfixture.h"
 
+#include "clock.h"
+
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -83,6 +85,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void loadsWithoutWarning_data();
     void loadsWithoutWarning();
     void registryDeclaresEveryPage();
@@ -101,6 +104,9 @@ private slots:
     void notificationOffersNoDoNotShowAgain();
     void keypadEditsTheCurrentField();
     void headerClockFollowsTheFormats();
+    void headerClockShowsTheAppClock_data();
+    void headerClockShowsTheAppClock();
+    void pickersStartAtTheAppClock();
     void pageClockFollowsVisibility();
     void sharedFunctionsOfTheWindow();
     void fullscreenRunScreen_data();
@@ -120,6 +126,17 @@ private slots:
     void displayValuesNeedsNoContextObject();
     void startupScreenNeedsNoContextObject();
 };
+
+// The whole program runs on a fixed clock that advances from this moment, as the instrument's
+// tests set it: every time the pages show must come from it, never from the system clock.
+const QDateTime fixedStart(QDate(2016, 4, 15), QTime(14, 35, 7));
+
+void tst_MainWindow::initTestCase()
+{
+    qputenv(Clock::EnvVariable, fixedStart.toString(Qt::ISODate).toLatin1());
+    QVERIFY(Clock::isFixed());
+    QCOMPARE(Clock::today(), fixedStart.date());
+}
 
 void tst_MainWindow::loadsWithoutWarning_data()
 {
@@ -419,6 +436,73 @@ void tst_MainWindow::headerClockFollowsTheFormats()
     const QString text = f.eval("dateTimeStr").toString();
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\| \\d\\d-[A-Za-z]{3}-\\d{4}$"))
                  .match(text).hasMatch(), qPrintable(text));
+}
+
+void tst_MainWindow::headerClockShowsTheAppClock_data()
+{
+    QTest::addColumn<int>("dateIndex");
+    QTest::addColumn<int>("timeIndex");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("12-hour, month first") << 0 << 0 << "hh:mm:ss AP | MM/dd/yyyy";
+    QTest::newRow("24-hour, day first") << 1 << 1 << "hh:mm:ss | dd/MM/yyyy";
+    QTest::newRow("24-hour, month name") << 2 << 1 << "hh:mm:ss | MMM-dd-yyyy";
+    QTest::newRow("12-hour, day and month name") << 3 << 0 << "hh:mm:ss AP | dd-MMM-yyyy";
+}
+
+// The window's header and the home screen's own header show the fixed clock in the chosen
+// formats (to the second of one of the last ticks: the fixed clock runs on).
+void tst_MainWindow::headerClockShowsTheAppClock()
+{
+    QFETCH(int, dateIndex);
+    QFETCH(int, timeIndex);
+    QFETCH(QString, format);
+    MainWindowFixture f;
+    f.fakes.setup.isDataUpdated = true;
+    f.fakes.setup.dateFormatIndex = dateIndex;
+    f.fakes.setup.timeFormatIndex = timeIndex;
+    QVERIFY(f.load());
+    QObject *homeClock = f.object(QStringLiteral("titration01"))->findChild<QObject *>(QStringLiteral("homeClockLabel"));
+    QVERIFY(homeClock);
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001")
+                                 && !homeClock->property("text").toString().isEmpty(), 2500);
+
+    const QDateTime now = Clock::now();
+    QStringList recent;
+    for (int s = 0; s <= 3; ++s)
+        recent << QLocale::c().toString(now.addSecs(-s), format);
+    QVERIFY2(recent.first().endsWith(QLocale::c().toString(fixedStart, format).section(QLatin1Char('|'), 1)),
+             qPrintable(recent.first()));
+    const QString header = f.eval("dateTimeStr").toString();
+    QVERIFY2(recent.contains(header), qPrintable(header + QLatin1String(" not in ") + recent.join(", ")));
+    const QString home = homeClock->property("text").toString();
+    QVERIFY2(recent.contains(home), qPrintable(home + QLatin1String(" not in ") + recent.join(", ")));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+// The date and time pickers open at the fixed clock's date and hour.
+void tst_MainWindow::pickersStartAtTheAppClock()
+{
+    MainWindowFixture f;
+    QVERIFY(f.load());
+    QQmlComponent datePicker(f.engine, QUrl(QStringLiteral("qrc:/TimeDateLang/DatePage.qml")));
+    QScopedPointer<QObject> date(datePicker.create(qmlContext(f.window)));
+    QVERIFY2(date, qPrintable(datePicker.errorString()));
+    QMetaObject::invokeMethod(date.data(), "setCurrentDate");
+    QCOMPARE(date->property("selectedYear").toString(), QStringLiteral("2016"));
+    QCOMPARE(date->property("selectedDate").toString(), QStringLiteral("15"));
+    QCOMPARE(date->property("selectedMonth").toString(), QStringLiteral("Apr"));
+
+    QQmlComponent timePicker(f.engine, QUrl(QStringLiteral("qrc:/TimeDateLang/TimePage.qml")));
+    QScopedPointer<QObject> time(timePicker.create(qmlContext(f.window)));
+    QVERIFY2(time, qPrintable(timePicker.errorString()));
+    const QObject *hours = time->property("hourTumbler").value<QObject *>();
+    QVERIFY(hours);
+    const int hour = hours->property("currentIndex").toInt();
+    QVERIFY2(hour == 14 || hour == 2, qPrintable(QString::number(hour)));
+    const int minute = time->property("minTumbler").value<QObject *>()->property("currentIndex").toInt();
+    const QDateTime now = Clock::now();
+    QVERIFY(minute == now.time().minute() || minute == now.addSecs(-1).time().minute());
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
 void tst_MainWindow::pageClockFollowsVisibility()
