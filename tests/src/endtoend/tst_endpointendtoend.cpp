@@ -1,5 +1,7 @@
 // An end-point titration against the simulated slave: 10 mL of 0.01 M strong acid dosed with
-// 0.1 M strong base toward the preset end point pH 7.00, which the chemistry reaches at 1.000 mL.
+// 0.1 M strong base toward the preset end point pH 7.00, which the chemistry reaches at 1.000 mL;
+// then a multiple-known-addition run: 1 mM sodium in 50 mL (electrode 57 mV per decade) with
+// additions of a 0.1 M standard, the concentration and slope recovered by the fit.
 #include "datamanagerbase.h"
 #include "electrodesetupmodel.h"
 #include "titrationsetupmodel.h"
