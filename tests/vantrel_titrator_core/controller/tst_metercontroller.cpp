@@ -57,6 +57,7 @@ private slots:
     void rejectedCalibrationHandsNothingOver();
     void goodIseCalibrationHandsItsPointsOver();
     void pointTooCloseDiscardsTheCalibration();
+    void redoxCalibrationHandsItsOffsetOver();
     void liveCalibrationPoint();
     void calibrationWithoutARecord();
     void probeTypeRule();
@@ -183,6 +184,23 @@ void TestMeterController::pointTooCloseDiscardsTheCalibration()
     QCOMPARE(m_mc->isSlopeErrorOnAccept(), 1);
     QCOMPARE(m_mc->meterState(), int(MeterController::METER_RUNNING));
     QCOMPARE(m_mc->measurementContext()->GetResultCount(), 0);
+}
+
+void TestMeterController::redoxCalibrationHandsItsOffsetOver()
+{
+    startCalibration("Redox", QString());
+    takePoint(230.0, 220.0f);
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 0);
+    m_mc->calDone();
+    QCOMPARE(m_dm->handedPoints.size(), 1);
+    const QVector<float> point = m_dm->handedPoints.at(0);
+    QCOMPARE(point.at(0), 230.0f);
+    QCOMPARE(point.at(1), 220.0f);
+    QCOMPARE(point.at(2), 0.0f); // no buffer
+    QCOMPARE(point.at(3), 0.0f); // no slope
+    // The offset goes into the average-slope column.
+    QCOMPARE(m_dm->avgSlope, point.at(4));
+    QVERIFY(qAbs(point.at(4) + 10.0f) < 0.01f); // 220 mV standard read as 230 mV
 }
 
 void TestMeterController::liveCalibrationPoint()

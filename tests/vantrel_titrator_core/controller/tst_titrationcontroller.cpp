@@ -37,6 +37,8 @@ private slots:
     void manualDispense();
     void replayOfRecordedData();
     void silentSlaveIsReported();
+    void rinseCycles();
+    void stirrer();
 
 private:
     QStringList sent();
@@ -305,6 +307,45 @@ void TestTitrationController::silentSlaveIsReported()
     QCOMPARE(m_tc->state(), int(TitrationController::TITRATION_STATE_RUN));
     m_tc->stopTitration();
     QVERIFY(!missing.wait(TitrationController::sampleTimeoutMs() + 500));
+}
+
+void TestTitrationController::rinseCycles()
+{
+    m_dm->setRinseCycles(3);
+    QSignalSpy rinseDone(m_bc, &BuretteController::qmlRinseCompleted);
+    QList<int> shown;
+    connect(m_dm.get(), &DataManager::rinseCyclesChanged, this, [&] { shown << m_dm->rinseCycles(); });
+    m_tc->qmlStartRinse();
+    QVERIFY(m_tc->isRinsing());
+    for (int i = 0; i < 3; ++i)
+        emit m_bc->signal_flushComplete();
+    QCOMPARE(shown, QList<int>({2, 1, 0, 3}));
+    QCOMPARE(rinseDone.count(), 1);
+    // A stopped rinse: later flush completions change nothing.
+    shown.clear();
+    m_tc->qmlStartRinse();
+    emit m_bc->signal_flushComplete();
+    m_tc->qmlStopRinse();
+    QCOMPARE(m_dm->rinseCycles(), 3);
+    shown.clear();
+    emit m_bc->signal_flushComplete();
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(m_dm->rinseCycles(), 3);
+}
+
+void TestTitrationController::stirrer()
+{
+    // A speed chosen with the stirrer off is kept and sent by the next start.
+    m_tc->qmlSetStirSpeed(4);
+    QVERIFY(sent().filter(QStringLiteral("SSS")).isEmpty());
+    m_tc->qmlStartStirrer();
+    QCOMPARE(sent().filter(QStringLiteral("SSS")), QStringList({"SSS 4"}));
+    m_tc->qmlSetStirSpeed(2);
+    QCOMPARE(sent().filter(QStringLiteral("SSS")), QStringList({"SSS 2"}));
+    m_tc->qmlStopStirrer();
+    QCOMPARE(sent().filter(QStringLiteral("SSS")), QStringList({"SSS 0"}));
+    QCOMPARE(m_dm->qmlStirSpeed(), 2);
+    QVERIFY(!m_dm->qmlStirrerState());
 }
 
 QTEST_GUILESS_MAIN(TestTitrationController)
