@@ -25,7 +25,6 @@ protected:
 
 private:
     double m_approachFactor = 0.2;
-    float m_deltaE = 0.0f;
     double m_endpointBand = 0.0;
     std::array<double, 3> m_endpoints{{0.0, 0.0, 0.0}};
 };

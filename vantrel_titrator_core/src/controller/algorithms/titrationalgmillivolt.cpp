@@ -22,23 +22,10 @@ TitrationAlgMillivolt::TitrationAlgMillivolt(TemporalDataStore *temporalStore,
 
 void TitrationAlgMillivolt::setProcessControlParams()
 {
-    m_processCtrl = m_dataManager->getTitrationProcessCtrl();
-    m_electrode = m_dataManager->getElectrode();
+    loadCurveProcessControl();
     const int e = m_electrode;
-    m_deltaETable.setUserDefinedFloat(e, m_dataManager->getDeltaE());
-    m_deltaVmaxTable.setUserDefined(e, int(toThousandths(m_dataManager->getDeltaVmax())));
-    m_deltaVminTable.setUserDefined(e, int(toThousandths(m_dataManager->getDeltaVmin())));
-    m_stabilityCriteriaTable.setUserDefinedFloat(e, m_dataManager->getStabilityCriteria() / 60);
-    m_tMinTable.setUserDefined(e, int(toThousandths(float(m_dataManager->gettMin()))));
-    m_tMaxTable.setUserDefined(e, int(toThousandths(float(m_dataManager->gettMax()))));
-    m_thresholdTable.setUserDefinedFloat(e, float(m_dataManager->getThreshold()) / 1000);
-
     const int m = m_processCtrl;
-    m_fixedDose = quint32(m_firstDoseTable.lookup(e, m));
-    m_deltaE = m_deltaETable.lookupFloat(e, m);
-    m_deltaVmax = quint32(m_deltaVmaxTable.lookup(e, m));
-    m_deltaVmin = quint32(m_deltaVminTable.lookup(e, m));
-    m_stabilityThreshold = m_stabilityCriteriaTable.lookupFloat(e, m);
+    m_thresholdTable.setUserDefinedFloat(e, float(m_dataManager->getThreshold()) / 1000);
 
     if (m_volumetricStore) {
         const quint32 p = preDoseMicroLitres();

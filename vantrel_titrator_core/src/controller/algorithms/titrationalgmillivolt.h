@@ -19,5 +19,4 @@ protected:
     void setProcessControlParams() override;
 
 private:
-    float m_deltaE = 0.0f;
 };

@@ -87,6 +87,7 @@ protected:
     quint32 m_minWait = 0;
     quint32 m_maxWait = 0;
     // Dose series of the curve-following techniques (end point and millivolt curve).
+    float m_deltaE = 0.0f;
     quint32 m_deltaVmax = 0;
     quint32 m_deltaVmin = 0;
     quint32 m_previousDose = 1;
@@ -95,6 +96,9 @@ protected:
     // long, limited by the growth factor and the dose bounds, cut to the remaining volume; the
     // first dose of a run is the fixed first dose.
     quint32 finishCurveDose(double dose);
+    // Electrode, process control, the method's User Defined values and the dose-series values
+    // of the curve-following techniques, from the data manager and the tables.
+    void loadCurveProcessControl();
 
     quint8 m_expectedEndpoints = 0;
     quint8 m_endpointsReached = 0;
