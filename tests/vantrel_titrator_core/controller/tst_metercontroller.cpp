@@ -21,6 +21,7 @@ public:
     bool hasCalibration = true;
     ProbeSettings measurement;
     QVector<QVector<float>> handedPoints;
+    QVector<CalibrationPoint> stored;
     float avgSlope = -1;
     float liveValue = -1;
     float liveVoltage = -1;
@@ -34,6 +35,8 @@ public:
         return hasCalibration;
     }
     ProbeSettings measurementProbe() const override { return measurement; }
+    QVector<CalibrationPoint> calibrationPoints() const override { return stored; }
+    float calibrationAvgSlope() const override { return 58.0f; }
     void setCalibrationAvgSlope(float value) override { avgSlope = value; }
     void setCalibrationStability(bool) override { ++stabilityWrites; }
     void setLivePointCalValue(float value) override { liveValue = value; }
@@ -61,6 +64,8 @@ private slots:
     void liveCalibrationPoint();
     void calibrationWithoutARecord();
     void probeTypeRule();
+    void storedIseCalibrationOfAnotherUnit_data();
+    void storedIseCalibrationOfAnotherUnit();
     void samplesWhileIdleChangeNothing();
 
 private:
@@ -245,6 +250,40 @@ void TestMeterController::probeTypeRule()
     QCOMPARE(m_mc->meterProbeType(), QString("pH"));
     QCOMPARE(m_mc->meterIseProbeType(), QString());
     QCOMPARE(m_mc->resolution(), 0.01f);
+}
+
+void TestMeterController::storedIseCalibrationOfAnotherUnit_data()
+{
+    QTest::addColumn<QString>("calibrationUnit");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("same unit") << "ppm" << QString();
+    QTest::newRow("another unit") << "M" << "Please Calibrate ";
+}
+
+void TestMeterController::storedIseCalibrationOfAnotherUnit()
+{
+    QFETCH(QString, calibrationUnit);
+    QFETCH(QString, message);
+    m_dm->calibration.probeType = "ISE";
+    m_dm->calibration.iseType = "Sodium (Na+)";
+    m_dm->calibration.directMeasureUnit = calibrationUnit;
+    DataManager::CalibrationPoint a, b;
+    a.voltage = 0;
+    a.calValue = 1;
+    a.slope = 58;
+    b.voltage = 58;
+    b.calValue = 10;
+    b.slope = 58;
+    m_dm->stored = {a, b};
+    m_dm->measurement.probeType = "ISE";
+    m_dm->measurement.iseType = "Sodium (Na+)";
+    m_dm->measurement.directMeasureUnit = "ppm";
+    m_dm->message = QStringLiteral("unset");
+    m_dm->setDeviceMode(QStringLiteral("Measurement"));
+    m_mc->qmlStartMeasure();
+    QCOMPARE(m_mc->meterProbeType(), QString("ISE"));
+    QCOMPARE(m_dm->message, message);
+    QCOMPARE(m_mc->meterState(), int(MeterController::METER_RUNNING));
 }
 
 void TestMeterController::samplesWhileIdleChangeNothing()
