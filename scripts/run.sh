@@ -6,12 +6,13 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 BUILD=${VANTREL_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" --parallel "$(nproc)" --target Vantrel
+cmake --build "$BUILD" --parallel "$(nproc)" --target Vantrel vantrel_slave_sim
 ROOT=${VANTREL_SANDBOX_ROOT:-$PWD/sandbox}
 bash tools/standins/make-sandbox.sh "$ROOT"
 export VANTREL_SANDBOX_ROOT="$ROOT"
+# The simulated slave plays the instrument's microcontroller unless VANTREL_NO_SIMULATOR is set.
 SIM=""
-if [ -x "$BUILD/tools/slave-simulator/vantrel_slave_sim" ]; then
+if [ -z "${VANTREL_NO_SIMULATOR:-}" ]; then
   "$BUILD/tools/slave-simulator/vantrel_slave_sim" --root "$ROOT" &
   SIM=$!
   trap '[ -n "$SIM" ] && kill $SIM 2>/dev/null || true' EXIT
