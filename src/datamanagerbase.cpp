@@ -54,10 +54,16 @@ DataManagerBase::DataManagerBase()
     connect(this, &DataManagerBase::temperatureDataAvailable, this,
             &DataManagerBase::qmlTemperatureDataAvailable);
     DataManagerLegacyInit();
+    // The titration log asks the data manager, which keeps the pages' flag up to date.
+    TitrationLogModel::setStandardisedCheck([this](int methodId) {
+        getStandardizedFetch(methodId);
+        return m_isStandardizedVal;
+    });
 }
 
 DataManagerBase::~DataManagerBase()
 {
+    TitrationLogModel::setStandardisedCheck(nullptr);
     clearCalibration();
     if (g_dm == this)
         g_dm = nullptr;
@@ -810,6 +816,17 @@ void DataManagerBase::copyStandardization(int from, int to)
           {{QStringLiteral(":to"), to},
            {QStringLiteral(":from"), from},
            {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
+}
+
+// --- Standardisation state ------------------------------------------------------------------
+
+void DataManagerBase::getStandardizedFetch(int id)
+{
+    const bool standardised = TitrationModel::isMethodStandardised(id);
+    if (standardised == m_isStandardizedVal)
+        return;
+    m_isStandardizedVal = standardised;
+    emit valueChanged();
 }
 
 namespace {

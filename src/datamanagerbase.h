@@ -311,6 +311,23 @@ public slots:
 
 private:
     // ======================================================================================
+    // Standardisation state
+    // ======================================================================================
+    Q_PROPERTY(bool isStandardizedVal READ isStandardizedVal NOTIFY valueChanged)
+public:
+    // The flag last computed by getStandardizedFetch().
+    bool isStandardizedVal() const { return m_isStandardizedVal; }
+
+public slots:
+    // Recomputes isStandardizedVal for method `id`: true when its newest "Standardization" run
+    // is newer than its titrant setup (or it has no titrant setup), false when it has no such
+    // run or the database cannot tell. Emits valueChanged() when the flag changes.
+    void getStandardizedFetch(int id);
+
+private:
+    bool m_isStandardizedVal = false;
+
+    // ======================================================================================
     // Log lists, log deletion and method lists
     // ======================================================================================
     Q_PROPERTY(int methodCount READ methodCount WRITE setMethodCount NOTIFY valueChanged)
