@@ -7,6 +7,9 @@
 #include "electrodesetupmodel.h"
 #include "calibrationlogmodel.h"
 #include "measurementlogmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
+#include "titrationcyclemodel.h"
 #include "methodmodel.h"
 #include "namevaluemaps.h"
 #include "setupmodel.h"
@@ -366,6 +369,34 @@ void DataManagerBase::initiateCalibrationModelFromMeasure()
     m_calibrationModel->setSignificantDigits(m.significantDigits());
     m_calibrationModel->setDirectMeasureUnit(m.directMeasurementUnit());
     m_calibrationModel->setIsCalibrationRunning(true);
+}
+
+void DataManagerBase::initiateCalibrationModelFromTitration()
+{
+    clearCalibration();
+    m_calibrationModel = new CalibrationModel(this);
+    const ElectrodeSetupModel &e = *electrodeSetupModel();
+    m_calibrationModel->setElectrodeName(e.electrodeName());
+    m_calibrationModel->setElectrodeType(e.electrodeType());
+    m_calibrationModel->setBufferGroup(e.bufferGroup());
+    m_calibrationModel->setResolution(e.resolution());
+    m_calibrationModel->setIseType(e.iseType());
+    m_calibrationModel->setSignificantDigits(e.significantDigits());
+    m_calibrationModel->setDirectMeasureUnit(e.directMeasureUnit());
+    m_calibrationModel->setIsCalibrationRunning(true);
+    qDebug() << "DataManagerBase: calibration from the method:" << e.electrodeType() << e.iseType();
+}
+
+void DataManagerBase::getLastCalibrationTimeForTitration()
+{
+    if (electrodeSetupModel()->electrodeType() != QLatin1String("pH")) {
+        m_lastTitrationCalVisible = false;
+        return;
+    }
+    m_lastTitrationCalibrationTime = m_setupModel->pHLastCalibrationTime();
+    m_lastTitrationCalAvg = QString::number(m_setupModel->pHLastCalibrationAvg(), 'f', 1)
+                            + QStringLiteral("% Avg Slope");
+    m_lastTitrationCalVisible = m_lastTitrationCalibrationTime.isValid();
 }
 
 bool DataManagerBase::insertCalibrationValue()
@@ -787,6 +818,12 @@ QQmlListProperty<MethodModel> DataManagerBase::methodLogListProperty()
     return QQmlListProperty<MethodModel>(this, &m_methodLogList);
 }
 
+void DataManagerBase::initializeTitration()
+{
+    m_titrationModel->setTitrationCycles({});
+    emit valueChanged();
+}
+
 void DataManagerBase::getMethodsFromDB()
 {
     qDeleteAll(m_methods);
@@ -816,6 +853,57 @@ void DataManagerBase::copyStandardization(int from, int to)
           {{QStringLiteral(":to"), to},
            {QStringLiteral(":from"), from},
            {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
+}
+
+// --- Stored cycles of a run ------------------------------------------------------------------
+
+namespace {
+template <typename T>
+void replaceOwned(QList<T *> &list, const QList<T *> &loaded, QObject *owner)
+{
+    qDeleteAll(list);
+    list = loaded;
+    for (T *record : list)
+        record->setParent(owner);
+}
+} // namespace
+
+QQmlListProperty<TitrationCycleModel> DataManagerBase::titrationcycles()
+{
+    if (m_cyclesFromLog) {
+        m_cyclesFromLog = false;
+        m_cyclesRead = m_loggedCycles;
+    } else {
+        m_cyclesRead = m_titrationModel->titrationCycles();
+    }
+    return QQmlListProperty<TitrationCycleModel>(this, &m_cyclesRead);
+}
+
+QQmlListProperty<MKATitrationCycleModel> DataManagerBase::mkaTitrationCycle()
+{
+    return QQmlListProperty<MKATitrationCycleModel>(this, &m_mkaCycles);
+}
+
+QQmlListProperty<MKAadditionModel> DataManagerBase::mkaAdditionCycle()
+{
+    return QQmlListProperty<MKAadditionModel>(this, &m_mkaAdditions);
+}
+
+void DataManagerBase::getTitrationCycleLogFromDb(int titrationId)
+{
+    m_cyclesRead.clear();
+    replaceOwned(m_loggedCycles, TitrationCycleModel::loadForRun(titrationId), this);
+    m_cyclesFromLog = true;
+}
+
+void DataManagerBase::getMKAtitrationCycleFromDB(int titrationId)
+{
+    replaceOwned(m_mkaCycles, MKATitrationCycleModel::loadForRun(titrationId), this);
+}
+
+void DataManagerBase::getMKAadditionFromDB(int titrationId)
+{
+    replaceOwned(m_mkaAdditions, MKAadditionModel::loadForRun(titrationId), this);
 }
 
 // --- Standardisation state ------------------------------------------------------------------

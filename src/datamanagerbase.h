@@ -17,6 +17,8 @@
 #include <array>
 
 class CalibrationLogModel;
+class MKAadditionModel;
+class MKATitrationCycleModel;
 class ElectrodeSetupModel;
 class MethodModel;
 class QTimer;
@@ -208,10 +210,24 @@ public slots:
     bool getCalibrationCyclesFromDb(int calId);
     // A new running calibration from the direct-measurement settings.
     void initiateCalibrationModelFromMeasure();
+    // A new running calibration from the current method's electrode setup.
+    void initiateCalibrationModelFromTitration();
     // Stores the current calibration with its points; false when there is none or it fails.
     bool insertCalibrationValue();
     // Stores a temperature-probe calibration ("ATC") of one point, which becomes current.
     bool insertATCCalibrationValues(float probeTemperature, float tempInputATC, float offset);
+
+    // For a "pH" electrode setup: the settings' last pH calibration time and average slope
+    // into the three LastTitration* properties; for other electrodes only hides them.
+    void getLastCalibrationTimeForTitration();
+
+public:
+    Q_PROPERTY(QDateTime LastTitrationCalibrationTime READ LastTitrationCalibrationTime CONSTANT)
+    Q_PROPERTY(QString LastTitrationCalAvg READ LastTitrationCalAvg CONSTANT)
+    Q_PROPERTY(bool LastTitrationCalVisible READ LastTitrationCalVisible CONSTANT)
+    QDateTime LastTitrationCalibrationTime() const { return m_lastTitrationCalibrationTime; }
+    QString LastTitrationCalAvg() const { return m_lastTitrationCalAvg; }
+    bool LastTitrationCalVisible() const { return m_lastTitrationCalVisible; }
 
 private:
     // Deletes the current calibration and its points.
@@ -223,6 +239,9 @@ private:
     CalibrationModel *m_calibrationModel = nullptr;
     QList<CalibrationCycleModel *> m_calibrationCycles;
     bool m_isCalibrationFromMeasurement = false;
+    QDateTime m_lastTitrationCalibrationTime;
+    QString m_lastTitrationCalAvg;
+    bool m_lastTitrationCalVisible = false;
 
     // ======================================================================================
     // Device mode and the current method's parameters for the titrator core
@@ -308,8 +327,41 @@ public slots:
     // The stored end-point volumes (µL) in mL through the method's completion calculation into
     // the current cycle.
     void titrationCompleted() override;
+    // Empties the run record's cycle list (records and database untouched); emits
+    // valueChanged().
+    void initializeTitration();
 
 private:
+    // ======================================================================================
+    // Stored cycles of a run (summary, log and report pages)
+    // ======================================================================================
+    Q_PROPERTY(QQmlListProperty<TitrationCycleModel> titrationcycles READ titrationcycles)
+    Q_PROPERTY(QQmlListProperty<MKATitrationCycleModel> mkaTitrationCycle READ mkaTitrationCycle NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionCycle READ mkaAdditionCycle NOTIFY valueChanged)
+public:
+    // The first read after getTitrationCycleLogFromDb() gives the cycles it loaded; every other
+    // read gives the current run record's own cycles.
+    QQmlListProperty<TitrationCycleModel> titrationcycles();
+    QQmlListProperty<MKATitrationCycleModel> mkaTitrationCycle();
+    QQmlListProperty<MKAadditionModel> mkaAdditionCycle();
+    const QList<TitrationCycleModel *> &loggedTitrationCycles() const { return m_loggedCycles; }
+    const QList<MKATitrationCycleModel *> &mkaTitrationCycles() const { return m_mkaCycles; }
+    const QList<MKAadditionModel *> &mkaAdditionCycles() const { return m_mkaAdditions; }
+
+public slots:
+    // Each replaces its list by the stored records of run `titrationId` (the previous records
+    // are freed); an id without rows gives an empty list.
+    void getTitrationCycleLogFromDb(int titrationId);
+    void getMKAtitrationCycleFromDB(int titrationId);
+    void getMKAadditionFromDB(int titrationId);
+
+private:
+    QList<TitrationCycleModel *> m_loggedCycles;
+    QList<TitrationCycleModel *> m_cyclesRead;
+    bool m_cyclesFromLog = false;
+    QList<MKATitrationCycleModel *> m_mkaCycles;
+    QList<MKAadditionModel *> m_mkaAdditions;
+
     // ======================================================================================
     // Standardisation state
     // ======================================================================================
@@ -386,6 +438,8 @@ public slots:
 
 signals:
     void titrationLogListChanged();
+    // Declared for the main window; nothing in the back end sends it.
+    void exportQueryError(QVariant text, QVariant iserr);
     void standLogListChanged();
     void calibrationLogListChanged();
     void measuresChanged();

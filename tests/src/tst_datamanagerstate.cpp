@@ -1,8 +1,14 @@
 #include "clock.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
+#include "electrodesetupmodel.h"
+#include "setupmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
+#include "titrationcyclemodel.h"
 #include "sandboxfixture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,6 +56,11 @@ private slots:
     void standardizedFetch_data();
     void standardizedFetch();
     void standardizedFetchResetsForAnotherMethod();
+    void calibrationFromTitration();
+    void lastCalibrationForTitration();
+    void initializeTitrationEmptiesCycles();
+    void titrationCyclesFromLogReadOnce();
+    void mkaRecordsReplaced();
 };
 
 void tst_DataManagerState::standardizedFetch_data()
@@ -105,6 +116,110 @@ void tst_DataManagerState::standardizedFetchResetsForAnotherMethod()
     QVERIFY(exec("DROP TABLE titrationTable"));
     m_dm->getStandardizedFetch(7);
     QVERIFY(!m_dm->isStandardizedVal());
+}
+
+void tst_DataManagerState::calibrationFromTitration()
+{
+    ElectrodeSetupModel *e = m_dm->electrodeSetupModel();
+    e->setElectrodeName(QStringLiteral("Ion 9"));
+    e->setElectrodeType(QStringLiteral("ISE-Titration"));
+    e->setBufferGroup(QStringLiteral("DIN"));
+    e->setResolution(0.1f);
+    e->setIseType(QStringLiteral("Fluoride (F-)"));
+    e->setSignificantDigits(3);
+    e->setDirectMeasureUnit(QStringLiteral("mg/L"));
+    m_dm->initiateCalibrationModelFromMeasure();
+    QPointer<CalibrationModel> previous = m_dm->calibrationModel();
+    QVERIFY(QMetaObject::invokeMethod(m_dm, "initiateCalibrationModelFromTitration"));
+    QVERIFY(previous.isNull());
+    CalibrationModel *c = m_dm->calibrationModel();
+    QVERIFY(c);
+    QVERIFY(c->isCalibrationRunning());
+    QCOMPARE(c->electrodeName(), QStringLiteral("Ion 9"));
+    QCOMPARE(c->electrodeType(), QStringLiteral("ISE-Titration"));
+    QCOMPARE(c->bufferGroup(), QStringLiteral("DIN"));
+    QCOMPARE(c->resolution(), 0.1f);
+    QCOMPARE(c->iseType(), QStringLiteral("Fluoride (F-)"));
+    QCOMPARE(c->significantDigits(), 3);
+    QCOMPARE(c->directMeasureUnit(), QStringLiteral("mg/L"));
+    QVERIFY(m_dm->getCalibrationCycles().isEmpty());
+}
+
+void tst_DataManagerState::lastCalibrationForTitration()
+{
+    m_dm->measurementModel()->setReadMode(QStringLiteral("pH"));
+    m_dm->initiateCalibrationModelFromMeasure();
+    m_dm->calibrationModel()->setAvgSlope(98.46);
+    QVERIFY(m_dm->insertCalibrationValue());
+    m_dm->setupModel()->getLastCalibrationTime();
+    m_dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("pH"));
+    QVERIFY(QMetaObject::invokeMethod(m_dm, "getLastCalibrationTimeForTitration"));
+    QCOMPARE(m_dm->LastTitrationCalibrationTime(), Clock::now());
+    QCOMPARE(m_dm->property("LastTitrationCalAvg").toString(), QStringLiteral("98.5% Avg Slope"));
+    QVERIFY(m_dm->LastTitrationCalVisible());
+
+    // Another electrode only hides the lines; time and text stay.
+    m_dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("Redox"));
+    m_dm->getLastCalibrationTimeForTitration();
+    QVERIFY(!m_dm->LastTitrationCalVisible());
+    QCOMPARE(m_dm->LastTitrationCalAvg(), QStringLiteral("98.5% Avg Slope"));
+    QVERIFY(m_dm->LastTitrationCalibrationTime().isValid());
+}
+
+void tst_DataManagerState::initializeTitrationEmptiesCycles()
+{
+    m_dm->addCurvePoint(0.5, 612.0f);
+    QCOMPARE(m_dm->titrationModel()->titrationCycles().size(), 1);
+    QPointer<TitrationCycleModel> cycle = m_dm->titrationModel()->titrationCycles().first();
+    QSignalSpy changed(m_dm, &DataManagerBase::valueChanged);
+    QVERIFY(QMetaObject::invokeMethod(m_dm, "initializeTitration"));
+    QVERIFY(m_dm->titrationModel()->titrationCycles().isEmpty());
+    QVERIFY(!cycle.isNull());
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_DataManagerState::titrationCyclesFromLogReadOnce()
+{
+    QVERIFY(TitrationCycleModel::createTable());
+    QVERIFY(exec("INSERT INTO titrationCycleTable (titrationId, cycleNo, inclInAvg) VALUES (5, 2, 1), (5, 1, 0), (6, 1, 1)"));
+    m_dm->addCurvePoint(0.5, 612.0f); // the run record's own cycle
+    QVERIFY(QMetaObject::invokeMethod(m_dm, "getTitrationCycleLogFromDb", Q_ARG(int, 5)));
+    QQmlListProperty<TitrationCycleModel> first = m_dm->titrationcycles();
+    QCOMPARE(first.count(&first), 2);
+    QCOMPARE(first.at(&first, 0)->cycleNo(), 1);
+    QCOMPARE(first.at(&first, 1)->cycleNo(), 2);
+    QPointer<TitrationCycleModel> loaded = first.at(&first, 0);
+    // The next read is the run record's list again.
+    QQmlListProperty<TitrationCycleModel> second = m_dm->titrationcycles();
+    QCOMPARE(second.count(&second), 1);
+    QCOMPARE(second.at(&second, 0), m_dm->titrationModel()->titrationCycles().first());
+    // Another run replaces and frees the loaded records; a run without cycles gives none.
+    m_dm->getTitrationCycleLogFromDb(99);
+    QVERIFY(loaded.isNull());
+    QQmlListProperty<TitrationCycleModel> none = m_dm->titrationcycles();
+    QCOMPARE(none.count(&none), 0);
+}
+
+void tst_DataManagerState::mkaRecordsReplaced()
+{
+    QVERIFY(MKATitrationCycleModel::createTable());
+    QVERIFY(MKAadditionModel::createTable());
+    QVERIFY(exec("INSERT INTO mkaTitrationCycleTable (titrationID, cycleNo) VALUES (3, 2), (3, 1), (4, 1)"));
+    QVERIFY(exec("INSERT INTO mkaAdditionTable (titrationID, cycleNo, additionNo) VALUES (3, 1, 2), (3, 1, 1), (4, 1, 1)"));
+    QVERIFY(QMetaObject::invokeMethod(m_dm, "getMKAtitrationCycleFromDB", Q_ARG(int, 3)));
+    QVERIFY(QMetaObject::invokeMethod(m_dm, "getMKAadditionFromDB", Q_ARG(int, 3)));
+    QCOMPARE(m_dm->mkaTitrationCycles().size(), 2);
+    QCOMPARE(m_dm->mkaAdditionCycles().size(), 2);
+    QQmlListProperty<MKATitrationCycleModel> cycles = m_dm->mkaTitrationCycle();
+    QCOMPARE(cycles.count(&cycles), 2);
+    QPointer<MKATitrationCycleModel> cycle = m_dm->mkaTitrationCycles().first();
+    QPointer<MKAadditionModel> addition = m_dm->mkaAdditionCycles().first();
+    m_dm->getMKAtitrationCycleFromDB(4);
+    m_dm->getMKAadditionFromDB(4);
+    QVERIFY(cycle.isNull());
+    QVERIFY(addition.isNull());
+    QCOMPARE(m_dm->mkaTitrationCycles().size(), 1);
+    QCOMPARE(m_dm->mkaAdditionCycles().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_DataManagerState)
