@@ -356,34 +356,32 @@ bool DataManagerBase::getCalibrationCyclesFromDb(int calId)
     return true;
 }
 
-void DataManagerBase::initiateCalibrationModelFromMeasure()
+void DataManagerBase::startCalibration(const CalibrationSource &source)
 {
     clearCalibration();
     m_calibrationModel = new CalibrationModel(this);
-    const MeasurementModel &m = *m_measurementModel;
-    m_calibrationModel->setElectrodeName(m.sensorName());
-    m_calibrationModel->setElectrodeType(m.readMode());
-    m_calibrationModel->setBufferGroup(m.bufferGroup());
-    m_calibrationModel->setResolution(m.resolution());
-    m_calibrationModel->setIseType(m.iseType());
-    m_calibrationModel->setSignificantDigits(m.significantDigits());
-    m_calibrationModel->setDirectMeasureUnit(m.directMeasurementUnit());
+    m_calibrationModel->setElectrodeName(source.electrodeName);
+    m_calibrationModel->setElectrodeType(source.electrodeType);
+    m_calibrationModel->setBufferGroup(source.bufferGroup);
+    m_calibrationModel->setResolution(source.resolution);
+    m_calibrationModel->setIseType(source.iseType);
+    m_calibrationModel->setSignificantDigits(source.significantDigits);
+    m_calibrationModel->setDirectMeasureUnit(source.directMeasureUnit);
     m_calibrationModel->setIsCalibrationRunning(true);
+}
+
+void DataManagerBase::initiateCalibrationModelFromMeasure()
+{
+    const MeasurementModel &m = *m_measurementModel;
+    startCalibration({m.sensorName(), m.readMode(), m.bufferGroup(), m.resolution(), m.iseType(),
+                      m.significantDigits(), m.directMeasurementUnit()});
 }
 
 void DataManagerBase::initiateCalibrationModelFromTitration()
 {
-    clearCalibration();
-    m_calibrationModel = new CalibrationModel(this);
     const ElectrodeSetupModel &e = *electrodeSetupModel();
-    m_calibrationModel->setElectrodeName(e.electrodeName());
-    m_calibrationModel->setElectrodeType(e.electrodeType());
-    m_calibrationModel->setBufferGroup(e.bufferGroup());
-    m_calibrationModel->setResolution(e.resolution());
-    m_calibrationModel->setIseType(e.iseType());
-    m_calibrationModel->setSignificantDigits(e.significantDigits());
-    m_calibrationModel->setDirectMeasureUnit(e.directMeasureUnit());
-    m_calibrationModel->setIsCalibrationRunning(true);
+    startCalibration({e.electrodeName(), e.electrodeType(), e.bufferGroup(), e.resolution(), e.iseType(),
+                      e.significantDigits(), e.directMeasureUnit()});
     qDebug() << "DataManagerBase: calibration from the method:" << e.electrodeType() << e.iseType();
 }
 

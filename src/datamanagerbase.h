@@ -232,6 +232,19 @@ public:
 private:
     // Deletes the current calibration and its points.
     void clearCalibration();
+    // What a new calibration copies from the electrode it calibrates.
+    struct CalibrationSource
+    {
+        QString electrodeName;
+        QString electrodeType;
+        QString bufferGroup;
+        float resolution;
+        QString iseType;
+        int significantDigits;
+        QString directMeasureUnit;
+    };
+    // Replaces the current calibration by a new running one of that electrode.
+    void startCalibration(const CalibrationSource &source);
 
     TitrationModel *m_titrationModel = nullptr;
     MeasurementModel *m_measurementModel = nullptr;
