@@ -804,6 +804,16 @@ void DataManagerBase::titrationCompleted()
     m_titrationModel->applyCycleResults(r, inStandardization() || m_blankTitrationMode);
 }
 
+void DataManagerBase::getMeasureFromDB()
+{
+    if (!m_measurementModel->loadNewestStored())
+        qDebug() << "DataManagerBase: no stored measurement settings";
+    if (m_measure)
+        m_measure->deleteLater();
+    m_measure = new MeasurementModel(this);
+    emit valueChanged();
+}
+
 // --- Log lists, log deletion and method lists ----------------------------------------------
 
 QQmlListProperty<MethodModel> DataManagerBase::methodsProperty()

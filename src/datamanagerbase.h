@@ -182,7 +182,13 @@ private:
     Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
     Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
+    Q_PROPERTY(MeasurementModel *measure READ measure NOTIFY valueChanged)
 public:
+    // A measurement record with default values, replaced by each getMeasureFromDB().
+    MeasurementModel *measure() const { return m_measure; }
+    // Loads the newest stored direct-measurement settings into "measurement" (an empty table
+    // leaves it as it is) and gives `measure` a new default record.
+    Q_INVOKABLE void getMeasureFromDB();
     // The run in progress ("runtitration"); created once, never null.
     TitrationModel *titrationModel() const { return m_titrationModel; }
     // The live direct-measurement record ("measurement"); created once, never null.
@@ -248,6 +254,7 @@ private:
 
     TitrationModel *m_titrationModel = nullptr;
     MeasurementModel *m_measurementModel = nullptr;
+    MeasurementModel *m_measure = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;
     CalibrationModel *m_calibrationModel = nullptr;
     QList<CalibrationCycleModel *> m_calibrationCycles;

@@ -153,15 +153,17 @@ void MeasurementModel::loadFromLogRecord(const QSqlRecord &row)
     m_calDateTime = DbText::toDateTime(v("calDateTime"), "measurementLogTable.calDateTime");
 }
 
+namespace {
+const char NewestRowQuery[] = "SELECT * FROM MeasurementTable ORDER BY datetime(mcreatedAT) DESC limit 1";
+} // namespace
+
 void MeasurementModel::createMeasurementTableAndLoadModel()
 {
     QSqlQuery create;
     create.exec(QLatin1String(CreateStatement));
 
     QSqlQuery query;
-    if (query.exec(QStringLiteral(
-            "SELECT * FROM MeasurementTable ORDER BY datetime(mcreatedAT) DESC limit 1"))
-        && query.next()) {
+    if (query.exec(QLatin1String(NewestRowQuery)) && query.next()) {
         loadFromTableRecord(query.record());
         query.finish();
         if (m_sampleId == QLatin1String("Auto-Incremental")) {
@@ -205,6 +207,22 @@ void MeasurementModel::createMeasurementTableAndLoadModel()
             qDebug().noquote() << "MeasurementTable default row:" << insert.lastError().text();
     }
 
+    emitAllChanged();
+}
+
+bool MeasurementModel::loadNewestStored()
+{
+    QSqlQuery query;
+    if (!query.exec(QLatin1String(NewestRowQuery)) || !query.next())
+        return false;
+    loadFromTableRecord(query.record());
+    query.finish();
+    emitAllChanged();
+    return true;
+}
+
+void MeasurementModel::emitAllChanged()
+{
     emit readModeChanged();
     emit stirSpeedChanged();
     emit sampleIdChanged();

@@ -103,6 +103,10 @@ public:
     // the table is empty; then emits the change signals so that the pages show the settings.
     void createMeasurementTableAndLoadModel();
 
+    // Loads the newest row of MeasurementTable (by creation time) and emits the change
+    // signals; false, with the record unchanged, when there is none.
+    bool loadNewestStored();
+
     // Fills a log-list record from a row of measurementLogTable (by column name).
     void loadFromLogRecord(const QSqlRecord &row);
 
@@ -134,6 +138,7 @@ signals:
 
 private:
     void loadFromTableRecord(const QSqlRecord &row);
+    void emitAllChanged();
 
     int m_id = 0;
     int m_sno = 0;

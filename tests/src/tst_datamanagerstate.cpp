@@ -3,6 +3,7 @@
 #include "datamanagerbase.h"
 #include "electrodesetupmodel.h"
 #include "setupmodel.h"
+#include "measurementmodel.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
@@ -61,6 +62,7 @@ private slots:
     void initializeTitrationEmptiesCycles();
     void titrationCyclesFromLogReadOnce();
     void mkaRecordsReplaced();
+    void measureFromDbLoadsTheNewestSettings();
 };
 
 void tst_DataManagerState::standardizedFetch_data()
@@ -220,6 +222,31 @@ void tst_DataManagerState::mkaRecordsReplaced()
     QVERIFY(addition.isNull());
     QCOMPARE(m_dm->mkaTitrationCycles().size(), 1);
     QCOMPARE(m_dm->mkaAdditionCycles().size(), 1);
+}
+
+void tst_DataManagerState::measureFromDbLoadsTheNewestSettings()
+{
+    MeasurementModel *measurement = m_dm->measurementModel();
+    // The start-up wrote the default row; a newer row with other settings is the one loaded.
+    QVERIFY(exec("UPDATE MeasurementTable SET mcreatedAt = '2026-01-01T08:00:00.000'"));
+    QVERIFY(exec("INSERT INTO MeasurementTable (id, readMode, iseType, bufferGroup, resolution, stirSpeed,"
+                 " sampleId, sampleIdValue, significantDigit, directMeasurementUnit, sensorName,"
+                 " mcreatedAt, mupdatedAt) VALUES (20001, 'Redox', '', 0, 0.1, 'Fast', 'None', '', 3,"
+                 " 'mV', 'Redox probe', '2026-12-20T09:00:00.000', '2026-12-20T09:00:00.000')"));
+    QPointer<MeasurementModel> before = m_dm->measure();
+    QSignalSpy changed(m_dm, &DataManagerBase::valueChanged);
+    m_dm->getMeasureFromDB();
+    QCOMPARE(measurement->readMode(), QString("Redox"));
+    QCOMPARE(measurement->stirSpeed(), QString("Fast"));
+    QCOMPARE(measurement->sensorName(), QString("Redox probe"));
+    QVERIFY(m_dm->measure() != nullptr);
+    QVERIFY(m_dm->measure() != before.data());
+    QVERIFY(changed.count() >= 1);
+
+    // An empty table leaves the record as it was.
+    QVERIFY(exec("DELETE FROM MeasurementTable"));
+    m_dm->getMeasureFromDB();
+    QCOMPARE(measurement->readMode(), QString("Redox"));
 }
 
 QTEST_GUILESS_MAIN(tst_DataManagerState)
