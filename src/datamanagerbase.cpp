@@ -783,7 +783,7 @@ void DataManagerBase::addCurvePoint(double volumeMl, float reading)
     cycle->setCycleNo(m_titrationModel->cycleno());
     qDebug() << "cycle no " << m_titrationModel->cycleno();
     if (volumeMl == 0.0)
-        cycle->setInitialpH(QString::number(double(getScaledVal()), 'g', 6));
+        cycle->setInitialpH(DbText::number(double(getScaledVal())));
     cycle->setSampleId(titrationSetupModel()->sampleID());
     cycle->setTitrationId(m_titrationModel->id());
     cycle->addPoint(float(volumeMl), reading, electrodeSetupModel()->resolution(), titrationSetupModel()->displayUnits());

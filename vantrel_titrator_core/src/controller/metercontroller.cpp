@@ -146,8 +146,7 @@ void MeterController::qmlStartMeasure()
     DataManager *d = dm();
     stopMeterConnection();
     const DataManager::ProbeSettings probe = d ? d->measurementProbe() : DataManager::ProbeSettings();
-    measEngProbeUpdate(probe.probeType, probe.iseType, probe.resolution, probe.significantDigits);
-    m_bufferGroup = probe.bufferGroup == QLatin1String("USA") ? 0 : 1;
+    applyProbe(probe);
     if (d)
         d->loadLastCalibration(m_meterProbeType, m_meterIseProbeType);
     reInitializeCalibration(m_meterProbeType, m_meterIseProbeType);
@@ -156,6 +155,12 @@ void MeterController::qmlStartMeasure()
     qDebug() << "Measurement Started";
     m_measContext->ResetStability();
     m_isCalibrating = false;
+}
+
+void MeterController::applyProbe(const DataManager::ProbeSettings &probe)
+{
+    measEngProbeUpdate(probe.probeType, probe.iseType, probe.resolution, probe.significantDigits);
+    m_bufferGroup = probe.bufferGroup == QLatin1String("USA") ? 0 : 1;
 }
 
 void MeterController::qmlStopMeasure()
@@ -180,8 +185,7 @@ void MeterController::qmlStartCalibration()
         probe.significantDigits = m_significantDigits;
         probe.bufferGroup = m_bufferGroup == 0 ? QStringLiteral("USA") : QStringLiteral("DIN");
     }
-    measEngProbeUpdate(probe.probeType, probe.iseType, probe.resolution, probe.significantDigits);
-    m_bufferGroup = probe.bufferGroup == QLatin1String("USA") ? 0 : 1;
+    applyProbe(probe);
     reInitializeCalibration(m_meterProbeType, m_meterIseProbeType);
     startMeterConnection();
     m_meterState = METER_RUNNING;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "datamanager.h"
+
 #include <QObject>
 #include <QString>
 
 class CMeasurementContext;
-class DataManager;
 class mspController;
 
 // Runs direct measurements and electrode calibrations: feeds every slave sample with the working
@@ -67,6 +68,9 @@ public slots:
 
 private:
     DataManager *dm() const;
+    // Probe kind, ion, resolution, significant digits and buffer group of a measurement or
+    // calibration into the measurement engine.
+    void applyProbe(const DataManager::ProbeSettings &probe);
     void calibrationRejected(const char *why);
 
     int m_executeLogCount = 0;
