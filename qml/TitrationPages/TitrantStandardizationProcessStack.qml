@@ -33,4 +33,28 @@ CustomStackView {
     function loadModel() {
         console.log("TitrantStandardizationProcessStack.loadModel")
     }
+
+    function popToSetup() {
+        console.log("TitrantStandardizationProcessStack.popToSetup")
+        if (currentStack && currentStack.currentItem !== page)
+            currentStack.pop(page)
+    }
+
+    TitrantSetupDynamic {
+        id: titrantSetupDynamic
+        visible: false
+    }
+    TitrantSetupDynamic {
+        id: titrantSetupOnly
+        onlySetup: true
+        visible: false
+    }
+    TitrantSetupMkaDynamic {
+        id: titrantSetupMkaDynamic
+        visible: false
+    }
+    Titration14 {
+        id: titration14
+        visible: false
+    }
 }

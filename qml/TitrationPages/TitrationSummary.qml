@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "Titration Summary"
     visible: false
     header3Text: "TitrationSummary"
+    function injectSummaryModel() { console.log("TitrationSummary.injectSummaryModel") }
+    function updateBlankConcentration() { console.log("TitrationSummary.updateBlankConcentration") }
 }

@@ -5,11 +5,14 @@
 // With VANTREL_QML_SIMULATOR set (the simulator's arguments, separated by "|"), the simulated
 // slave runs on the sandbox's slave device before the back end is built, so that the test
 // files can titrate, calibrate and measure through "tc" and "mc"; VANTREL_QML_SIMULATOR_CONTROL
-// holds control commands (separated by "|") sent to it once it runs.
+// holds control commands (separated by "|") sent to it once it runs. "testDriver" gives the
+// files X clicks and key presses (under xvfb-run), window pictures, the sandbox root and the
+// simulator's control channel and transcript.
 #include "appstartup.h"
 #include "qmlerrorguard.h"
 #include "sandboxfixture.h"
 #include "slavesimharness.h"
+#include "testdriver.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -23,16 +26,18 @@ class RunnerSetup : public QObject
 {
     Q_OBJECT
 public:
-    explicit RunnerSetup(AppStartup *startup) : m_startup(startup) {}
+    RunnerSetup(AppStartup *startup, TestDriver *driver) : m_startup(startup), m_driver(driver) {}
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         m_startup->setContextProperties(engine->rootContext());
+        engine->rootContext()->setContextProperty(QStringLiteral("testDriver"), m_driver);
     }
 
 private:
     AppStartup *m_startup;
+    TestDriver *m_driver;
 };
 
 int main(int argc, char **argv)
@@ -74,7 +79,8 @@ int main(int argc, char **argv)
     startup.openDatabase();
     startup.createBackEnd();
 
-    RunnerSetup setup(&startup);
+    TestDriver driver(sandbox.root(), simulator.get());
+    RunnerSetup setup(&startup, &driver);
     int rc = quick_test_main_with_setup(argc, argv, "vantrel_qml", QUICK_TEST_SOURCE_DIR, &setup);
     const QStringList errors = QmlErrorGuard::errors();
     if (!errors.isEmpty()) {

@@ -1,0 +1,10 @@
+import QtQuick 2.9
+import "../Background"
+// Stand-in for the page of a later part: it carries the names other pages use, and each
+// function only logs its call.
+MainContentBackground {
+    id: page
+    objectName: "Standardize Titrant Pre-Check"
+    visible: false
+    function changeHeaderButtonText() { console.log("Titration14.changeHeaderButtonText") }
+}

@@ -1,0 +1,89 @@
+#include "testdriver.h"
+
+#include "slavesimharness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtTest>
+
+TestDriver::TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent)
+    : QObject(parent), m_root(sandboxRoot), m_simulator(simulator)
+{
+}
+
+bool TestDriver::canClick() const
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb")
+           && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+bool TestDriver::xdotool(QObject *window, const QStringList &arguments)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    if (!w || !canClick())
+        return false;
+    QStringList args;
+    args << QStringLiteral("windowactivate") << QStringLiteral("--sync") << QString::number(w->winId());
+    QProcess::execute(QStringLiteral("xdotool"), args);
+    const int rc = QProcess::execute(QStringLiteral("xdotool"), arguments);
+    QTest::qWait(150);
+    return rc == 0;
+}
+
+bool TestDriver::click(QObject *window, int x, int y)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    if (!w)
+        return false;
+    return xdotool(window, {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
+                            QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool TestDriver::typeText(QObject *window, const QString &text)
+{
+    return xdotool(window, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+bool TestDriver::key(QObject *window, const QString &name)
+{
+    return xdotool(window, {QStringLiteral("key"), name});
+}
+
+QString TestDriver::grab(QObject *window, const QString &name)
+{
+    auto *w = qobject_cast<QQuickWindow *>(window);
+    if (!w)
+        return QString();
+    const QString folder = qEnvironmentVariableIsSet("VANTREL_TEST_PICTURES")
+                               ? QString::fromLocal8Bit(qgetenv("VANTREL_TEST_PICTURES"))
+                               : QDir::currentPath();
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const QImage image = w->grabWindow();
+    return !image.isNull() && image.save(path) ? path : QString();
+}
+
+QString TestDriver::simulator(const QString &command)
+{
+    return m_simulator ? m_simulator->control(command) : QString();
+}
+
+QString TestDriver::transcript() const
+{
+    return readFile(QStringLiteral("var/log/slave-sim.transcript"));
+}
+
+QString TestDriver::readFile(const QString &path) const
+{
+    const QString full = QDir(m_root).filePath(path);
+    if (!QDir::cleanPath(full).startsWith(QDir::cleanPath(m_root) + QLatin1Char('/')))
+        return QString();
+    QFile f(full);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}

@@ -1,0 +1,44 @@
+// What a page test needs beyond Qt Quick Test: the pointer and keys of a real X server (driven
+// by xdotool) on a window, a picture of the window, the sandbox root, and commands for the
+// simulated slave. Given to the test files as the context property "testDriver".
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class SlaveSimHarness;
+
+class TestDriver : public QObject
+{
+    Q_OBJECT
+public:
+    TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent = nullptr);
+
+    // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer; false when no X
+    // server or xdotool is there.
+    Q_INVOKABLE bool click(QObject *window, int x, int y);
+    // Types `text` into the window that has the keyboard focus.
+    Q_INVOKABLE bool typeText(QObject *window, const QString &text);
+    // Sends one key by its X name ("Return", "BackSpace", ...).
+    Q_INVOKABLE bool key(QObject *window, const QString &name);
+    // Saves a picture of `window` as `name`.png in the picture folder (VANTREL_TEST_PICTURES, or
+    // the working folder) and gives its path; empty when it could not be saved.
+    Q_INVOKABLE QString grab(QObject *window, const QString &name);
+    // True when the tests run on an X server (xcb) where clicks reach the windows.
+    Q_INVOKABLE bool canClick() const;
+
+    // The sandbox root the back end runs in.
+    Q_INVOKABLE QString sandboxRoot() const { return m_root; }
+    // A control command for the simulated slave; its reply ("OK ..."), or "" without simulator.
+    Q_INVOKABLE QString simulator(const QString &command);
+    // The simulator's transcript so far (empty without simulator).
+    Q_INVOKABLE QString transcript() const;
+    // The text of a file under the sandbox root (`path` relative to it), or "".
+    Q_INVOKABLE QString readFile(const QString &path) const;
+
+private:
+    bool xdotool(QObject *window, const QStringList &arguments);
+
+    QString m_root;
+    SlaveSimHarness *m_simulator;
+};
