@@ -6,4 +6,6 @@ Item {
     id: page
     objectName: "ReportFormat"
     visible: false
+    function create_Cal_Measure_Report(reportFor) { console.log("ReportFormat.create_Cal_Measure_Report", reportFor) }
+    function create_Report_Data(logId) { console.log("ReportFormat.create_Report_Data", logId) }
 }

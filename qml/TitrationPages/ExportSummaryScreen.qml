@@ -8,4 +8,6 @@ PopupBackground {
     objectName: "ExportSummaryScreen"
     visible: false
     title: "ExportSummaryScreen"
+    property var modeValue
+    function loadModelData(index) { console.log("ExportSummaryScreen.loadModelData", index) }
 }
