@@ -634,8 +634,9 @@ void tst_MainWindow::optionListAnswersReachTheAskingPage_data()
     QTest::newRow("direct measurement") << "directMeasure" << "DirectMeasure.setMultipleOptions 2 ISE Type" << QString();
     QTest::newRow("electrode process") << "electrodeDynamic"
                                        << "ElectrodeCalibrationProcessStack.setMultipleOptions 2 ISE Type" << QString();
-    QTest::newRow("titration process") << "phTitrationDynamic" << "TitrationProcessStack.setMultipleOptions 2 ISE Type"
-                                       << "TitrationProcessStack.multipleOptionsCustomEntries 4 Titrant Name";
+    // The process stack forwards to its setup page in charge (the regular one has no custom entries).
+    QTest::newRow("titration process") << "phTitrationDynamic" << "TitrationSetupDynamic.setMultipleOptions 2 ISE Type"
+                                       << QString();
     QTest::newRow("unknown origin") << "elsewhere" << QString() << QString();
 }
 
