@@ -351,7 +351,13 @@ void tst_Navigation::processStarts()
     QCOMPARE(f.eval(stack + ".skipSetup").toBool(), skipSetup);
     QCOMPARE(f.eval(stack + ".onlySetup").toBool(), onlySetup);
     const QString reloadFlag = stack == "electrodeCalibrationProcessStack" ? "fromDynmaicLoader" : "fromDynamicLoader";
-    QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
+    if (stack == QLatin1String("titrationProcessStack")) {
+        // The titration process stack's first load re-initialises its setup page and clears the flag.
+        QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
+        QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+    } else {
+        QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
+    }
     noWarnings();
 }
 
