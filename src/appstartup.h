@@ -17,6 +17,7 @@ class MeterController;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
 class ResourceManager;
+class UsbHandler;
 class StandardisationLogModel;
 class TitrationLogModel;
 class QQmlContext;
@@ -78,6 +79,7 @@ public:
     MeterController *meterController() const { return m_mc; }
     cmdSerialPort *commandPort() const { return m_cmdPort; }
     ResourceManager *resourceManager() const { return m_rm; }
+    UsbHandler *usbHandler() const { return m_usbHandler; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
@@ -88,6 +90,7 @@ private:
     TitrationControllerBase *m_tc = nullptr;
     cmdSerialPort *m_cmdPort = nullptr;
     ResourceManager *m_rm = nullptr;
+    UsbHandler *m_usbHandler = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;
