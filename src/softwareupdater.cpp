@@ -134,11 +134,13 @@ void SoftwareUpdater::checkUSBForUpdates()
         }
     }
     m_filesToCopy.clear();
-    for (const QString &name : {m_firmwareUpdateFile, m_appUpdateFile}) {
+    const QStringList chosen{m_firmwareUpdateFile, m_appUpdateFile};
+    for (const QString &name : chosen) {
         if (name.isEmpty())
             continue;
-        // A file without its signature beside it is never copied.
-        if (!QFileInfo(stick.filePath(name + QStringLiteral(".sig"))).isFile()) {
+        // A file without its signature beside it (a plain file, no link) is never copied.
+        const QFileInfo signature(stick.filePath(name + QStringLiteral(".sig")));
+        if (!signature.isFile() || signature.isSymLink()) {
             refuse(name);
             continue;
         }
@@ -156,7 +158,7 @@ void SoftwareUpdater::checkUSBForUpdates()
     }
 }
 
-void SoftwareUpdater::refuse(const QString &name)
+void SoftwareUpdater::refuse(const QString name)
 {
     qWarning().noquote() << "SW Updater: refused" << name << "- signature missing or not valid";
     if (name == m_appUpdateFile)

@@ -49,7 +49,7 @@ private:
     void flashFirmware();
     // The copy in the work folder and its signature beside it are sound.
     bool copyIsSigned(const QString &name) const;
-    void refuse(const QString &name);
+    void refuse(const QString name);
 
     QStringList m_filesToCopy;
     QProcess *m_copyProcess = nullptr;

@@ -35,9 +35,16 @@ public:
     Q_INVOKABLE QString transcript() const;
     // The text of a file under the sandbox root (`path` relative to it), or "".
     Q_INVOKABLE QString readFile(const QString &path) const;
+    // Writes a file under the sandbox root (folders made); false outside the root.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+    // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
+    Q_INVOKABLE bool makeFifo(const QString &path) const;
+    Q_INVOKABLE bool removeFile(const QString &path) const;
 
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
+    // The full path of `path` under the root, or empty when it would leave it.
+    QString inside(const QString &path) const;
 
     QString m_root;
     SlaveSimHarness *m_simulator;
