@@ -2,7 +2,6 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
-import "EntryField.js" as EntryField
 
 // One value typed on a page of its own: a title beside a field, a unit, an error line and Save.
 // A member page gives the data (texts, checks, stored form, empty value, where the value goes,
@@ -247,6 +246,21 @@ MainContentBackground {
         return true
     }
 
+    // Removes the first ASCII letter and puts the cursor one place before where it stood; the
+    // text change this makes runs the filter again, so every letter goes.
+    function filterLetters() {
+        var t = textInput.text
+        for (var i = 0; i < t.length; ++i) {
+            var c = t.charAt(i)
+            if ((c >= "A" && c <= "Z") || (c >= "a" && c <= "z")) {
+                var k = textInput.cursorPosition
+                textInput.text = t.replace(c, "")
+                textInput.cursorPosition = Math.max(0, k - 1)
+                return
+            }
+        }
+    }
+
     Text {
         id: titleLabel
         x: 34
@@ -301,7 +315,7 @@ MainContentBackground {
                 }
             }
             onEditingFinished: focus = false
-            onTextChanged: EntryField.filterLetters(textInput)
+            onTextChanged: entryPage.filterLetters()
         }
     }
 
