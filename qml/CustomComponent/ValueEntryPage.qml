@@ -90,8 +90,11 @@ MainContentBackground {
         return n.toFixed(decimals)
     }
 
-    // The electrode kind of the method, "" while there is no electrode setup.
-    readonly property string electrodeType: typeof electrode !== "undefined" ? electrode.electrodeType : ""
+    // The electrode kind of the method, read when asked (its setter raises no change signal);
+    // "" while there is no electrode setup.
+    function electrodeKind() {
+        return typeof electrode !== "undefined" ? electrode.electrodeType : ""
+    }
 
     // Text of the titration setup's property `name`: with `decimals` decimals, or the shortest
     // text without; "" while there is no titration setup.
@@ -180,7 +183,7 @@ MainContentBackground {
             reload()
             return
         }
-        var type = electrodeType
+        var type = electrodeKind()
         var target = ""
         switch (reloadRule) {
         case "titration":

@@ -22,10 +22,29 @@ MainContentBackground {
     property alias errorLabel: errorMessage
     property alias saveButton: saveButton
 
+    // The unit of the three labels; set each time the page shows (the models raise no change
+    // signal for the electrode kind or the display unit).
+    property string unitText: "mv"
+
+    onVisibleChanged: {
+        if (visible)
+            unitText = unitFor()
+    }
+
+    function hasModels() {
+        return typeof electrode !== "undefined" && typeof titration !== "undefined"
+    }
+
+    function unitFor() {
+        if (!hasModels() || electrode.electrodeType !== "pH")
+            return "mv"
+        return titration.displayUnits === "pH" ? "pH" : "mV"
+    }
+
     // The values are pH only for a pH electrode shown in pH; mV in every other case.
-    readonly property bool hasModels: typeof electrode !== "undefined" && typeof titration !== "undefined"
-    readonly property bool inPh: hasModels && electrode.electrodeType === "pH" && titration.displayUnits === "pH"
-    readonly property string unitText: hasModels && electrode.electrodeType === "pH" ? (titration.displayUnits === "pH" ? "pH" : "mV") : "mv"
+    function inPh() {
+        return unitFor() === "pH"
+    }
 
     property int rowTitleY1: 149
     property int rowTitleY2: 215
@@ -51,7 +70,7 @@ MainContentBackground {
     function refusalFor(text) {
         var whole = /^[+-]?(\d+\.?\d*|\.\d+)$/
         var v = parseFloat(text)
-        if (inPh) {
+        if (inPh()) {
             if (!whole.test(text) || v < 0 || v > 14)
                 return qsTr("Enter a pH value between 0.00 - 14.00") + ls.translatedText
         } else if (!whole.test(text) || v < -2000 || v > 2000) {
@@ -61,7 +80,7 @@ MainContentBackground {
     }
 
     function showError(text) {
-        var positions = inPh ? { "one": 263, "two": 297, "three": 330 } : { "one": 267, "two": 310, "three": 338 }
+        var positions = inPh() ? { "one": 263, "two": 297, "three": 330 } : { "one": 267, "two": 310, "three": 338 }
         if (positions.hasOwnProperty(state))
             errorMessage.y = positions[state]
         errorMessage.text = text

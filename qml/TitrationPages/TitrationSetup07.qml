@@ -8,7 +8,7 @@ import "../CustomComponent/NumberFormat.js" as NumberFormat
 ValueEntryPage {
     id: blankPageValue
     visible: false
-    objectName: electrodeType === "ISE-MKA" ? "Blank Conc. Required" : "Blank Required"
+    objectName: "Blank Required"
     header3Text: qsTr("Blank Required") + ls.translatedText
     title: qsTr("Fixed") + ls.translatedText
     unit: qsTr("mmol") + ls.translatedText
@@ -27,9 +27,11 @@ ValueEntryPage {
     property alias blankValue: blankPageValue.fieldText
     fieldText: storedText("blankRequiredValue", 4)
 
+    // Header and help key by the electrode kind, each time the page shows.
     function setHeader3Text() {
-        header3Text = electrodeType === "ISE-MKA" ? qsTr("Blank Conc. Required") + ls.translatedText
-                                                            : qsTr("Blank Required") + ls.translatedText
+        var mka = electrodeKind() === "ISE-MKA"
+        objectName = mka ? "Blank Conc. Required" : "Blank Required"
+        header3Text = mka ? qsTr("Blank Conc. Required") + ls.translatedText : qsTr("Blank Required") + ls.translatedText
     }
 
     function sigFigs(n, sig) {
