@@ -81,6 +81,11 @@ MainContentBackground {
         setupReloaded(target)
     }
 
+    function reloadMeasurement() {
+        directMeasure.loadModelData()
+        setupReloaded("directMeasure")
+    }
+
     function save() {
         textInput.text = textInput.text.replace(/^\s+|\s+$/g, "")
         var text = textInput.text
@@ -102,7 +107,7 @@ MainContentBackground {
                 }
                 measurementTemp.sampleId = "Manual"
                 measurementTemp.sampleIDManual = text
-                directMeasure.loadModelData()
+                reloadMeasurement()
                 currentStack.pop()
             } else {
                 if (text.length > prefixLength) {
@@ -116,7 +121,7 @@ MainContentBackground {
                 measurementTemp.sampleId = "Auto-Incremental"
                 measurementTemp.sampleIDAutoInc = text + "_" + "001"
                 currentStack.pop()
-                directMeasure.loadModelData()
+                reloadMeasurement()
             }
         } else {
             if (!hasValidCharacters(text) || regExpress.test(text)) {
