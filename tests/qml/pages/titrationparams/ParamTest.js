@@ -4,20 +4,7 @@
 
 // The one page under `window` that has the property `alias` (a page's own value alias).
 function page(window, alias) {
-    var stack = [window]
-    var visited = []
-    while (stack.length > 0) {
-        var item = stack.pop()
-        if (!item || visited.indexOf(item) !== -1)
-            continue
-        visited.push(item)
-        if (item[alias] !== undefined && typeof item.save === "function")
-            return item
-        var kids = PageTest.childrenOf(item)
-        for (var i = kids.length - 1; i >= 0; --i)
-            stack.push(kids[i])
-    }
-    return null
+    return PageTest.find(window, null, function (o) { return o[alias] !== undefined && typeof o.save === "function" })
 }
 
 // A process stack that records the calls the pages make; popToSetup pops `stack` to `base`.

@@ -19,7 +19,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         page = ParamTest.page(window, "f_Value")
         verify(page)
-        options = ParamTest.page(window, "originPage") || PageTest.find(window, "", function (o) { return o.originPage !== undefined && o.selectedIndex !== undefined })
+        options = PageTest.find(window, null, function (o) { return o.originPage !== undefined && o.selectedIndex !== undefined })
         verify(options)
         titrationStack = PageTest.find(window, "titrationStack")
         reloads.target = page

@@ -115,7 +115,9 @@ TestCase {
         electrode.electrodeType = "pH"
         titration.sampleAmount = "Variable Weight"
         titration[data.prop] = 7
-        var r = saveOn(data.alias, data.text, data.state)
+        titration.isTitrationChanged = false
+        window.currentDynamicContent = ParamTest.fakeProcess()
+        var r = saveOn(data.alias, data.text, data.state, -2, titrationStack)
         if (data.message !== undefined) {
             verify(!r.saved)
             compare(r.page.errorLabel.text, data.message)
@@ -123,6 +125,7 @@ TestCase {
             compare(window.currentStack.currentItem, r.page)
             compare(titration[data.prop], 7)
             compare(reloads.count, 0)
+            compare(titration.isTitrationChanged, false)
         } else {
             verify(r.saved)
             verify(window.currentStack.currentItem !== r.page)
