@@ -77,7 +77,8 @@ MainContentBackground {
     // False while the page has nothing to edit: Save then does nothing at all.
     property bool canSave: true
 
-    // After a store; `target` names the page that was asked to rebuild ("" for none).
+    // After a store (`stored` is what went to the model); after a refusal; after the reload,
+    // with the name of the page asked to rebuild ("" for none).
     signal saved(var stored, bool wasEmpty)
     signal refused(string message)
     signal setupReloaded(string target)
