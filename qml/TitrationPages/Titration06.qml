@@ -44,4 +44,13 @@ MainContentBackground {
     function setEquivalencePoint() {
         console.log("Titration06.setEquivalencePoint")
     }
+
+    function loadModelData() {
+        console.log("Titration06.loadModelData")
+    }
+
+    function fixedValue() {
+        console.log("Titration06.fixedValue")
+        return 1
+    }
 }

@@ -32,4 +32,8 @@ MainContentBackground {
     function setProcessControlRegular() {
         console.log("TitrationSetupMKA.setProcessControlRegular")
     }
+
+    function loadModelData() {
+        console.log("TitrationSetupMKA.loadModelData")
+    }
 }
