@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 class SlaveSimHarness;
 
@@ -35,6 +36,11 @@ public:
     Q_INVOKABLE QString transcript() const;
     // The text of a file under the sandbox root (`path` relative to it), or "".
     Q_INVOKABLE QString readFile(const QString &path) const;
+
+    // A statement on the back end's database (fixtures and read-back): true when it ran.
+    Q_INVOKABLE bool sqlExec(const QString &statement);
+    // The rows of a query, each a map of column name to value; empty when the query fails.
+    Q_INVOKABLE QVariantList sqlRows(const QString &statement);
 
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
