@@ -14,6 +14,7 @@ Item {
     property alias nextButton: nextButton
     property alias nextText: nextButton.label
     property int nextX: 242
+    property bool nextShown: true
 
     signal exportPressed()
     signal printPressed()
@@ -65,6 +66,7 @@ Item {
         id: nextButton
         objectName: "summaryNextButton"
         x: actions.nextX; y: 0; width: 192; height: 60
+        visible: actions.nextShown
         onClicked: actions.nextPressed()
     }
 }

@@ -27,6 +27,8 @@ MainContentBackground {
     property alias summaryFlickable: summaryFlickable
     property alias sumModel: sumModel
     property alias nextButton: actions.nextButton
+    // Next is offered after a run, not for a stored entry.
+    property bool nextShown: true
     property alias exportButton: actions.exportButton
     property alias button2: actions.printButton
 
@@ -83,7 +85,7 @@ MainContentBackground {
     }
 
     function toggleDoneButton() {
-        actions.nextButton.visible = fromStandardizationLog !== true
+        nextShown = fromStandardizationLog !== true
     }
 
     // Next: the average becomes the titrant concentration; inside a titration flow the
@@ -126,6 +128,7 @@ MainContentBackground {
         x: 32
         y: 400
         nextX: 244
+        nextShown: page.nextShown
         nextText: qsTr("Next") + ls.translatedText
         onExportPressed: openExport(qsTr("Standardization Log") + ls.translatedText, 1)
         onPrintPressed: printReport(standardizationSummary.standardizationlogmodelObj.id, "Titrant Log")

@@ -31,6 +31,8 @@ MainContentBackground {
     property var standardizationlogmodelObj: typeof standardisationLogModel !== "undefined" ? standardisationLogModel : null
     property bool isMka: typeof electrode !== "undefined" && electrode.electrodeType === "ISE-MKA"
     property alias repeatButton: actions.nextButton
+    // The repeat button is offered (a run just finished), not for a stored entry.
+    property bool repeatShown: true
     property alias exportButton1: actions.exportButton
     property alias button2: actions.printButton
     property alias sumModel: sumModel
@@ -171,7 +173,7 @@ MainContentBackground {
     }
 
     function toggleRepeateTitrationButton() {
-        actions.nextButton.visible = fromTitrationLog !== true
+        repeatShown = fromTitrationLog !== true
         doneButton.visible = false
     }
 
@@ -224,6 +226,7 @@ MainContentBackground {
         id: actions
         x: 32
         y: 400
+        nextShown: page.repeatShown
         nextText: dm.blankTitrationMode === true ? qsTr("Next") + ls.translatedText : qsTr("Repeat Titration") + ls.translatedText
         onExportPressed: openExport(qsTr("Titration Log"), 0)
         onPrintPressed: printReport(titrationSummaryPage.titrationlogmodelObj.id, "Titration Log")
