@@ -62,6 +62,8 @@ Flickable {
         console.log("Changed height to: " + contentHeight)
         if (record() === null || !record().hasRecords())
             return
+        // The run record signals no change of its time: the text is taken anew with each fill.
+        runValueText.text = runTimeText()
         if (logMode()) {
             rsdValueFromLog()
             concValueFromLog()

@@ -59,7 +59,15 @@ Item {
         label: ""
         onClicked: actions.printPressed()
         Image { id: image1; x: 5; y: 5; width: 50; height: 50; fillMode: Image.PreserveAspectCrop; source: paths.printImage; visible: false }
-        ColorOverlay { anchors.fill: image1; source: image1; color: colors.whiteColor }
+        ColorOverlay { id: printTint; anchors.fill: image1; source: image1; color: colors.whiteColor }
+        // Without shaders (software rendering) the tint is not drawn: the icon on a white disc.
+        Rectangle {
+            visible: printTint.GraphicsInfo.api === GraphicsInfo.Software
+            anchors.centerIn: parent
+            width: 46; height: 46; radius: 23
+            color: colors.whiteColor
+            Image { anchors.centerIn: parent; width: 36; height: 36; fillMode: Image.PreserveAspectFit; source: paths.printImage }
+        }
     }
 
     SummaryButton {

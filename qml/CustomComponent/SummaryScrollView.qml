@@ -72,6 +72,8 @@ Flickable {
         if (record() === null || !record().hasRecords())
             return
         populatesummary()
+        // The run record signals no change of its time: the text is taken anew with each fill.
+        runValueText.text = runTimeText()
         if (logMode()) {
             rsdValueFromLog()
             concValueFromLog()

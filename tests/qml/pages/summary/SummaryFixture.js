@@ -36,6 +36,7 @@ function storeRun(test, type, cycles) {
     runtitration.titrationType = type
     runtitration.electrodeType = electrode.electrodeType
     runtitration.methodId = method.id
+    runtitration.mcreatedAt = new Date()
     test.verify(runtitration.setTitrationValues(false), "run stored")
     var id = runtitration.id
     for (var i = 0; i < cycles.length; ++i) {
