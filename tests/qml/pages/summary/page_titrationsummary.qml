@@ -54,6 +54,7 @@ TestCase {
         Fixture.acceptUpdates("titrationCycleTable")
         Fixture.acceptUpdates("titrationLogTable")
         Fixture.acceptUpdates("titrationSetupTable")
+        Fixture.acceptUpdates("methodSetupTable")
     }
 
     function hidePopupFrame() {
@@ -208,6 +209,30 @@ TestCase {
         verify(near(Fixture.one(this, "SELECT blankRequiredValue FROM titrationSetupTable WHERE methodId = " + method.id)))
         verify(near(logEntry().blank))
         verify(near(titration.blankRequiredValue), "the method is reloaded")
+    }
+
+    // The method refuses the blank: an error, and the log entry keeps its blank too.
+    function test_blankRefused() {
+        dm.blankTitrationMode = true
+        titration.blankRequired = "Variable"
+        titration.noOfEndPoints = 1
+        Fixture.storeRun(this, "Direct Blank", [{ calCon: 0.0120 }, { calCon: 0.0126 }])
+        Fixture.refuseUpdates(this, "methodSetupTable")
+        stack.injectSummaryModel()
+        Fixture.acceptUpdates("methodSetupTable")
+        compare(dynamicLoader.label, "Error")
+        verify(Math.abs(Number(logEntry().blank) - 0.0123) > 1e-4, "log entry blank " + logEntry().blank)
+    }
+
+    // A refused store while the finished run is filled in: an error, the texts shown before stay.
+    function test_fillRefused() {
+        showRun("Titration", 1, [{ calCon: 1.0 }, { calCon: 1.2 }])
+        Fixture.refuseUpdates(this, "titrationLogTable")
+        showRun("Titration", 1, [{ calCon: 3.0 }, { calCon: 3.0 }])
+        compare(dynamicLoader.label, "Error")
+        compare(table.averageText, "1.100")
+        compare(table.rsdText, "12.86%")
+        compare(logEntry().AvgConc, "")
     }
 
     function test_headerTexts_data() {
