@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThread>
@@ -115,4 +118,32 @@ bool TestDriver::removeFile(const QString &path) const
 {
     const QString full = inside(path);
     return !full.isEmpty() && QFile::remove(full);
+}
+
+bool TestDriver::sqlExec(const QString &statement)
+{
+    QSqlQuery q;
+    if (!q.exec(statement)) {
+        qWarning().noquote() << "testDriver.sqlExec:" << statement << ":" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariantList TestDriver::sqlRows(const QString &statement)
+{
+    QVariantList rows;
+    QSqlQuery q;
+    if (!q.exec(statement)) {
+        qWarning().noquote() << "testDriver.sqlRows:" << statement << ":" << q.lastError().text();
+        return rows;
+    }
+    while (q.next()) {
+        const QSqlRecord record = q.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), record.value(i));
+        rows.append(row);
+    }
+    return rows;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 class SlaveSimHarness;
 
@@ -40,6 +41,11 @@ public:
     // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
     Q_INVOKABLE bool makeFifo(const QString &path) const;
     Q_INVOKABLE bool removeFile(const QString &path) const;
+
+    // A statement on the back end's database (fixtures and read-back): true when it ran.
+    Q_INVOKABLE bool sqlExec(const QString &statement);
+    // The rows of a query, each a map of column name to value; empty when the query fails.
+    Q_INVOKABLE QVariantList sqlRows(const QString &statement);
 
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
