@@ -8,4 +8,8 @@ MainContentBackground {
     objectName: "TitrationSetup07"
     visible: false
     header3Text: "TitrationSetup07"
+    property string textInputLastValue: ""
+    property bool errorMessageVisibility: false
+    property string blankValue: ""
+    states: [State { name: "Fixed" }, State { name: "Manual Entry" }]
 }

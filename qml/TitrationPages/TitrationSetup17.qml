@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup17"
     visible: false
     header3Text: "TitrationSetup17"
+    property string textInputLastValue: ""
+    property bool errorMessageVisibility: false
+    property string sampleMolecularWeightValue: ""
 }

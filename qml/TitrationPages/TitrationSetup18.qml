@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup18"
     visible: false
     header3Text: "TitrationSetup18"
+    property string textInputLastValue: ""
+    property string weightOrVolume: ""
+    states: [State { name: "volume" }, State { name: "Serving No." }]
 }

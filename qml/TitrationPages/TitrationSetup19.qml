@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup19"
     visible: false
     header3Text: "TitrationSetup19"
+    property string textInputLastValue: ""
+    property bool errorMessageVisibility: false
+    property string sampleDensityvalue: ""
 }

@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup23"
     visible: false
     header3Text: "TitrationSetup23"
+    property string textInputLastValue: ""
+    property bool errorMessageVisibility: false
+    property string preStirValue: ""
 }

@@ -8,4 +8,12 @@ MainContentBackground {
     objectName: "TitrationSetup25"
     visible: false
     header3Text: "TitrationSetup25"
+    property string textInputLastValue: ""
+    property bool errorMessageVisibility: false
+    property string sampleId: ""
+    property bool isManual: false
+    property alias rectBorder: rectBorder
+    function errorMessageVisible() { console.log("TitrationSetup25.errorMessageVisible"); errorMessageVisibility = false }
+    function setManual(manual) { console.log("TitrationSetup25.setManual", manual); isManual = manual; errorMessageVisibility = false }
+    Rectangle { id: rectBorder; visible: false }
 }
