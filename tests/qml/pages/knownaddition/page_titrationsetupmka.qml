@@ -27,8 +27,18 @@ TestCase {
         window.destroy()
     }
 
-    // The method as stored, the page alone on the titration stack, no popup.
+    // A plain stored method (molar result, a fixed volume of 10 mL), its rows in their first
+    // order, the page alone on the titration stack, no popup.
     function init() {
+        electrode.electrodeType = "ISE-MKA"
+        var base = { resultUnits: "M", sampleAmount: "Fixed Volume", sampleAmountValue: 10, fixedSampleVolumeValue: 10,
+            fixedSampleWeightValue: 1, sampleMolecularWeight: 1, sampleDensity: 1, servingUnit: "g", servingSize: 1,
+            servingNo: 1, totalSolutionVolume: 1, maxTotalTitrantVolume: 20, blankRequired: "No", blankRequiredValue: 0,
+            sampleID: "None", sampleIDValue: "", mkaProcessControl: "Routine", stirSpeed: "Medium",
+            mkaProcessControlPrecision: 2, preStirDuration: 10 }
+        for (var key in base)
+            titration[key] = base[key]
+        titration.setTitrationSetupValues(electrode.electrodeType)
         dm.reInitializeMethodModel(method.id)
         electrode.electrodeType = "ISE-MKA"
         window.hidePopup()
@@ -36,7 +46,10 @@ TestCase {
         titrationStack.pop(null)
         window.currentStack = titrationStack
         titrationStack.push(page)
+        page.loadModelData()
         page.reInitializeUI()
+        compare(titles().slice(1), ["Result Units", "Sample Amount", "Total Solution Volume", "Max Total Titrant Volume",
+            "Blank Conc. Required", "MKA Process Control", "Precision Level", "Pre-stir Duration", "Stir Speed", "Sample ID"])
     }
 
     // The rows the method's values give, loaded twice (a second load changes nothing).
@@ -110,16 +123,16 @@ TestCase {
               below: ["Result Units", "Sample Amount", "Sample Density", "Total Solution Volume"],
               texts: { "Sample Amount": "2.5 grams", "Sample Density": "1.25 g/cm^3" } },
             { tag: "mass unit: molecular weight", values: { resultUnits: "mg/L", sampleMolecularWeight: 58.4432, sampleAmount: "Fixed Volume" },
-              below: ["Result Units", "Sample Amount", "Sample Mol. Wt.", "Total Solution Volume"], texts: { "Sample Mol. Wt.": "58.443 g/mol" } },
+              below: ["Result Units", "Sample Mol. Wt.", "Sample Amount", "Total Solution Volume"], texts: { "Sample Mol. Wt.": "58.443 g/mol" } },
             { tag: "per weight by volume: density", values: { resultUnits: "mg/g", sampleAmount: "Fixed Volume", sampleDensity: 1.5 },
-              below: ["Result Units", "Sample Amount", "Sample Density", "Sample Mol. Wt.", "Total Solution Volume"], texts: {} },
+              below: ["Result Units", "Sample Mol. Wt.", "Sample Amount", "Sample Density", "Total Solution Volume"], texts: {} },
             { tag: "mg: no sample amount", values: { resultUnits: "mg", sampleAmount: "Fixed Volume" },
               below: ["Result Units", "Sample Mol. Wt.", "Total Solution Volume"], texts: {} },
             { tag: "servings counted", values: { resultUnits: "mg/serving", servingUnit: "g", sampleAmount: "Serving No.", servingNo: 2 },
-              below: ["Result Units", "Sample Amount", "Sample Mol. Wt.", "Total Solution Volume"], texts: { "Sample Amount": "2 serving" },
+              below: ["Result Units", "Sample Mol. Wt.", "Sample Amount", "Total Solution Volume"], texts: { "Sample Amount": "2 serving" },
               kinds: ["Fixed Weight", "Variable Weight", "Serving No."] },
             { tag: "serving size in mL", values: { resultUnits: "mg/serving", servingUnit: "mL", servingSize: 0.0004, sampleAmount: "Fixed Volume", fixedSampleVolumeValue: 3 },
-              below: ["Result Units", "Sample Amount", "Serving Size", "Sample Mol. Wt.", "Total Solution Volume"],
+              below: ["Result Units", "Serving Size", "Sample Mol. Wt.", "Sample Amount", "Total Solution Volume"],
               texts: { "Serving Size": "0 mL", "Sample Amount": "3 mL" }, kinds: ["Fixed Volume", "Serving No."] }
         ]
     }
@@ -178,12 +191,12 @@ TestCase {
     function test_pickSequences_data() {
         return [
             { tag: "mg/L then mg/serving", start: "mg/L", picks: ["mg/serving"],
-              below: ["Serving Size", "Sample Amount", "Sample Mol. Wt."] },
+              below: ["Serving Size", "Sample Mol. Wt.", "Sample Amount"] },
             { tag: "mg then mg/serving", start: "mg/L", picks: ["mg", "mg/serving"],
               below: ["Sample Amount", "Serving Size", "Sample Mol. Wt."] },
             { tag: "M then mg/L", start: "M", picks: ["mg/L"], below: ["Sample Mol. Wt.", "Sample Amount", "Total Solution Volume"] },
             { tag: "oz/gal drops the molecular weight", start: "mg/L", picks: ["oz/gal"], below: ["Sample Amount", "Total Solution Volume"] },
-            { tag: "same unit again", start: "mg/L", picks: ["mg/L"], below: ["Sample Amount", "Sample Mol. Wt.", "Total Solution Volume"] }
+            { tag: "same unit again", start: "mg/L", picks: ["mg/L"], below: ["Sample Mol. Wt.", "Sample Amount", "Total Solution Volume"] }
         ]
     }
 
