@@ -18,8 +18,10 @@ ValueEntryPage {
     // Parameter of the state in the titration setup, decimals shown, default for an empty field.
     property string parameter: "mkaProcessControlConstant"
     property int shownDecimals: 1
+    // The titration setup of the current method (none while the back end is not there yet).
+    readonly property var setupModel: typeof titration !== "undefined" ? titration : null
 
-    targetModel: titration
+    targetModel: setupModel
     targetProperty: parameter
     reloadRule: "mka"
     popRule: "afterStore"
@@ -27,15 +29,15 @@ ValueEntryPage {
 
     // The stored value in the form the page and the list show it (a number).
     function modelValue() {
-        var value = Number(titration[parameter])
+        var value = Number(setupModel[parameter])
         return shownDecimals >= 0 ? Number(value.toFixed(shownDecimals)) : value
     }
 
     // Shows the stored value of the state's parameter.
     function showModelValue() {
-        if (titration[parameter] === undefined)
+        if (!setupModel || setupModel[parameter] === undefined)
             return
-        var value = Number(titration[parameter])
+        var value = Number(setupModel[parameter])
         fieldText = shownDecimals >= 0 ? value.toFixed(shownDecimals) : String(value)
         textInputLastValue = String(modelValue())
     }

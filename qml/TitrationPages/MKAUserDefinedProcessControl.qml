@@ -19,6 +19,8 @@ MainContentBackground {
     property alias saveButton: saveButton
     // Counts the titration setup's change signals, so that the rows read the model again.
     property int modelRevision: 0
+    // The titration setup of the current method (none while the back end is not there yet).
+    readonly property var setupModel: typeof titration !== "undefined" ? titration : null
 
     // Page state, heading key and heading of each row's value page. The heading key is the
     // untranslated heading, so that the page's help is found in every language.
@@ -38,18 +40,20 @@ MainContentBackground {
     }
 
     function getMKAUserDefinedValues(index) {
+        if (!setupModel)
+            return undefined
         if (index === 0)
-            return Number(titration.mkaProcessControlConstant).toFixed(1)
+            return Number(setupModel.mkaProcessControlConstant).toFixed(1)
         if (index === 1)
-            return Number(titration.mkaProcessControlMeasurement).toFixed(1)
+            return Number(setupModel.mkaProcessControlMeasurement).toFixed(1)
         if (index === 2)
-            return titration.tMin
+            return setupModel.tMin
         if (index === 3)
-            return titration.tMax
+            return setupModel.tMax
         if (index === 4)
-            return Number(titration.deltaVmin).toFixed(3)
+            return Number(setupModel.deltaVmin).toFixed(3)
         if (index === 5)
-            return Number(titration.deltaVmax).toFixed(3)
+            return Number(setupModel.deltaVmax).toFixed(3)
         return undefined
     }
 
@@ -69,7 +73,7 @@ MainContentBackground {
     }
 
     Connections {
-        target: titration
+        target: mainContentBackground.setupModel
         function onValueChanged() { mainContentBackground.modelRevision += 1 }
     }
 
@@ -98,7 +102,8 @@ MainContentBackground {
             titleLabel: title
             detailText: {
                 mainContentBackground.modelRevision
-                return selector != 0 ? String(mainContentBackground.getMKAUserDefinedValues(index)) : ""
+                var value = selector != 0 ? mainContentBackground.getMKAUserDefinedValues(index) : undefined
+                return value !== undefined ? String(value) : ""
             }
             setIndex: 0
             dropdown: false

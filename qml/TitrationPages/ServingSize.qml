@@ -13,6 +13,8 @@ ValueEntryPage {
 
     property alias servingSize: mainContentBackground.fieldText
     property alias unitDropDown: unitDropDown
+    // The titration setup of the current method (none while the back end is not there yet).
+    readonly property var setupModel: typeof titration !== "undefined" ? titration : null
 
     checks: [
         { lower: 0.0001, upper: 100, pattern: "^\\d{0,3}(\\.\\d{1,25})?$",
@@ -22,11 +24,11 @@ ValueEntryPage {
     ]
     decimals: 3
     emptyValue: 1
-    targetModel: titration
+    targetModel: setupModel
     targetProperty: "servingSize"
     reloadRule: "mka"
     maximumLength: 10
-    textInputLastValue: plainText(titration.servingSize)
+    textInputLastValue: plainText(setupModel ? setupModel.servingSize : undefined)
 
     titleLabel.x: 18
     titleLabel.width: 130
@@ -34,7 +36,7 @@ ValueEntryPage {
     fieldFrame.width: 248
     field.x: 0
 
-    Component.onCompleted: fieldText = fixedText(titration.servingSize, 3)
+    Component.onCompleted: fieldText = fixedText(setupModel ? setupModel.servingSize : undefined, 3)
 
     // The field shows the value as it was stored.
     onSaved: {
@@ -49,7 +51,7 @@ ValueEntryPage {
         width: 108
         height: 60
         model: ["g", "mL"]
-        currentIndex: titration.servingUnit === "g" ? 0 : 1
-        onActivated: titration.servingUnit = model[index]
+        currentIndex: (setupModel ? setupModel.servingUnit : "g") === "g" ? 0 : 1
+        onActivated: setupModel.servingUnit = model[index]
     }
 }
