@@ -20,6 +20,8 @@ MainContentBackground {
     imageAvilable: true
     imageSource: paths.largeTitration
     hasInfo: true
+    // The header picture stands after the whole header text.
+    headerLabel.width: headerLabel.implicitWidth
 
     // The process-step form of the page (set by TitrationSetupMkaDynamic).
     property bool dynamic: false
