@@ -10,20 +10,17 @@ ValueEntryPage {
     unit: "%"
 
     property alias precisionLevelValue: precisionLevelPage.fieldText
-    // The titration setup of the current method (none while the back end is not there yet).
-    readonly property var setupModel: typeof titration !== "undefined" ? titration : null
 
     lowerBound: 0.1
     upperBound: 20
     pattern: "^\\d{0,2}(\\.\\d{1,1})?$"
     message: qsTr("Invalid value.  Please enter a value between 0.1 - 20 with maximum 1 decimal.") + ls.translatedText
     emptyValue: 2
-    targetModel: setupModel
     targetProperty: "mkaProcessControlPrecision"
     reloadRule: "titrationOrMka"
     changeMark: "titration"
     markOnEmpty: false
-    textInputLastValue: plainText(setupModel ? setupModel.mkaProcessControlPrecision : undefined)
+    textInputLastValue: storedText("mkaProcessControlPrecision")
 
-    Component.onCompleted: fieldText = fixedText(setupModel ? setupModel.mkaProcessControlPrecision : undefined, 1)
+    Component.onCompleted: fieldText = storedText("mkaProcessControlPrecision", 1)
 }

@@ -24,11 +24,10 @@ ValueEntryPage {
     ]
     decimals: 3
     emptyValue: 1
-    targetModel: setupModel
     targetProperty: "servingSize"
     reloadRule: "mka"
     maximumLength: 10
-    textInputLastValue: plainText(setupModel ? setupModel.servingSize : undefined)
+    textInputLastValue: storedText("servingSize")
 
     titleLabel.x: 18
     titleLabel.width: 130
@@ -36,7 +35,7 @@ ValueEntryPage {
     fieldFrame.width: 248
     field.x: 0
 
-    Component.onCompleted: fieldText = fixedText(setupModel ? setupModel.servingSize : undefined, 3)
+    Component.onCompleted: fieldText = storedText("servingSize", 3)
 
     // The field shows the value as it was stored.
     onSaved: {

@@ -512,8 +512,8 @@ MainContentBackground {
 
     function saveOrRun() {
         if (dynamic) {
-            titration05.setCycleModelValue()
             setSampleAmountValue()
+            titration05.setCycleModelValue()
             setSampleIdValuePopup()
             titration.setTitrationSetupValues(electrode.electrodeType)
             if (onlySetup) {

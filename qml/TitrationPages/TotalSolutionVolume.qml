@@ -12,8 +12,6 @@ ValueEntryPage {
     unit: qsTr("mL") + ls.translatedText
 
     property alias totalSolutionVolumeValue: contentPage.fieldText
-    // The titration setup of the current method (none while the back end is not there yet).
-    readonly property var setupModel: typeof titration !== "undefined" ? titration : null
 
     lowerBound: 1
     upperBound: 10000
@@ -21,15 +19,14 @@ ValueEntryPage {
     message: qsTr("Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.") + ls.translatedText
     emptyValue: 1
     storeForm: function (value) { return sigFigs(value.toFixed(3), 5) }
-    targetModel: setupModel
     targetProperty: "totalSolutionVolume"
     reloadRule: "mka"
-    textInputLastValue: plainText(setupModel ? setupModel.totalSolutionVolume : undefined)
+    textInputLastValue: storedText("totalSolutionVolume")
 
     // `n` rounded to `sig` significant digits (0 for n not above 0).
     function sigFigs(n, sig) {
         return NumberFormat.sigFigs(Number(n), sig, false)
     }
 
-    Component.onCompleted: fieldText = fixedText(setupModel ? setupModel.totalSolutionVolume : undefined, 5)
+    Component.onCompleted: fieldText = storedText("totalSolutionVolume", 5)
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
+import "qrc:/CustomComponent/NumberFormat.js" as NumberFormat
 
 // The known-addition titration setup menu of the main window (titrationSetupMka) on the real
 // back end: the rows a method gives, the rows result-unit picks leave in the order of their
@@ -335,6 +336,9 @@ TestCase {
               message: " Sample Mol. Wt. value can't be blank!" },
             { tag: "fixed volume of 0", values: { resultUnits: "M", sampleAmount: "Fixed Volume", fixedSampleVolumeValue: 0 },
               message: " Sample Amount value can't be blank!" },
+            // "mg" has no sample-amount row to put a missing amount right: the amount is not asked.
+            { tag: "mg needs no sample amount", values: { resultUnits: "mg", sampleMolecularWeight: 1, sampleAmount: "Fixed Volume", fixedSampleVolumeValue: 0 },
+              message: "" },
             { tag: "oz/gal needs no molecular weight row", values: { resultUnits: "oz/gal", sampleMolecularWeight: 0, sampleAmount: "Fixed Volume", fixedSampleVolumeValue: 10 },
               message: "" },
             { tag: "serving by weight needs no density", values: { resultUnits: "mg/serving", servingUnit: "g", sampleAmount: "Fixed Weight", fixedSampleWeightValue: 3, sampleDensity: 0 },
@@ -451,5 +455,23 @@ TestCase {
         page.resultUnitIndex = data.index
         titration.sampleAmount = data.kind
         compare(page.checkSampleDensityCondition(), data.expected)
+    }
+
+    // The two number forms of the rows.
+    function test_numberForms_data() {
+        return [
+            { tag: "fixed pads", value: 0.1, decimals: 3, fixed: "0.100", short: "0.1" },
+            { tag: "short drops the point", value: 25.0, decimals: 3, fixed: "25.000", short: "25" },
+            { tag: "no exponent", value: 0.00001, decimals: 5, fixed: "0.00001", short: "0.00001" },
+            { tag: "rounds", value: 0.00123456, decimals: 5, fixed: "0.00123", short: "0.00123" },
+            { tag: "half away from zero", value: 2.5, decimals: 0, fixed: "3", short: "3" },
+            { tag: "negative zero", value: -0.0001, decimals: 3, fixed: "-0.000", short: "0" },
+            { tag: "tiny to zero", value: 0.0004, decimals: 3, fixed: "0.000", short: "0" }
+        ]
+    }
+
+    function test_numberForms(data) {
+        compare(NumberFormat.fixedForm(data.value, data.decimals), data.fixed)
+        compare(NumberFormat.shortForm(data.value, data.decimals), data.short)
     }
 }
