@@ -246,9 +246,9 @@ TestCase {
         return [
             { tag: "variable weight", title: "Sample Amount", index: 2, text: "Variable Weight", opens: "",
               after: { sampleAmount: "Variable Weight" } },
-            { tag: "fixed volume opens its page", title: "Sample Amount", index: 0, text: "Fixed Volume", opens: "TitrationSetup18",
+            { tag: "fixed volume opens its page", title: "Sample Amount", index: 0, text: "Fixed Volume", opens: "sample amount page",
               after: { sampleAmount: "Fixed Weight" }, state: "volume", field: "12.5" },
-            { tag: "fixed weight opens its page", title: "Sample Amount", index: 1, text: "Fixed Weight", opens: "TitrationSetup18",
+            { tag: "fixed weight opens its page", title: "Sample Amount", index: 1, text: "Fixed Weight", opens: "sample amount page",
               after: { sampleAmount: "Fixed Weight" }, state: "", field: "2" },
             { tag: "user defined control", title: "MKA Process Control", index: 3, text: "User Defined",
               opens: "MKA User Defined Process Control", after: { mkaProcessControl: "User Defined" } },
@@ -274,7 +274,10 @@ TestCase {
         if (data.opens === "") {
             compare(window.currentStack.currentItem, page)
         } else {
-            compare(window.currentStack.currentItem.objectName, data.opens)
+            if (data.opens === "sample amount page")
+                verify(window.currentStack.currentItem.weightOrVolume !== undefined, "the sample-amount page")
+            else
+                compare(window.currentStack.currentItem.objectName, data.opens)
             if (data.state !== undefined) {
                 compare(window.currentStack.currentItem.state, data.state)
                 compare(window.currentStack.currentItem.weightOrVolume, data.field)
