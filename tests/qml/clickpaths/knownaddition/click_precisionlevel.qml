@@ -103,4 +103,57 @@ TestCase {
         verify(testDriver.grab(window, "precision-refused") !== "")
         window.currentStack.pop()
     }
+
+    // "User Defined" opens the list of the six values; a row opens its value page, whose saved
+    // value the row then shows.
+    function test_userDefinedProcessControl() {
+        if (!testDriver.canClick())
+            skip("no X server")
+        titration.deltaVmax = 0.5
+        var control = menuRowButton("MKA Process Control")
+        clickItem(control)
+        verify(testDriver.grab(window, "processcontrol-dropdown") !== "")
+        // The row's own list: its last entry is "User Defined".
+        var entries = control.comboBox.popup.contentItem
+        tryVerify(function () { return entries.itemAtIndex(3) !== null })
+        clickItem(entries.itemAtIndex(3))
+        compare(titration.mkaProcessControl, "User Defined")
+        var list = window.currentStack.currentItem
+        compare(list.objectName, "MKA User Defined Process Control")
+        wait(300)
+        verify(testDriver.grab(window, "userdefined-list") !== "")
+        list.electrodeSetupMenu.positionViewAtIndex(5, ListView.Contain)
+        wait(200)
+        clickItem(list.electrodeSetupMenu.itemAtIndex(5))
+        var page = window.currentStack.currentItem
+        compare(page.state, "dVmax")
+        clickItem(page.field)
+        verify(testDriver.typeText(window, "0.75"))
+        verify(testDriver.key(window, "Return"))
+        wait(500)
+        verify(testDriver.grab(window, "dvmax") !== "")
+        clickItem(page.saveButton)
+        tryCompare(window.currentStack, "currentItem", list)
+        compare(titration.deltaVmax, 0.75)
+        list.electrodeSetupMenu.positionViewAtIndex(5, ListView.Contain)
+        wait(200)
+        compare(list.electrodeSetupMenu.itemAtIndex(5).detailText, "0.750")
+        verify(testDriver.grab(window, "userdefined-saved") !== "")
+        clickItem(list.saveButton)
+        tryCompare(window.currentStack, "currentItem", menu)
+    }
+
+    function test_servingSizePage() {
+        if (!testDriver.canClick())
+            skip("no X server")
+        titration.servingUnit = "g"
+        titration.sampleAmount = "Fixed Weight"
+        menu.setMultipleOptions(14, "Result Units")
+        clickItem(menuRowButton("Serving Size"))
+        var page = window.currentStack.currentItem
+        compare(page.objectName, "Serving Size")
+        wait(300)
+        verify(testDriver.grab(window, "servingsize") !== "")
+        window.currentStack.pop()
+    }
 }
