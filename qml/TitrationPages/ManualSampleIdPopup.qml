@@ -8,4 +8,6 @@ PopupBackground {
     objectName: "ManualSampleIdPopup"
     visible: false
     title: "ManualSampleIdPopup"
+    property string textInputLastValue: ""
+    property string sampleIdManual: ""
 }

@@ -9,7 +9,12 @@ PopupBackground {
     visible: false
     title: "TitrationValidationPopUp"
 
+    property string shownTitle: ""
+    property string shownMessage: ""
+
     function loadModel(title, message, name) {
         console.log("TitrationValidationPopUp.loadModel", title, message, name)
+        shownTitle = title
+        shownMessage = message
     }
 }
