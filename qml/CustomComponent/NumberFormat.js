@@ -24,3 +24,15 @@ function sigFigs(n, sig, asText) {
         return v.toPrecision(sig)
     return asText ? v.toString() : v
 }
+
+// `value` rounded to `decimals` places and written with exactly that many decimals (2 with four
+// decimals is 2.0000). The rounding also drops the noise of single-precision model values.
+function fixedForm(value, decimals) {
+    return Number(value).toFixed(decimals)
+}
+
+// `value` rounded to `decimals` places in its shortest form: no trailing zeros, no point when
+// integral (2.50 with two decimals is 2.5, 3.000 with three is 3).
+function shortForm(value, decimals) {
+    return Number(Number(value).toFixed(decimals)).toString()
+}

@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup07"
     visible: false
     header3Text: "TitrationSetup07"
+    property var textInputLastValue
+    property var blankValue
+    states: [ State { name: "Fixed" }, State { name: "Manual Entry" } ]
 }

@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup08"
     visible: false
     header3Text: "TitrationSetup08"
+    property string titleLable1: "Title"
+    property var textInputLastValue
+    property var f_Value
 }

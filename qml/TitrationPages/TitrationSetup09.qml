@@ -8,4 +8,8 @@ MainContentBackground {
     objectName: "TitrationSetup09"
     visible: false
     header3Text: "TitrationSetup09"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var reactionRatio
+    states: [ State { name: "Reaction Ratio" }, State { name: "Reagent Reaction Ratio" }, State { name: "Titrant Reaction Ratio" } ]
 }

@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "TitrationSetup11"
     visible: false
     header3Text: "TitrationSetup11"
+    property var textInputLastValue
+    property var reagentAmount
 }

@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "TitrationSetup12"
     visible: false
     header3Text: "TitrationSetup12"
+    property var textInputLastValue
+    property var reagentMolecularWeightValue
 }

@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "TitrationSetup13"
     visible: false
     header3Text: "TitrationSetup13"
+    property var textInputLastValue
+    property var reagentPurityValue
 }

@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup14"
     visible: false
     header3Text: "TitrationSetup14"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var fixedReagentWeightValue
 }

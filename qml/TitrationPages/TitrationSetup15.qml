@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "TitrationSetup15"
     visible: false
     header3Text: "TitrationSetup15"
+    property var textInputLastValue
+    property var reagentVolumeValue
 }

@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "TitrationSetup16"
     visible: false
     header3Text: "TitrationSetup16"
+    property var textInputLastValue
+    property var reagentConcentrationValue
 }

@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "TitrationSetup17"
     visible: false
     header3Text: "TitrationSetup17"
+    property var textInputLastValue
+    property var sampleMolecularWeightValue
 }

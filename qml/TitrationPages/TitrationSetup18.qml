@@ -8,4 +8,8 @@ MainContentBackground {
     objectName: "TitrationSetup18"
     visible: false
     header3Text: "TitrationSetup18"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var weightOrVolume
+    states: [ State { name: "volume" }, State { name: "Serving No." } ]
 }

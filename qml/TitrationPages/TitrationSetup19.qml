@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup19"
     visible: false
     header3Text: "TitrationSetup19"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var sampleDensityvalue
 }

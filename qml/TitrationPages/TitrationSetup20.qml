@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup20"
     visible: false
     header3Text: "TitrationSetup20"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var preDoseValue
 }

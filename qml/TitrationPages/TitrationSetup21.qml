@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup21"
     visible: false
     header3Text: "TitrationSetup21"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var maxVolumeValue
 }

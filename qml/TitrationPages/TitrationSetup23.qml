@@ -8,4 +8,7 @@ MainContentBackground {
     objectName: "TitrationSetup23"
     visible: false
     header3Text: "TitrationSetup23"
+    property bool errorMessageVisibility: false
+    property var textInputLastValue
+    property var preStirValue
 }

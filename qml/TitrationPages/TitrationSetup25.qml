@@ -8,4 +8,12 @@ MainContentBackground {
     objectName: "TitrationSetup25"
     visible: false
     header3Text: "TitrationSetup25"
+    property bool errorMessageVisibility: false
+    property alias rectBorder: rectBorder
+    property var textInputLastValue
+    property var sampleId
+    property bool isManual: false
+    function errorMessageVisible() { console.log("TitrationSetup25.errorMessageVisible") }
+    function setManual(ismanual) { console.log("TitrationSetup25.setManual", ismanual); isManual = ismanual }
+    Rectangle { id: rectBorder; visible: false }
 }

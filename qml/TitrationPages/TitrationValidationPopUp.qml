@@ -9,7 +9,9 @@ PopupBackground {
     visible: false
     title: "TitrationValidationPopUp"
 
+    property string message: ""
     function loadModel(title, message, name) {
         console.log("TitrationValidationPopUp.loadModel", title, message, name)
+        page.message = message
     }
 }
