@@ -494,6 +494,8 @@ MainContentBackground {
     // needs, whatever the last load left, then each row gets its value.
     function loadModelData() {
         var step = inProcess
+        // The count follows the method being loaded, not a count picked on an earlier visit.
+        numberOfEndpoints = setNumberOfEndpoints()
         if (!step)
             setRole("Result Units", "selector", "")
         setRole("Result Units", "isCustom", false)
