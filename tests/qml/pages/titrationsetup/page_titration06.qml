@@ -250,6 +250,19 @@ TestCase {
         verifyAligned()
     }
 
+    function test_reInitializeUI() {
+        apply({ titrationType: "Back Titration", reagentAmount: "Manual Volume", resultUnits: "mg/L",
+                sampleAmount: "Fixed Weight", titrationTechnique: "Preset End Pt." })
+        open()
+        menu.reInitializeUI()
+        compare(menu.titrationSetupMenu.model, menu.titrationSetupModel)
+        var gone = ["Reagent Concentration", "Reagent Volume", "Sample Mol. Wt.", "Sample Density", "Endpoint Values"]
+        for (var i = 0; i < gone.length; ++i)
+            compare(countOf(gone[i]), 0, gone[i])
+        compare(menu.numberOfEndpointsModel.count, 2)
+        verifyAligned()
+    }
+
     // An add rule whose anchor row is missing changes nothing.
     function test_addRuleWithoutAnchor() {
         menu.removeReactionRatio()
@@ -573,6 +586,7 @@ TestCase {
             return
         }
         compare(window.currentPopup.objectName, "TitrationValidationPopUp")
+        compare(PageTest.find(window, "dynamicLoader").label, "Error")
         compare(window.currentPopup.message, data.message)
         compare(titrationStack.currentItem, menu)
         dm.reInitializeMethodModel(setup.currentMethodId)
