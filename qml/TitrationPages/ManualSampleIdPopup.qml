@@ -10,4 +10,5 @@ PopupBackground {
     title: "ManualSampleIdPopup"
     property string textInputLastValue: ""
     property string sampleIdManual: ""
+    property bool errorMessageVisibility: false
 }

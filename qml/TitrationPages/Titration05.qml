@@ -21,7 +21,14 @@ MainContentBackground {
         console.log("Titration05.reInitializeUI")
     }
 
+    // Copies the amounts and the temperature of the setup into the run in progress.
     function setCycleModelValue() {
         console.log("Titration05.setCycleModelValue")
+        if (typeof runtitration === "undefined")
+            return
+        runtitration.standAmountValue = titrant.standAmount_Value
+        runtitration.sampleAmountValue = titration.sampleAmountValue
+        runtitration.reagentAmountValue = titration.reagentAmountValue
+        runtitration.temperature = dm.isProbePresent() === false ? setup.temperatureInput : dm.probeTemperature()
     }
 }

@@ -11,10 +11,12 @@ PopupBackground {
 
     property string shownTitle: ""
     property string shownMessage: ""
+    property string message: ""
 
     function loadModel(title, message, name) {
         console.log("TitrationValidationPopUp.loadModel", title, message, name)
         shownTitle = title
         shownMessage = message
+        page.message = message
     }
 }
