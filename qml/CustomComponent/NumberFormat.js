@@ -24,3 +24,9 @@ function sigFigs(n, sig, asText) {
         return v.toPrecision(sig)
     return asText ? v.toString() : v
 }
+
+// `n` written with `dec` decimals (to the nearest) and read back as a number, so that trailing
+// zeros and a bare point disappear and single-precision noise is gone: 0.1f with 4 gives 0.1.
+function decimalValue(n, dec) {
+    return Number(Number(n).toFixed(dec))
+}

@@ -8,6 +8,15 @@ MainContentBackground {
     objectName: "Titration06"
     visible: false
     header3Text: "Titration06"
+    property string electrodeType: ""
+
+    function setupTitrationMenu() {
+        console.log("Titration06.setupTitrationMenu")
+    }
+
+    function loadModelData() {
+        console.log("Titration06.loadModelData")
+    }
 
     function setMultipleOptions(selectedIndex, title) {
         console.log("Titration06.setMultipleOptions", selectedIndex, title)

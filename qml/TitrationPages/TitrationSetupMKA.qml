@@ -9,6 +9,10 @@ MainContentBackground {
     visible: false
     header3Text: "TitrationSetupMKA"
 
+    function loadModelData() {
+        console.log("TitrationSetupMKA.loadModelData")
+    }
+
     function setMultipleOptions(selectedIndex, title) {
         console.log("TitrationSetupMKA.setMultipleOptions", selectedIndex, title)
     }

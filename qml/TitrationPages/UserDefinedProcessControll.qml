@@ -9,4 +9,9 @@ MainContentBackground {
     visible: false
     hasInfo: false
     header3Text: "UserDefinedProcessControll"
+    property int isComingFromTitration: 0
+
+    function refreshList(source) {
+        console.log("UserDefinedProcessControll.refreshList", source)
+    }
 }
