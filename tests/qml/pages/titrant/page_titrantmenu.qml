@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
+import "TitrantTest.js" as TitrantTest
 
 // The titrant setup menu in both variants (the titration step and the standardisation step):
 // row layouts, number texts, choices, the way to a value page and back, and the actions.
@@ -27,22 +28,8 @@ TestCase {
         verify(titrationStack && processStack)
     }
 
-    // The first object under the window that passes `filter`.
     function findWhere(filter) {
-        var stack = [window]
-        var seen = []
-        while (stack.length > 0) {
-            var item = stack.pop()
-            if (!item || seen.indexOf(item) !== -1)
-                continue
-            seen.push(item)
-            if (filter(item))
-                return item
-            var kids = PageTest.childrenOf(item)
-            for (var i = kids.length - 1; i >= 0; --i)
-                stack.push(kids[i])
-        }
-        return null
+        return TitrantTest.findWhere(window, filter)
     }
 
     function sourceOf(page, title) {
