@@ -30,7 +30,9 @@ TitrantTextEntry {
     function save() {
         textInput1.text = textInput1.text.replace(/^\s+|\s+$/g, "")
         var text = textInput1.text
-        if (text.length > 0 && text.length < 15 && formatNum.test(text)) {
+        // The identifier set follows the language in use at the moment of the save.
+        var allowed = regexExpNum().test(text)
+        if (text.length > 0 && text.length < 15 && allowed) {
             currentStack.pop()
             titrant.titrantID = text
             reloadSetup()
@@ -45,7 +47,7 @@ TitrantTextEntry {
             return
         }
         var message = ""
-        if (!formatNum.test(text))
+        if (!allowed)
             message = qsTr("Special characters are not allowed") + ls.translatedText
         if (text.length > 14)
             message = qsTr("Invalid name. Please enter up to 14 alphanumeric characters") + ls.translatedText
