@@ -17,6 +17,8 @@ MainContentBackground {
     header3Text: qsTr("Setup Titrant | 2 of 3") + ls.translatedText
     imageAvilable: true
     imageSource: paths.titrantLarge
+    // The header image follows the whole header text.
+    headerLabel.width: Math.max(130, headerLabel.implicitWidth)
 
     property bool processVariant: false
     property bool onlySetup: false

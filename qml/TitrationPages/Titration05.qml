@@ -18,6 +18,8 @@ MainContentBackground {
     header3Text: qsTr("Setup Titrant | 2 of 3") + ls.translatedText
     imageAvilable: true
     imageSource: paths.titrantLarge
+    // The header image follows the whole header text.
+    headerLabel.width: Math.max(130, headerLabel.implicitWidth)
 
     // The standardisation-process step rather than the titration step.
     property bool processVariant: false
