@@ -1,5 +1,4 @@
 import QtQuick 2.9
-import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The titrant concentration entered by hand, to five decimals, with its unit; a typed value
 // also becomes the method's titrant concentration in M.
@@ -24,8 +23,8 @@ ConcentrationUnitEntry {
         method.titrantConcentration = titrant.concInputMode_Unit === "mM" ? value / 1000 : value
         page.fieldText = stored
     }
-    fieldText: titrant.concInputMode_manualEntry.toFixed(4)
-    textInputLastValue: String(NumberFormat.decimalValue(titrant.concInputMode_manualEntry, 5))
+    fieldText: fixedText(stored("concInputMode_manualEntry"), 4)
+    textInputLastValue: plainText(stored("concInputMode_manualEntry"))
     titleLabel.x: 18
     titleLabel.width: 130
     fieldFrame.anchors.leftMargin: 11

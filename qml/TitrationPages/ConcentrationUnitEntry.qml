@@ -18,12 +18,17 @@ ValueEntryPage {
     checks: milliMolar
             ? [{ lower: 0.1, upper: 100000, pattern: "^\\d{0,6}(\\.\\d{1,25})?$", message: milliMolarMessage }]
             : [{ lower: 0.0001, upper: 100, pattern: "^\\d{0,3}(\\.\\d{1,25})?$", message: molarMessage }]
-    targetModel: titrant
+    targetModel: typeof titrant === "undefined" ? null : titrant
     reloadRule: "titrant"
+
+    // A stored titrant value; undefined while there is no titrant (or no such value).
+    function stored(name) {
+        return typeof titrant === "undefined" ? undefined : titrant[name]
+    }
 
     // The list follows the stored unit whenever the page is shown.
     function showStoredUnit() {
-        unitDropDown.currentIndex = titrant[unitProperty] === "mM" ? 1 : 0
+        unitDropDown.currentIndex = stored(unitProperty) === "mM" ? 1 : 0
     }
 
     onVisibleChanged: {

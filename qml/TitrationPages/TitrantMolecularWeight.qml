@@ -1,6 +1,5 @@
 import QtQuick 2.9
 import "../CustomComponent"
-import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The molecular weight of a known-addition titrant (for a concentration in mg/L), in g/mol.
 ValueEntryPage {
@@ -26,5 +25,5 @@ ValueEntryPage {
         else
             currentDynamicContent.loadModel()
     }
-    fieldText: NumberFormat.decimalValue(titrant.titrantMolecularWeight, 3).toFixed(3)
+    fieldText: typeof titrant === "undefined" ? "" : fixedText(titrant.titrantMolecularWeight, 3)
 }

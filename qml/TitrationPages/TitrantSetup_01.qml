@@ -11,7 +11,7 @@ TitrantTextEntry {
     errorHeight: 47
     property alias titrantNameUserDefined: page.setText
 
-    setText: titrant.titrantName_userDefined
+    setText: typeof titrant === "undefined" || titrant.titrantName_userDefined === undefined ? "" : titrant.titrantName_userDefined
 
     function save() {
         var text = textInput1.text

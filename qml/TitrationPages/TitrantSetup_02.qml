@@ -15,7 +15,7 @@ TitrantTextEntry {
     property alias warningImageVisibility: page.warningImage
     property alias textRectangleBorder: page.textRectangle
 
-    setText: titrant.titrantID
+    setText: typeof titrant === "undefined" || titrant.titrantID === undefined ? "" : titrant.titrantID
 
     // The setup page that shows the identifier rebuilds its rows.
     function reloadSetup() {

@@ -15,7 +15,7 @@ ConcentrationUnitEntry {
     emptyValue: 1
     targetProperty: "nominalConc"
     changeMark: "titrant"
-    fieldText: titrant.nominalConc.toFixed(4)
+    fieldText: fixedText(stored("nominalConc"), 4)
     titleLabel.x: 20
     titleLabel.width: 130
     fieldFrame.anchors.leftMargin: 11

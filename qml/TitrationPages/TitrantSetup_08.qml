@@ -29,14 +29,16 @@ ValueEntryPage {
     errorLabel.height: 56
 
     function endPointUnitNow() {
-        return electrode.electrodeType === "pH" ? "pH" : "mV"
+        return typeof electrode !== "undefined" && electrode.electrodeType === "pH" ? "pH" : "mV"
     }
 
     // The stored end point with the decimals of the electrode's resolution.
     function formatValues() {
+        if (typeof electrode === "undefined" || typeof titrant === "undefined")
+            return
         var r = Number(Number(electrode.resolution).toFixed(3))
         var d = r === 0.1 ? 1 : (r === 0.01 ? 2 : 3)
-        fieldText = Number(titrant.endPointsValues).toFixed(d)
+        fieldText = fixedText(titrant.endPointsValues, d)
     }
 
     // Keeps at most three decimals while typing (letters go first, through the filter).

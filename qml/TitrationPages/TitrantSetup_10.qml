@@ -22,7 +22,7 @@ ValueEntryPage {
     reloadRule: "titrant"
     changeMark: "titrant"
     markOnEmpty: false
-    fieldText: NumberFormat.decimalValue(titrant.standReactionRatio, 5).toFixed(5)
+    fieldText: typeof titrant === "undefined" ? "" : fixedText(titrant.standReactionRatio, 5)
     titleLabel.width: 148
     errorLabel.x: 206
     errorLabel.y: 252

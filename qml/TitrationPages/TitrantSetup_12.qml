@@ -33,7 +33,7 @@ ValueEntryPage {
     reloadRule: "titrant"
     changeMark: "titrant"
     markOnEmpty: false
-    fieldText: titrant.standAmount_Value.toFixed(5)
+    fieldText: typeof titrant === "undefined" ? "" : fixedText(titrant.standAmount_Value, 5)
     titleLabel.width: 105
     errorLabel.x: 163
     errorLabel.y: 253

@@ -16,7 +16,7 @@ ValueEntryPage {
     decimals: 2
     emptyValue: undefined
     message: qsTr("Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.") + ls.translatedText
-    targetModel: titrant
+    targetModel: typeof titrant === "undefined" ? null : titrant
     targetProperty: "standMolecularWeight"
     reloadRule: "titrant"
     changeMark: "titrant"

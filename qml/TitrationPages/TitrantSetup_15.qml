@@ -15,7 +15,7 @@ ConcentrationUnitEntry {
     targetProperty: "standConcentration"
     changeMark: "titrant"
     popRule: "afterStore"
-    fieldText: titrant.standConcentration.toFixed(4)
+    fieldText: fixedText(stored("standConcentration"), 4)
     titleLabel.width: 105
     fieldFrame.anchors.leftMargin: 20
     fieldFrame.width: 245

@@ -16,7 +16,7 @@ ValueEntryPage {
     decimals: 2
     emptyValue: 0
     message: qsTr("Invalid value. Please enter a value between 0 - burette size with maximum 2 decimals.") + ls.translatedText
-    targetModel: titrant
+    targetModel: typeof titrant === "undefined" ? null : titrant
     targetProperty: "preDoseTitrantVolume"
     reloadRule: "titrant"
     changeMark: "titrant"

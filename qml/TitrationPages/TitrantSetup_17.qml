@@ -16,7 +16,7 @@ ValueEntryPage {
     decimals: 2
     emptyValue: 0
     message: qsTr("Invalid value. Please enter a value between 0 - 100 with maximum 2 decimals.") + ls.translatedText
-    targetModel: titrant
+    targetModel: typeof titrant === "undefined" ? null : titrant
     targetProperty: "maxTotalVolume"
     reloadRule: "titrant"
     changeMark: "titrant"

@@ -16,7 +16,7 @@ ValueEntryPage {
     decimals: -1
     emptyValue: 0
     message: qsTr("Invalid value. Please enter a value between 0 - 10,000.") + ls.translatedText
-    targetModel: titrant
+    targetModel: typeof titrant === "undefined" ? null : titrant
     targetProperty: "preStirDuration"
     reloadRule: "titrant"
     changeMark: "titrant"

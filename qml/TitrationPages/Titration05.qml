@@ -350,6 +350,8 @@ MainContentBackground {
             titration05.setCycleModelValue()
             return
         }
+        if (typeof runtitration === "undefined")
+            return
         runtitration.standAmountValue = titrant.standAmount_Value
         runtitration.sampleAmountValue = titration.sampleAmountValue
         runtitration.reagentAmountValue = titration.reagentAmountValue
@@ -535,6 +537,7 @@ MainContentBackground {
     }
 
     function multipleOptionsCustomEntries(selectedIndex, option) {
+        console.log((processVariant ? "TitrantSetupDynamic" : "Titration05") + ".multipleOptionsCustomEntries", selectedIndex, option)
         var namePage = null
         if (option === "Titrant Name" && selectedIndex === 10)
             namePage = titrantSetup_01
@@ -549,6 +552,7 @@ MainContentBackground {
     }
 
     function setMultipleOptions(selectedIndex, title) {
+        console.log((processVariant ? "TitrantSetupDynamic" : "Titration05") + ".setMultipleOptions", selectedIndex, title)
         var list = title === "Titrant Name" ? titrantNameModel
                  : title === "Standard Name" ? standardNameModel
                  : title === "Stir Speed" ? stirSpeedModel : null
@@ -578,7 +582,7 @@ MainContentBackground {
             titrant.stirSpeed = chosen
             setIndexFor(selectedIndex, title)
             if (!processVariant) {
-                var step = Shared.stirSpeedStep(measurement.stirSpeed)
+                var step = typeof measurement === "undefined" ? undefined : Shared.stirSpeedStep(measurement.stirSpeed)
                 if (step !== undefined)
                     dm.qmlStirSpeed = step
             } else if (changeMarking()) {
