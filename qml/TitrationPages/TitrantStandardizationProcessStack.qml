@@ -53,6 +53,11 @@ CustomStackView {
         id: titrantSetupMkaDynamic
         visible: false
     }
+    TitrantSetupMkaDynamic {
+        id: titrantSetupMka
+        onlySetup: true
+        visible: false
+    }
     Titration14 {
         id: titration14
         visible: false

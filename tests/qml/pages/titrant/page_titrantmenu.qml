@@ -250,4 +250,126 @@ TestCase {
         compare(window.processIndex, 1)
         compare(page.preStirValue, "30.5")
     }
+
+    function knownAddition(onlySetup, processVariant) {
+        return PageTest.find(window, "Setup Titrant", function (o) {
+            return o.multipleOptionsOrigin === (processVariant ? "mkaTitrantDynamic" : "mkaTitrant")
+                    && o.onlySetup === onlySetup
+        })
+    }
+
+    // "Save" of the setup-only steps: back to the page that opened the process, no process left.
+    function test_saveEndsTheProcess_data() {
+        return [
+            { tag: "regular", mka: false },
+            { tag: "known addition", mka: true }
+        ]
+    }
+
+    function test_saveEndsTheProcess(data) {
+        var page = data.mka ? knownAddition(true, true) : processOnly
+        verify(page !== null)
+        window.currentDynamicContent = processStack
+        titrationStack.push(processStack)
+        processStack.clear()
+        processStack.push(page)
+        titrant.concInputMode = "Manual Entry"
+        page.loadModelData()
+        compare(window.processIndex, data.mka ? 1 : -1)
+        verify(page.actionShown !== false)
+        compare(page.nextStepButton.text, "Save")
+        page.nextStepButton.clicked()
+        compare(window.processIndex, -1)
+        compare(titrationStack.currentItem !== processStack, true, "the process stack left the screen")
+        processStack.clear()
+    }
+
+    function test_knownAdditionStandardize() {
+        var page = knownAddition(false, true)
+        window.currentDynamicContent = processStack
+        processStack.clear()
+        processStack.push(page)
+        page.loadModelData()
+        compare(window.processIndex, 1)
+        compare(page.nextStepButton.text, "Standardize Titrant")
+        page.nextStepButton.clicked()
+        compare(processStack.currentItem.objectName, "Standardize Titrant Pre-Check")
+        compare(window.processIndex, 1)
+        processStack.clear()
+    }
+
+    function test_knownAdditionNextStep_data() {
+        return [
+            { tag: "default name", name: "NaOH", stored: "Ammonia (NH3)" },
+            { tag: "chosen name", name: "Iodide (I-)", stored: "Iodide (I-)" }
+        ]
+    }
+
+    function test_knownAdditionNextStep(data) {
+        var page = knownAddition(false, false)
+        titrant.titrantName = data.name
+        titrationStack.push(page)
+        page.loadModelData()
+        page.nextStepButton.clicked()
+        compare(titrant.titrantName, data.stored)
+        verify(titrationStack.currentItem !== page, "the known-addition titration step is on top")
+        compare(titrationStack.currentItem.objectName, "MKA-Setup Titration")
+    }
+
+    // A long list opens the option page; a stored user-defined name opens its entry page on
+    // top, once.
+    function test_titrantNameChoice() {
+        var options = findWhere(function (o) { return o.englishHeader3 !== undefined && o.originPage !== undefined })
+        var namePage = PageTest.find(window, "User Defined Titrant Name")
+        titrant.titrantName = "User Defined"
+        titrant.titrantName_userDefined = "Mine"
+        window.currentStack = window.methodStack
+        window.methodStack.push(step)
+        step.loadModelData()
+        var rowButton = PageTest.find(step, "row:Titrant Name")
+        verify(rowButton !== null)
+        step.rowMultipleOptions(0, rowButton)
+        compare(window.processIndex, -2)
+        compare(options.originPage, "phTitrant")
+        compare(window.methodStack.currentItem, namePage, "pushed on the method stack")
+        compare(namePage.titrantNameUserDefined, "Mine")
+        window.methodStack.pop()   // back to the option list
+        var depth = window.methodStack.depth
+        step.multipleOptionsCustomEntries(10, "Titrant Name")
+        compare(window.methodStack.depth, depth + 1, "a tick on User Defined opens the name page")
+        step.multipleOptionsCustomEntries(3, "Titrant Name")
+        compare(window.methodStack.depth, depth + 1, "any other tick opens nothing")
+        window.methodStack.pop(null)
+        window.currentStack = titrationStack
+        step.setMultipleOptions(1, "Titrant Name")
+        compare(titrant.titrantName, "HCl")
+        compare(row(step, "Titrant Name").isCustom, false)
+        compare(row(step, "Titrant Name").loadIndex, 1)
+    }
+
+    function test_processNameChoiceOpensOnce() {
+        window.currentDynamicContent = processStack
+        window.currentStack = titrationStack
+        titrant.titrantName = "User Defined"
+        process.loadModelData()
+        var rowButton = PageTest.find(process, "row:Titrant Name")
+        var depth = titrationStack.depth
+        process.rowMultipleOptions(0, rowButton)
+        compare(window.processIndex, 1)
+        compare(titrationStack.depth, depth + 2, "option list and name page")
+        compare(process.count, 1)
+        process.multipleOptionsCustomEntries(10, "Titrant Name")
+        compare(titrationStack.depth, depth + 2, "no second name page")
+    }
+
+    function test_stirSpeedChoice() {
+        titrant.concInputMode = "Standardization"
+        step.loadModelData()
+        measurement.stirSpeed = "Fast"
+        dm.qmlStirSpeed = 1
+        step.setMultipleOptions(2, "Stir Speed")
+        compare(titrant.stirSpeed, "Medium")
+        compare(dm.qmlStirSpeed, 4)
+        compare(row(step, "Stir Speed").loadIndex, 2)
+    }
 }

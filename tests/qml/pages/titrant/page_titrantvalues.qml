@@ -263,4 +263,16 @@ TestCase {
         compare(TitrantTest.row(mkaMenu, "Titrant Concentration").selector, data.text)
         compare(titrant.titrantConcentration, data.unit)
     }
+
+    // The unit word is stored as the untranslated text whatever the label shows.
+    function test_amountUnitIsStoredUntranslated() {
+        var page = valuePage("Standard Amount")
+        page.state = "volume"
+        page.unit = "Milliliter"   // as a translated label would read
+        enterAndSave(page, "25")
+        compare(titrant.standAmount_Unit, "mL")
+        compare(titrant.fixedStandAmountVolume, 25)
+        page.state = ""
+        page.unit = Qt.binding(function () { return page.volumeForm ? "mL" : "grams" })
+    }
 }
