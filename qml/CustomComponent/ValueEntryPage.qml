@@ -45,7 +45,8 @@ MainContentBackground {
     property var emptyValue: 0
 
     // --- target -------------------------------------------------------------------------------
-    // Model object and property that take the value, or a function(stored, isEmpty) that stores.
+    // Model object (the titration setup when none is given) and property that take the value,
+    // or a function(stored, isEmpty) that stores.
     property var targetModel: null
     property string targetProperty: ""
     property var store: null
@@ -87,6 +88,20 @@ MainContentBackground {
         if (value === undefined || value === null || isNaN(n))
             return ""
         return n.toFixed(decimals)
+    }
+
+    // The electrode kind of the method, read when asked (its setter raises no change signal);
+    // "" while there is no electrode setup.
+    function electrodeKind() {
+        return typeof electrode !== "undefined" ? electrode.electrodeType : ""
+    }
+
+    // Text of the titration setup's property `name`: with `decimals` decimals, or the shortest
+    // text without; "" while there is no titration setup.
+    function storedText(name, decimals) {
+        if (typeof titration === "undefined")
+            return ""
+        return (decimals === undefined || decimals < 0) ? plainText(titration[name]) : fixedText(titration[name], decimals)
     }
 
     // The shortest text of a model number, "" for a value that is not one.
@@ -147,8 +162,8 @@ MainContentBackground {
     function _write(stored, isEmpty) {
         if (store)
             store(stored, isEmpty)
-        else if (targetModel && targetProperty !== "")
-            targetModel[targetProperty] = stored
+        else if (targetProperty !== "")
+            (targetModel ? targetModel : titration)[targetProperty] = stored
     }
 
     function _pop() {
@@ -168,7 +183,7 @@ MainContentBackground {
             reload()
             return
         }
-        var type = electrode.electrodeType
+        var type = electrodeKind()
         var target = ""
         switch (reloadRule) {
         case "titration":
