@@ -372,4 +372,28 @@ TestCase {
         compare(dm.qmlStirSpeed, 4)
         compare(row(step, "Stir Speed").loadIndex, 2)
     }
+
+    // A different name chosen inside a running standardisation marks the titrant as changed;
+    // the same name, a setup-only edit or a stack that skips its setup does not.
+    function test_changeMarking_data() {
+        return [
+            { tag: "running", skip: false, mka: false, name: 1, changed: true },
+            { tag: "same name", skip: false, mka: false, name: 0, changed: false },
+            { tag: "setup skipped", skip: true, mka: false, name: 1, changed: false },
+            { tag: "known-addition stack", skip: false, mka: true, name: 1, changed: false }
+        ]
+    }
+
+    function test_changeMarking(data) {
+        processStack.skipSetup = data.skip
+        processStack.mkaType = data.mka
+        window.currentStack = titrationStack
+        titrant.titrantName = "NaOH"
+        process.loadModelData()
+        titrant.isTitrantChanged = false
+        process.setMultipleOptions(data.name, "Titrant Name")
+        compare(titrant.isTitrantChanged, data.changed)
+        processStack.skipSetup = true
+        processStack.mkaType = false
+    }
 }

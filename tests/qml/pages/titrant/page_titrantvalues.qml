@@ -275,4 +275,22 @@ TestCase {
         page.state = ""
         page.unit = Qt.binding(function () { return page.volumeForm ? "mL" : "grams" })
     }
+
+    // From a row of the standardisation step to its page and back through the process stack.
+    function test_roundTripFromTheProcessStep() {
+        var process = PageTest.find(window, "Setup Titrant", function (o) { return o.multipleOptionsOrigin === "phTitrantDynamic" && !o.onlySetup })
+        titrant.concInputMode = "Standardization"
+        titrant.standTechnique = "Preset End Pt."
+        titrant.endPointsValues = 4.005
+        process.loadModelData()
+        var at = process.indexOfElement("Endpoint Values")
+        var page = process.dropdownDatasource[at]
+        process.rowButtonPressed(at)
+        compare(window.processIndex, 1)
+        compare(page.endPointValue, "4.01")
+        enterAndSave(page, "6.25")
+        compare(titrant.endPointsValues, 6.25)
+        compare(processSpy.loads, 1)
+        compare(titrationStack.currentItem, menu)
+    }
 }
