@@ -41,3 +41,9 @@ function shortForm(value, decimals) {
         text = "0"
     return text
 }
+
+// `n` written with `dec` decimals (to the nearest) and read back as a number, so that trailing
+// zeros and a bare point disappear and single-precision noise is gone: 0.1f with 4 gives 0.1.
+function decimalValue(n, dec) {
+    return Number(fixedForm(n, dec))
+}

@@ -58,6 +58,11 @@ CustomStackView {
         id: titrantSetupMkaDynamic
         visible: false
     }
+    TitrantSetupMkaDynamic {
+        id: titrantSetupMka
+        onlySetup: true
+        visible: false
+    }
     Titration14 {
         id: titration14
         visible: false
