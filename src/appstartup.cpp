@@ -206,9 +206,14 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
         qWarning() << "AppStartup: the main window did not load";
         return false;
     }
-    m_mainWindow = engine.rootObjects().constFirst();
     // The report controller takes the window for screenshots (with the report generation).
+    connectMainWindow(engine.rootObjects().constFirst());
+    return true;
+}
 
+void AppStartup::connectMainWindow(QObject *window)
+{
+    m_mainWindow = window;
     // Back-end signals to the main window's functions; the other events (titration, curve,
     // calibration, dispense, rinse, USB, export, log and update signals) join with their parts.
     connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",
@@ -230,7 +235,11 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
     connectToMainWindow(m_mc, "qmlUnStableCalibration()", "unStableCalibration()");
     connectToMainWindow(m_mc, "stopQmlCalibration()", "stopQmlCalibration()");
     connectToMainWindow(m_mc, "showQmlSlopeError()", "showSlopeError()");
-    return true;
+    // The end of a manual rinse or dispense, for the burette page's two action buttons.
+    BuretteController *burette = BuretteController::bcPtr();
+    connectToMainWindow(burette, "qmlDispenseWait()", "qmlDispenseWait()");
+    connectToMainWindow(burette, "qmlDispenseCompleted()", "qmlDispenseCompleted()");
+    connectToMainWindow(burette, "qmlRinseCompleted()", "qmlRinseCompleted()");
 }
 
 void AppStartup::finish()

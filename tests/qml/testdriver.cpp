@@ -87,3 +87,11 @@ QString TestDriver::readFile(const QString &path) const
     QFile f(full);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
+
+bool TestDriver::connectMainWindow(QObject *window)
+{
+    if (!window || !m_connector)
+        return false;
+    m_connector(window);
+    return true;
+}

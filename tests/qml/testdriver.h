@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class SlaveSimHarness;
 
 class TestDriver : public QObject
@@ -36,9 +38,15 @@ public:
     // The text of a file under the sandbox root (`path` relative to it), or "".
     Q_INVOKABLE QString readFile(const QString &path) const;
 
+    // Connects the back end's signals to the functions of a main window the test created, as
+    // the program's start-up does for its own window; false when the runner offers no back end.
+    Q_INVOKABLE bool connectMainWindow(QObject *window);
+    void setMainWindowConnector(std::function<void(QObject *)> connector) { m_connector = std::move(connector); }
+
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
 
     QString m_root;
     SlaveSimHarness *m_simulator;
+    std::function<void(QObject *)> m_connector;
 };
