@@ -1,6 +1,5 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
-import QtGraphicalEffects 1.0
 import "../Background"
 import "../Buttons"
 
@@ -353,9 +352,7 @@ MainContentBackground {
                 width: 34
                 height: 34
                 source: paths.rinseIcon
-                visible: false
             }
-            ColorOverlay { anchors.fill: rinseIcon; source: rinseIcon; color: colors.whiteColor }
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 36
@@ -387,9 +384,7 @@ MainContentBackground {
                 width: 34
                 height: 34
                 source: paths.dispenseIcon
-                visible: false
             }
-            ColorOverlay { anchors.fill: dispenseIcon; source: dispenseIcon; color: colors.whiteColor }
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 36

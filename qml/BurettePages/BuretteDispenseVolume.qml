@@ -90,8 +90,9 @@ MainContentBackground {
 
         PickerRadioButton {
             id: continousRadioButton
-            width: 190
+            width: 200
             height: 40
+            leftPadding: 34
             autoExclusive: false
             checked: true
             enabled: !checked
@@ -108,8 +109,9 @@ MainContentBackground {
 
         PickerRadioButton {
             id: presetValueRadioButton
-            width: 190
+            width: 200
             height: 40
+            leftPadding: 34
             autoExclusive: false
             checked: false
             enabled: !checked
@@ -176,57 +178,69 @@ MainContentBackground {
             }
         }
 
-        Grid {
+        // The keys in four rows of four columns; "Save" spans the last three columns.
+        Column {
             id: keys
             x: 12
             y: 66
-            columns: 4
             spacing: 4
 
-            KeypadButton { text: "7"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "8"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "9"; onClicked: page.appendCharacter(text) }
-            Button {
-                id: deleteButton
-                objectName: "deleteButton"
-                width: 48
-                height: 36
-                background: Rectangle {
-                    radius: 5
-                    color: deleteButton.pressed ? colors.summerSkyColor : colors.solitudeColor
-                }
-                contentItem: Item {
-                    Image {
-                        anchors.centerIn: parent
-                        width: 32
-                        height: 24
-                        fillMode: Image.PreserveAspectFit
-                        source: paths.deleteIcon
+            Row {
+                spacing: 4
+                KeypadButton { text: "7"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "8"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "9"; onClicked: page.appendCharacter(text) }
+                Button {
+                    id: deleteButton
+                    objectName: "deleteButton"
+                    width: 48
+                    height: 36
+                    background: Rectangle {
+                        radius: 5
+                        color: deleteButton.pressed ? colors.summerSkyColor : colors.solitudeColor
                     }
-                    Rectangle {
-                        anchors.fill: parent
-                        color: colors.solitudeColor
-                        opacity: 0.5
-                        visible: deleteButton.pressed
+                    contentItem: Item {
+                        Image {
+                            anchors.centerIn: parent
+                            width: 32
+                            height: 24
+                            fillMode: Image.PreserveAspectFit
+                            source: paths.deleteIcon
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            color: colors.solitudeColor
+                            opacity: 0.5
+                            visible: deleteButton.pressed
+                        }
                     }
+                    onClicked: page.deleteCharacter()
                 }
-                onClicked: page.deleteCharacter()
             }
-            KeypadButton { text: "4"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "5"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "6"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "."; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "1"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "2"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "3"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "-"; onClicked: page.appendCharacter(text) }
-            KeypadButton { text: "0"; onClicked: page.appendCharacter(text) }
-            KeypadButton {
-                id: functionKeypadButton
-                objectName: "functionKeypadButton"
-                width: 48 * 3 + 4 * 2
-                text: qsTr("Save") + ls.translatedText
-                onClicked: page.savePreset()
+            Row {
+                spacing: 4
+                KeypadButton { text: "4"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "5"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "6"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "."; onClicked: page.appendCharacter(text) }
+            }
+            Row {
+                spacing: 4
+                KeypadButton { text: "1"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "2"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "3"; onClicked: page.appendCharacter(text) }
+                KeypadButton { text: "-"; onClicked: page.appendCharacter(text) }
+            }
+            Row {
+                spacing: 4
+                KeypadButton { text: "0"; onClicked: page.appendCharacter(text) }
+                KeypadButton {
+                    id: functionKeypadButton
+                    objectName: "functionKeypadButton"
+                    width: 48 * 3 + 4 * 2
+                    text: qsTr("Save") + ls.translatedText
+                    onClicked: page.savePreset()
+                }
             }
         }
     }
