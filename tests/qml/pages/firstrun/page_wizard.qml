@@ -173,6 +173,20 @@ TestCase {
         compare(step.textInput1.text, "")
         compare(step.errorMessage.visible, false)
         step.forceActiveFocus()
+        // Back puts the name the settings hold into the field and hides the refusal.
+        step.textInput1.text = "Draft"
+        step.popupButton1.clicked()
+        compare(stack.currentItem, page("Setup08"))
+        stack.pop()
+        setup.instrumentName = "Kept"
+        step.textInput1.text = "Bench$"
+        step.popupButton1.clicked()
+        compare(step.errorMessage.visible, true)
+        step.popupAlternateButton1.clicked()
+        compare(step.textInput1.text, "Kept")
+        compare(step.errorMessage.visible, false)
+        compare(stack.currentItem, page("Setup06"))
+        page("Setup06").popupButton1.clicked()
         step.textInput1.text = "Bench 14 chars"
         step.popupButton1.clicked()
         compare(setup.instrumentName, "Bench 14 chars")
