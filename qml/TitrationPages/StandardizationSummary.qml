@@ -8,4 +8,6 @@ MainContentBackground {
     objectName: "Standardization Summary"
     visible: false
     header3Text: "StandardizationSummary"
+    property bool fromStandardizationLog: false
+    function injectSummaryModel() { console.log("StandardizationSummary.injectSummaryModel") }
 }

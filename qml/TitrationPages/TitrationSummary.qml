@@ -8,6 +8,14 @@ MainContentBackground {
     objectName: "Titration Summary"
     visible: false
     header3Text: "TitrationSummary"
+    property var electrodeObj
+    property var titrantObj
+    property var titrationObj
+    property var methodObj
+    property var titrationModelObj
+    property var standardisationId
+    property bool fromTitrationLog: false
+    property var titrationlogmodelObj: titrationLogModel
     function injectSummaryModel() { console.log("TitrationSummary.injectSummaryModel") }
     function updateBlankConcentration() { console.log("TitrationSummary.updateBlankConcentration") }
 }
