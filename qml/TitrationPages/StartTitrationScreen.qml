@@ -177,8 +177,11 @@ MainContentBackground {
     function getImagesOfCycle() {
         if (dm.deviceMode !== "Titration" && dm.deviceMode !== "Standardization")
             return
+        // The capture arrives a frame later, perhaps after the next cycle began: it is stored
+        // with the cycle it was taken of.
+        var cycleNo = runtitration.cycleno
         chartView.grabToImage(function (result) {
-            runtitration.insertCycleImage(result.image)
+            runtitration.insertCycleImageFor(cycleNo, result.image)
         })
         count += 1
     }

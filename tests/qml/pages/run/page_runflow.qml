@@ -30,12 +30,12 @@ TestCase {
         titration.titrationTechnique = "Equivalence Pt."
         titration.displayUnits = "pH"
         titration.noOfEndPoints = 1
-        titration.maxTotalTitrantVolume = 1.3
-        titration.preDoseTitrantVolume = 0.7
+        titration.maxTotalTitrantVolume = 1.15
+        titration.preDoseTitrantVolume = 0.9
         titration.preStirDuration = 0
         titration.stirSpeed = "Fast"
         titration.titrationProcessControl = "User Defined"
-        titration.deltaE = 15
+        titration.deltaE = 40
         titration.deltaVmin = 0.01
         titration.deltaVmax = 0.3
         titration.stablityCriteria = 10
