@@ -100,7 +100,12 @@ ListView {
 
     // Volumes of the second and third end point: rounded half up to thousandths first.
     function roundedVolume(v) {
-        return (Math.round(v * 1000) / 1000).toFixed(3)
+        return v === undefined ? "" : (Math.round(v * 1000) / 1000).toFixed(3)
+    }
+
+    // A concentration in the shared number form; nothing while a row is being removed.
+    function concText(value, unit) {
+        return value === undefined ? "" : sigFigsDec(value, 4, 5) + " " + unit
     }
 
     Component {
@@ -139,7 +144,7 @@ ListView {
                 id: conc1Text
                 x: 90; y: 42; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: sigFigsDec(cycleCalCon, 4, 5) + (dm.blankTitrationMode ? " mmol" : " " + concUnit) + ls.translatedText
+                text: control.concText(cycleCalCon, dm.blankTitrationMode ? "mmol" : concUnit) + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true
@@ -157,7 +162,7 @@ ListView {
                 id: volume1Text
                 x: 90; y: 64; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: (control.isIseMka ? slope.toFixed(1) + "mV/dec" : cycleVeqp.toFixed(3) + " mL") + ls.translatedText
+                text: (cycleVeqp === undefined ? "" : control.isIseMka ? slope.toFixed(1) + "mV/dec" : cycleVeqp.toFixed(3) + " mL") + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true
@@ -175,7 +180,7 @@ ListView {
                 id: conc2Text
                 x: 90; y: 93; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: (control.isIseMka ? "0" : sigFigsDec(cycleCalCon2, 4, 5) + " " + concUnit) + ls.translatedText
+                text: (control.isIseMka ? "0" : control.concText(cycleCalCon2, concUnit)) + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true
@@ -210,7 +215,7 @@ ListView {
                 id: conc3Text
                 x: 90; y: 144; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: (control.isIseMka ? "0" : sigFigsDec(cycleCalCon3, 4, 5) + " " + concUnit) + ls.translatedText
+                text: (control.isIseMka ? "0" : control.concText(cycleCalCon3, concUnit)) + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true
