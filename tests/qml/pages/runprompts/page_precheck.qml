@@ -160,4 +160,48 @@ TestCase {
         window.currentStack.pop()
         window.processIndex = -1
     }
+
+    // The standardisation stack empties down to its first page, by its flags.
+    function test_standardisationStack() {
+        var stack = PageTest.find(window, "processStack", function (o) { return o.standardizationSummary !== undefined })
+        stack.skipSetup = true
+        stack.initStack()
+        stack.push(stack.standardizationSummary)
+        compare(stack.depth, 2)
+        stack.skipSetup = false
+        stack.onlySetup = true
+        stack.mkaType = true
+        stack.initStack()
+        compare(stack.depth, 1)
+        compare(stack.currentItem.onlySetup, true)
+        stack.skipSetup = true
+        stack.onlySetup = false
+        stack.mkaType = false
+        stack.initStack()
+        compare(stack.currentItem.objectName, "Standardize Titrant Pre-Check")
+    }
+
+    // "Titrant Standardized": Continue opens the titration pre-check above the process, or
+    // after a repeated titration goes back to it; the close button goes home.
+    function test_titrantStandardizedPopup() {
+        var popup = PageTest.find(window, "Titration15")
+        var home = window.currentStack.get(0)
+        window.currentStack.pop(null)
+        popup.isFromRepeatButton = false
+        window.showPopup(popup)
+        popup.popupButton1.clicked()
+        verify(!popup.visible)
+        compare(window.currentStack.currentItem, precheck)
+        window.currentStack.push(PageTest.find(window, "Titration Summary"))
+        popup.isFromRepeatButton = true
+        window.processIndex = 1
+        window.showPopup(popup)
+        popup.popupButton1.clicked()
+        compare(window.currentStack.currentItem, precheck)
+        compare(window.processIndex, -1)
+        window.showPopup(popup)
+        popup.button1.clicked()
+        compare(window.currentStack.currentItem, home)
+        popup.isFromRepeatButton = false
+    }
 }
