@@ -185,7 +185,7 @@ MainContentBackground {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         font.pixelSize: 31
-        font.family: isDynamic ? "" : robotoRegular.name
+        font.family: robotoRegular.name
         color: colors.arsenicColor
     }
 

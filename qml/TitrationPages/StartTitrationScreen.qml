@@ -165,6 +165,11 @@ MainContentBackground {
         }
     }
 
+    // The method's name may have changed without a signal since the binding last ran.
+    function refreshMethodOrTechnique() {
+        methodOrTechnique = Qt.binding(function () { return setMethodOrTechnique() })
+    }
+
     function setMethodOrTechnique() {
         if (method.methodName !== "")
             return method.methodName
@@ -240,6 +245,7 @@ MainContentBackground {
         if (titrationRunning)
             return
         titrationRunning = true
+        refreshMethodOrTechnique()
         titrationButton.visible = true
         completeButton.visible = false
         titrationButton.text = qsTr("Stop Cycle") + ls.translatedText
@@ -280,6 +286,7 @@ MainContentBackground {
             return
         }
         titrationRunning = true
+        refreshMethodOrTechnique()
         clearCurve(-9999)
         runtitration.cycleno = cycleIndex
         var kind = runKind()
