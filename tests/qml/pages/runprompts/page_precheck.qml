@@ -136,6 +136,7 @@ TestCase {
         titrant.standAmount = data.amount
         titrant.standAmount_Value = 0.25
         standard.errorMessageVisibility = true
+        window.currentStack.pop(null)
         window.currentStack.push(loader)
         loader.skipSetup = true
         loader.initStack()
@@ -203,5 +204,32 @@ TestCase {
         popup.button1.clicked()
         compare(window.currentStack.currentItem, home)
         popup.isFromRepeatButton = false
+    }
+
+    // "Complete" of a standardisation: the standardisation log only, its summary, and the
+    // sample identifier left alone.
+    function test_standardisationComplete() {
+        var stack = PageTest.find(window, "processStack", function (o) { return o.standardizationSummary !== undefined })
+        titrant.standAmount = "Fixed Weight"
+        titration.sampleID = "Auto-Incremental"
+        titration.sampleIDValue = "Std_001"
+        precheck.standardizeButton.clicked()          // loads the standardisation process
+        compare(window.processIndex, 1)
+        compare(stack.currentItem.objectName, "Standardize Titrant Pre-Check")
+        stack.currentItem.interiorSettingsBlueButton1.clicked()
+        var screen = window.currentFullscreen
+        verify(screen.visible)
+        screen.isStopButtonClicked = true
+        screen.stop()
+        var titrationLogs = dm.logMethods(1)
+        var standardisationLogs = dm.logMethods(2)
+        screen.completeButton.clicked()
+        compare(dm.logMethods(2), standardisationLogs + 1)
+        compare(dm.logMethods(1), titrationLogs)
+        compare(stack.currentItem, stack.standardizationSummary)
+        compare(titration.sampleIDValue, "Std_001")
+        wait(300)
+        verify(!screen.visible)
+        titration.sampleID = "None"
     }
 }
