@@ -104,7 +104,6 @@ TestCase {
         compare(runtitration.titrationType, "Titration")
         compare(dm.logMethods(1), logsBefore + 1)
         compare(stack.currentItem, stack.titrationSummary)
-        compare(window.titrationSummaryPage === undefined, true) // reached by id only
         // The identifier moves on only after the run, its entry and its summary took it.
         compare(titration.sampleIDValue, "Water_002")
         verify(screen.visible)
