@@ -63,6 +63,15 @@ TestCase {
         compare(prompt.state, "volume")
         verify(testDriver.click(window, 341, 237))           // the amount field
         tryVerify(function () { return prompt.textInput.activeFocus })
+        verify(testDriver.typeText(window, "0"))
+        verify(testDriver.key(window, "Return"))
+        tryVerify(function () { return !prompt.textInput.activeFocus })
+        verify(testDriver.click(window, 428, 366))           // Save-Run: refused
+        tryVerify(function () { return prompt.errorMessageVisibility })
+        verify(prompt.visible)
+        verify(testDriver.grab(window, "2a-refused") !== "")
+        verify(testDriver.click(window, 341, 237))
+        tryVerify(function () { return prompt.textInput.activeFocus })
         verify(testDriver.typeText(window, "10"))
         verify(testDriver.key(window, "Return"))
         tryVerify(function () { return !prompt.textInput.activeFocus })
