@@ -688,8 +688,4 @@ MainContentBackground {
         height: 229
         flickable: titrationSetupMenu
     }
-
-    function loadModelData() {
-        console.log("TitrationSetupMKA.loadModelData")
-    }
 }
