@@ -34,6 +34,6 @@ LogListPage {
 
     Connections {
         target: dm
-        onCalibrationLogListChanged: page.appendLast(dm.calibratoinLogList)
+        function onCalibrationLogListChanged() { page.appendLast(dm.calibratoinLogList) }
     }
 }

@@ -37,7 +37,7 @@ MainContentBackground {
     }
 
     Column {
-        x: 55
+        x: 30
         y: 132
         spacing: 8
 

@@ -143,12 +143,14 @@ MainContentBackground {
     SummaryButton {
         id: recyclebinButton
         objectName: "logDeleteButton"
-        x: 244
+        x: actions.x + 244
         y: 400
         width: 60
         height: 60
         label: ""
         onClicked: page.confirmDelete()
+        // The sky-blue icon drawn white on the button; without shaders (software rendering)
+        // the tint is not drawn, and the icon stands on a white disc as the print icon does.
         Image {
             id: trashIcon
             anchors.centerIn: parent
@@ -156,6 +158,15 @@ MainContentBackground {
             height: 40
             fillMode: Image.PreserveAspectFit
             source: paths.deleteTrash
+            visible: false
+        }
+        ColorOverlay { id: trashTint; anchors.fill: trashIcon; source: trashIcon; color: colors.whiteColor }
+        Rectangle {
+            visible: trashTint.GraphicsInfo.api === GraphicsInfo.Software
+            anchors.centerIn: parent
+            width: 46; height: 46; radius: 23
+            color: colors.whiteColor
+            Image { anchors.centerIn: parent; width: 36; height: 36; fillMode: Image.PreserveAspectFit; source: paths.deleteTrash }
         }
     }
 }

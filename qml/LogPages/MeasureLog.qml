@@ -31,6 +31,6 @@ LogListPage {
 
     Connections {
         target: dm
-        onMeasuresChanged: page.appendLast(dm.measures)
+        function onMeasuresChanged() { page.appendLast(dm.measures) }
     }
 }

@@ -48,6 +48,6 @@ LogListPage {
 
     Connections {
         target: dm
-        onStandLogListChanged: page.appendLast(dm.standLogList)
+        function onStandLogListChanged() { page.appendLast(dm.standLogList) }
     }
 }

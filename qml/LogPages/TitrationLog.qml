@@ -91,6 +91,6 @@ LogListPage {
 
     Connections {
         target: dm
-        onTitrationLogListChanged: page.appendLast(dm.titrationLogList)
+        function onTitrationLogListChanged() { page.appendLast(dm.titrationLogList) }
     }
 }

@@ -54,8 +54,10 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(QVariantList measures MEMBER measures NOTIFY measuresChanged)
 public:
     int rinseCycles = 3;
+    QVariantList measures;
     int methodCount = 0;
     bool logsHoldRows = false;
     QStringList calls;
@@ -75,6 +77,11 @@ public slots:
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
+    // The log lists' change signals, which the log pages listen to.
+    void titrationLogListChanged();
+    void standLogListChanged();
+    void calibrationLogListChanged();
+    void measuresChanged();
 };
 
 class FakeLs : public QObject

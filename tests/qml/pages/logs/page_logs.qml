@@ -322,7 +322,7 @@ TestCase {
         verify(!measureLog.rowDivider)
         var second = Fixture.storeMeasurement(this, { value: 7.0, resolution: 0.01, sampleIdValue: "B" })
         var third = Fixture.storeMeasurement(this, { readMode: "ISE", value: 12.3456, resolution: 0.001, unit: "None", sampleIdValue: "C" })
-        spreadTimes("measurementLogTable")
+        // Entries logged within the same second still come newest first.
         enterLogs()
         compare(entryIds(measureLog), [third, second, first])
         verify(measureLog.rowDivider)
