@@ -8,8 +8,8 @@ LogListPage {
     header3Text: qsTr("Calibration Log") + ls.translatedText
     exportIndex: 2
     deleteIndex: 3
-    headings: [{ text: "No.", x: 0, width: 32 }, { text: "Name", x: 62, width: 130 },
-               { text: "Date/Time", x: 222, width: 76 }]
+    headings: [{ text: QT_TRANSLATE_NOOP("LogListPage", "No."), x: 0, width: 32 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Name"), x: 62, width: 130 },
+               { text: QT_TRANSLATE_NOOP("LogListPage", "Date/Time"), x: 222, width: 76 }]
 
     cellsFor: function (control, index) {
         if (!control)

@@ -10,8 +10,8 @@ LogListPage {
     rowDivider: dm.measures.length > 1
     exportIndex: 3
     deleteIndex: 4
-    headings: [{ text: "No.", x: 0, width: 32 }, { text: "Sample ID", x: 62, width: 130 },
-               { text: "Date/Time", x: 222, width: 76 }, { text: "Value", x: 340, width: 60 }]
+    headings: [{ text: QT_TRANSLATE_NOOP("LogListPage", "No."), x: 0, width: 32 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Sample ID"), x: 62, width: 130 },
+               { text: QT_TRANSLATE_NOOP("LogListPage", "Date/Time"), x: 222, width: 76 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Value"), x: 340, width: 60 }]
 
     cellsFor: function (control, index) {
         if (!control)

@@ -8,8 +8,8 @@ LogListPage {
     header3Text: qsTr("Titrant Log") + ls.translatedText
     exportIndex: 1
     deleteIndex: 2
-    headings: [{ text: "No.", x: 0, width: 32 }, { text: "Titrant Name", x: 62, width: 150 },
-               { text: "Date/Time", x: 222, width: 76 }, { text: "Conc.", x: 340, width: 60 }]
+    headings: [{ text: QT_TRANSLATE_NOOP("LogListPage", "No."), x: 0, width: 32 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Titrant Name"), x: 62, width: 150 },
+               { text: QT_TRANSLATE_NOOP("LogListPage", "Date/Time"), x: 222, width: 76 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Conc."), x: 340, width: 60 }]
 
     function titrantNameOf(titrantSetup) {
         var name = titrantSetup.titrantName === "User Defined" ? titrantSetup.titrantName_userDefined

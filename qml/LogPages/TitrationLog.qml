@@ -8,8 +8,8 @@ LogListPage {
     header3Text: qsTr("Titration Log") + ls.translatedText
     exportIndex: 0
     deleteIndex: 1
-    headings: [{ text: "No.", x: 0, width: 32 }, { text: "Name", x: 62, width: 130 },
-               { text: "Date/Time", x: 222, width: 76 }, { text: "Avg", x: 340, width: 60 }]
+    headings: [{ text: QT_TRANSLATE_NOOP("LogListPage", "No."), x: 0, width: 32 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Name"), x: 62, width: 130 },
+               { text: QT_TRANSLATE_NOOP("LogListPage", "Date/Time"), x: 222, width: 76 }, { text: QT_TRANSLATE_NOOP("LogListPage", "Avg"), x: 340, width: 60 }]
 
     // Electrode type of the entry opened last.
     property string electrodeType: ""

@@ -184,6 +184,30 @@ TestCase {
         compare(logStack.currentItem, titrationLog)
     }
 
+    function test_bb_rowCellsFitTheirPlaces() {
+        var longId = Fixture.storeTitration(this, { sampleID: "Manual", sampleIDValue: "Raw water intake north basin sample twelve" })
+        spreadTimes("titrationLogTable")
+        enterLogs()
+        log01.interiorSettingsButton1.clicked()
+        compare(logStack.currentItem, titrationLog)
+        var view = titrationLog.titrationLogListView
+        view.positionViewAtBeginning()
+        view.forceLayout()
+        var rows = PageTest.findAll(view.contentItem, "logRow")
+        var longRow = rows.filter(function (r) { return r.entry.id === longId })[0]
+        var shortRow = rows.filter(function (r) { return r.entry.id !== longId })[0]
+        var name = PageTest.find(longRow, "logRowName")
+        // A long name wraps and shrinks into its 130 x 40 cell; a short one keeps 16 px.
+        verify(name.lineCount >= 2)
+        verify(name.contentHeight <= 40, "height " + name.contentHeight)
+        verify(name.contentWidth <= 130)
+        compare(PageTest.find(shortRow, "logRowName").fontInfo.pixelSize, 16)
+        // The date and time wraps onto two lines in its cell.
+        compare(PageTest.find(longRow, "logRowDateTime").lineCount, 2)
+        verify(longRow.divider)
+        logStack.pop()
+    }
+
     function test_c_titrationEntryOpensAsStored() {
         enterLogs()
         var ids = entryIds(titrationLog)
