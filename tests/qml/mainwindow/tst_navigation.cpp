@@ -358,8 +358,9 @@ void tst_Navigation::processStarts()
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
     } else if (stack == QLatin1String("titrantStandardizationProcessStack")) {
-        // So does the titrant standardisation stack's, on its titrant setup page.
-        QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrantSetupDynamic.reInitializeUI")), reload);
+        // So does the titrant standardisation stack's, on its titrant setup page (which loads
+        // the method's titrant: its debug line names it).
+        QCOMPARE(MainWindowFixture::logged(QStringLiteral("Called from dynamic Sodium (Na+)")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
     } else {
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
