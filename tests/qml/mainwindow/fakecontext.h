@@ -267,8 +267,6 @@ public:
     QStringList calls;
     // The method's own setups are this object too, as far as the home page reads them.
     QObject *self() { return this; }
-    // As the titration log model: no log entry to store results into.
-    Q_INVOKABLE bool hasEntry() const { return false; }
     int id = 0;
     bool isNewTitrationProcessStarted = false;
     double blankConcentration = 1.5;
