@@ -54,11 +54,13 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(QVariantList measures MEMBER measures NOTIFY measuresChanged)
     Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
 public:
     int rinseCycles = 3;
+    QVariantList measures;
     QObject *titrationModel = nullptr;
     bool stirrerState = false;
     bool blankTitrationMode = false;
@@ -82,6 +84,11 @@ public slots:
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
+    // The log lists' change signals, which the log pages listen to.
+    void titrationLogListChanged();
+    void standLogListChanged();
+    void calibrationLogListChanged();
+    void measuresChanged();
 };
 
 class FakeLs : public QObject
