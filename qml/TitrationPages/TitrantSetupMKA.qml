@@ -17,6 +17,10 @@ MainContentBackground {
         console.log("TitrantSetupMKA.multipleOptionsCustomEntries", selectedIndex, title)
     }
 
+    function loadModelData() {
+        console.log("TitrantSetupMKA.loadModelData")
+    }
+
     function reInitializeUI() {
         console.log("TitrantSetupMKA.reInitializeUI")
     }

@@ -8,6 +8,11 @@ MainContentBackground {
     objectName: "Titration05"
     visible: false
     header3Text: "Titration05"
+    property string electrodeType: "pH"
+
+    function loadModelData() {
+        console.log("Titration05.loadModelData")
+    }
 
     function setMultipleOptions(selectedIndex, title) {
         console.log("Titration05.setMultipleOptions", selectedIndex, title)

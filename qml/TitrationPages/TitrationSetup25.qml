@@ -8,4 +8,22 @@ MainContentBackground {
     objectName: "TitrationSetup25"
     visible: false
     header3Text: "TitrationSetup25"
+    property bool isManual: false
+    property string textInputLastValue: ""
+    property string sampleId: ""
+    property alias rectBorder: rectBorder
+
+    function setManual(manual) {
+        isManual = manual
+        console.log(">>>> ismanual " + manual)
+    }
+
+    function errorMessageVisible() {
+        console.log("TitrationSetup25.errorMessageVisible")
+    }
+
+    Rectangle {
+        id: rectBorder
+        visible: false
+    }
 }

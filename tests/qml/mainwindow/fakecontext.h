@@ -66,6 +66,7 @@ public slots:
     void getLoadedMspVersion() { ++mspVersionRequests; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
+    void getMeasureFromDB() { calls << QStringLiteral("getMeasureFromDB"); }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
@@ -160,7 +161,15 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
     Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
+    Q_PROPERTY(QString electrodeName MEMBER electrodeName NOTIFY valueChanged)
+    Q_PROPERTY(double resolution MEMBER resolution NOTIFY valueChanged)
+    Q_PROPERTY(QString bufferGroup MEMBER bufferGroup NOTIFY valueChanged)
+    Q_PROPERTY(QString iseType MEMBER iseType NOTIFY valueChanged)
 public:
+    QString electrodeName;
+    double resolution = 0.001;
+    QString bufferGroup = QStringLiteral("USA");
+    QString iseType = QStringLiteral("Ammonia (NH3)");
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -185,6 +194,12 @@ public:
     QString lastStandardization;
 public slots:
     void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    int checkDecimal(double value) const
+    {
+        const QString text = QString::number(value, 'g', 6);
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    }
     void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
     void setTitrantSetupValues(const QString &type, bool standardizing)
     {
@@ -207,6 +222,8 @@ struct FakeContext
     FakeSetupPart titrant;
     FakeSetupPart titration;
     FakeSetupPart method;
+    // The measurement's working copy, as far as an option-list answer writes it.
+    FakeSetupPart measurementTemp;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
