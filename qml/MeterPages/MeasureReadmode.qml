@@ -312,7 +312,9 @@ MainContentBackground {
             radius: 10
             color: colors.summerSkyColor
             Image { anchors.centerIn: parent; source: paths.sensorImage }
-            MouseArea { anchors.fill: parent; onClicked: page.openSetup() }
+            signal clicked()
+            onClicked: page.openSetup()
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         Rectangle {
             id: calibrationButton
@@ -322,7 +324,9 @@ MainContentBackground {
             radius: 10
             color: colors.summerSkyColor
             Image { anchors.centerIn: parent; source: paths.reloadImage }
-            MouseArea { anchors.fill: parent; onClicked: page.calibrate() }
+            signal clicked()
+            onClicked: page.calibrate()
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         Rectangle {
             id: button4
@@ -332,7 +336,9 @@ MainContentBackground {
             radius: 10
             color: colors.summerSkyColor
             Image { anchors.centerIn: parent; source: paths.saveImage }
-            MouseArea { anchors.fill: parent; onClicked: page.saveReading() }
+            signal clicked()
+            onClicked: page.saveReading()
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         StirComponent {
             id: stirComponent
