@@ -13,9 +13,8 @@ MainContentBackground {
     objectName: "Measure ReadMode"
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Measure ") + (live ? measurement.readMode + " "
-                                     + (measurement.readMode === "ISE" ? measurement.iseType : "") : "")
-                 + ls.translatedText
+    // The ISE type is written without a change signal: the header follows it with each reading.
+    header3Text: qsTr("Measure ") + (live ? headerMode(measurement.readMode, measurement.mV) : "") + ls.translatedText
 
     // The next save first advances the automatic sample identifier.
     property bool isAutoIncremented: false
@@ -38,6 +37,10 @@ MainContentBackground {
     readonly property real overRange: 2000.9
 
     // --- texts ---------------------------------------------------------------------------------
+    function headerMode(readMode, reading) {
+        return readMode + " " + (readMode === "ISE" ? measurement.iseType : "")
+    }
+
     function countDecimal(value) {
         if (value === Math.floor(value))
             return 0
