@@ -82,7 +82,7 @@ TestCase {
         compare(page.sampleLabel.text, "")
         compare(page.sensorLabel.text, "F-ISE")
         setup.temperatureFormat_Index = 1
-        measurement.mV = 12.5                   // the next reading shows the new unit
+        measurement.isATC = true                // the next reading shows the new unit
         compare(page.temperatureLabel.text, "77.0°F")
         setup.temperatureFormat_Index = 0
         reading({ readMode: "pH", directMeasurementUnit: "pH", isATC: false, sampleIdValue: "S_004" })
