@@ -315,6 +315,10 @@ MainContentBackground {
             updateTitrationSetupModel(itemIndex)
             measurementTemp.readMode = itemString
             resetForReadMode(itemString)
+            // The ion rows show the defaults just written, not the values before the reset.
+            setIndexFor(indexOfElementIn(measurementTemp.iseType, iseTypeModel), "ISE Type")
+            setIndexFor(indexOfElementIn(measurementTemp.directMeasurementUnit, directMeasureUnitsModel),
+                        "Direct Measure Units")
             dm.qmlStirSpeed = 3
             electrodeCalibrationProcessStack.resetmeasureByElectrodeType()
         } else if (title === "Resolution") {

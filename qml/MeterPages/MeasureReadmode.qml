@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtGraphicalEffects 1.0
 import "../Background"
 import "../CustomComponent"
 import "../CustomComponent/SharedFunctions.js" as Shared
@@ -13,8 +14,15 @@ MainContentBackground {
     objectName: "Measure ReadMode"
     visible: false
     color: colors.azureColor
-    // The ISE type is written without a change signal: the header follows it with each reading.
-    header3Text: qsTr("Measure ") + (live ? headerMode(measurement.readMode, measurement.mV) : "") + ls.translatedText
+    // The ISE type is written without a change signal: the header follows it with each reading
+    // and whenever the page comes back on top (after the setup page's "Save").
+    header3Text: qsTr("Measure ") + (live ? headerMode(measurement.readMode, measurement.mV, shownCount) : "")
+                 + ls.translatedText
+    property int shownCount: 0
+    onVisibleChanged: {
+        if (visible)
+            shownCount += 1
+    }
 
     // The next save first advances the automatic sample identifier.
     property bool isAutoIncremented: false
@@ -37,7 +45,7 @@ MainContentBackground {
     readonly property real overRange: 2000.9
 
     // --- texts ---------------------------------------------------------------------------------
-    function headerMode(readMode, reading) {
+    function headerMode(readMode, reading, shown) {
         return readMode + " " + (readMode === "ISE" ? measurement.iseType : "")
     }
 
@@ -156,6 +164,30 @@ MainContentBackground {
 
     function unStableMeasurement() {
         animateImageTimer.start()
+    }
+
+    // A 60 x 60 blue button with a white-tinted icon.
+    component IconButton: Rectangle {
+        property alias iconSource: icon.source
+        signal clicked()
+        width: 60
+        height: 60
+        radius: 10
+        color: colors.summerSkyColor
+        Image {
+            id: icon
+            anchors.centerIn: parent
+            visible: false
+        }
+        ColorOverlay {
+            anchors.fill: icon
+            source: icon
+            color: colors.whiteColor
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
     }
 
     Timer {
@@ -307,41 +339,23 @@ MainContentBackground {
         anchors.bottomMargin: 20
         spacing: 10
 
-        Rectangle {
+        IconButton {
             id: button3
             objectName: "measureSetupButton"
-            width: 60
-            height: 60
-            radius: 10
-            color: colors.summerSkyColor
-            Image { anchors.centerIn: parent; source: paths.sensorImage }
-            signal clicked()
+            iconSource: paths.sensorImage
             onClicked: page.openSetup()
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        Rectangle {
+        IconButton {
             id: calibrationButton
             objectName: "measureCalibrationButton"
-            width: 60
-            height: 60
-            radius: 10
-            color: colors.summerSkyColor
-            Image { anchors.centerIn: parent; source: paths.reloadImage }
-            signal clicked()
+            iconSource: paths.reloadImage
             onClicked: page.calibrate()
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        Rectangle {
+        IconButton {
             id: button4
             objectName: "measureSaveButton"
-            width: 60
-            height: 60
-            radius: 10
-            color: colors.summerSkyColor
-            Image { anchors.centerIn: parent; source: paths.saveImage }
-            signal clicked()
+            iconSource: paths.saveImage
             onClicked: page.saveReading()
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         StirComponent {
             id: stirComponent

@@ -18,6 +18,8 @@ MainContentBackground {
     header3Text: qsTr("Setup Electrode | 1 of 3") + ls.translatedText
     imageAvilable: true
     imageSource: paths.electrodeLarge
+    // The header is longer than the frame's default label: the image follows its end.
+    headerLabel.width: headerLabel.implicitWidth
 
     // The titration-step variant (Titration04) instead of the calibration-process variant.
     property bool titrationStep: false

@@ -113,9 +113,10 @@ TestCase {
             compare(t.significantDigits, 4)
             compare(field("Significant Digits", "loadIndex"), 3)
         }
-        if (data.to === "ISE" && data.from !== "ISE") {
-            compare(field("ISE Type", "loadIndex"), 10, "Fluoride (F-), the working copy before the reset")
-            compare(field("Direct Measure Units", "loadIndex"), 2, "mg/L, likewise")
+        if (data.to === "ISE") {
+            // The rows show what "Save" would commit: the defaults, not the values before them.
+            compare(field("ISE Type", "loadIndex"), 0, "Ammonia (NH3)")
+            compare(field("Direct Measure Units", "loadIndex"), 0, "ppm")
         }
         // Committed settings are untouched until "Save".
         compare(measurement.readMode, data.from)
