@@ -1,6 +1,5 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
-import QtGraphicalEffects 1.0
 import "../Background"
 import "../CustomComponent"
 import "../CustomComponent/SharedFunctions.js" as Shared
@@ -166,7 +165,7 @@ MainContentBackground {
         animateImageTimer.start()
     }
 
-    // A 60 x 60 blue button with a white-tinted icon.
+    // A 60 x 60 blue button with a white icon.
     component IconButton: Rectangle {
         property alias iconSource: icon.source
         signal clicked()
@@ -177,12 +176,6 @@ MainContentBackground {
         Image {
             id: icon
             anchors.centerIn: parent
-            visible: false
-        }
-        ColorOverlay {
-            anchors.fill: icon
-            source: icon
-            color: colors.whiteColor
         }
         MouseArea {
             anchors.fill: parent
@@ -342,19 +335,19 @@ MainContentBackground {
         IconButton {
             id: button3
             objectName: "measureSetupButton"
-            iconSource: paths.sensorImage
+            iconSource: paths.sensorWhiteImage
             onClicked: page.openSetup()
         }
         IconButton {
             id: calibrationButton
             objectName: "measureCalibrationButton"
-            iconSource: paths.reloadImage
+            iconSource: paths.reloadWhiteImage
             onClicked: page.calibrate()
         }
         IconButton {
             id: button4
             objectName: "measureSaveButton"
-            iconSource: paths.saveImage
+            iconSource: paths.saveWhiteImage
             onClicked: page.saveReading()
         }
         StirComponent {
