@@ -246,6 +246,11 @@ TestCase {
 
     function test_calibrateFromHome() {
         p.sideBar.switchToHome(false)
+        dm.reInitializeMethodModel(setup.currentMethodId)
+        var titrantUpdated = titrant.mupdatedAt
+        titrant.titrantName = "Cerium(IV)"
+        titration.sampleAmountValue = 12.5
+        wait(1100)                              // a new update time would differ from the stored one
         electrode.electrodeType = "Redox"
         electrode.electrodeName = "ORP 2"
         p.dynamicLoader.loadElectrodeCalibrationWithSetup()
@@ -265,6 +270,15 @@ TestCase {
         compare(p.successPopup.fromHomeCalibrationButton, true)
         verify(process.dbTimer.running)
         tryCompare(process.dbTimer, "running", false, 1500)
+        // Stored: the method's setups read back from the database hold the values, and the
+        // titrant row keeps its update time.
+        titrant.titrantName = "NaOH"
+        titration.sampleAmountValue = 1
+        dm.reInitializeMethodModel(setup.currentMethodId)
+        compare(titrant.titrantName, "Cerium(IV)")
+        compare(titration.sampleAmountValue, 12.5)
+        compare(electrode.electrodeName, "ORP 2")
+        compare(titrant.mupdatedAt.getTime(), titrantUpdated.getTime())
         tc.qmlStopMeasure()
         p.sideBar.switchToHome(false)
     }
