@@ -90,6 +90,12 @@ TestCase {
         compare(page.unitLabel.text, "pH")
         compare(page.badgeLabel.text, "MAN")
         compare(page.sampleLabel.text, "S_004")
+        method.lastCalibration = ""
+        compare(page.lastCalibrationText(), "")
+        method.lastCalibration = "09:05 AM | 03/14/2026"
+        var text = page.lastCalibrationText()
+        verify(text.indexOf("Last Calibration:") === 0, text)
+        verify(text.indexOf(" | ") > 0 && text.indexOf("2026") > 0 && /09:05|9:05/.test(text), text)
     }
 
     function test_automaticIdentifiers() {
