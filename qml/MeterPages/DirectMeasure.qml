@@ -520,4 +520,8 @@ MainContentBackground {
         text: qsTr("Save") + ls.translatedText
         onClicked: page.save()
     }
+
+    function loadModelData() {
+        console.log("DirectMeasure.loadModelData")
+    }
 }

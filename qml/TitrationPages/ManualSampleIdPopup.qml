@@ -8,4 +8,7 @@ PopupBackground {
     objectName: "ManualSampleIdPopup"
     visible: false
     title: "ManualSampleIdPopup"
+    property string textInputLastValue: ""
+    property string sampleIdManual: ""
+    property bool errorMessageVisibility: false
 }

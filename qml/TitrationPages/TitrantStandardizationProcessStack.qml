@@ -17,6 +17,11 @@ CustomStackView {
     property bool onlySetup: false
     property bool mkaType: false
     property bool fromDynamicLoader: false
+    property alias standardizationSummary: standardizationSummary
+
+    function injectSummaryModel() {
+        standardizationSummary.injectSummaryModel()
+    }
 
     function setMultipleOptions(selectedIndex, title) {
         console.log("TitrantStandardizationProcessStack.setMultipleOptions", selectedIndex, title)
@@ -53,8 +58,17 @@ CustomStackView {
         id: titrantSetupMkaDynamic
         visible: false
     }
+    TitrantSetupMkaDynamic {
+        id: titrantSetupMka
+        onlySetup: true
+        visible: false
+    }
     Titration14 {
         id: titration14
+        visible: false
+    }
+    StandardizationSummary {
+        id: standardizationSummary
         visible: false
     }
 }

@@ -8,4 +8,5 @@ PopupBackground {
     objectName: "VariableSampleAmountPopup"
     visible: false
     title: "VariableSampleAmountPopup"
+    property string textFieldText: ""
 }

@@ -8,4 +8,5 @@ PopupBackground {
     objectName: "VariableStandardAmountPopup"
     visible: false
     title: "VariableStandardAmountPopup"
+    property string textFieldText: ""
 }

@@ -23,7 +23,11 @@ class FakeSetup : public QObject
     Q_PROPERTY(int temperatureFormat_Index MEMBER temperatureFormatIndex NOTIFY valueChanged)
     Q_PROPERTY(QVariant serviceNames MEMBER serviceNames NOTIFY valueChanged)
     Q_PROPERTY(int currentMethodId MEMBER currentMethodId NOTIFY valueChanged)
+    Q_PROPERTY(int buretteSize MEMBER buretteSize NOTIFY valueChanged)
+    Q_PROPERTY(QString installationDate MEMBER installationDate NOTIFY valueChanged)
 public:
+    int buretteSize = 10;
+    QString installationDate;
     int currentMethodId = 0;
     int beeps = 0;
     QString language = QStringLiteral("English");
@@ -49,7 +53,9 @@ class FakeDm : public QObject
     Q_PROPERTY(int qmlStirSpeed MEMBER stirSpeed NOTIFY valueChanged)
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
+    Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
 public:
+    int rinseCycles = 3;
     int methodCount = 0;
     bool logsHoldRows = false;
     QStringList calls;
@@ -133,6 +139,8 @@ public slots:
     void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
     void qmlStopTitration() { calls << QStringLiteral("qmlStopTitration"); }
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
+signals:
+    void dispenseRefused(QString reason);
 };
 
 // The electrode, titrant and titration setups of the current method, as far as the shell reads them.

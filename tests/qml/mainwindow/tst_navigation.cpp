@@ -79,6 +79,8 @@ private slots:
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void stabilityReachesTheReadingScreen();
+    void buretteEventsSetTheButtons_data();
+    void buretteEventsSetTheButtons();
     void notifications_data();
     void notifications();
     void usbDetectionFromHomeOnly();
@@ -502,9 +504,9 @@ void tst_Navigation::backEndEventsReachTheirPages_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("line");
-    QTest::newRow("dispense completed") << "" << "qmlDispenseCompleted()" << "Burette01.dispenseCompleted";
-    QTest::newRow("dispense wait") << "" << "qmlDispenseWait()" << "Burette01.dispenseWait";
-    QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "Burette01.rinseCompleted";
+    QTest::newRow("dispense completed") << "" << "qmlDispenseCompleted()" << "Dispense completed - Burette";
+    QTest::newRow("dispense wait") << "" << "qmlDispenseWait()" << "Dispense Wait - Burette";
+    QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "rinse completed - Burette";
     QTest::newRow("stable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "stableCalibration()" << "ElectrodeCalibrationProcessStack.stableCalibration";
     QTest::newRow("unstable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "unStableCalibration()" << "ElectrodeCalibrationProcessStack.unStableCalibration";
     QTest::newRow("calibration stopped") << "dynamicLoader.loadElectrodeCalibration()" << "stopQmlCalibration()" << "ElectrodeCalibrationProcessStack.stopCalibration";
@@ -547,6 +549,39 @@ void tst_Navigation::stabilityReachesTheReadingScreen()
     f.eval("dm.deviceMode = 'Calibration'");
     f.eval("unStableCalibration()");
     QVERIFY(!f.eval("measure01.animateImageTimer.running").toBool());
+    noWarnings();
+}
+
+void tst_Navigation::buretteEventsSetTheButtons_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("rinseState");
+    QTest::addColumn<int>("dispenseState");
+    QTest::addColumn<QString>("rinseText");
+    QTest::addColumn<QString>("dispenseText");
+    QTest::newRow("dispense completed") << "qmlDispenseCompleted()" << 0 << 0 << "Rinse" << "Dispense";
+    QTest::newRow("rinse completed") << "qmlRinseCompleted()" << 0 << 0 << "Rinse" << "Dispense";
+    // The refill after a dose: the dispense button waits, the rinse button stays locked.
+    QTest::newRow("dispense wait") << "qmlDispenseWait()" << 2 << 2 << "- - - - -" << "Wait";
+}
+
+// The burette's end events reach the burette page from any section: its locked buttons follow.
+void tst_Navigation::buretteEventsSetTheButtons()
+{
+    QFETCH(QString, call);
+    QFETCH(int, rinseState);
+    QFETCH(int, dispenseState);
+    QFETCH(QString, rinseText);
+    QFETCH(QString, dispenseText);
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("burette01.rinseState = 2; burette01.rinseButton.text = '- - - - -'; "
+           "burette01.dispenseState = 1; burette01.dispenseButton.text = 'Stop'");
+    f.eval(call);
+    QCOMPARE(f.eval("burette01.rinseState").toInt(), rinseState);
+    QCOMPARE(f.eval("burette01.dispenseState").toInt(), dispenseState);
+    QCOMPARE(f.eval("burette01.rinseButton.text").toString(), rinseText);
+    QCOMPARE(f.eval("burette01.dispenseButton.text").toString(), dispenseText);
     noWarnings();
 }
 
