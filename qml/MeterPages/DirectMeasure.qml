@@ -520,8 +520,4 @@ MainContentBackground {
         text: qsTr("Save") + ls.translatedText
         onClicked: page.save()
     }
-
-    function loadModelData() {
-        console.log("DirectMeasure.loadModelData")
-    }
 }

@@ -45,10 +45,6 @@ MainContentBackground {
         setRole(title, "loadIndex", index)
     }
 
-    function loadModelData() {
-        console.log("TitrantSetupMKA.loadModelData")
-    }
-
     function reInitializeUI() {
         titrantSetupListView.model = 0
         titrantSetupListView.model = titrantSetupModel

@@ -20,7 +20,7 @@ function pages(window) {
         optionPage: find(window, "", function (o) { return o.originPage !== undefined && o.englishHeader3 !== undefined }),
         titration05: find(window, "Setup Titrant", function (o) { return o.processVariant === false && typeof o.setCycleModelValue === "function" }),
         titrantSetupMka: find(window, "Setup Titrant", function (o) { return o.processVariant === false && o.titrantConcentrationModel !== undefined }),
-        titrationSetup08: find(window, "TitrationSetup08"),
+        titrationSetup08: find(window, "Result Units(F*Consumption mmol)"),
         titrationSetup25: find(window, "Sample ID-Auto-Incremental", hasFn("setManual")) || find(window, "Sample ID-Manual", hasFn("setManual")),
         successPopup: find(window, "CalibrationSuccessPopup"),
         manualSampleIdPopup: find(window, "ManualSampleIdPopup"),
