@@ -132,6 +132,8 @@ public slots:
     void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
     void qmlStopTitration() { calls << QStringLiteral("qmlStopTitration"); }
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
+    // The meter's calls (the same object stands in as "mc").
+    void qmlStopCalibration() { calls << QStringLiteral("qmlStopCalibration"); }
 };
 
 // The electrode, titrant and titration setups of the current method, as far as the shell reads them.
@@ -212,6 +214,7 @@ struct FakeContext
     void installProcessObjects(QQmlContext *context)
     {
         context->setContextProperty(QStringLiteral("tc"), &tc);
+        context->setContextProperty(QStringLiteral("mc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
         context->setContextProperty(QStringLiteral("titration"), &titration);

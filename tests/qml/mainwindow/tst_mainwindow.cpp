@@ -633,7 +633,7 @@ void tst_MainWindow::optionListAnswersReachTheAskingPage_data()
                                               << "TitrationSetupMKA.multipleOptionsCustomEntries 4 Titrant Name";
     QTest::newRow("direct measurement") << "directMeasure" << "DirectMeasure.setMultipleOptions 2 ISE Type" << QString();
     QTest::newRow("electrode process") << "electrodeDynamic"
-                                       << "ElectrodeCalibrationProcessStack.setMultipleOptions 2 ISE Type" << QString();
+                                       << "ElectrodeSetupDynamic.setMultipleOptions 2 ISE Type" << QString();
     // The process stack forwards to its setup page in charge (the regular one has no custom entries).
     QTest::newRow("titration process") << "phTitrationDynamic" << "TitrationSetupDynamic.setMultipleOptions 2 ISE Type"
                                        << QString();

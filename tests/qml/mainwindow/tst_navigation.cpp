@@ -78,6 +78,7 @@ private slots:
     void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
+    void calibrationEventsReachTheReadingScreen();
     void notifications_data();
     void notifications();
     void usbDetectionFromHomeOnly();
@@ -343,6 +344,7 @@ void tst_Navigation::processStarts()
     MainWindowFixture f;
     QVERIFY(loadHome(f));
     f.eval("sideBar.switchToMethods(false); lastPageInCurrentStack = display01");
+    MainWindowFixture::clearMessages();
     f.eval(QStringLiteral("dynamicLoader.%1()").arg(call));
     QCOMPARE(f.eval("processIndex").toInt(), processIndex);
     QCOMPARE(f.object("currentDynamicContent"), f.object(stack));
@@ -355,6 +357,12 @@ void tst_Navigation::processStarts()
         // The titration process stack's first load re-initialises its setup page and clears the flag.
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+    } else if (stack == QLatin1String("electrodeCalibrationProcessStack")) {
+        // The electrode process stack's first load refills the setup page in charge and clears
+        // the flag; a calibration without setup starts on the point start page.
+        QCOMPARE(MainWindowFixture::logged(QStringLiteral("ElectrodeSetupDynamic.loadModelData")), reload);
+        QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+        QCOMPARE(f.eval(stack + ".currentItem === " + stack + (skipSetup ? ".measure02" : onlySetup ? ".electrodeSetupOnly" : ".electrodeSetupDynamic")).toBool(), true);
     } else {
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
     }
@@ -499,9 +507,6 @@ void tst_Navigation::backEndEventsReachTheirPages_data()
     QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "Burette01.rinseCompleted";
     QTest::newRow("stable, measuring") << "dm.deviceMode = 'Measurement'" << "stableCalibration()" << "MeasureReadmode.stableMeasurement";
     QTest::newRow("unstable, measuring") << "dm.deviceMode = 'Measurement'" << "unStableCalibration()" << "MeasureReadmode.unStableMeasurement";
-    QTest::newRow("stable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "stableCalibration()" << "ElectrodeCalibrationProcessStack.stableCalibration";
-    QTest::newRow("unstable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "unStableCalibration()" << "ElectrodeCalibrationProcessStack.unStableCalibration";
-    QTest::newRow("calibration stopped") << "dynamicLoader.loadElectrodeCalibration()" << "stopQmlCalibration()" << "ElectrodeCalibrationProcessStack.stopCalibration";
     QTest::newRow("slope error") << "" << "showSlopeError()" << "ExportImportErrorPopUp.changeText 7";
     QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "StartTitrationScreen.titrationCompleted";
     QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "StartTitrationScreen.addPointToChart QPointF(1.5, 7.2)";
@@ -522,6 +527,29 @@ void tst_Navigation::backEndEventsReachTheirPages()
     MainWindowFixture::clearMessages();
     f.eval(call);
     QVERIFY2(MainWindowFixture::logged(line), qPrintable(MainWindowFixture::debugLines().join('\n')));
+    noWarnings();
+}
+
+// While calibrating, the meter's stable, unstable and stopped signals reach the calibration's
+// reading screen through the process stack: its buttons and the blinking stability mark.
+void tst_Navigation::calibrationEventsReachTheReadingScreen()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("dynamicLoader.loadElectrodeCalibration()");
+    f.eval("unStableCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.overrideButton.opacity").toDouble(), 1.0);
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.acceptButton.opacity").toDouble(), 0.0);
+    QVERIFY(f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    f.eval("stableCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.overrideButton.opacity").toDouble(), 0.0);
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.acceptButton.opacity").toDouble(), 1.0);
+    QVERIFY(!f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    f.eval("unStableCalibration(); stopQmlCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.editButton.opacity").toDouble(), 1.0);
+    QVERIFY(!f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    QVERIFY(f.fakes.tc.calls.contains("qmlStopStirrer"));
+    QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStopCalibration"));
     noWarnings();
 }
 
@@ -715,6 +743,7 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     MainWindowFixture f;
     QVERIFY(loadHome(f));
     f.eval("titrationStack.push(titration03)");
+    f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2 = '7'");
     f.eval("titration03.nextButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration04"));
     QCOMPARE(f.fakes.method.newTitrations, 0);
@@ -726,7 +755,7 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     QCOMPARE(f.fakes.titration.reagentWeightType, QString());
     QVERIFY(f.fakes.dm.calls.contains("reInitializeMethodModel 99999"));
     QVERIFY(MainWindowFixture::logged("Titration04.loadModelData"));
-    QVERIFY(MainWindowFixture::logged("ElectrodeCalibrationProcessStack.resetmeasureByElectrodeType"));
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2").toString(), QString());
     noWarnings();
 }
 
