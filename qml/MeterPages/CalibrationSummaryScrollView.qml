@@ -29,10 +29,12 @@ CalibrationTableView {
         iseDirectMeasureUnit = (!calibration || calibration.directMeasureUnit === "None") ? "" : calibration.directMeasureUnit
     }
 
+    // A pH value carries no concentration unit (a pH record keeps the electrode's unit setting
+    // of an ion-selective use, "ppm" by default).
     function calibrationValueText(value, decimals) {
         var calibration = dm.calibrationModel
         if (calibration && calibration.electrodeType === "pH")
-            return Number(value).toFixed(decimals) + iseDirectMeasureUnit
+            return Number(value).toFixed(decimals)
         return sigFigsDec(Number(value), calibration ? calibration.significantDigits : 4, 4) + iseDirectMeasureUnit
     }
 
