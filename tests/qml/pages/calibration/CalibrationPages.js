@@ -54,3 +54,9 @@ function connectMeter(mc, window) {
             pairs[k][0].disconnect(pairs[k][1])
     }
 }
+
+// Starts a calibration of the method's electrode from the "Calibrate Sensor" popup.
+function startFromPopup(window, p) {
+    window.showPopup(p.titration10)
+    p.titration10.popupButton1.clicked()
+}
