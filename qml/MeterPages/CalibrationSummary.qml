@@ -290,13 +290,27 @@ MainContentBackground {
         onClicked: page.printSummary()
         background: Rectangle { radius: 10; color: colors.summerSkyColor }
         contentItem: Item {
-            Image {
+            // The print icon tinted white (drawn, so that every scene-graph backend shows it).
+            Canvas {
+                id: printIcon
                 x: 5 - button2.leftPadding
                 y: 5 - button2.topPadding
                 width: 50
                 height: 50
-                source: paths.printImage
-                fillMode: Image.PreserveAspectCrop
+                property url source: Qt.resolvedUrl(paths.printImage)
+                Component.onCompleted: loadImage(source)
+                onImageLoaded: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.clearRect(0, 0, width, height)
+                    if (!isImageLoaded(source))
+                        return
+                    ctx.globalCompositeOperation = "source-over"
+                    ctx.drawImage(source, 0, 0, width, height)
+                    ctx.globalCompositeOperation = "source-in"
+                    ctx.fillStyle = colors.whiteColor
+                    ctx.fillRect(0, 0, width, height)
+                }
             }
         }
     }
