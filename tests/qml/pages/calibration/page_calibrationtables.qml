@@ -261,4 +261,46 @@ TestCase {
         compare(p.successPopup.fromHomeCalibrationButton, false)
         compare(titrationStack.depth, 1)
     }
+
+    // An ion-selective electrode of the method: the pages name its ion, slopes are in mV/dec and
+    // the table shows values to the calibration's significant digits with their unit.
+    function test_ionSelectiveTexts() {
+        electrode.electrodeType = "ISE-Titration"
+        electrode.iseType = "Sodium (Na+)"
+        electrode.directMeasureUnit = "ppm"
+        electrode.significantDigits = 3
+        dm.initiateCalibrationModelFromTitration()
+        compare(dm.calibrationModel.electrodeType, "ISE-Titration")
+        var pages = [p.measure02, p.measure03, p.standard, p.standardValue, p.measure04, p.slope, p.slopeValue]
+        for (var i = 0; i < pages.length; ++i) {
+            pages[i].updateHeader()
+            compare(pages[i].header3Text, "Calibrate Sodium (Na+)", pages[i].objectName)
+        }
+        compare(p.measure03.objectName, "Calibrate ISE")
+        compare(p.measure03.unitLabel.text, "ppm")
+        compare(p.standard.unitText.text, "ppm")
+        compare(p.standard.hasInfo, false)
+        compare(p.measure04.state, "NonRedox")
+        compare(p.slope.unitText.text, "mV/dec")
+        p.measure02.changeText()
+        compare(p.measure02.calibrationText.text, p.measure02.makeSureText)
+        var values = [0.05, 0.5, 1234.5]
+        for (var k = 0; k < values.length; ++k)
+            points.append({ calValue: values[k], voltage: -12.34, temperature: 25, slope: 57.84, resolution: 2 })
+        var table = p.summary.summaryFlickable
+        table.summaryModel = points
+        table.setupSummary()
+        table.summaryListView.forceLayout()
+        var texts = []
+        for (var r = 0; r < 3; ++r)
+            texts.push(table.summaryListView.itemAtIndex(r).calibrationValue)
+        compare(texts, ["0.0500ppm", "0.500ppm", "1230ppm"])
+        var first = table.summaryListView.itemAtIndex(0)
+        compare(first.mVValue, "-12.3mV")
+        compare(first.tempValue, "25.0°C")
+        compare(first.segmentSlope, "57.8mV/dec")
+        compare(table.iseVisible, true)
+        compare(table.slopeUnit, "mV/dec")
+        compare(table.contentHeight, 258)
+    }
 }
