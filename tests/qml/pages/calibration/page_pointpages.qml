@@ -146,4 +146,40 @@ TestCase {
         verify(/mV$/.test(row.segmentSlope), row.segmentSlope)
         compare(row.singleValue, true)
     }
+
+    // Five points at most: after the fourth Next returns to the start page and stops the
+    // stirrer, after the fifth it only sets the device mode.
+    function test_6_fivePointsAtMost() {
+        mc.qmlStopCalibration()
+        electrode.electrodeType = "pH"
+        compare(testDriver.simulator("model buffer nominal=1.68 group=0"), "OK")
+        Cal.startFromPopup(window, p)
+        var buffers = ["1.68", "4.01", "7.00", "10.01", "12.46"]
+        for (var i = 0; i < buffers.length; ++i) {
+            if (i > 0) {
+                compare(testDriver.simulator("model buffer nominal=" + buffers[i] + " group=0"), "OK")
+                wait(1000)
+            }
+            compare(p.stack.currentItem, p.measure02)
+            p.measure02.startButton.clicked()
+            wait(400)
+            p.measure03.overrideButton.clicked()
+            tryCompare(p.measure03.acceptButton, "opacity", 1, 3000)
+            p.measure03.acceptButton.clicked()
+            compare(p.stack.currentItem, p.measure04, "point " + (i + 1))
+            compare(mc.getCalDonePoint(), i + 1)
+            var before = testDriver.transcript().length
+            dm.deviceMode = "Measure"
+            p.measure04.nextBufferButton.clicked()
+            compare(dm.deviceMode, "Calibration")
+            if (i < 4) {
+                compare(p.stack.currentItem, p.measure02)
+                tryVerify(function () { return /\tRX\tSSS 0/.test(testDriver.transcript().substring(before)) }, 3000, "stirrer off")
+            } else {
+                compare(p.stack.currentItem, p.measure04)
+                wait(300)
+                verify(!/\tRX\tSSS 0/.test(testDriver.transcript().substring(before)), "the stirrer keeps running")
+            }
+        }
+    }
 }
