@@ -12,7 +12,7 @@ PKGS=(
   qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick-dialogs
   qml-module-qtgraphicaleffects qml-module-qtquick-localstorage qml-module-qtquick-extras
   qml-module-qt-labs-settings qml-module-qtcharts qml-module-qttest qml-module-qtquick-templates2
-  libeigen3-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  libeigen3-dev libbenchmark-dev clang-14 libclang-rt-14-dev libssl-dev libsqlite3-dev
   fonts-roboto-unhinted xvfb xdotool x11-apps imagemagick sqlite3 python3
 )
 missing=()

@@ -4,6 +4,11 @@
 #include "beeper.h"
 #include "cmdserialport.h"
 #include "resourcemanager.h"
+#include "softwareupdater.h"
+#include "sysinfomodel.h"
+#include "usb.h"
+#include "usbdisk.h"
+#include "usbhandler.h"
 #include "metercontroller.h"
 #include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
@@ -112,9 +117,14 @@ void AppStartup::createBackEnd()
     connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
     connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
 
-    // The end-of-titration notice sounds on the beeper; the wiring of USB and software updates
-    // joins here with those objects.
+    // The end-of-titration notice sounds on the beeper; a stick's coming and going reaches the
+    // insertion handler; a slave version answer looks for the firmware of the system image.
     connect(m_tc, &TitrationController::titrationNotification, m_rm, &ResourceManager::titrationNotificationResponse);
+    m_usbHandler = new UsbHandler(this);
+    connect(m_rm->usb, &USB::usbDiskAttached, m_usbHandler, &UsbHandler::onDevInserted);
+    connect(m_rm->usb, &USB::usbDiskDetached, m_usbHandler, &UsbHandler::onDevRemoved);
+    connect(m_usbHandler, &UsbHandler::updateApplicationSoftware, m_rm->softwareUpdater, &SoftwareUpdater::updateSoftware);
+    connect(m_dm, &DataManager::mspVersionUpdated, m_rm->softwareUpdater, &SoftwareUpdater::checkForFirmwareUpdate);
     m_dm->setTitrationCoreVersion(QStringLiteral(TITRATION_QML_VERSION));
     // The settings' beeps (calibration and maintenance due, start) have a beeper of their own.
     auto *settingsBeeper = new Beeper(this);
@@ -133,10 +143,10 @@ void AppStartup::createBackEnd()
 const QStringList &AppStartup::contextPropertyNames()
 {
     static const QStringList names{
-        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"), QStringLiteral("electrode"), QStringLiteral("titrant"),
-        QStringLiteral("titration"), QStringLiteral("runtitration"), QStringLiteral("method"),
+        QStringLiteral("tc"), QStringLiteral("dm"), QStringLiteral("mc"), QStringLiteral("rm"), QStringLiteral("electrode"),
+        QStringLiteral("titrant"), QStringLiteral("titration"), QStringLiteral("runtitration"), QStringLiteral("method"),
         QStringLiteral("setup"), QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
-        QStringLiteral("calibrationCycleModel"), QStringLiteral("measurementLogModel"),
+        QStringLiteral("calibrationCycleModel"), QStringLiteral("usbHandler"), QStringLiteral("measurementLogModel"),
         QStringLiteral("calibrationLogModel"), QStringLiteral("standardisationLogModel"),
         QStringLiteral("titrationLogModel"), QStringLiteral("ls")};
     return names;
@@ -146,8 +156,6 @@ const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
     static const QStringList names{
-        QStringLiteral("rm"),
-        QStringLiteral("usbHandler"),
         QStringLiteral("reportController"), QStringLiteral("reportModel"),
     };
     return names;
@@ -162,6 +170,7 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("tc"), m_tc);
     context->setContextProperty(QStringLiteral("dm"), m_dm);
     context->setContextProperty(QStringLiteral("mc"), m_mc);
+    context->setContextProperty(QStringLiteral("rm"), m_rm);
     context->setContextProperty(QStringLiteral("electrode"), m_dm->electrodeSetupModel());
     context->setContextProperty(QStringLiteral("titrant"), m_dm->titrantSetupModel());
     context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
@@ -170,6 +179,7 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
     context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
+    context->setContextProperty(QStringLiteral("usbHandler"), m_rm->usb);
     context->setContextProperty(QStringLiteral("measurementLogModel"), m_measurementLog);
     context->setContextProperty(QStringLiteral("calibrationLogModel"), m_calibrationLog);
     context->setContextProperty(QStringLiteral("runtitration"), m_dm->titrationModel());
@@ -206,11 +216,16 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
         qWarning() << "AppStartup: the main window did not load";
         return false;
     }
-    m_mainWindow = engine.rootObjects().constFirst();
     // The report controller takes the window for screenshots (with the report generation).
+    connectMainWindow(engine.rootObjects().constFirst());
+    return true;
+}
 
-    // Back-end signals to the main window's functions; the other events (titration, curve,
-    // calibration, dispense, rinse, USB, export, log and update signals) join with their parts.
+void AppStartup::connectMainWindow(QObject *window)
+{
+    m_mainWindow = window;
+    // Back-end signals to the main window's functions (export and report signals join with the
+    // report generation).
     connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_calibrationLog, "notificationSignal(QVariant)",
@@ -230,14 +245,24 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
     connectToMainWindow(m_mc, "qmlUnStableCalibration()", "unStableCalibration()");
     connectToMainWindow(m_mc, "stopQmlCalibration()", "stopQmlCalibration()");
     connectToMainWindow(m_mc, "showQmlSlopeError()", "showSlopeError()");
-    return true;
+    connectToMainWindow(m_rm->usb, "usbToggle()", "usbStatusChanged()");
+    connectToMainWindow(m_rm->usbDisk, "usbHasError()", "usbStatusChanged()");
+    connectToMainWindow(m_rm->softwareUpdater, "softwareUpdateCompleted(QVariant)", "qmlSoftwareUpdateCompleted(QVariant)");
+    // The end of a manual rinse or dispense, for the burette page's two action buttons.
+    BuretteController *burette = BuretteController::bcPtr();
+    connectToMainWindow(burette, "qmlDispenseWait()", "qmlDispenseWait()");
+    connectToMainWindow(burette, "qmlDispenseCompleted()", "qmlDispenseCompleted()");
+    connectToMainWindow(burette, "qmlRinseCompleted()", "qmlRinseCompleted()");
 }
 
 void AppStartup::finish()
 {
-    // The operating-system hash, the USB state and the restore of kept methods join here with
-    // the system services.
+    m_dm->sysInfoModel()->setOsTreeHash(m_rm->softwareUpdater->getCurrentOstreeHash());
+    // A stick or printer already plugged in is reported like a new one.
+    m_rm->usb->usbDevChanged();
     m_dm->setupModel()->startMaintainanceNotification();
+    // Methods kept through a factory reset come back last.
+    m_rm->restoreMethods();
     qDebug() << "AppStartup: main window shown, entering the event loop";
 }
 

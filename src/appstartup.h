@@ -17,6 +17,7 @@ class MeterController;
 class TitrationControllerBase;
 class QQmlApplicationEngine;
 class ResourceManager;
+class UsbHandler;
 class StandardisationLogModel;
 class TitrationLogModel;
 class QQmlContext;
@@ -56,6 +57,9 @@ public:
     // Step 6 on the main engine; false when the main window did not load.
     bool loadMainWindow(QQmlApplicationEngine &engine,
                         const QUrl &window = QUrl(QStringLiteral("qrc:/main.qml")));
+    // The back-end signals to the functions of a main window (step 6; a test that creates the
+    // window itself calls it).
+    void connectMainWindow(QObject *window);
     // Step 7.
     void finish();
 
@@ -78,6 +82,7 @@ public:
     MeterController *meterController() const { return m_mc; }
     cmdSerialPort *commandPort() const { return m_cmdPort; }
     ResourceManager *resourceManager() const { return m_rm; }
+    UsbHandler *usbHandler() const { return m_usbHandler; }
 
 private:
     // Connects a back-end signal to a function of the main window when the window has it.
@@ -88,6 +93,7 @@ private:
     TitrationControllerBase *m_tc = nullptr;
     cmdSerialPort *m_cmdPort = nullptr;
     ResourceManager *m_rm = nullptr;
+    UsbHandler *m_usbHandler = nullptr;
     LanguageSelector *m_ls = nullptr;
     CalibrationLogModel *m_calibrationLog = nullptr;
     MeasurementLogModel *m_measurementLog = nullptr;

@@ -8,12 +8,12 @@
 
 // Copies rows between the database and a JSON table document:
 //   { "<table>": { "<key column value>": { "<column>": value, ... }, ... }, ... }
-// written as indented JSON. Integers and reals become JSON numbers, text JSON strings, NULL the
-// empty string; a blob becomes its bytes read as UTF-8 up to the first zero byte (null when
-// that text is empty).
+// written as indented JSON. Integers and reals become JSON numbers, text JSON strings, NULL
+// JSON null and a blob {"$base64": "..."}; rows of a table without the key column are keyed by
+// their rowid. Older files (NULL as "", blobs as text) still read.
 //
-// This is the export side, used by the database backup before a wipe; the import side (rows
-// read back into tables, staging copies) joins it with the system services.
+// Imports write only into tables that exist, only their own columns (from PRAGMA table_info),
+// with quoted identifiers and every value bound; anything else in a file is skipped and logged.
 class ImportExport : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,24 @@ public:
                      const QString &suffix);
     bool writeDocument(const QJsonDocument &document);
     void removeFile();
+    // Reads and parses the file; false (and a log line) when it is missing, empty or not JSON.
+    bool readDocument(QJsonDocument &document) const;
+
+    // Inserts the rows of the file's tables named in `allowedTables` (each only when the table
+    // exists) into those tables plus `suffix` (a staging copy made on first use); mode 0
+    // INSERT OR IGNORE, 1 INSERT OR REPLACE. False when the file cannot be read or a row fails.
+    bool importAllTables(int mode, const QString &suffix, const QStringList &allowedTables);
+    bool importRow(const QString &table, const QJsonObject &row, const QString &suffix, int mode);
+    // Column names of a table in order (appended to `names`); the list's new length.
+    static int tableColumns(const QString &table, QStringList &names);
+    // Empties / drops every table whose name ends with the staging suffix (an empty suffix
+    // touches nothing).
+    static bool clearTables(const QString &suffix);
+    static bool dropTables(const QString &suffix);
+    // The tables of the database, sqlite's own and staging copies left out.
+    static QStringList applicationTables();
+    // A JSON value of a table document as the value to bind.
+    static QVariant boundValue(const QJsonValue &value);
 
     // A table name as an SQL identifier ("name", inner quotes doubled).
     static QString quotedName(const QString &name);

@@ -5,12 +5,30 @@
 #include "datamanagerbase.h"
 #include "datamigrator.h"
 #include "importexport.h"
+#include "methodbackup.h"
+#include "methodmodel.h"
+#include "networkdiscovery.h"
 #include "platformroot.h"
+#include "printer.h"
 #include "setupmodel.h"
+#include "softwareupdater.h"
+#include "usb.h"
+#include "usbdir.h"
+#include "usbdisk.h"
+#include "usbhost.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDirIterator>
 #include <QFile>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 ResourceManager *ResourceManager::rmPtr()
 {
@@ -20,54 +38,189 @@ ResourceManager *ResourceManager::rmPtr()
 
 ResourceManager::ResourceManager()
     : QObject(nullptr)
-    , m_beeper(new Beeper(nullptr))
+    , m_versionStatusQml(tr("No new software available."))
 {
+    usb = new USB;
+    usbDisk = new USBDisk(usb);
+    usbHost = new USBHost(usb);
+    softwareUpdater = new SoftwareUpdater;
+    beeperObject = new Beeper(nullptr);
+    printer = new Printer;
+    importExport = new ImportExport(static_cast<QObject *>(nullptr));
+    networkDiscovery = new NetworkDiscovery;
+
+    connect(this, &ResourceManager::ipAddressChanged, networkDiscovery, &NetworkDiscovery::updateJSONDiscoveryFile);
+    connect(usb, &USB::usbDiskDetached, usbDisk, &USBDisk::resetState);
+    connect(usb, &USB::usbDiskDetached, this, &ResourceManager::usbIsReadyChanged);
+    connect(usb, &USB::usbDiskAttached, usbDisk, &USBDisk::startDebounceTimer);
+    connect(usbDisk, &USBDisk::usbDiskStatusChanged, this, &ResourceManager::usbIsReadyChanged);
+    connect(usbDisk, &USBDisk::usbHasError, this, &ResourceManager::usbIsReadyChanged);
+    connect(usbDisk, &USBDisk::usbClearError, this, &ResourceManager::usbIsReadyChanged);
+    connect(usb, &USB::usbHostAttached, usbHost, &USBHost::hostAttached);
+    connect(usb, &USB::usbHostAttached, networkDiscovery, &NetworkDiscovery::setupNetworkInterfaces);
+    connect(usb, &USB::usbNetworkDeviceAttached, networkDiscovery, &NetworkDiscovery::setupNetworkInterfaces);
+    connect(usb, &USB::usbHostDetached, usbHost, &USBHost::hostDetached);
+    connect(usb, &USB::usbPOSPrinterAttached, printer, &Printer::printerAttached);
+    connect(usb, &USB::usbPOSPrinterDetached, printer, &Printer::printerDetached);
+    connect(usb, &USB::usbDiskDetached, this, &ResourceManager::resetPromptReboot);
+
+    QTimer::singleShot(1000, this, &ResourceManager::refreshIpAddress);
 }
 
-void ResourceManager::playStarWars()
+// --- state for the pages --------------------------------------------------------------
+
+bool ResourceManager::printerIsReady() const { return printer->isReady(); }
+bool ResourceManager::usbIsReady() const { return USB::isDiskPresent() && !usbDisk->hasError(); }
+bool ResourceManager::usbNoError() const { return !usbDisk->hasError(); }
+
+QString ResourceManager::updateButtonStatus() const
 {
-    m_beeper->playFirstSong();
+    if (m_updateInProgress)
+        return tr("Updating...");
+    if (m_systemUpdateAvail)
+        return tr("Update System");
+    if (m_mspUpdateAvail)
+        return tr("Update Firmware");
+    if (m_checkingUsb)
+        return tr("Checking USB...");
+    if (m_promptReboot)
+        return tr("Reboot and Update");
+    return tr("Check for Updates");
 }
 
-void ResourceManager::playNotify()
+void ResourceManager::setVersionStatusQml(const QString &text)
 {
-    m_beeper->playNotifyTune();
+    m_versionStatusQml = text;
+    emit versionStatusQmlChanged();
 }
 
-void ResourceManager::playWarning()
+void ResourceManager::setVersionProgressQml(int value)
 {
-    m_beeper->playWarningTune();
+    m_versionProgressQml = value;
+    emit versionProgressQmlChanged();
 }
 
-void ResourceManager::beep(int freq_hz, int duration_ms)
+void ResourceManager::setIpAddress(const QString &address)
 {
-    m_beeper->beep(freq_hz, duration_ms);
+    if (address == m_ipAddress)
+        return;
+    m_ipAddress = address;
+    emit ipAddressChanged();
 }
 
-void ResourceManager::stopBeep()
+void ResourceManager::setSystemUpdateAvail(bool value)
 {
-    m_beeper->stopBeeping();
+    m_systemUpdateAvail = value;
+    emit updateButtonStatusChanged();
 }
+
+void ResourceManager::setMspUpdateAvail(bool value)
+{
+    m_mspUpdateAvail = value;
+    emit updateButtonStatusChanged();
+}
+
+void ResourceManager::setUpdateInProgress(bool value)
+{
+    m_updateInProgress = value;
+}
+
+void ResourceManager::setCheckingUsb(bool value)
+{
+    m_checkingUsb = value;
+    emit updateButtonStatusChanged();
+}
+
+void ResourceManager::setPromptReboot(bool value)
+{
+    m_promptReboot = value;
+    emit updateButtonStatusChanged();
+}
+
+void ResourceManager::refreshIpAddress()
+{
+    QString text;
+    for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() != QAbstractSocket::IPv4Protocol || a == QHostAddress(QHostAddress::LocalHost))
+            continue;
+        qDebug().noquote() << "Found IP Address:" << a.toString();
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += a.toString();
+    }
+    m_ipAddress = text;
+    emit ipAddressChanged();
+}
+
+// --- tunes -----------------------------------------------------------------------------
+
+void ResourceManager::playStarWars() { beeperObject->playFirstSong(); }
+void ResourceManager::playNotify() { beeperObject->playNotifyTune(); }
+void ResourceManager::playWarning() { beeperObject->playWarningTune(); }
+void ResourceManager::beep(int freq_hz, int duration_ms) { beeperObject->beep(freq_hz, duration_ms); }
+void ResourceManager::stopBeep() { beeperObject->stopBeeping(); }
 
 void ResourceManager::titrationNotificationResponse(bool maxReached)
 {
     const SetupModel *setup = DataManagerBase::dmPtr()->setupModel();
     const QString name = setup->instrumentName();
     if (name == QLatin1String("MV Halcyonite"))
-        m_beeper->playSecondSong();
+        beeperObject->playSecondSong();
     else if (name == QLatin1String("Lunar Keel"))
-        m_beeper->playFirstSong();
+        beeperObject->playFirstSong();
     else if (maxReached && setup->maxTitrantVolumeNotification())
-        m_beeper->playWarningTune();
+        beeperObject->playWarningTune();
     else if (setup->titrationCycleCompleteNotification())
-        m_beeper->beep(440, 1000);
+        beeperObject->beep(440, 1000);
+}
+
+// --- updates ---------------------------------------------------------------------------
+
+void ResourceManager::updateFirmware()
+{
+    softwareUpdater->updateSoftware();
+}
+
+void ResourceManager::updateSoftware()
+{
+    setSystemUpdateAvail(false);
+    softwareUpdater->updateSoftware();
+}
+
+void ResourceManager::checkUsbForUpdate()
+{
+    if (m_promptReboot)
+        reboot();
+    else
+        softwareUpdater->checkUSBForUpdates();
+}
+
+QString ResourceManager::osVersion()
+{
+    qDebug().noquote() << QSysInfo::buildAbi() << QSysInfo::buildCpuArchitecture() << QSysInfo::currentCpuArchitecture()
+                       << QSysInfo::kernelType() << QSysInfo::kernelVersion() << QSysInfo::machineHostName()
+                       << QSysInfo::prettyProductName() << QSysInfo::productType() << QSysInfo::productVersion();
+    return QSysInfo::kernelVersion();
+}
+
+// --- database and methods --------------------------------------------------------------
+
+static QString backupFile()
+{
+    return PlatformRoot::path(QStringLiteral("/var/Vantrel/database_backup.json"));
 }
 
 bool ResourceManager::backupDatabase()
 {
-    ImportExport backup(PlatformRoot::path(QStringLiteral("/var/Vantrel/database_backup.json")));
+    ImportExport backup(backupFile());
     backup.removeFile();
     return backup.exportDatabase();
+}
+
+bool ResourceManager::restoreDatabase()
+{
+    ImportExport backup(backupFile());
+    return backup.importAllTables(1, QString(), ImportExport::applicationTables());
 }
 
 void ResourceManager::wipeDatabase()
@@ -76,8 +229,7 @@ void ResourceManager::wipeDatabase()
     if (!backupDatabase())
         qWarning() << "ResourceManager: the backup before the wipe failed; the wipe goes on";
     // The graph images, found inside their folder only.
-    QDirIterator it(PlatformRoot::path(QStringLiteral("/var/home/root")), {QStringLiteral("*.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(PlatformRoot::homeFolder(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         if (!QFile::remove(file))
@@ -87,10 +239,84 @@ void ResourceManager::wipeDatabase()
         qWarning() << "ResourceManager: the database wipe did not complete";
 }
 
-void ResourceManager::restartApp()
+// A consistent copy of the open database into `target` through SQLite's online backup.
+static bool backupDatabaseFile(const QString &target)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *source = *static_cast<sqlite3 *const *>(handle.data());
+    if (!source)
+        return false;
+    sqlite3 *copy = nullptr;
+    QFile::remove(target);
+    if (sqlite3_open(QFile::encodeName(target).constData(), &copy) != SQLITE_OK) {
+        sqlite3_close(copy);
+        return false;
+    }
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
+    bool ok = backup != nullptr;
+    if (backup) {
+        ok = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    if (!ok)
+        QFile::remove(target);
+    return ok;
+}
+
+void ResourceManager::copyDatabaseToUsb()
+{
+    bool ok = false;
+    {
+        USBDir folder(QStringLiteral("/PyxenLine/database_backup"));
+        if (folder.isMounted() && (folder.exists() || folder.mkpath(folder.absolutePath())))
+            ok = backupDatabaseFile(folder.absoluteFilePath(QStringLiteral("VantrelDB")));
+    }
+    setVersionStatusQml(ok ? QStringLiteral("Process Complete") : QStringLiteral("Process Failed"));
+}
+
+int ResourceManager::methodExport()
+{
+    USBDir folder(QStringLiteral("PyxenLine/methods_backup/"));
+    if (!folder.isMounted())
+        return 0;
+    return MethodBackup::exportMethods(folder);
+}
+
+bool ResourceManager::methodImport()
+{
+    USBDir folder(QStringLiteral("/PyxenLine/methods_backup/"));
+    if (!folder.isMounted())
+        return false;
+    return MethodBackup::importMethods(folder, false);
+}
+
+bool ResourceManager::backupMethods()
+{
+    const QDir folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/methods_backup")));
+    if (!folder.exists())
+        QDir().mkpath(folder.absolutePath());
+    return MethodBackup::exportMethods(folder) == 1;
+}
+
+bool ResourceManager::restoreMethods()
+{
+    const QDir folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/methods_backup")));
+    if (!folder.exists() || !MethodBackup::importMethods(folder, true))
+        return false;
+    DataManagerBase::dmPtr()->methodModel()->installAllMethods();
+    return true;
+}
+
+// --- restart and reboot ----------------------------------------------------------------
+
+bool ResourceManager::restartApp()
 {
     qInfo() << "ResourceManager: restarting the application";
-    CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000);
+    return CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000).ok();
 }
 
 void ResourceManager::reboot()

@@ -3,42 +3,135 @@
 #include "systemservices.h"
 
 #include <QObject>
+#include <QString>
 
 class Beeper;
+class ImportExport;
+class NetworkDiscovery;
+class Printer;
+class SoftwareUpdater;
+class USB;
+class USBDisk;
+class USBHost;
 
-// The owner of the instrument's system services ("rm" for the pages). This part holds the
-// beeper with the end-of-titration tunes, the database backup and wipe, and the restart and
-// reboot of the instrument; one per process, created by rmPtr() on first use.
+// The owner of the instrument's system services ("rm" for the pages): the USB watcher, disk and
+// host link, the software updater, the beeper, the receipt printer and network discovery. It
+// publishes their state to the pages (stick and printer readiness, the update status, progress
+// and button, the IP address) and offers the system actions: methods to and from the stick and
+// the instrument, database backup, restore and wipe, restart and reboot, updates, tunes. One
+// per process, created by rmPtr() on first use.
 class ResourceManager : public QObject, public SystemServices
 {
     Q_OBJECT
+    Q_PROPERTY(bool printerIsReady READ printerIsReady)
+    Q_PROPERTY(bool usbIsReady READ usbIsReady NOTIFY usbIsReadyChanged)
+    Q_PROPERTY(bool usbNoError READ usbNoError NOTIFY usbIsReadyChanged)
+    Q_PROPERTY(QString versionStatusQml READ versionStatusQml WRITE setVersionStatusQml NOTIFY versionStatusQmlChanged)
+    Q_PROPERTY(int versionProgressQml READ versionProgressQml WRITE setVersionProgressQml NOTIFY versionProgressQmlChanged)
+    Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress NOTIFY ipAddressChanged)
+    Q_PROPERTY(bool systemUpdateAvail READ systemUpdateAvail WRITE setSystemUpdateAvail NOTIFY updateButtonStatusChanged)
+    Q_PROPERTY(bool mspUpdateAvail READ mspUpdateAvail WRITE setMspUpdateAvail NOTIFY updateButtonStatusChanged)
+    Q_PROPERTY(QString updateButtonStatus READ updateButtonStatus NOTIFY updateButtonStatusChanged)
+    Q_PROPERTY(bool updateInProgress READ updateInProgress WRITE setUpdateInProgress)
+    Q_PROPERTY(bool promptReboot READ promptReboot WRITE setPromptReboot NOTIFY updateButtonStatusChanged)
 public:
     static ResourceManager *rmPtr();
 
-    Beeper *beeper() const { return m_beeper; }
+    USB *usb = nullptr;
+    USBDisk *usbDisk = nullptr;
+    USBHost *usbHost = nullptr;
+    SoftwareUpdater *softwareUpdater = nullptr;
+    Beeper *beeperObject = nullptr;
+    Printer *printer = nullptr;
+    ImportExport *importExport = nullptr;
+    NetworkDiscovery *networkDiscovery = nullptr;
+
+    Beeper *beeper() const { return beeperObject; }
+
+    bool printerIsReady() const;
+    bool usbIsReady() const;
+    bool usbNoError() const;
+    QString versionStatusQml() const { return m_versionStatusQml; }
+    int versionProgressQml() const { return m_versionProgressQml; }
+    QString ipAddress() const { return m_ipAddress; }
+    bool systemUpdateAvail() const { return m_systemUpdateAvail; }
+    bool mspUpdateAvail() const { return m_mspUpdateAvail; }
+    QString updateButtonStatus() const;
+    bool updateInProgress() const { return m_updateInProgress; }
+    bool checkingUsb() const { return m_checkingUsb; }
+
+    void setVersionStatusQml(const QString &text);
+    void setVersionProgressQml(int value);
+    void setIpAddress(const QString &address);
+    void setSystemUpdateAvail(bool value);
+    void setMspUpdateAvail(bool value);
+    void setUpdateInProgress(bool value);
+    void setCheckingUsb(bool value);
+    void setPromptReboot(bool value);
 
     // The JSON backup of the whole database in /var/Vantrel/database_backup.json.
     bool backupDatabase();
+    // Reads that backup back into the application's own tables (rows of the same keys replaced).
+    bool restoreDatabase();
+    // Installs the methods a factory reset kept in /var/Vantrel/methods_backup (each file
+    // removed once read); false when there were none.
+    bool restoreMethods();
     // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
-    // "systemctl restart b2qt", waited for up to 30 s.
-    Q_INVOKABLE void restartApp();
+    // "systemctl restart b2qt", waited for up to 30 s; whether it ended in time with success.
+    Q_INVOKABLE bool restartApp();
+
+signals:
+    void versionStatusQmlChanged();
+    void versionProgressQmlChanged();
+    void ipAddressChanged();
+    void updateButtonStatusChanged();
+    void usbIsReadyChanged();
+    void systemUpdateAvailChanged();
+    void mspUpdateAvailChanged();
+    void updateInProgressChanged();
+    void softwareUpdateCompleted(bool successful);
 
 public slots:
+    void refreshIpAddress();
     void playStarWars();
     void playNotify();
     void playWarning();
     // A tone; none when the frequency is 0 or less or the duration negative.
     void beep(int freq_hz, int duration_ms) override;
     void stopBeep() override;
-    // "/sbin/reboot", waited for up to 30 s.
-    void reboot() override;
+    void updateSystem() { updateSoftware(); }
+    void updateFirmware();
+    void updateSoftware();
     // The end-of-titration notice by the instrument's notification settings.
     void titrationNotificationResponse(bool maxReached);
+    // The database file copied to PyxenLine/database_backup on the stick (SQLite's online
+    // backup); the status reads "Process Complete" or "Process Failed".
+    void copyDatabaseToUsb();
+    // All methods to PyxenLine/methods_backup on the stick; 1 on success.
+    int methodExport();
+    // The method files on the stick read into the method list (nothing stored); true when
+    // any method was found.
+    bool methodImport();
+    // All methods to /var/Vantrel/methods_backup (kept through a factory reset).
+    bool backupMethods();
+    QString osVersion();
+    void checkUsbForUpdate();
+    bool promptReboot() const { return m_promptReboot; }
+    void resetPromptReboot() { setPromptReboot(false); }
+    // "/sbin/reboot", waited for up to 30 s.
+    void reboot() override;
 
 private:
     ResourceManager();
 
-    Beeper *m_beeper = nullptr;
+    QString m_versionStatusQml;
+    int m_versionProgressQml = 0;
+    QString m_ipAddress;
+    bool m_systemUpdateAvail = false;
+    bool m_mspUpdateAvail = false;
+    bool m_updateInProgress = false;
+    bool m_checkingUsb = false;
+    bool m_promptReboot = false;
 };

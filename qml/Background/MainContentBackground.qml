@@ -108,7 +108,8 @@ Rectangle {
         Image {
             id: image
             anchors.right: headerLabel3.right
-            anchors.rightMargin: -60
+            // Past the end of a header text longer than its label.
+            anchors.rightMargin: -60 - Math.max(0, headerLabel3.paintedWidth - headerLabel3.width)
             anchors.verticalCenter: parent.verticalCenter
             width: 25
             height: 52

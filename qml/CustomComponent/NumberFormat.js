@@ -24,3 +24,26 @@ function sigFigs(n, sig, asText) {
         return v.toPrecision(sig)
     return asText ? v.toString() : v
 }
+
+// `value` rounded to `decimals` decimals and written with exactly that many ("fixed" form:
+// 0.1 with 3 decimals is 0.100). An exact half rounds away from zero.
+function fixedForm(value, decimals) {
+    return Number(value).toFixed(decimals)
+}
+
+// `value` rounded to `decimals` decimals in its shortest form: trailing zeros and a trailing
+// point dropped (25.000 is 25, 0.10 is 0.1), never in exponent form (0.00001 stays 0.00001).
+function shortForm(value, decimals) {
+    var text = Number(value).toFixed(decimals)
+    if (text.indexOf(".") >= 0)
+        text = text.replace(/0+$/, "").replace(/\.$/, "")
+    if (text === "-0")
+        text = "0"
+    return text
+}
+
+// `n` written with `dec` decimals (to the nearest) and read back as a number, so that trailing
+// zeros and a bare point disappear and single-precision noise is gone: 0.1f with 4 gives 0.1.
+function decimalValue(n, dec) {
+    return Number(fixedForm(n, dec))
+}

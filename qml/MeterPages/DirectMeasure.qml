@@ -20,4 +20,8 @@ MainContentBackground {
     function initTemp() {
         console.log("DirectMeasure.initTemp")
     }
+
+    function loadModelData() {
+        console.log("DirectMeasure.loadModelData")
+    }
 }

@@ -1,11 +1,29 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "TitrantMolecularWeight"
+// The molecular weight of a known-addition titrant (for a concentration in mg/L), in g/mol.
+ValueEntryPage {
+    id: contentPage
     visible: false
-    header3Text: "TitrantMolecularWeight"
+    hasInfo: false
+    title: qsTr("Titrant Molecular Weight") + ls.translatedText
+    unit: "g/mol"
+    property alias titrantMolecularWeightValue: contentPage.fieldText
+    lowerBound: 0.01
+    upperBound: 100000
+    pattern: "^\\d{1,6}(\\.\\d{1,25})?$"
+    decimals: 2
+    emptyValue: undefined
+    message: qsTr("Invalid value. Please enter a value between 0.01 - 100,000 with maximum 2 decimals.") + ls.translatedText
+    store: function (stored) {
+        titrant.titrantMolecularWeight = stored
+        titrant.titrantMolecularWeight_Unit = contentPage.unit
+    }
+    reload: function () {
+        if (processIndex < 0)
+            titrantSetupMka.loadModelData()
+        else
+            currentDynamicContent.loadModel()
+    }
+    fieldText: typeof titrant === "undefined" ? "" : fixedText(titrant.titrantMolecularWeight, 3)
 }

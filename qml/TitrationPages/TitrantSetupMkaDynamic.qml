@@ -1,13 +1,8 @@
 import QtQuick 2.9
-import "../Background"
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "Setup Titrant"
-    visible: false
-    property bool onlySetup: false
-    function loadModelData() { console.log("TitrantSetupMkaDynamic.loadModelData") }
-    function reInitializeUI() { console.log("TitrantSetupMkaDynamic.reInitializeUI") }
-    function setMultipleOptions(selectedIndex, title) { console.log("TitrantSetupMkaDynamic.setMultipleOptions", selectedIndex, title) }
+
+// The known-addition titrant setup as a step of the titrant standardisation: saving the setup
+// (`onlySetup`) or going on to the standardisation.
+TitrantSetupMKA {
+    processVariant: true
+    onlySetup: false
 }

@@ -1,11 +1,66 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
+// The preset end point of the standardisation, in the unit of the method's electrode ("pH" for
+// a pH electrode, else "mV"), with at most three decimals. A text that is no number (a lone
+// point or sign) is refused.
+ValueEntryPage {
     id: page
-    objectName: "TitrantSetup_08"
+    objectName: "Endpoint Values"
     visible: false
-    header3Text: "TitrantSetup_08"
+    title: qsTr("Endpoint Values") + ls.translatedText
+    property alias endPointValue: page.fieldText
+    property string endPointUnit: endPointUnitNow()
+    unit: endPointUnit
+    readonly property bool pHUnit: endPointUnit === "pH"
+    checks: pHUnit
+            ? [{ lower: 0, upper: 14, pattern: null, message: qsTr("Enter a pH value between 0.00 - 14.00") + ls.translatedText }]
+            : [{ lower: -2000, upper: 2000, pattern: null, message: qsTr("Enter a mV value between - 2000.0 - +2000.0 mV.") + ls.translatedText }]
+    emptyValue: 1
+    store: function (stored) {
+        titrant.endPointsValues = stored
+        titrant.endPoint_Unit = page.endPointUnit
+    }
+    reloadRule: "titrant"
+    changeMark: "titrant"
+    markOnEmpty: false
+    errorLabel.x: 161
+    errorLabel.y: 233
+    errorLabel.height: 56
+
+    function endPointUnitNow() {
+        return typeof electrode !== "undefined" && electrode.electrodeType === "pH" ? "pH" : "mV"
+    }
+
+    // The stored end point with the decimals of the electrode's resolution.
+    function formatValues() {
+        if (typeof electrode === "undefined" || typeof titrant === "undefined")
+            return
+        var r = Number(Number(electrode.resolution).toFixed(3))
+        var d = r === 0.1 ? 1 : (r === 0.01 ? 2 : 3)
+        fieldText = fixedText(titrant.endPointsValues, d)
+    }
+
+    // Keeps at most three decimals while typing (letters go first, through the filter).
+    function cutDecimals() {
+        var str = field.text
+        if (/[A-Za-z]/.test(str))
+            return
+        var p = str.indexOf(".")
+        if (p === -1 || str.length <= p + 3 || field.cursorPosition <= p)
+            return
+        field.text = str.substring(0, p + 4)
+        field.cursorPosition = p + 4
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            endPointUnit = endPointUnitNow()
+    }
+    Component.onCompleted: formatValues()
+
+    Connections {
+        target: page.field
+        function onTextChanged() { page.cutDecimals() }
+    }
 }

@@ -1,11 +1,25 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
+// Standard Purity: a value of the titrant's standardisation, typed on a page of its own.
+ValueEntryPage {
     id: page
-    objectName: "TitrantSetup_14"
+    objectName: "Standard Purity"
     visible: false
-    header3Text: "TitrantSetup_14"
+    title: qsTr("Standard Purity") + ls.translatedText
+    unit: "%"
+    property alias purityValue: page.fieldText
+    parse: "float"
+    lowerBound: 0.01
+    upperBound: 100
+    pattern: "^\\d{0,3}(\\.\\d{1,20})?$"
+    decimals: 2
+    emptyValue: 100
+    message: qsTr("Invalid value. Please enter a value between 0.01 - 100.00 with maximum 2 decimals.") + ls.translatedText
+    targetModel: typeof titrant === "undefined" ? null : titrant
+    targetProperty: "standardPurity"
+    reloadRule: "titrant"
+    changeMark: "titrant"
+    markOnEmpty: false
+    titleLabel.width: 105
 }

@@ -1,11 +1,25 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
+// Max Total Titrant Volume: a value of the titrant's standardisation, typed on a page of its own.
+ValueEntryPage {
     id: page
-    objectName: "TitrantSetup_17"
+    objectName: "Max Total Titrant Volume"
     visible: false
-    header3Text: "TitrantSetup_17"
+    title: qsTr("Max Total Titrant Volume") + ls.translatedText
+    unit: "mL"
+    property alias maxTitranValue: page.fieldText
+    parse: "float"
+    lowerBound: 0
+    upperBound: 100
+    pattern: "^\\d{0,2}(\\.\\d{1,20})?$"
+    decimals: 2
+    emptyValue: 0
+    message: qsTr("Invalid value. Please enter a value between 0 - 100 with maximum 2 decimals.") + ls.translatedText
+    targetModel: typeof titrant === "undefined" ? null : titrant
+    targetProperty: "maxTotalVolume"
+    reloadRule: "titrant"
+    changeMark: "titrant"
+    markOnEmpty: false
+    titleLabel.width: 105
 }

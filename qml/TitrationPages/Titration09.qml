@@ -9,7 +9,12 @@ PopupBackground {
     visible: false
     title: "Titration09"
 
+    property string shownTitle: ""
+    property string shownMessage: ""
+
     function loadModel(title, message, name) {
         console.log("Titration09.loadModel", title, message, name)
+        shownTitle = title
+        shownMessage = message
     }
 }

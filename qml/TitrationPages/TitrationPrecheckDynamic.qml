@@ -1,10 +1,9 @@
 import QtQuick 2.9
-import "../Background"
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "Pre-Check"
+
+// The pre-check step of the titration process: the process is loaded already, so the start
+// shows the run screen.
+PreCheckPage {
+    id: mainContentBackground
     visible: false
-    function changeHeaderButtonText() { console.log("TitrationPrecheckDynamic.changeHeaderButtonText") }
+    variant: "dynamic"
 }

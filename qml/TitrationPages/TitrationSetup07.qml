@@ -1,11 +1,66 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "TitrationSetup07"
+// Fixed blank of the titration setup (mmol, state "Fixed") or blank concentration of a
+// known-addition method (M, state "Manual Entry"); both are `blankRequiredValue`. The value is
+// kept with the five decimals the message names, then brought to six significant figures.
+ValueEntryPage {
+    id: blankPageValue
     visible: false
-    header3Text: "TitrationSetup07"
+    objectName: "Blank Required"
+    header3Text: qsTr("Blank Required") + ls.translatedText
+    title: qsTr("Fixed") + ls.translatedText
+    unit: qsTr("mmol") + ls.translatedText
+    message: qsTr("Invalid value.  Please enter a value between 0.00000 - 1000 with maximum 5 decimals.") + ls.translatedText
+    lowerBound: 0
+    upperBound: 1000
+    pattern: /^\d{0,5}(\.\d{1,25})?$/
+    storeForm: function (value, text) { return sigFigs(value.toFixed(5), 6) }
+    emptyValue: 0
+    targetProperty: "blankRequiredValue"
+    reloadRule: "titrationOrMka"
+    titleLabel.width: 115
+    errorLabel.x: 173
+    errorLabel.y: 229
+
+    property alias blankValue: blankPageValue.fieldText
+    fieldText: storedText("blankRequiredValue", 4)
+
+    // Header and help key by the electrode kind, each time the page shows.
+    function setHeader3Text() {
+        var mka = electrodeKind() === "ISE-MKA"
+        objectName = mka ? "Blank Conc. Required" : "Blank Required"
+        header3Text = mka ? qsTr("Blank Conc. Required") + ls.translatedText : qsTr("Blank Required") + ls.translatedText
+    }
+
+    function sigFigs(n, sig) {
+        return NumberFormat.sigFigs(n, sig, false)
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            setHeader3Text()
+    }
+
+    states: [
+        State {
+            name: "Fixed"
+            PropertyChanges {
+                target: blankPageValue
+                fieldLabel: qsTr("Fixed") + ls.translatedText
+                unit: "mmol"
+                fieldText: storedText("blankRequiredValue")
+            }
+        },
+        State {
+            name: "Manual Entry"
+            PropertyChanges {
+                target: blankPageValue
+                fieldLabel: qsTr("Manual Entry") + ls.translatedText
+                unit: "M"
+                fieldText: storedText("blankRequiredValue")
+            }
+        }
+    ]
 }

@@ -1,11 +1,22 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "TitrationSetup13"
+// Reagent purity of a weighed reagent; an empty field stores 100 %.
+ValueEntryPage {
+    id: contentPage
     visible: false
-    header3Text: "TitrationSetup13"
+    objectName: "Reagent Purity"
+    title: qsTr("Reagent Purity") + ls.translatedText
+    unit: "%"
+    message: qsTr("Invalid value. Please enter a value between 0.01 - 100.00 with maximum 2 decimals.") + ls.translatedText
+    lowerBound: 0.01
+    upperBound: 100
+    pattern: /^\d{0,3}(\.\d{1,20})?$/
+    decimals: 2
+    emptyValue: 100
+    targetProperty: "reagentPurity"
+    reloadRule: "titration"
+
+    property alias reagentPurityValue: contentPage.fieldText
+    fieldText: storedText("reagentPurity")
 }

@@ -1,11 +1,24 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "TitrationSetup15"
+// Reagent volume of a measured reagent (mL).
+ValueEntryPage {
+    id: contentPage
     visible: false
-    header3Text: "TitrationSetup15"
+    objectName: "Reagent Volume"
+    title: qsTr("Reagent Volume") + ls.translatedText
+    unit: qsTr("mL") + ls.translatedText
+    message: qsTr("Invalid value. Please enter a value between 0.00001 - 1000.0 with maximum 5 decimals.") + ls.translatedText
+    lowerBound: 0.00001
+    upperBound: 1000
+    pattern: /^\d{0,4}(\.\d{1,25})?$/
+    decimals: 5
+    emptyValue: 0
+    targetProperty: "reagentVolume"
+    reloadRule: "titration"
+    errorLabel.y: 232
+    errorLabel.width: 343
+
+    property alias reagentVolumeValue: contentPage.fieldText
+    fieldText: storedText("reagentVolume", 5)
 }

@@ -1,11 +1,29 @@
 import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "TitrationSetup23"
+// Pre-stir duration (s), tested on its whole-number reading and stored as typed.
+ValueEntryPage {
+    id: contentPage
     visible: false
-    header3Text: "TitrationSetup23"
+    objectName: "Pre-stir Duration"
+    title: qsTr("Pre-stir Duration") + ls.translatedText
+    unit: qsTr("seconds") + ls.translatedText
+    message: qsTr("Invalid value. Please enter a value between 0 - 10,000.") + ls.translatedText
+    parse: "int"
+    lowerBound: 0
+    upperBound: 10000
+    emptyValue: 0
+    targetProperty: "preStirDuration"
+    reloadRule: "byElectrode"
+    changeMark: "titration"
+    errorLabel.y: 253
+    errorLabel.width: 302
+    errorLabel.height: 20
+    errorLabel.font.pixelSize: 15
+    errorLabel.wrapMode: Text.NoWrap
+    errorLabel.elide: Text.ElideNone
+
+    property alias preStirValue: contentPage.fieldText
+    fieldText: storedText("preStirDuration")
+    textInputLastValue: storedText("preStirDuration")
 }

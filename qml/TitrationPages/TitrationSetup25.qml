@@ -1,11 +1,246 @@
 import QtQuick 2.9
+import QtQuick.Controls 2.2
 import "../Background"
+import "../Buttons"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
+// How samples are named: the prefix of automatically numbered identifiers of the titration
+// setup, or, on the measurement stack, the prefix or the one manual identifier of the direct
+// measurement. Identifiers end up in run records, reports, exports and on the printer, so the
+// trimmed text alone is tested, against the main window's anchored identifier pattern.
 MainContentBackground {
-    id: page
-    objectName: "TitrationSetup25"
+    id: contentPage
     visible: false
-    header3Text: "TitrationSetup25"
+    color: colors.lightWhiteSmokeColor
+    objectName: isManual ? "Sample ID-Manual" : "Sample ID-Auto-Incremental"
+    header3Text: isManual ? qsTr("Sample ID - Manual") + ls.translatedText
+                          : qsTr("Sample ID - Auto-Incremental") + ls.translatedText
+
+    property bool isManual: false
+    property string textInputLastValue: textInput.text
+    property var regExpress: /_/
+    property alias sampleId: textInput.text
+    property alias rectBorder: textInputRectangle
+    property alias errorMessageVisibility: errorMessage.visible
+    property alias errorLabel: errorMessage
+    property alias warningImage: warningImage
+    property alias field: textInput
+    property alias saveButton: saveButton
+
+    readonly property int manualLength: 14
+    readonly property int prefixLength: 10
+
+    signal setupReloaded(string target)
+
+    function setManual(ismanual) {
+        isManual = ismanual
+        errorMessage.visible = false
+        warningImage.visible = false
+        if (currentStack !== measureStack && String(titration.sampleIDValue).length < 15 && isManual) {
+            textInput.text = titration.sampleIDValue
+            textInputLastValue = titration.sampleIDValue
+        }
+    }
+
+    function errorMessageVisible() {
+        warningImage.visible = false
+        errorMessage.visible = false
+    }
+
+    function leftPad(number, targetLength) {
+        var output = number + ""
+        while (output.length < targetLength)
+            output = "0" + output
+        return output
+    }
+
+    function hasValidCharacters(text) {
+        return formatNum.test(text)
+    }
+
+    function showError(message, orangeBorder) {
+        textInput.focus = false
+        warningImage.visible = true
+        errorMessage.text = message
+        errorMessage.visible = true
+        if (orangeBorder)
+            textInputRectangle.border.color = colors.orangepeelColor
+    }
+
+    function reloadSetup() {
+        var target
+        if (processIndex === 0) {
+            target = "currentDynamicContent"
+            currentDynamicContent.loadModel()
+        } else if (electrode.electrodeType === "ISE-MKA") {
+            target = "titrationSetupMka"
+            titrationSetupMka.loadModelData()
+        } else {
+            target = "titration06"
+            titration06.loadModelData()
+        }
+        setupReloaded(target)
+    }
+
+    function reloadMeasurement() {
+        directMeasure.loadModelData()
+        setupReloaded("directMeasure")
+    }
+
+    function save() {
+        textInput.text = textInput.text.replace(/^\s+|\s+$/g, "")
+        var text = textInput.text
+        if (text.length === 0 && textInputLastValue.length === 0) {
+            showError(qsTr("Sample Id cannot be blank") + ls.translatedText, false)
+            return false
+        }
+        var special = qsTr("Special characters are not allowed") + ls.translatedText
+        var tooLongPrefix = qsTr("Invalid name. Please enter up to 10 alphanumeric characters.") + ls.translatedText
+        if (currentStack === measureStack) {
+            if (isManual) {
+                if (text.length > manualLength) {
+                    showError(qsTr("Invalid name. Please enter up to 14 alphanumeric characters.") + ls.translatedText, false)
+                    return false
+                }
+                if (!hasValidCharacters(text)) {
+                    showError(special, false)
+                    return false
+                }
+                measurementTemp.sampleId = "Manual"
+                measurementTemp.sampleIDManual = text
+                reloadMeasurement()
+                currentStack.pop()
+            } else {
+                if (text.length > prefixLength) {
+                    showError(tooLongPrefix, true)
+                    return false
+                }
+                if (!hasValidCharacters(text) || regExpress.test(text)) {
+                    showError(special, true)
+                    return false
+                }
+                measurementTemp.sampleId = "Auto-Incremental"
+                measurementTemp.sampleIDAutoInc = text + "_" + "001"
+                currentStack.pop()
+                reloadMeasurement()
+            }
+        } else {
+            if (!hasValidCharacters(text) || regExpress.test(text)) {
+                showError(special, true)
+                return false
+            }
+            if (text.length > prefixLength) {
+                showError(tooLongPrefix, true)
+                return false
+            }
+            titration.sampleID = "Auto-Incremental"
+            titration.sampleIDValue = text
+            currentStack.pop()
+        }
+        reloadSetup()
+        return true
+    }
+
+    Text {
+        id: titleLabel
+        x: 34
+        y: 185
+        width: 103
+        height: 51
+        text: qsTr("Sample ID") + ls.translatedText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 21
+        color: colors.arsenicColor
+    }
+
+    Rectangle {
+        id: textInputRectangle
+        anchors.left: titleLabel.right
+        anchors.leftMargin: 24
+        y: 180
+        width: 309
+        height: 60
+        radius: 10
+        color: colors.deepazureColor
+        border.width: 2
+        border.color: textInput.focus ? colors.summerSkyColor : colors.deepazureColor
+
+        TextInput {
+            id: textInput
+            x: 20
+            y: 0
+            width: 269
+            height: 60
+            clip: true
+            maximumLength: 20
+            text: typeof titration !== "undefined" && titration.sampleIDValue !== undefined ? titration.sampleIDValue : ""
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            inputMethodHints: Qt.ImhNoPredictiveText
+            font.family: robotoRegular.name
+            font.pixelSize: 21
+            color: colors.summerSkyColor
+
+            onFocusChanged: {
+                currentEdit = textInput
+                if (focus) {
+                    textInputRectangle.border.color = colors.summerSkyColor
+                    text = ""
+                    if (errorMessage.visible)
+                        contentPage.errorMessageVisible()
+                } else {
+                    textInputRectangle.border.color = colors.deepazureColor
+                    if (text.length < 1)
+                        text = contentPage.textInputLastValue
+                    else if (!contentPage.regExpress.test(text))
+                        contentPage.textInputLastValue = text
+                }
+            }
+            onEditingFinished: focus = false
+            onDisplayTextChanged: {
+                if (displayText.length > 15) {
+                    text = displayText.substring(0, 15)
+                    cursorPosition = 15
+                }
+            }
+        }
+
+        Image {
+            id: warningImage
+            x: 270
+            y: 15
+            width: 32
+            height: 29
+            source: paths.fieldInputError
+            visible: false
+        }
+    }
+
+    Label {
+        id: errorMessage
+        x: 161
+        y: 252
+        width: 309
+        height: 20
+        visible: false
+        text: qsTr("Sample Id cannot be blank") + ls.translatedText
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 17
+        color: colors.orangepeelColor
+    }
+
+    PopupButton {
+        id: saveButton
+        width: 200
+        height: 60
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        text: qsTr("Save") + ls.translatedText
+        onClicked: contentPage.save()
+    }
 }

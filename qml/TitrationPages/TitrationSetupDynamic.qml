@@ -1,14 +1,8 @@
 import QtQuick 2.9
-import "../Background"
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "Setup Titration"
-    visible: false
-    property bool onlySetup: false
-    property string electrodeType: ""
-    function loadModelData() { console.log("TitrationSetupDynamic.loadModelData") }
-    function reInitializeUI() { console.log("TitrationSetupDynamic.reInitializeUI") }
-    function setMultipleOptions(selectedIndex, title) { console.log("TitrationSetupDynamic.setMultipleOptions", selectedIndex, title) }
+
+// The titration setup menu as the setup step of a titration run: the process stack holds it
+// twice, for the full run (leading on to the pre-check page) and setup only ("Edit Titration",
+// closing with "Method Updated").
+TitrationSetupMenu {
+    inProcess: true
 }

@@ -1,14 +1,9 @@
 import QtQuick 2.9
-import "../Background"
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "Setup Titration"
-    visible: false
-    property bool onlySetup: false
-    function loadModelData() { console.log("TitrationSetupMkaDynamic.loadModelData") }
-    function reInitializeUI() { console.log("TitrationSetupMkaDynamic.reInitializeUI") }
-    function setMultipleOptions(selectedIndex, title) { console.log("TitrationSetupMkaDynamic.setMultipleOptions", selectedIndex, title) }
-    function multipleOptionsCustomEntries(selectedIndex, title) { console.log("TitrationSetupMkaDynamic.multipleOptionsCustomEntries", selectedIndex, title) }
+
+// The known-addition titration setup as a step of the titration process stack: the answers of
+// the option list come back through the process stack, and the action button saves the setup
+// (setup-only instance) or goes on to the process's pre-check.
+TitrationSetupMKA {
+    dynamic: true
+    multipleOptionsOrigin: "mkaTitrationDynamic"
 }

@@ -9,7 +9,14 @@ PopupBackground {
     visible: false
     title: "TitrationValidationPopUp"
 
+    property string shownTitle: ""
+    property string shownMessage: ""
+    property string message: ""
+
     function loadModel(title, message, name) {
         console.log("TitrationValidationPopUp.loadModel", title, message, name)
+        shownTitle = title
+        shownMessage = message
+        page.message = message
     }
 }

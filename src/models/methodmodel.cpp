@@ -317,6 +317,56 @@ void MethodModel::loadMethodList(const QString &suffix)
     emit valueChanged();
 }
 
+QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObject *parent)
+{
+    QList<MethodModel *> list;
+    const QJsonObject methods = document.value(QStringLiteral("methodSetupTable")).toObject();
+    for (auto it = methods.begin(); it != methods.end(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        const QSqlRecord record = PropertyRow::recordFromJson(it.value().toObject());
+        bool idOk = false;
+        const int id = record.value(QStringLiteral("id")).toInt(&idOk);
+        const QString name = record.value(QStringLiteral("methodName")).toString().trimmed();
+        if (!idOk || id <= 0 || id == ReservedId || name.isEmpty()) {
+            qDebug() << "MethodModel: a method row without id or name is skipped";
+            continue;
+        }
+        auto *m = new MethodModel(parent);
+        m->readRecord(record);
+        MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
+        for (MethodPartModel *p : parts) {
+            const QJsonObject rows = document.value(p->table()).toObject();
+            QSqlRecord best;
+            int bestId = -1;
+            for (auto r = rows.begin(); r != rows.end(); ++r) {
+                if (!r.value().isObject())
+                    continue;
+                const QSqlRecord row = PropertyRow::recordFromJson(r.value().toObject());
+                if (row.value(QStringLiteral("methodId")).toInt() != id)
+                    continue;
+                const int rowId = row.value(QStringLiteral("id")).toInt();
+                if (rowId > bestId) {
+                    best = row;
+                    bestId = rowId;
+                }
+            }
+            p->loadRecord(bestId >= 0 ? &best : nullptr, id);
+        }
+        list.append(m);
+    }
+    return list;
+}
+
+void MethodModel::appendToMethodList(const QList<MethodModel *> &methods)
+{
+    for (MethodModel *m : methods) {
+        m->setParent(this);
+        m_methods.append(m);
+    }
+    emit valueChanged();
+}
+
 void MethodModel::clearMethodList()
 {
     qDeleteAll(m_methods);

@@ -103,6 +103,13 @@ public:
     // One member per property, the password digest, and the three setups as objects.
     QJsonObject toJson() const;
 
+    // The methods of a method file (a table document), 99999 left out, each with the setups
+    // whose methodId names it (defaults where a setup is missing); nothing is stored. Clear-text
+    // passwords of older files become digests. The objects belong to parent.
+    static QList<MethodModel *> readDocument(const QJsonObject &document, QObject *parent);
+    // Puts methods read elsewhere into `methods` (taking them over), after what it holds.
+    void appendToMethodList(const QList<MethodModel *> &methods);
+
     // Fills `methods` from the tables with a staging suffix ("_import", "_temp" or "").
     void loadMethodList(const QString &suffix);
     void clearMethodList();

@@ -35,15 +35,33 @@ bool MethodPartModel::loadForMethod(int methodId, const QString &suffix)
         if (!q.exec()) {
             PropertyRow::logError("MethodPartModel::loadForMethod", q);
         } else if (q.next()) {
-            const QSqlRecord record = q.record();
-            resetToDefaults();
-            m_loading = true;
-            PropertyRow::read(this, record, columns());
-            setId(record.value(QStringLiteral("id")).toInt());
-            m_loading = false;
+            readRecord(q.record());
             found = true;
         }
     }
+    finishLoad(methodId, found);
+    return found;
+}
+
+void MethodPartModel::readRecord(const QSqlRecord &record)
+{
+    resetToDefaults();
+    m_loading = true;
+    PropertyRow::read(this, record, columns());
+    setId(record.value(QStringLiteral("id")).toInt());
+    m_loading = false;
+}
+
+void MethodPartModel::loadRecord(const QSqlRecord *record, int methodId)
+{
+    if (record)
+        readRecord(*record);
+    finishLoad(methodId, record != nullptr);
+}
+
+void MethodPartModel::finishLoad(int methodId, bool found)
+{
+    const QString t = table();
     if (!found) {
         qDebug().noquote() << t << ": no row for method" << methodId << "- using the defaults";
         resetToDefaults();
@@ -55,7 +73,6 @@ bool MethodPartModel::loadForMethod(int methodId, const QString &suffix)
     afterLoad();
     m_changed = false; // a setup just loaded has no changes
     emit valueChanged();
-    return found;
 }
 
 bool MethodPartModel::storeForMethod(bool stampUpdate, const QString &suffix)

@@ -36,6 +36,8 @@ public:
     // Loads the method's row; with no row the defaults are loaded (and said in the debug
     // log) and the result is false. Emits valueChanged() either way.
     bool loadForMethod(int methodId, const QString &suffix = QString());
+    // The same from a row read elsewhere (a method file); null loads the defaults.
+    void loadRecord(const QSqlRecord *record, int methodId);
     // Updates the method's row, or inserts it when there is none (id then becomes the new
     // row's). With stampUpdate the update time becomes now. False when the write failed.
     bool storeForMethod(bool stampUpdate, const QString &suffix = QString());
@@ -59,6 +61,12 @@ signals:
 protected:
     // Called after a row (or the defaults) has been loaded, before valueChanged().
     virtual void afterLoad() {}
+
+private:
+    void readRecord(const QSqlRecord &record);
+    void finishLoad(int methodId, bool found);
+
+protected:
     // A setup's columns: its own, then the columns of the owning method and the time stamps.
     static PropertyRow::Columns withPartColumns(std::initializer_list<PropertyRow::Column> own);
     // The migration step of a setup table: from every older version the columns it lacks

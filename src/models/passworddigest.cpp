@@ -1,10 +1,10 @@
 #include "passworddigest.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace PasswordDigest {
 
@@ -14,22 +14,15 @@ static const int Iterations = 10000;
 static const int SaltBytes = 16;
 static const int HashBytes = 32;
 
-// PBKDF2 (RFC 8018) with HMAC-SHA256, one block: the digest length equals the hash length.
+// PBKDF2 (RFC 8018) with HMAC-SHA256 from OpenSSL; the digest length equals the hash length.
 static QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterations)
 {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    mac.addData(salt);
-    mac.addData(QByteArray::fromHex("00000001"));
-    QByteArray u = mac.result();
-    QByteArray t = u;
-    for (int i = 1; i < iterations; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (int k = 0; k < t.size(); ++k)
-            t[k] = char(t[k] ^ u[k]);
-    }
-    return t;
+    QByteArray out(HashBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.constData(), password.size(),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), salt.size(), iterations,
+                          EVP_sha256(), out.size(), reinterpret_cast<unsigned char *>(out.data())) != 1)
+        return QByteArray();
+    return out;
 }
 
 static bool equalTimeConstant(const QByteArray &a, const QByteArray &b)

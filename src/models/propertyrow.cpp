@@ -1,3 +1,5 @@
+#include <QSqlField>
+#include <QJsonValue>
 #include "propertyrow.h"
 
 #include "dbtext.h"
@@ -300,6 +302,42 @@ bool execAll(const char *where, const QVector<Statement> &statements)
         }
     }
     return transaction.commit();
+}
+
+} // namespace PropertyRow
+
+namespace PropertyRow {
+
+QVariant fromJson(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        return value.toDouble();
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Object: {
+        const QJsonObject o = value.toObject();
+        if (o.size() == 1 && o.value(QStringLiteral("$base64")).isString())
+            return QByteArray::fromBase64(o.value(QStringLiteral("$base64")).toString().toLatin1());
+        return QVariant();
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QSqlRecord recordFromJson(const QJsonObject &row)
+{
+    QSqlRecord record;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        const QVariant v = fromJson(it.value());
+        QSqlField field(it.key(), v.isValid() ? v.type() : QVariant::String);
+        field.setValue(v);
+        record.append(field);
+    }
+    return record;
 }
 
 } // namespace PropertyRow

@@ -53,6 +53,12 @@ bool update(const QString &table, const char *keyColumn, const QVariant &key,
 // strings, numbers as numbers, flags as booleans, date-times as ISO texts.
 QJsonObject toJson(const QObject *model);
 
+// A value of a JSON table document as the value a column holds: numbers, texts and flags as
+// they are, {"$base64": "..."} as bytes, null (and anything else) as NULL.
+QVariant fromJson(const QJsonValue &value);
+// A row object of a table document as a record (one field per member).
+QSqlRecord recordFromJson(const QJsonObject &row);
+
 // Logs a failed statement with its error text.
 void logError(const char *where, const QSqlQuery &query);
 

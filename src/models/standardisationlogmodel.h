@@ -82,6 +82,9 @@ public:
     // The calibration record this log made itself (filled by the calibration lookup).
     CalibrationModel *ownCalibrationRecord() const { return m_records.ownCalibration(); }
 
+    // Whether `id` designates a stored entry (the writes below have a row to go to).
+    Q_INVOKABLE bool hasEntry() const { return m_id > 0 && m_id != InitialId; }
+
     // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
     void readRow(const QSqlRecord &row);
 

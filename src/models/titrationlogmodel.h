@@ -94,6 +94,9 @@ public:
     void setAvgConc(const QString &v) { m_avgConc = v; }
     void setStandardisationId(int v) { m_standardisationId = v; }
 
+    // Whether `id` designates a stored entry (the writes below have a row to go to).
+    Q_INVOKABLE bool hasEntry() const { return m_id > 0 && m_id != InitialId; }
+
     // Fills this (list) object from a row of "SELECT * FROM <log table>", taken by position.
     void readRow(const QSqlRecord &row);
 
@@ -115,7 +118,6 @@ signals:
 
 private:
     void linkStandardisation();
-    bool hasEntry() const { return m_id > 0 && m_id != InitialId; }
 
     LogTableRing m_ring;
     int m_id = InitialId;

@@ -160,10 +160,14 @@ void TitrationSetupModel::setSampleAmountValue(float value)
 
 void TitrationSetupModel::setAvgConc(const QString &value)
 {
+    storeAvgConc(value);
+}
+
+bool TitrationSetupModel::storeAvgConc(const QString &value)
+{
     m_avgConc = value;
-    if (isLoading())
-        return;
-    if (PropertyRow::tableExists(table())) {
+    bool stored = true;
+    if (!isLoading() && PropertyRow::tableExists(table())) {
         QSqlQuery q;
         if (id() > 0) {
             q.prepare(QStringLiteral("UPDATE titrationSetupTable SET avgConcentration = :avg WHERE id = :key"));
@@ -173,10 +177,14 @@ void TitrationSetupModel::setAvgConc(const QString &value)
             q.bindValue(QStringLiteral(":key"), methodId());
         }
         q.bindValue(QStringLiteral(":avg"), value);
-        if (!q.exec())
-            PropertyRow::logError("TitrationSetupModel::setAvgConc", q);
+        if (!q.exec()) {
+            PropertyRow::logError("TitrationSetupModel::storeAvgConc", q);
+            stored = false;
+        }
     }
-    emit valueChanged();
+    if (!isLoading())
+        emit valueChanged();
+    return stored;
 }
 
 bool TitrationSetupModel::isSampleByVolume() const

@@ -115,6 +115,10 @@ public slots:
     // Stores a blank for a method: blankConcentration of its methodSetupTable row and
     // blankConcentration and blankRequiredValue of its titrationSetupTable row, stamped now.
     bool updateMethodTable(int methodId, float blankConcentration);
+    // Keeps the text as avgConc and stores it as avgConcentration of the setup's row, like
+    // the property's setter; false when the database refuses the write (the text is kept
+    // either way, so that the caller decides what to show).
+    bool storeAvgConc(const QString &value);
 
 private:
     float m_sampleAmountValue = 1.0f;

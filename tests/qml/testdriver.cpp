@@ -4,13 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 TestDriver::TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent)
     : QObject(parent), m_root(sandboxRoot), m_simulator(simulator)
@@ -79,11 +85,73 @@ QString TestDriver::transcript() const
     return readFile(QStringLiteral("var/log/slave-sim.transcript"));
 }
 
+QString TestDriver::inside(const QString &path) const
+{
+    const QString full = QDir::cleanPath(QDir(m_root).filePath(path));
+    return full.startsWith(QDir::cleanPath(m_root) + QLatin1Char('/')) ? full : QString();
+}
+
 QString TestDriver::readFile(const QString &path) const
 {
-    const QString full = QDir(m_root).filePath(path);
-    if (!QDir::cleanPath(full).startsWith(QDir::cleanPath(m_root) + QLatin1Char('/')))
-        return QString();
+    const QString full = inside(path);
     QFile f(full);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return !full.isEmpty() && f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool TestDriver::writeFile(const QString &path, const QString &text) const
+{
+    const QString full = inside(path);
+    if (full.isEmpty() || !QDir().mkpath(QFileInfo(full).absolutePath()))
+        return false;
+    QFile f(full);
+    return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0;
+}
+
+bool TestDriver::makeFifo(const QString &path) const
+{
+    const QString full = inside(path);
+    return !full.isEmpty() && QDir().mkpath(QFileInfo(full).absolutePath())
+           && mkfifo(QFile::encodeName(full).constData(), 0600) == 0;
+}
+
+bool TestDriver::removeFile(const QString &path) const
+{
+    const QString full = inside(path);
+    return !full.isEmpty() && QFile::remove(full);
+}
+
+bool TestDriver::sqlExec(const QString &statement)
+{
+    QSqlQuery q;
+    if (!q.exec(statement)) {
+        qWarning().noquote() << "testDriver.sqlExec:" << statement << ":" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariantList TestDriver::sqlRows(const QString &statement)
+{
+    QVariantList rows;
+    QSqlQuery q;
+    if (!q.exec(statement)) {
+        qWarning().noquote() << "testDriver.sqlRows:" << statement << ":" << q.lastError().text();
+        return rows;
+    }
+    while (q.next()) {
+        const QSqlRecord record = q.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), record.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool TestDriver::connectMainWindow(QObject *window)
+{
+    if (!window || !m_connector)
+        return false;
+    m_connector(window);
+    return true;
 }

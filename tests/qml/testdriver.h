@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+
+#include <functional>
 
 class SlaveSimHarness;
 
@@ -35,10 +38,28 @@ public:
     Q_INVOKABLE QString transcript() const;
     // The text of a file under the sandbox root (`path` relative to it), or "".
     Q_INVOKABLE QString readFile(const QString &path) const;
+    // Writes a file under the sandbox root (folders made); false outside the root.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+    // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
+    Q_INVOKABLE bool makeFifo(const QString &path) const;
+    Q_INVOKABLE bool removeFile(const QString &path) const;
+
+    // A statement on the back end's database (fixtures and read-back): true when it ran.
+    Q_INVOKABLE bool sqlExec(const QString &statement);
+    // The rows of a query, each a map of column name to value; empty when the query fails.
+    Q_INVOKABLE QVariantList sqlRows(const QString &statement);
+
+    // Connects the back end's signals to the functions of a main window the test created, as
+    // the program's start-up does for its own window; false when the runner offers no back end.
+    Q_INVOKABLE bool connectMainWindow(QObject *window);
+    void setMainWindowConnector(std::function<void(QObject *)> connector) { m_connector = std::move(connector); }
 
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
+    // The full path of `path` under the root, or empty when it would leave it.
+    QString inside(const QString &path) const;
 
     QString m_root;
     SlaveSimHarness *m_simulator;
+    std::function<void(QObject *)> m_connector;
 };

@@ -1,4 +1,5 @@
 // The Vantrel program itself, started offscreen in a sandbox root.
+#include <algorithm>
 #include "qmlerrorguard.h"
 #include "sandboxfixture.h"
 
@@ -92,6 +93,21 @@ static void verifyNoQmlError(const QString &log)
     }
 }
 
+// What every start runs by itself: the bare mount point made read-only, the USB gadget network
+// switched on (no computer on the device port is known), the OSTree hash asked for.
+static bool isStartupServiceCall(const QStringList &call)
+{
+    return (call.value(0) == "chmod" && call.value(1) == "444" && call.value(2).endsWith("/media/usb"))
+           || call == QStringList({"connmanctl", "enable", "gadget"})
+           || call == QStringList({"ostree", "rev-parse", "qt-os:linux/qt"});
+}
+
+static QList<QStringList> withoutStartupServiceCalls(QList<QStringList> calls)
+{
+    calls.erase(std::remove_if(calls.begin(), calls.end(), isStartupServiceCall), calls.end());
+    return calls;
+}
+
 void TestStartup::emptyRootCreatesTheDatabase()
 {
     const QString log = startProgram();
@@ -101,7 +117,7 @@ void TestStartup::emptyRootCreatesTheDatabase()
     QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
     QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
     QCOMPARE(scalar("SELECT dbVersion FROM systemInfo").toString(), QString("1.8"));
-    QVERIFY(m_sandbox->recordedCommands().isEmpty());
+    QVERIFY(withoutStartupServiceCalls(m_sandbox->recordedCommands()).isEmpty());
 }
 
 void TestStartup::secondStartMigratesNothing()
@@ -113,7 +129,7 @@ void TestStartup::secondStartMigratesNothing()
     QVERIFY(!log.contains("migrating", Qt::CaseInsensitive));
     QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
     QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
-    QVERIFY(m_sandbox->recordedCommands().isEmpty());
+    QVERIFY(withoutStartupServiceCalls(m_sandbox->recordedCommands()).isEmpty());
 }
 
 void TestStartup::unknownVersionIsRebuiltAndRestarted()
@@ -127,7 +143,7 @@ void TestStartup::unknownVersionIsRebuiltAndRestarted()
     QCOMPARE(scalar("SELECT dbVersion FROM systemInfo ORDER BY id DESC").toString(), QString("1.8"));
     QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
     QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
-    const auto calls = m_sandbox->recordedCommands();
+    const auto calls = withoutStartupServiceCalls(m_sandbox->recordedCommands());
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0], QStringList({"systemctl", "restart", "b2qt"}));
 }

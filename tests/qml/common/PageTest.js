@@ -29,7 +29,8 @@ function childrenOf(item) {
     return list
 }
 
-// Every object under `root` (depth first) whose objectName is `name`; `filter(obj)` may narrow.
+// Every object under `root` (depth first) whose objectName is `name` (any name for null);
+// `filter(obj)` may narrow.
 function findAll(root, name, filter) {
     var found = []
     var stack = [root]
@@ -39,7 +40,7 @@ function findAll(root, name, filter) {
         if (!item || visited.indexOf(item) !== -1)
             continue
         visited.push(item)
-        if (item.objectName === name && (!filter || filter(item)))
+        if ((name === null || item.objectName === name) && (!filter || filter(item)))
             found.push(item)
         var kids = childrenOf(item)
         for (var i = kids.length - 1; i >= 0; --i)

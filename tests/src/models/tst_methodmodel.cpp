@@ -100,6 +100,7 @@ private slots:
     void storedConcentrationAndBlank();
     void blankConcentrationHandOver();
     void avgConcStoredAtOnce();
+    void avgConcStoreReportsARefusal();
     void resetsAndChangedFlags();
     void json();
     void migrateMethodTable();
@@ -559,6 +560,20 @@ void TstMethodModel::avgConcStoredAtOnce()
     MethodModel loaded;
     QVERIFY(loaded.loadFromDb(m.id()));
     QCOMPARE(loaded.titrationSetupModel()->avgConc(), QStringLiteral("0.1023 M"));
+}
+
+void TstMethodModel::avgConcStoreReportsARefusal()
+{
+    MethodModel m;
+    QVERIFY(m.saveMethodValues(QStringLiteral("Avg refused")));
+    QVERIFY(m.titrationSetupModel()->storeAvgConc(QStringLiteral("1.100")));
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse_avg BEFORE UPDATE ON titrationSetupTable "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(!m.titrationSetupModel()->storeAvgConc(QStringLiteral("2.200")));
+    QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse_avg")));
+    QCOMPARE(text(QStringLiteral("SELECT avgConcentration FROM titrationSetupTable WHERE methodId = %1").arg(m.id())),
+             QStringLiteral("1.100"));
 }
 
 void TstMethodModel::resetsAndChangedFlags()

@@ -24,8 +24,8 @@ TestCase {
             { tag: "skip wins over only", skip: true, only: true, mka: false, page: "" },
             { tag: "full regular", skip: false, only: false, mka: false, page: "Setup Titration", onlySetup: false },
             { tag: "only regular", skip: false, only: true, mka: false, page: "Setup Titration", onlySetup: true },
-            { tag: "full known addition", skip: false, only: false, mka: true, page: "Setup Titration", onlySetup: false },
-            { tag: "only known addition", skip: false, only: true, mka: true, page: "Setup Titration", onlySetup: true }
+            { tag: "full known addition", skip: false, only: false, mka: true, page: "MKA-Setup Titration", onlySetup: false },
+            { tag: "only known addition", skip: false, only: true, mka: true, page: "MKA-Setup Titration", onlySetup: true }
         ]
     }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The mounted volumes of the machine: QStorageInfo on the instrument; in a sandbox the table
+// <root>/run/mounts that the mount and umount stand-ins keep (one line a volume:
+// "<device>\t<mount point>\t<ro|rw>", real paths under the root).
+class VolumeInfo
+{
+public:
+    struct Volume {
+        QString device;
+        QString rootPath;
+        bool valid = false;
+        bool ready = false;
+        bool readOnly = true;
+    };
+
+    static QList<Volume> mountedVolumes();
+};

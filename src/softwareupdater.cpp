@@ -1,0 +1,385 @@
+#include "softwareupdater.h"
+
+#include "commandrunner.h"
+#include "datamanagerbase.h"
+#include "platformroot.h"
+#include "resourcemanager.h"
+#include "sysinfomodel.h"
+#include "updatesignature.h"
+#include "usbdisk.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+static const QStringList &nameFilters()
+{
+    static const QStringList filters{QStringLiteral("Vantrel_V*"), QStringLiteral("VantrelSlave*.hex"),
+                                     QStringLiteral("pyxenLineQ5Updates*.swu")};
+    return filters;
+}
+
+static QString factoryFirmwareFolder()
+{
+    return PlatformRoot::path(QStringLiteral("/usr/share/vantrel"));
+}
+
+static ResourceManager *rm()
+{
+    return ResourceManager::rmPtr();
+}
+
+SoftwareUpdater::SoftwareUpdater(QObject *parent)
+    : QObject(parent)
+    , m_workDir(PlatformRoot::workFolder() + QLatin1Char('/'))
+{
+}
+
+QString SoftwareUpdater::firmwareFileVersion(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("VantrelSlave_v(\\d+\\.\\d+)\\.hex"));
+    const QRegularExpressionMatch m = re.match(name);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("0.0");
+}
+
+QString SoftwareUpdater::normalizeVersion(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[.\\-V]"));
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    QStringList pieces;
+    for (const QString &p : text.split(separators)) {
+        if (digits.match(p).hasMatch())
+            pieces << p;
+    }
+    if (pieces.size() < 3)
+        return QStringLiteral("0.0.0.0");
+    if (pieces.size() == 3)
+        pieces << QStringLiteral("0");
+    return pieces.join(QLatin1Char('.'));
+}
+
+bool SoftwareUpdater::isNewerVersion(const QString &a, const QString &b)
+{
+    static const QRegularExpression separators(QStringLiteral("[.\\-]"));
+    const QStringList pa = a.split(separators);
+    const QStringList pb = b.split(separators);
+    if (pa.size() != pb.size() || pa.isEmpty())
+        return false;
+    auto value = [](const QStringList &pieces) {
+        quint64 v = 0;
+        for (const QString &p : pieces) {
+            bool ok = false;
+            const quint64 n = p.toULongLong(&ok);
+            v = v * 1000 + (ok ? n : 0);
+        }
+        return v;
+    };
+    return value(pa) > value(pb);
+}
+
+bool SoftwareUpdater::isFirmwareFileNewer(const QString &name) const
+{
+    return isNewerVersion(firmwareFileVersion(name), DataManagerBase::dmPtr()->mspVersion());
+}
+
+bool SoftwareUpdater::isApplicationFileNewer(const QString &name)
+{
+    return isNewerVersion(normalizeVersion(name), normalizeVersion(SysInfoModel::currentAppVersion));
+}
+
+// Update candidates in a folder: regular files only (no links, no folders, no signatures).
+static QStringList candidates(const QDir &folder, const QStringList &filters)
+{
+    QStringList names;
+    const QFileInfoList entries = folder.entryInfoList(filters, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &e : entries) {
+        if (e.isSymLink() || !e.isFile() || e.fileName().endsWith(QLatin1String(".sig")))
+            continue;
+        names << e.fileName();
+    }
+    return names;
+}
+
+void SoftwareUpdater::checkUSBForUpdates()
+{
+    qDebug() << "Checking for USB Updates: Mounting USB Drive";
+    if (!rm()->usbDisk->mount()) {
+        qDebug() << "checkUSBForUpdates: Unable to mount disk!";
+        return;
+    }
+    rm()->setCheckingUsb(true);
+    const QDir stick(PlatformRoot::usbMountPoint());
+    const QStringList found = candidates(stick, nameFilters());
+    qDebug() << "Potential Files Found:" << found;
+    m_appUpdateFile.clear();
+    m_firmwareUpdateFile.clear();
+    // What this stick holds decides, not an earlier one.
+    m_rebootRequired = false;
+    for (const QString &name : found) {
+        if (name.contains(QLatin1String("VantrelSlave")) && isFirmwareFileNewer(name)) {
+            const QString current = m_firmwareUpdateFile.isEmpty() ? QStringLiteral("0.0") : firmwareFileVersion(m_firmwareUpdateFile);
+            if (isNewerVersion(firmwareFileVersion(name), current))
+                m_firmwareUpdateFile = name;
+        } else if (name.contains(QLatin1String("Vantrel_V")) && isApplicationFileNewer(name)) {
+            const QString current = m_appUpdateFile.isEmpty() ? QStringLiteral("0.0.0.0") : normalizeVersion(m_appUpdateFile);
+            if (isNewerVersion(normalizeVersion(name), current))
+                m_appUpdateFile = name;
+        } else if (name.contains(QLatin1String("pyxenLineQ5Updates_")) && isApplicationFileNewer(name)) {
+            if (isNewerVersion(normalizeVersion(name), QStringLiteral("0.0.0.0")) && name.contains(QLatin1String("swu")))
+                m_rebootRequired = true;
+        }
+    }
+    m_filesToCopy.clear();
+    const QStringList chosen{m_firmwareUpdateFile, m_appUpdateFile};
+    for (const QString &name : chosen) {
+        if (name.isEmpty())
+            continue;
+        // A file without its signature beside it (a plain file, no link) is never copied.
+        const QFileInfo signature(stick.filePath(name + QStringLiteral(".sig")));
+        if (!signature.isFile() || signature.isSymLink()) {
+            refuse(name);
+            continue;
+        }
+        m_filesToCopy << name << name + QStringLiteral(".sig");
+    }
+    if (m_filesToCopy.isEmpty()) {
+        rm()->usbDisk->unmount();
+        rm()->setCheckingUsb(false);
+    } else {
+        copyUpdateFiles();
+    }
+    if (m_rebootRequired) {
+        rm()->setVersionStatusQml(QStringLiteral("Reboot required to perform upgrade."));
+        rm()->setPromptReboot(true);
+    }
+}
+
+void SoftwareUpdater::refuse(const QString name)
+{
+    qWarning().noquote() << "SW Updater: refused" << name << "- signature missing or not valid";
+    if (name == m_appUpdateFile)
+        m_appUpdateFile.clear();
+    if (name == m_firmwareUpdateFile)
+        m_firmwareUpdateFile.clear();
+    QFile::remove(m_workDir.filePath(name));
+    QFile::remove(m_workDir.filePath(name + QStringLiteral(".sig")));
+    rm()->setVersionStatusQml(QStringLiteral("Update refused: signature not valid."));
+}
+
+void SoftwareUpdater::copyUpdateFiles()
+{
+    if (m_copyProcess) {
+        m_copyProcess->deleteLater();
+        m_copyProcess = nullptr;
+    }
+    QStringList args;
+    while (!m_filesToCopy.isEmpty())
+        args << PlatformRoot::usbMountPoint() + QLatin1Char('/') + m_filesToCopy.takeFirst();
+    args << m_workDir.absolutePath();
+    qDebug() << "Copying files:" << args;
+    m_copyProcess = CommandRunner::start(QStringLiteral("cp"), args, this);
+    if (!m_copyProcess) {
+        updateFilesCopied(1);
+        return;
+    }
+    connect(m_copyProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this](int code, QProcess::ExitStatus status) { updateFilesCopied(status == QProcess::NormalExit ? code : 1); });
+}
+
+bool SoftwareUpdater::copyIsSigned(const QString &name) const
+{
+    const QString file = m_workDir.filePath(name);
+    const QFileInfo info(file);
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    return UpdateSignature::verify(file, file + QStringLiteral(".sig"));
+}
+
+void SoftwareUpdater::updateFilesCopied(int copyResult)
+{
+    if (m_copyProcess) {
+        m_copyProcess->disconnect(this);
+        m_copyProcess->deleteLater();
+        m_copyProcess = nullptr;
+    }
+    rm()->usbDisk->unmount();
+    qDebug() << "SW Updater: Unmounted USB";
+    qDebug() << "Copy Command returned:" << copyResult;
+    if (copyResult > 0) {
+        rm()->setCheckingUsb(false);
+        return;
+    }
+    if (!m_firmwareUpdateFile.isEmpty()) {
+        if (copyIsSigned(m_firmwareUpdateFile)) {
+            rm()->setMspUpdateAvail(true);
+            rm()->setVersionStatusQml(QStringLiteral("New firmware available!"));
+        } else {
+            refuse(m_firmwareUpdateFile);
+        }
+    }
+    if (!m_appUpdateFile.isEmpty()) {
+        if (copyIsSigned(m_appUpdateFile)) {
+            rm()->setSystemUpdateAvail(true);
+            rm()->setVersionStatusQml(QStringLiteral("New Application Available!"));
+        } else {
+            refuse(m_appUpdateFile);
+        }
+    }
+    if (m_firmwareUpdateFile.isEmpty() && m_appUpdateFile.isEmpty())
+        rm()->setCheckingUsb(false);
+}
+
+void SoftwareUpdater::updateSoftware()
+{
+    rm()->backupDatabase();
+    if (!m_firmwareUpdateFile.isEmpty()) {
+        const bool fromStick = QFileInfo(m_workDir.filePath(m_firmwareUpdateFile)).isFile();
+        const QString folder = fromStick ? m_workDir.absolutePath() : factoryFirmwareFolder();
+        const QString path = QDir(folder).filePath(QFileInfo(m_firmwareUpdateFile).fileName());
+        if (QFileInfo(path).isFile()) {
+            // A file from the stick is checked again right before it is flashed.
+            if (fromStick && !copyIsSigned(m_firmwareUpdateFile)) {
+                refuse(m_firmwareUpdateFile);
+                emit softwareUpdateCompleted(false);
+                return;
+            }
+            m_firmwareUpdateFile = path;
+        } else {
+            qWarning() << "Firmware update failed: couldn't find full path to file";
+        }
+        flashFirmware();
+        m_firmwareUpdateFile.clear();
+    } else if (!m_appUpdateFile.isEmpty() && QFileInfo(m_workDir.filePath(m_appUpdateFile)).isFile()) {
+        installApplication();
+        m_appUpdateFile.clear();
+    }
+}
+
+bool SoftwareUpdater::installApplication()
+{
+    rm()->setVersionProgressQml(25);
+    rm()->setVersionStatusQml(QStringLiteral("Updating Appication: Copying..."));
+    rm()->setUpdateInProgress(true);
+    const QString source = m_workDir.filePath(m_appUpdateFile);
+    const QString target = PlatformRoot::path(QStringLiteral("/opt/Vantrel/bin/Vantrel"));
+    const QString temporary = target + QStringLiteral(".new");
+    bool ok = copyIsSigned(m_appUpdateFile);
+    if (ok) {
+        QFile::remove(temporary);
+        ok = QFile::copy(source, temporary)
+             && QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                     | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                     | QFileDevice::ReadOther | QFileDevice::ExeOther)
+             && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+        if (!ok)
+            QFile::remove(temporary);
+    }
+    if (!ok) {
+        qWarning() << "SW Updater: the application could not be installed";
+        rm()->setVersionStatusQml(QStringLiteral("Update refused: signature not valid."));
+        rm()->setUpdateInProgress(false);
+        emit softwareUpdateCompleted(false);
+        return false;
+    }
+    rm()->setVersionStatusQml(QStringLiteral("Updating Application: Restarting..."));
+    rm()->restartApp();
+    emit softwareUpdateCompleted(true);
+    return true;
+}
+
+void SoftwareUpdater::flashFirmware()
+{
+    if (!QFileInfo(m_firmwareUpdateFile).isFile()) {
+        qWarning() << "SW Update: Firmware update failed - No update file selected.";
+        return;
+    }
+    rm()->setVersionProgressQml(0);
+    rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Starting..."));
+    m_firmwareProcess = CommandRunner::start(
+        QStringLiteral("python"),
+        {QStringLiteral("-m"), QStringLiteral("msp430.bsl5.uart"), QStringLiteral("-p"),
+         PlatformRoot::path(QStringLiteral("/dev/ttymxc1")), QStringLiteral("-e"), QStringLiteral("-P"),
+         m_firmwareUpdateFile, QStringLiteral("-r")},
+        this);
+    if (!m_firmwareProcess) {
+        updateFirmwareFinished(1);
+        return;
+    }
+    connect(m_firmwareProcess, &QProcess::readyReadStandardError, this, &SoftwareUpdater::updateFirmwareStatusUpdate);
+    connect(m_firmwareProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this](int code, QProcess::ExitStatus status) { updateFirmwareFinished(status == QProcess::NormalExit ? code : 1); });
+}
+
+void SoftwareUpdater::updateFirmwareStatusUpdate()
+{
+    if (!m_firmwareProcess)
+        return;
+    QByteArray bytes = m_firmwareProcess->readAllStandardError();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    const QString text = QString::fromLocal8Bit(bytes);
+    qDebug().noquote() << "Got data from the firmware update tool: " << text;
+    if (text.contains(QLatin1String("Erasing"))) {
+        rm()->setVersionProgressQml(0);
+        rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Erasing..."));
+    } else if (text.contains(QLatin1String("Programming..."))) {
+        rm()->setVersionProgressQml(0);
+        rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Programming..."));
+    } else if (text.contains(QLatin1Char('%'))) {
+        bool ok = false;
+        const int value = text.left(text.indexOf(QLatin1Char('%'))).trimmed().toInt(&ok);
+        rm()->setVersionProgressQml(ok ? value : 0);
+    } else if (text.contains(QLatin1String("Programming: OK"))) {
+        rm()->setVersionStatusQml(QStringLiteral("Firmware Updated Successfully!"));
+    }
+}
+
+void SoftwareUpdater::updateFirmwareFinished(int result)
+{
+    if (m_firmwareProcess) {
+        m_firmwareProcess->disconnect(this);
+        m_firmwareProcess->deleteLater();
+        m_firmwareProcess = nullptr;
+    }
+    m_firmwareUpdateFile.clear();
+    DataManagerBase::dmPtr()->getLoadedMspVersion();
+    const bool ok = result == 0;
+    if (ok) {
+        rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Rebooting"));
+        rm()->reboot();
+    }
+    emit softwareUpdateCompleted(ok);
+}
+
+void SoftwareUpdater::updateSystemFinished(bool success)
+{
+    rm()->setVersionStatusQml(QStringLiteral("System Update ") + (success ? QStringLiteral("Completed") : QStringLiteral("Failed!")));
+    emit softwareUpdateCompleted(success);
+}
+
+void SoftwareUpdater::checkForFirmwareUpdate()
+{
+    const QStringList found = candidates(QDir(factoryFirmwareFolder()), {QStringLiteral("VantrelSlave*.hex")});
+    m_firmwareUpdateFile.clear();
+    for (const QString &name : found) {
+        if (!name.contains(QLatin1String("VantrelSlave")) || !isFirmwareFileNewer(name))
+            continue;
+        const QString current = m_firmwareUpdateFile.isEmpty() ? QStringLiteral("0.0") : firmwareFileVersion(m_firmwareUpdateFile);
+        if (isNewerVersion(firmwareFileVersion(name), current)) {
+            m_firmwareUpdateFile = name;
+            rm()->setMspUpdateAvail(true);
+        }
+    }
+}
+
+QString SoftwareUpdater::getCurrentOstreeHash() const
+{
+    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"),
+                                                       {QStringLiteral("rev-parse"), QStringLiteral("qt-os:linux/qt")}, 3000);
+    return r.ok() ? QString::fromLocal8Bit(r.standardOutput).simplified() : QString();
+}

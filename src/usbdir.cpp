@@ -1,0 +1,48 @@
+#include "usbdir.h"
+
+#include "platformroot.h"
+#include "resourcemanager.h"
+#include "usbdisk.h"
+
+#include <QDebug>
+
+USBDir::USBDir()
+    : m_mounted(ResourceManager::rmPtr()->usbDisk->mount())
+{
+}
+
+USBDir::USBDir(const QString &path)
+    : USBDir()
+{
+    setPath(path);
+}
+
+USBDir::~USBDir()
+{
+    ResourceManager::rmPtr()->usbDisk->unmount();
+}
+
+QString USBDir::toUsbPath(const QString &path)
+{
+    QString p = path;
+    if (!p.startsWith(QLatin1Char('/')))
+        p.prepend(QLatin1Char('/'));
+    const QString mountPoint = PlatformRoot::usbMountPoint();
+    if (!p.contains(mountPoint))
+        p.prepend(mountPoint);
+    return p;
+}
+
+void USBDir::setPath(const QString &path)
+{
+    QDir::setPath(toUsbPath(path));
+}
+
+bool USBDir::mkpath(const QString &path) const
+{
+    if (!m_mounted) {
+        qWarning().noquote() << "USBDir: the stick is not mounted; not creating" << path;
+        return false;
+    }
+    return QDir::mkpath(toUsbPath(path));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDir>
+
+// A folder on the USB stick, holding one mount of it for its life. Paths are taken below the
+// mount point. When the mount failed it creates nothing.
+class USBDir : public QDir
+{
+public:
+    USBDir();
+    explicit USBDir(const QString &path);
+    ~USBDir();
+
+    bool isMounted() const { return m_mounted; }
+    void setPath(const QString &path);
+    bool mkpath(const QString &path) const;
+
+    // The folder rule: "/" put in front when missing, then "/media/usb" unless it is there.
+    static QString toUsbPath(const QString &path);
+
+private:
+    USBDir(const USBDir &) = delete;
+    USBDir &operator=(const USBDir &) = delete;
+    bool m_mounted = false;
+};

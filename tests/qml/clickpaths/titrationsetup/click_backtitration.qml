@@ -1,0 +1,102 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+
+// On an X server, as a user would: the home screen's titration button opens the run's titration
+// setup step, "Titration Type" is switched to "Back Titration" in its list, and "Next: Save
+// Settings" leads on to the pre-check page.
+TestCase {
+    name: "ClickBackTitration"
+    property var window: null
+    property var home: null
+
+    function initTestCase() {
+        setup.isDataUpdated = true
+        // A method being set up from the home screen, so that the home screen offers its steps.
+        method.lastTitration = "10:00 AM 01/02/2026"
+        method.isChangeFromHome = true
+        method.methodName = ""
+        window = PageTest.createMainWindow(this)
+        window.show()
+        home = PageTest.find(window, "Home")
+        home.updateUI()
+        wait(500)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function rowCentre(page, title) {
+        var list = page.titrationSetupMenu
+        var i = page.indexOfElement(title)
+        list.positionViewAtIndex(i, ListView.Beginning)
+        wait(100)
+        var item = list.itemAtIndex(i)
+        return item.mapToItem(window.contentItem, 0, 0)
+    }
+
+    function test_backTitrationToThePreCheck() {
+        if (!testDriver.canClick())
+            skip("no X server")
+        // Home: the titration step button.
+        verify(testDriver.click(window, 90 + 30 + 304 + 70, 106 + 294 + 30))
+        var stack = PageTest.find(window, "processStack", function (o) { return o.titrationSummary !== undefined })
+        tryCompare(window, "currentDynamicContent", stack)
+        var page = stack.currentItem
+        compare(page.objectName, "Setup Titration")
+        wait(300)
+        verify(testDriver.grab(window, "setup") !== "")
+
+        // "Titration Type": open its list on the value area, pick the second entry.
+        var at = rowCentre(page, "Titration Type")
+        verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
+        wait(400)
+        verify(testDriver.grab(window, "typelist") !== "")
+        verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 40 + 20))
+        tryCompare(titration, "titrationType", "Back Titration")
+        compare(page.indexOfElement("Blank Required"), undefined)
+        verify(page.indexOfElement("Reagent Amount") !== undefined)
+        wait(300)
+        verify(testDriver.grab(window, "back") !== "")
+
+        // "Next: Save Settings": the pre-check page.
+        compare(page.nextButton.text, "Next: Save Settings")
+        verify(testDriver.click(window, 90 + 160 + 115, 430))
+        tryCompare(stack.currentItem, "objectName", "Pre-Check")
+        compare(stack.currentItem.header3Text, "pH Titration | Pre-Check")
+        wait(300)
+        verify(testDriver.grab(window, "precheck") !== "")
+    }
+
+    // "Titration Process Control" to "User Defined": the list of the seven values, a row opens
+    // its value page, a refused entry shows its message.
+    function test_userDefinedProcessControl() {
+        if (!testDriver.canClick())
+            skip("no X server")
+        var loader = PageTest.find(window, "dynamicLoader")
+        loader.loadTitrationWithSetup()
+        var stack = window.currentDynamicContent
+        var page = stack.currentItem
+        wait(300)
+        var at = rowCentre(page, "Titration Process Control")
+        verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
+        wait(400)
+        // The fourth entry of the list that opens over the row.
+        verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 3 * 48))
+        tryCompare(titration, "titrationProcessControl", "User Defined")
+        var list = window.currentStack.currentItem
+        compare(list.objectName, "User Defined Process Control")
+        wait(300)
+        verify(testDriver.grab(window, "processcontrol") !== "")
+        // The first row: its value page.
+        verify(testDriver.click(window, 90 + 32 + 220, 128 + 35))
+        var detail = window.currentStack.currentItem
+        tryCompare(detail, "objectName", "Target ΔE")
+        detail.textInput.text = "100.5"
+        verify(testDriver.click(window, 90 + 275, 480 - 20 - 30))
+        tryCompare(detail.errorMessage, "visible", true)
+        wait(300)
+        verify(testDriver.grab(window, "processcontrolrefused") !== "")
+    }
+}

@@ -1,0 +1,238 @@
+// Method files and the database backup: methods exported to files named safely inside their
+// folder, read back in memory without touching a table, installed on request; the JSON table
+// document round trip (NULL, blobs, tables without id) and imports that write only known
+// tables and columns with bound values.
+#include "databaseconnection.h"
+#include "datamanagerbase.h"
+#include "electrodesetupmodel.h"
+#include "importexport.h"
+#include "methodbackup.h"
+#include "methodmodel.h"
+#include "resourcemanager.h"
+#include "sandboxfixture.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+class TstMethodFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void safeFileNames_data();
+    void safeFileNames();
+    void exportThenReadInMemory();
+    void badFilesAreSkipped();
+    void restoreInstallsKeptMethods();
+    void backupRoundTrip();
+    void importWritesOnlyKnownTablesAndColumns();
+    void stagingTablesMatchTheSuffixExactly();
+
+private:
+    static QVariant scalar(const QString &sql);
+    static int saveMethod(const QString &name, const QString &password = QString());
+    static void writeFile(const QString &path, const QByteArray &text);
+
+    std::unique_ptr<SandboxFixture> m_sandbox;
+    MethodModel *m_method = nullptr;
+};
+
+void TstMethodFiles::initTestCase()
+{
+    m_sandbox = std::make_unique<SandboxFixture>();
+    QVERIFY(m_sandbox->isValid());
+    QVERIFY(DatabaseConnection::open());
+    m_method = DataManagerBase::dmPtr()->methodModel();
+    ResourceManager::rmPtr();
+}
+
+void TstMethodFiles::cleanupTestCase()
+{
+    DatabaseConnection::close();
+}
+
+QVariant TstMethodFiles::scalar(const QString &sql)
+{
+    QSqlQuery q;
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+int TstMethodFiles::saveMethod(const QString &name, const QString &password)
+{
+    MethodModel *m = DataManagerBase::dmPtr()->methodModel();
+    m->newTitration();
+    if (!m->saveMethodValues(name, password))
+        return -1;
+    return m->id();
+}
+
+void TstMethodFiles::writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+void TstMethodFiles::safeFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "NaOH 0.1" << "NaOH_0.1.json";
+    QTest::newRow("separators") << "../../etc/x" << ".._.._etc_x.json";
+    QTest::newRow("leading dot") << ".hidden" << "_hidden.json";
+    QTest::newRow("accents and quotes") << "Säure \"A\"" << "S_ure__A_.json";
+}
+
+void TstMethodFiles::safeFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QString expected = file;
+    if (expected.startsWith(".."))
+        expected[0] = '_';
+    QCOMPARE(MethodBackup::fileNameFor(name, 7, {}), expected);
+    QCOMPARE(MethodBackup::fileNameFor(name, 7, {expected}), expected.left(expected.size() - 5) + "_7.json");
+}
+
+// Two methods whose names make the same file name: both files land inside the folder; read
+// back they fill the method list in memory, tables untouched, passwords still protected.
+void TstMethodFiles::exportThenReadInMemory()
+{
+    const int a = saveMethod("Acid/1");
+    const int b = saveMethod("Acid:1", "secret");
+    QVERIFY(a > 0 && b > 0);
+    const QString folder = m_sandbox->path("/var/Vantrel/export");
+    QCOMPARE(MethodBackup::exportMethods(QDir(folder)), 1);
+    const QStringList files = QDir(folder).entryList({"*.json"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.contains("Acid_1.json"));
+    QVERIFY(files.contains(QString("Acid_1_%1.json").arg(a)) || files.contains(QString("Acid_1_%1.json").arg(b)));
+
+    const int before = scalar("SELECT COUNT(*) FROM methodSetupTable").toInt();
+    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable").toInt(), before);
+    QCOMPARE(m_method->methods().size(), 2);
+    QStringList names;
+    int protectedCount = 0;
+    for (const MethodModel *m : m_method->methods()) {
+        names << m->methodName();
+        protectedCount += m->isPasswordProtected() ? 1 : 0;
+        QCOMPARE(m->electrodeSetupModel()->methodId(), m->id());
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"Acid/1", "Acid:1"}));
+    QCOMPARE(protectedCount, 1);
+    QCOMPARE(QDir(folder).entryList({"*.json"}).size(), 2); // not removed
+}
+
+// Files that are not method files are skipped; a clear-text password of an old file is hashed;
+// a hostile key changes no table.
+void TstMethodFiles::badFilesAreSkipped()
+{
+    const QString folder = m_sandbox->path("/var/Vantrel/badfiles");
+    writeFile(folder + "/a_notjson.json", "this is not json");
+    writeFile(folder + "/b_array.json", "[1, 2, 3]");
+    writeFile(folder + "/c_nomethod.json", R"({"setupTable": {"1": {"instrumentName": "x"}}})");
+    writeFile(folder + "/d_hostile.json",
+              R"({"setupTable(instrumentName) VALUES('x')--": {"1": {"id": 1}},
+                  "methodSetupTable": {"5": {"id": 5, "methodName": "Old one", "methodPassword": "plain"}}})");
+    const QString nameBefore = scalar("SELECT instrumentName FROM setupTable").toString();
+    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QCOMPARE(m_method->methods().size(), 1);
+    const MethodModel *old = m_method->methods().first();
+    QCOMPARE(old->methodName(), QString("Old one"));
+    QVERIFY(old->methodPassword().startsWith("pbkdf2-sha256$"));
+    QCOMPARE(scalar("SELECT instrumentName FROM setupTable").toString(), nameBefore);
+    QVERIFY(!MethodBackup::importMethods(QDir(m_sandbox->path("/var/Vantrel/none")), false));
+}
+
+// Methods kept through a factory reset are installed at the next start, their files removed.
+void TstMethodFiles::restoreInstallsKeptMethods()
+{
+    QVERIFY(saveMethod("Kept method") > 0);
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QVERIFY(rm->backupMethods());
+    QSqlQuery q;
+    QVERIFY(q.exec("DELETE FROM methodSetupTable WHERE methodName = 'Kept method'"));
+    const int before = scalar("SELECT COUNT(*) FROM methodSetupTable").toInt();
+    QVERIFY(rm->restoreMethods());
+    QVERIFY(scalar("SELECT COUNT(*) FROM methodSetupTable").toInt() > before);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable WHERE methodName = 'Kept method'").toInt(), 1);
+    QVERIFY(QDir(m_sandbox->path("/var/Vantrel/methods_backup")).entryList({"*.json"}).isEmpty());
+    QVERIFY(!rm->restoreMethods());
+}
+
+// NULL stays NULL, a blob keeps its bytes, rows of a table without "id" are all kept.
+void TstMethodFiles::backupRoundTrip()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec("CREATE TABLE keyless (name TEXT, shot BLOB, note TEXT)"));
+    QVERIFY(q.exec("INSERT INTO keyless VALUES ('one', x'89504E470D0A1A0A00FF', NULL), ('two', NULL, 'b')"));
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QVERIFY(rm->backupDatabase());
+    QFile file(m_sandbox->path("/var/Vantrel/database_backup.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject keyless = QJsonDocument::fromJson(file.readAll()).object().value("keyless").toObject();
+    QCOMPARE(keyless.size(), 2);
+    QVERIFY(q.exec("DELETE FROM keyless"));
+    QVERIFY(rm->restoreDatabase());
+    QVERIFY(q.exec("SELECT name, shot, note FROM keyless ORDER BY name"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toByteArray(), QByteArray::fromHex("89504E470D0A1A0A00FF"));
+    QVERIFY(q.value(2).isNull());
+    QVERIFY(q.next());
+    QVERIFY(q.value(1).isNull());
+    QVERIFY(q.exec("DROP TABLE keyless"));
+}
+
+void TstMethodFiles::importWritesOnlyKnownTablesAndColumns()
+{
+    const QString path = m_sandbox->path("/var/Vantrel/hostile.json");
+    writeFile(path, R"({
+        "setupTable(instrumentName) VALUES('x')--": {"1": {"id": 1}},
+        "sqlite_master": {"1": {"name": "x"}},
+        "notATable": {"1": {"id": 1}},
+        "methodSetupTable": {"4242": {"id": 4242, "methodName": "Imported", "evil\"; DROP TABLE setupTable; --": 1}}
+    })");
+    ImportExport file(path);
+    QVERIFY(file.importAllTables(1, "_import", {"methodSetupTable", "setupTable(instrumentName) VALUES('x')--", "notATable"}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable_import WHERE id = 4242").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'notATable_import'").toInt(), 0);
+    QVERIFY(scalar("SELECT COUNT(*) FROM setupTable").toInt() >= 1);
+    // An old file: NULL written as "" and read back as text.
+    writeFile(path, R"({"methodSetupTable": {"4243": {"id": 4243, "methodName": "Older", "methodPassword": ""}}})");
+    QVERIFY(file.importAllTables(1, "_import", {"methodSetupTable"}));
+    QCOMPARE(scalar("SELECT methodName FROM methodSetupTable_import WHERE id = 4243").toString(), QString("Older"));
+    QVERIFY(!file.importAllTables(1, "; DROP TABLE setupTable", {"methodSetupTable"}));
+    QVERIFY(scalar("SELECT COUNT(*) FROM setupTable").toInt() >= 1);
+}
+
+void TstMethodFiles::stagingTablesMatchTheSuffixExactly()
+{
+    QSqlQuery q;
+    QVERIFY(q.exec("CREATE TABLE reportXimport (a)"));
+    QVERIFY(q.exec("INSERT INTO reportXimport VALUES (1)"));
+    QVERIFY(q.exec("CREATE TABLE stage_import (a)"));
+    QVERIFY(q.exec("INSERT INTO stage_import VALUES (1)"));
+    QVERIFY(ImportExport::clearTables("_import"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM reportXimport").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM stage_import").toInt(), 0);
+    QVERIFY(!ImportExport::dropTables(QString()));
+    QVERIFY(ImportExport::dropTables("_import"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'stage_import'").toInt(), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'reportXimport'").toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstMethodFiles)
+#include "tst_methodfiles.moc"

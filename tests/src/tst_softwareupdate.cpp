@@ -1,0 +1,330 @@
+// Updates from the stick: the version rules of the file names, signed application and firmware
+// files copied and offered, unsigned or badly signed ones refused, the firmware flashed first,
+// the application replaced through a temporary file, the reboot prompt of a system package.
+#include "commandrunner.h"
+#include "databaseconnection.h"
+#include "datamanagerbase.h"
+#include "resourcemanager.h"
+#include "sandboxfixture.h"
+#include "softwareupdater.h"
+#include "updatesignature.h"
+#include "usb.h"
+#include "usbdisk.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <sys/stat.h>
+#include <memory>
+
+class TstSoftwareUpdate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void applicationVersions_data();
+    void applicationVersions();
+    void firmwareVersions_data();
+    void firmwareVersions();
+    void signedFilesAreCopiedAndOffered();
+    void unsignedOrForgedFilesAreRefused_data();
+    void unsignedOrForgedFilesAreRefused();
+    void applicationIsReplaced();
+    void systemPackageAsksForAReboot();
+    void noKeyRefusesEverything();
+
+private:
+    void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
+    QByteArray sign(const QByteArray &content, EVP_PKEY *key) const;
+    QStringList commandNames() const;
+    void runCheck();
+
+    std::unique_ptr<SandboxFixture> m_sandbox;
+    ResourceManager *m_rm = nullptr;
+    SoftwareUpdater *m_updater = nullptr;
+    EVP_PKEY *m_key = nullptr;
+    EVP_PKEY *m_otherKey = nullptr;
+};
+
+static EVP_PKEY *newKey()
+{
+    EVP_PKEY *key = nullptr;
+    EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+    EVP_PKEY_keygen_init(ctx);
+    EVP_PKEY_keygen(ctx, &key);
+    EVP_PKEY_CTX_free(ctx);
+    return key;
+}
+
+static QByteArray publicPem(EVP_PKEY *key)
+{
+    BIO *bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, key);
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    const QByteArray pem(data, int(size));
+    BIO_free(bio);
+    return pem;
+}
+
+void TstSoftwareUpdate::initTestCase()
+{
+    m_sandbox = std::make_unique<SandboxFixture>();
+    QVERIFY(m_sandbox->isValid());
+    QVERIFY(DatabaseConnection::open());
+    DataManagerBase::dmPtr();
+    m_rm = ResourceManager::rmPtr();
+    m_updater = m_rm->softwareUpdater;
+    m_key = newKey();
+    m_otherKey = newKey();
+    QVERIFY(m_key && m_otherKey);
+    UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
+}
+
+void TstSoftwareUpdate::cleanupTestCase()
+{
+    EVP_PKEY_free(m_key);
+    EVP_PKEY_free(m_otherKey);
+    DatabaseConnection::close();
+}
+
+void TstSoftwareUpdate::init()
+{
+    QDir(m_sandbox->root() + "/sticks").removeRecursively();
+    QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/updates"));
+    const QString node = m_sandbox->path("/dev/sda1");
+    if (!QFileInfo::exists(node))
+        QCOMPARE(mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+    for (const QString &f : QDir(m_sandbox->path("/var/Vantrel")).entryList({"Vantrel*"}, QDir::Files))
+        QFile::remove(m_sandbox->path("/var/Vantrel/") + f);
+    DataManagerBase::dmPtr()->setMspVersion("1.23");
+    m_rm->setSystemUpdateAvail(false);
+    m_rm->setMspUpdateAvail(false);
+    m_rm->setCheckingUsb(false);
+    m_rm->setPromptReboot(false);
+    m_rm->setUpdateInProgress(false);
+    m_rm->setVersionStatusQml(QString());
+    m_sandbox->clearRecordedCommands();
+}
+
+void TstSoftwareUpdate::applicationVersions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("patch") << "Vantrel_V3.4.1" << "3.4.1.0" << true;
+    QTest::newRow("build") << "Vantrel_V3.4.0-5" << "3.4.0.5" << true;
+    QTest::newRow("two pieces") << "Vantrel_V3.4" << "0.0.0.0" << false;
+    QTest::newRow("five pieces") << "Vantrel_V3.4.1-2-7" << "3.4.1.2.7" << false;
+    QTest::newRow("same") << "Vantrel_V3.4.0" << "3.4.0.0" << false;
+    QTest::newRow("older") << "Vantrel_V3.3.9" << "3.3.9.0" << false;
+}
+
+void TstSoftwareUpdate::applicationVersions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(bool, newer);
+    QCOMPARE(SoftwareUpdater::normalizeVersion(name), version);
+    QCOMPARE(SoftwareUpdater::isApplicationFileNewer(name), newer);
+}
+
+void TstSoftwareUpdate::firmwareVersions_data()
+{
+    QTest::addColumn<QString>("slave");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("newer") << "1.23" << "VantrelSlave_v1.24.hex" << true;
+    QTest::newRow("same") << "1.23" << "VantrelSlave_v1.23.hex" << false;
+    QTest::newRow("no version in the name") << "1.23" << "VantrelSlave.hex" << false;
+    QTest::newRow("three-piece slave version") << "1.2.3" << "VantrelSlave_v1.24.hex" << false;
+    QTest::newRow("pieces above 999") << "1.1000" << "VantrelSlave_v2.1.hex" << true;
+}
+
+void TstSoftwareUpdate::firmwareVersions()
+{
+    QFETCH(QString, slave);
+    QFETCH(QString, name);
+    QFETCH(bool, newer);
+    DataManagerBase::dmPtr()->setMspVersion(slave);
+    QCOMPARE(m_updater->isFirmwareFileNewer(name), newer);
+}
+
+QByteArray TstSoftwareUpdate::sign(const QByteArray &content, EVP_PKEY *key) const
+{
+    unsigned char signature[64];
+    size_t length = sizeof signature;
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key);
+    EVP_DigestSign(ctx, signature, &length, reinterpret_cast<const unsigned char *>(content.constData()), size_t(content.size()));
+    EVP_MD_CTX_free(ctx);
+    return QByteArray(reinterpret_cast<const char *>(signature), int(length));
+}
+
+void TstSoftwareUpdate::putOnStick(const QString &name, const QByteArray &content, bool signIt, EVP_PKEY *key)
+{
+    const QString dir = m_sandbox->root() + "/sticks/updates/";
+    QFile f(dir + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    if (signIt) {
+        QFile s(dir + name + ".sig");
+        QVERIFY(s.open(QIODevice::WriteOnly));
+        s.write(sign(content, key ? key : m_key));
+    }
+}
+
+QStringList TstSoftwareUpdate::commandNames() const
+{
+    QStringList names;
+    for (const QStringList &c : m_sandbox->recordedCommands())
+        names << c.value(0);
+    return names;
+}
+
+void TstSoftwareUpdate::runCheck()
+{
+    m_rm->checkUsbForUpdate();
+    // The copy runs as a child process; the check ends when the stick is given back.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rm->usbDisk->isMounted(), 5000);
+}
+
+// A signed application and firmware, the slave at 1.23: both copied with their signatures,
+// the application offered, and the first update flashes the firmware.
+void TstSoftwareUpdate::signedFilesAreCopiedAndOffered()
+{
+    putOnStick("Vantrel_V3.4.1", "new application", true);
+    putOnStick("VantrelSlave_v1.24.hex", ":10000000", true);
+    putOnStick("vantrel_v9.9.9", "wrong case", true);
+    runCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("New Application Available!"), 5000);
+    QVERIFY(m_rm->systemUpdateAvail());
+    QVERIFY(m_rm->mspUpdateAvail());
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Update System"));
+    const QDir work(m_sandbox->path("/var/Vantrel"));
+    QVERIFY(work.exists("Vantrel_V3.4.1") && work.exists("Vantrel_V3.4.1.sig"));
+    QVERIFY(work.exists("VantrelSlave_v1.24.hex"));
+    QVERIFY(!work.exists("vantrel_v9.9.9"));
+
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    const QList<QStringList> calls = m_sandbox->recordedCommands();
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(calls[0].mid(0, 7), QStringList({"python", "-m", "msp430.bsl5.uart", "-p", m_sandbox->path("/dev/ttymxc1"), "-e", "-P"}));
+    QCOMPARE(calls[0].value(7), work.filePath("VantrelSlave_v1.24.hex"));
+    QVERIFY(commandNames().contains("reboot"));
+    QVERIFY(QFile::exists(m_sandbox->path("/var/Vantrel/database_backup.json")));
+}
+
+void TstSoftwareUpdate::unsignedOrForgedFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no signature") << "none";
+    QTest::newRow("signed by another key") << "other";
+    QTest::newRow("content changed after signing") << "changed";
+    QTest::newRow("signature is a link") << "link";
+}
+
+void TstSoftwareUpdate::unsignedOrForgedFilesAreRefused()
+{
+    QFETCH(QString, how);
+    const QString dir = m_sandbox->root() + "/sticks/updates/";
+    if (how == "none") {
+        putOnStick("Vantrel_V3.4.1", "app", false);
+        putOnStick("VantrelSlave_v1.24.hex", "fw", false);
+    } else if (how == "other") {
+        putOnStick("Vantrel_V3.4.1", "app", true, m_otherKey);
+        putOnStick("VantrelSlave_v1.24.hex", "fw", true, m_otherKey);
+    } else if (how == "changed") {
+        putOnStick("Vantrel_V3.4.1", "app", true);
+        putOnStick("VantrelSlave_v1.24.hex", "fw", true);
+        QFile f(dir + "Vantrel_V3.4.1");
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("!");
+        f.close();
+        QFile g(dir + "VantrelSlave_v1.24.hex");
+        QVERIFY(g.open(QIODevice::Append));
+        g.write("!");
+    } else {
+        putOnStick("Vantrel_V3.4.1", "app", false);
+        putOnStick("VantrelSlave_v1.24.hex", "fw", false);
+        QVERIFY(QFile::link("/etc/hostname", dir + "Vantrel_V3.4.1.sig"));
+    }
+    runCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 5000);
+    QTest::qWait(300);
+    QVERIFY(!m_rm->systemUpdateAvail());
+    QVERIFY(!m_rm->mspUpdateAvail());
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    m_sandbox->clearRecordedCommands();
+    m_rm->updateSoftware();
+    QVERIFY(!commandNames().contains("python"));
+    QVERIFY(!commandNames().contains("systemctl"));
+}
+
+// The replacement goes through a temporary file beside the executable, then the service restarts.
+void TstSoftwareUpdate::applicationIsReplaced()
+{
+    const QString target = m_sandbox->path("/opt/Vantrel/bin/Vantrel");
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    putOnStick("Vantrel_V3.5.0", "application 3.5.0", true);
+    putOnStick("Vantrel_V3.4.9", "application 3.4.9", true);
+    runCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 5000);
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.9")));
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), true);
+    QFile replaced(target);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QCOMPARE(replaced.readAll(), QByteArray("application 3.5.0"));
+    QVERIFY(QFileInfo(target).isExecutable());
+    QVERIFY(!QFile::exists(target + ".new"));
+    QCOMPARE(m_sandbox->recordedCommands().value(0), QStringList({"systemctl", "restart", "b2qt"}));
+}
+
+// A newer system package on the stick asks for a reboot; a later stick without one does not.
+void TstSoftwareUpdate::systemPackageAsksForAReboot()
+{
+    putOnStick("pyxenLineQ5Updates_V3.5.0.swu", "package", false);
+    runCheck();
+    QCOMPARE(m_rm->versionStatusQml(), QString("Reboot required to perform upgrade."));
+    QVERIFY(m_rm->promptReboot());
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Reboot and Update"));
+    QVERIFY(!commandNames().contains("cp"));
+    m_rm->resetPromptReboot();
+    QFile::remove(m_sandbox->root() + "/sticks/updates/pyxenLineQ5Updates_V3.5.0.swu");
+    runCheck();
+    QVERIFY(!m_updater->rebootRequired());
+    QVERIFY(!m_rm->promptReboot());
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Check for Updates"));
+}
+
+void TstSoftwareUpdate::noKeyRefusesEverything()
+{
+    UpdateSignature::setPublicKeyPemForTests(" ");
+    QVERIFY(!UpdateSignature::hasKey());
+    putOnStick("Vantrel_V3.4.1", "app", true);
+    runCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 5000);
+    QVERIFY(!m_rm->systemUpdateAvail());
+    UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
+}
+
+QTEST_GUILESS_MAIN(TstSoftwareUpdate)
+#include "tst_softwareupdate.moc"

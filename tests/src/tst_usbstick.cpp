@@ -1,0 +1,225 @@
+// The USB stick in a sandbox root: a partition node (a FIFO) appearing under /dev, the stick a
+// folder under sticks/ that the mount stand-in shows at /media/usb. The watcher's edges, the
+// debounce test, the mount count shared by files and folders, and sticks that cannot be used.
+#include "databaseconnection.h"
+#include "datamanagerbase.h"
+#include "resourcemanager.h"
+#include "sandboxfixture.h"
+#include "usb.h"
+#include "usbdir.h"
+#include "usbdisk.h"
+#include "usbfile.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <memory>
+
+class TstUsbStick : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void attachedStickIsTestedAndReady();
+    void watcherEdges();
+    void unusableSticks_data();
+    void unusableSticks();
+    void fileAndFolderShareOneMount();
+    void noMountCreatesNothing();
+    void pathRules();
+
+private:
+    void plugIn(const QString &node, const QString &stick);
+    void pullOut(const QString &node);
+    QStringList commandNames() const;
+
+    std::unique_ptr<SandboxFixture> m_sandbox;
+    ResourceManager *m_rm = nullptr;
+};
+
+void TstUsbStick::initTestCase()
+{
+    m_sandbox = std::make_unique<SandboxFixture>();
+    QVERIFY(m_sandbox->isValid());
+    QVERIFY(DatabaseConnection::open());
+    DataManagerBase::dmPtr();
+    m_rm = ResourceManager::rmPtr();
+}
+
+void TstUsbStick::init()
+{
+    // No stick, nothing mounted, an empty command log.
+    for (const QString &n : QDir(m_sandbox->path("/dev")).entryList({"sd*"}, QDir::System))
+        QFile::remove(m_sandbox->path("/dev/") + n);
+    m_rm->usb->usbDevChanged();
+    QDir(m_sandbox->path("/sticks")).removeRecursively();
+    QFile::remove(m_sandbox->root() + "/standin/mount.exit");
+    QFile::remove(m_sandbox->root() + "/standin/stick");
+    QFile::remove(m_sandbox->root() + "/run/mounts");
+    const QString mp = m_sandbox->path("/media/usb");
+    if (QFileInfo(mp).isSymLink())
+        QFile::remove(mp);
+    QDir().mkpath(mp);
+    m_sandbox->clearRecordedCommands();
+}
+
+void TstUsbStick::cleanupTestCase()
+{
+    DatabaseConnection::close();
+}
+
+void TstUsbStick::plugIn(const QString &node, const QString &stick)
+{
+    if (!stick.isEmpty())
+        QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/" + stick));
+    QCOMPARE(mkfifo(QFile::encodeName(m_sandbox->path("/dev/" + node)).constData(), 0600), 0);
+}
+
+void TstUsbStick::pullOut(const QString &node)
+{
+    QVERIFY(QFile::remove(m_sandbox->path("/dev/" + node)));
+}
+
+QStringList TstUsbStick::commandNames() const
+{
+    QStringList names;
+    for (const QStringList &c : m_sandbox->recordedCommands())
+        names << c.value(0);
+    return names;
+}
+
+// A good stick: about a second after its node appears it is mounted, tested, unmounted and the
+// mount point made read-only again; the pages then see it ready.
+void TstUsbStick::attachedStickIsTestedAndReady()
+{
+    QSignalSpy ready(m_rm, &ResourceManager::usbIsReadyChanged);
+    plugIn("sda1", "good");
+    QVERIFY(!m_rm->usbIsReady() || ready.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 5000);
+    QVERIFY(m_rm->usbIsReady());
+    const QList<QStringList> calls = m_sandbox->recordedCommands();
+    QCOMPARE(commandNames(), QStringList({"mount", "umount", "chmod"}));
+    QCOMPARE(calls[0], QStringList({"mount", m_sandbox->path("/dev/sda1"), m_sandbox->path("/media/usb"), "-o",
+                                    "nosuid,nodev,noexec"}));
+    QCOMPARE(calls[2], QStringList({"chmod", "444", m_sandbox->path("/media/usb")}));
+    QVERIFY(!m_rm->usbDisk->isMounted());
+    pullOut("sda1");
+    m_rm->usb->usbDevChanged();
+    QVERIFY(!m_rm->usbIsReady());
+}
+
+void TstUsbStick::watcherEdges()
+{
+    QSignalSpy attached(m_rm->usb, &USB::usbDiskAttached);
+    QSignalSpy detached(m_rm->usb, &USB::usbDiskDetached);
+    QSignalSpy toggled(m_rm->usb, &USB::usbToggle);
+    plugIn("sda", QString());               // no partition: not a stick
+    m_rm->usb->usbDevChanged();
+    QCOMPARE(attached.count(), 0);
+    plugIn("sda1", "a");
+    plugIn("sdb1", QString());
+    m_rm->usb->usbDevChanged();
+    m_rm->usb->usbDevChanged();
+    QCOMPARE(attached.count(), 1);
+    pullOut("sdb1");
+    m_rm->usb->usbDevChanged();
+    QCOMPARE(detached.count(), 0);          // one stick is still there
+    pullOut("sda1");
+    m_rm->usb->usbDevChanged();
+    QCOMPARE(detached.count(), 1);
+    QCOMPARE(toggled.count(), 2);
+    pullOut("sda");
+}
+
+// Sticks that must not count as ready: write-protected, a failing mount, and a volume at the
+// mount point that is not the stick's partition.
+void TstUsbStick::unusableSticks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("write-protected") << "readonly";
+    QTest::newRow("mount fails") << "mountfails";
+    QTest::newRow("something else at the mount point") << "foreign";
+}
+
+void TstUsbStick::unusableSticks()
+{
+    QFETCH(QString, kind);
+    plugIn("sda1", "stick");
+    if (kind == "readonly")
+        QVERIFY(QFile(m_sandbox->root() + "/sticks/stick.readonly").open(QIODevice::WriteOnly));
+    if (kind == "mountfails")
+        m_sandbox->setStandInAnswer("mount", "mount: bad superblock\n", 32);
+    if (kind == "foreign") {
+        // Another device already sits at /media/usb: it is not taken for the stick.
+        QDir().mkpath(m_sandbox->root() + "/run");
+        QFile table(m_sandbox->root() + "/run/mounts");
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(QString("/dev/mmcblk0p3\t%1\trw\n").arg(m_sandbox->path("/media/usb")).toUtf8());
+        table.close();
+        m_sandbox->setStandInAnswer("mount", "mount: busy\n", 32);
+    }
+    QSignalSpy error(m_rm->usbDisk, &USBDisk::usbHasError);
+    QVERIFY(!m_rm->usbDisk->mount());
+    QCOMPARE(error.count(), 1);
+    QVERIFY(!m_rm->usbIsReady());
+    QVERIFY(!m_rm->usbNoError());
+    m_rm->usbDisk->unmount();
+    m_rm->usbDisk->resetState();
+    QVERIFY(m_rm->usbNoError());
+}
+
+// A folder and a file held at once mount the stick once and unmount it once, after the last.
+void TstUsbStick::fileAndFolderShareOneMount()
+{
+    plugIn("sda1", "stick");
+    {
+        USBDir folder("/PyxenLine/");
+        QVERIFY(folder.isMounted());
+        QVERIFY(folder.mkpath(folder.absolutePath()));
+        {
+            USBFile file("PyxenLine/note.txt");
+            QCOMPARE(m_rm->usbDisk->openMounts(), 2);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+            // Left open on purpose: it is flushed and closed before the mount goes.
+        }
+        QCOMPARE(commandNames().count("umount"), 0);
+    }
+    QCOMPARE(commandNames().count("mount"), 1);
+    QCOMPARE(commandNames().count("umount"), 1);
+    QFile kept(m_sandbox->root() + "/sticks/stick/PyxenLine/note.txt");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+}
+
+// Without a stick nothing is opened or created in the bare mount-point folder.
+void TstUsbStick::noMountCreatesNothing()
+{
+    {
+        USBDir folder("/PyxenLine/methods_backup/");
+        QVERIFY(!folder.isMounted());
+        QVERIFY(!folder.mkpath(folder.absolutePath()));
+        USBFile file("PyxenLine/x.json");
+        QVERIFY(!file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(m_sandbox->path("/media/usb")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(!commandNames().contains("mount"));
+}
+
+void TstUsbStick::pathRules()
+{
+    const QString mp = m_sandbox->path("/media/usb");
+    QCOMPARE(USBDir::toUsbPath("PyxenLine/methods_backup/"), mp + "/PyxenLine/methods_backup/");
+    QCOMPARE(USBDir::toUsbPath("/PyxenLine/methods_backup/"), mp + "/PyxenLine/methods_backup/");
+    QCOMPARE(USBDir::toUsbPath(""), mp + "/");
+    QCOMPARE(USBFile::toUsbName("PyxenLine/methods_backup.json"), mp + "/PyxenLine/methods_backup.json");
+    QCOMPARE(USBFile::toUsbName(mp + "/x.json"), mp + "/x.json");
+}
+
+QTEST_GUILESS_MAIN(TstUsbStick)
+#include "tst_usbstick.moc"
