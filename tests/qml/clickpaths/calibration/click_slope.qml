@@ -9,14 +9,13 @@ TestCase {
     name: "ClickSlope"
     property var window: null
     property var p: null
-    property var disconnectMeter: null
 
     function initTestCase() {
         tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
-        disconnectMeter = Cal.connectMeter(mc, window)
+        verify(testDriver.connectMainWindow(window))
         Cal.prepareMethodElectrode(electrode, method, titrant)
         window.show()
         wait(500)
@@ -24,7 +23,6 @@ TestCase {
 
     function cleanupTestCase() {
         mc.qmlStopCalibration()
-        disconnectMeter()
         window.destroy()
     }
 

@@ -40,21 +40,6 @@ function prepareMethodElectrode(electrode, method, titrant, type) {
     titrant.concInputMode = "Manual Entry"
 }
 
-// The meter's calibration signals reach the window as the program connects them at start-up
-// (the test runner creates the window itself). Returns the function that disconnects them.
-function connectMeter(mc, window) {
-    var pairs = [[mc.qmlStableCalibration, window.stableCalibration],
-                 [mc.qmlUnStableCalibration, window.unStableCalibration],
-                 [mc.stopQmlCalibration, window.stopQmlCalibration],
-                 [mc.showQmlSlopeError, window.showSlopeError]]
-    for (var i = 0; i < pairs.length; ++i)
-        pairs[i][0].connect(pairs[i][1])
-    return function () {
-        for (var k = 0; k < pairs.length; ++k)
-            pairs[k][0].disconnect(pairs[k][1])
-    }
-}
-
 // Starts a calibration of the method's electrode from the "Calibrate Sensor" popup.
 function startFromPopup(window, p) {
     window.showPopup(p.titration10)

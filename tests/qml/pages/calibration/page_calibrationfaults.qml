@@ -10,20 +10,18 @@ TestCase {
     name: "CalibrationFaults"
     property var window: null
     property var p: null
-    property var disconnectMeter: null
 
     function initTestCase() {
         tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
-        disconnectMeter = Cal.connectMeter(mc, window)
+        verify(testDriver.connectMainWindow(window))
         Cal.prepareMethodElectrode(electrode, method, titrant)
     }
 
     function cleanupTestCase() {
         mc.qmlStopCalibration()
-        disconnectMeter()
         window.destroy()
     }
 
@@ -60,9 +58,11 @@ TestCase {
         dipInto("4.01")
         overriddenPoint()
         var logRows = dm.logMethods(3)
+        var calibrations = testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationTable")[0].n
         var calId = calibrationLogModel.calId
         p.measure04.doneButton.clicked()
         compare(mc.isSlopeErrorOnAccept(), 1)
+        compare(testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationTable")[0].n, calibrations)
         compare(p.stack.currentItem, p.measure02)
         compare(p.stack.depth, 1)
         compare(dm.logMethods(3), logRows)

@@ -11,19 +11,17 @@ TestCase {
     name: "PhCalibration"
     property var window: null
     property var p: null
-    property var disconnectMeter: null
 
     function initTestCase() {
         tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
-        disconnectMeter = Cal.connectMeter(mc, window)
+        verify(testDriver.connectMainWindow(window))
         Cal.prepareMethodElectrode(electrode, method, titrant)
     }
 
     function cleanupTestCase() {
-        disconnectMeter()
         window.destroy()
     }
 
@@ -100,12 +98,16 @@ TestCase {
 
     function test_4_doneStoresLogsAndShowsTheSummary() {
         var logRows = dm.logMethods(3)
+        var calibrations = testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationTable")[0].n
         var calId = calibrationLogModel.calId
         p.measure04.doneButton.clicked()
         compare(p.stack.currentItem, p.summary)
         compare(p.stack.processRunning, false)
         compare(dm.logMethods(3), logRows + 1)
+        compare(testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationTable")[0].n, calibrations + 1)
         verify(calibrationLogModel.calId > calId)
+        compare(testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationCycleTable WHERE calibrationID = "
+                                   + calibrationLogModel.calId)[0].n, 3)
         compare(p.summary.cid, calibrationLogModel.calId)
         compare(p.summary.calibrationLogId, calibrationLogModel.id)
         compare(p.summary.electrodeName, "PH-1")

@@ -10,21 +10,19 @@ TestCase {
     name: "PointPages"
     property var window: null
     property var p: null
-    property var disconnectMeter: null
 
     function initTestCase() {
         tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
-        disconnectMeter = Cal.connectMeter(mc, window)
+        verify(testDriver.connectMainWindow(window))
         Cal.prepareMethodElectrode(electrode, method, titrant)
         Cal.startFromPopup(window, p)
     }
 
     function cleanupTestCase() {
         mc.qmlStopCalibration()
-        disconnectMeter()
         window.destroy()
     }
 
