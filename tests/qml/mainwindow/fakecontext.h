@@ -155,6 +155,8 @@ public slots:
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
     void qmlStartTitration() { calls << QStringLiteral("qmlStartTitration"); }
     void qmlStartStirrer() { calls << QStringLiteral("qmlStartStirrer"); }
+    // The meter's calls (the same object stands in as "mc").
+    void qmlStopCalibration() { calls << QStringLiteral("qmlStopCalibration"); }
 signals:
     void dispenseRefused(QString reason);
 };
@@ -329,6 +331,7 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("runtitration"), &runtitration);
         context->setContextProperty(QStringLiteral("titrationLogModel"), &titrationLogModel);
         context->setContextProperty(QStringLiteral("tc"), &tc);
+        context->setContextProperty(QStringLiteral("mc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
         context->setContextProperty(QStringLiteral("titration"), &titration);
