@@ -8,4 +8,13 @@ MainContentBackground {
     objectName: "Calibration Summary"
     visible: false
     header3Text: "CalibrationSummary"
+
+    property var cid
+    property int calibrationLogId: 0
+    property var electrodeName
+    property var electrodeType
+
+    function injectSummaryModel() {
+        console.log("CalibrationSummary.injectSummaryModel", electrodeType)
+    }
 }
