@@ -39,6 +39,7 @@ MainContentBackground {
     }
 
     function loadModelData() {
+        console.log("Display01.loadModelData")
         updateList("Display Brightness", String(setup.displayBrightness))
         updateList("Instrument Name", setup.instrumentName)
         updateList("Date", displayValues.formatDate(ClockTime.now()))

@@ -21,7 +21,12 @@ MainContentBackground {
             fills[i].visible = level >= 1 && level <= 5 && i < level
     }
 
+    // True from loadBrightnessLevel() until the page is hidden again: only then does a change of
+    // visibility touch the display.
+    property bool previewing: false
+
     function loadBrightnessLevel() {
+        previewing = true
         showLevel(0)
         setup.tempDisplayBrightness = setup.displayBrightness
         index = setup.displayBrightness
@@ -40,8 +45,12 @@ MainContentBackground {
     }
 
     onVisibleChanged: {
-        if (!visible)
+        if (!previewing)
+            return
+        if (!visible) {
             setup.tempDisplayBrightness = setup.displayBrightness
+            previewing = false
+        }
         tc.qmlSetDisplayBrightness()
     }
 

@@ -16,9 +16,15 @@ MainContentBackground {
     property alias fwVersionValueText: fwVersionValueText
     property alias appVersionValueText: appVersionValueText
     property alias ipAddress: ipAddress
+    // The resource manager, once there is one.
+    readonly property var resources: typeof rm !== "undefined" ? rm : null
+    readonly property string buttonStatus: resources ? resources.updateButtonStatus : ""
+    readonly property string versionStatus: resources ? resources.versionStatusQml : ""
 
     function pressUpdate() {
         console.log("Update is pressed")
+        if (!resources)
+            return
         if (rm.systemUpdateAvail || rm.mspUpdateAvail) {
             console.log("Updating system")
             rm.updateSoftware()
@@ -60,7 +66,7 @@ MainContentBackground {
                     font.bold: true
                     font.pixelSize: 18
                     color: colors.arsenicColor
-                    text: qsTr(dm.titratorModelString)
+                    text: qsTr(String(dm.titratorModelString))
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
@@ -94,7 +100,7 @@ MainContentBackground {
                 font.family: robotoRegular.name
                 font.pixelSize: 16
                 color: colors.arsenicColor
-                text: rm.ipAddress
+                text: firmwarePage.resources ? firmwarePage.resources.ipAddress : ""
             }
         }
     }
@@ -112,10 +118,10 @@ MainContentBackground {
         font.family: robotoRegular.name
         font.pixelSize: 17
         color: colors.orangepeelColor
-        text: qsTr(rm.versionStatusQml) + ls.translatedText
-        visible: rm.updateButtonStatus === qsTr("Check for Updates")
-                 && rm.versionStatusQml.length > 0
-                 && rm.versionStatusQml !== qsTr("No new software available.")
+        text: qsTr(firmwarePage.versionStatus) + ls.translatedText
+        visible: firmwarePage.buttonStatus === qsTr("Check for Updates")
+                 && firmwarePage.versionStatus.length > 0
+                 && firmwarePage.versionStatus !== qsTr("No new software available.")
     }
 
     PopupButton {
@@ -125,7 +131,7 @@ MainContentBackground {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        text: qsTr(rm.updateButtonStatus)
+        text: qsTr(firmwarePage.buttonStatus)
         onClicked: firmwarePage.pressUpdate()
     }
 }
