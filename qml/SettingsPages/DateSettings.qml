@@ -33,7 +33,7 @@ MainContentBackground {
     DatePage {
         id: datePage
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 100
+        y: 130
     }
 
     PopupButton {

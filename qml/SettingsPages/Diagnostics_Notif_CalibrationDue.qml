@@ -52,7 +52,7 @@ MainContentBackground {
 
     Column {
         x: 30
-        y: 90
+        y: 130
         spacing: 12
 
         CalibrationDueRow {

@@ -51,7 +51,7 @@ MainContentBackground {
         id: switchDelegate
         objectName: "maintenanceSwitch"
         x: 40
-        y: 84
+        y: 124
         width: 120
         checked: setup.isMaintainanceDueNotifOn
     }

@@ -12,7 +12,7 @@ MainContentBackground {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 110
+        y: 136
         spacing: 30
         Text {
             id: messageText

@@ -123,9 +123,9 @@ MainContentBackground {
         id: displayListView
         objectName: "displayListView"
         x: 40
-        y: 104
+        y: 124
         width: 440
-        height: 300
+        height: 280
         spacing: 8
         clip: true
         cacheBuffer: 0

@@ -65,7 +65,7 @@ MainContentBackground {
         id: ddBtn1
         objectName: "ddBtn1"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 110
+        y: 130
         text: qsTr(dropdownPage.title) + ls.translatedText
         selectorText: ""
         onClicked: dropdownPage.openList()

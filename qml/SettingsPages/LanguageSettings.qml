@@ -21,7 +21,7 @@ MainContentBackground {
     LanguagePage {
         id: langPage
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 100
+        y: 130
     }
 
     PopupButton {

@@ -22,7 +22,7 @@ MainContentBackground {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 110
+        y: 122
         spacing: 8
 
         SettingsMenuButton {

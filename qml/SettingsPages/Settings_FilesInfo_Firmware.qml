@@ -41,7 +41,7 @@ MainContentBackground {
     Rectangle {
         id: backing
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 100
+        y: 126
         width: 286
         height: 220
         color: colors.transparentColor

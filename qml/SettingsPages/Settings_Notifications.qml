@@ -60,7 +60,7 @@ MainContentBackground {
     Column {
         id: switches
         x: 40
-        y: 84
+        y: 122
         width: 440
 
         SettingsSwitch {

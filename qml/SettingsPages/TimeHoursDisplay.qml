@@ -56,7 +56,7 @@ MainContentBackground {
     TimePage1 {
         id: timePage
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 90
+        y: 130
     }
 
     PopupButton {
