@@ -116,7 +116,6 @@ public:
 public slots:
     bool isProbePresent() const { return false; }
     void getLoadedMspVersion() { ++mspVersionRequests; }
-    bool isProbePresent() const { return false; }
     float probeTemperature() const { return probeTemp; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
