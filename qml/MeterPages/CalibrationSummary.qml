@@ -13,8 +13,7 @@ MainContentBackground {
     property int calibrationLogId: 0
     property var electrodeName
     property var electrodeType
-
-    function injectSummaryModel() {
-        console.log("CalibrationSummary.injectSummaryModel", electrodeType)
-    }
+    property bool isCalibrationFromLogStack: false
+    property var avgSlope
+    function injectSummaryModel() { console.log("CalibrationSummary.injectSummaryModel") }
 }

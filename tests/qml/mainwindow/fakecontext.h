@@ -89,6 +89,7 @@ class FakeDm : public QObject
     Q_PROPERTY(QString titratorModelNo MEMBER modelNo NOTIFY valueChanged)
     Q_PROPERTY(QString titratorModelString MEMBER modelString NOTIFY valueChanged)
     Q_PROPERTY(QString appVersionNumber MEMBER appVersion CONSTANT)
+    Q_PROPERTY(QVariantList measures MEMBER measures NOTIFY measuresChanged)
     Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
@@ -98,6 +99,7 @@ public:
     QString modelNo = QStringLiteral("Q5d");
     QString modelString = QStringLiteral("Pyxen Line Q5d All-in-One");
     QString appVersion = QStringLiteral("V3.4.0");
+    QVariantList measures;
     QObject *titrationModel = nullptr;
     bool stirrerState = false;
     bool blankTitrationMode = false;
@@ -122,6 +124,11 @@ public slots:
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
+    // The log lists' change signals, which the log pages listen to.
+    void titrationLogListChanged();
+    void standLogListChanged();
+    void calibrationLogListChanged();
+    void measuresChanged();
 };
 
 class FakeLs : public QObject
