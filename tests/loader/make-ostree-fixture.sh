@@ -12,6 +12,7 @@
 set -euo pipefail
 root=${1:?usage: make-ostree-fixture.sh ROOT}
 fx=$root/fixture
+if [ -d "$root/sysroot" ]; then chattr -R -i "$root/sysroot" 2>/dev/null || true; rm -rf "$root/sysroot"; fi
 rm -rf "$fx"; mkdir -p "$fx"
 export GNUPGHOME=$fx/gnupg
 mkdir -m 700 -p "$GNUPGHOME"
