@@ -93,6 +93,34 @@ bool SoftwareUpdater::isNewerVersion(const QString &a, const QString &b)
     return false;
 }
 
+// The first V, 1-2 digits, ".", 1-2 digits, ".", 1-2 digits in a binary file (as grep -oaE finds it).
+static QByteArray firstVersionText(const QByteArray &data)
+{
+    const int n = data.size();
+    auto digits = [&](int at) {
+        int k = 0;
+        while (k < 2 && at + k < n && data[at + k] >= '0' && data[at + k] <= '9')
+            ++k;
+        return k;
+    };
+    for (int i = data.indexOf('V'); i >= 0; i = data.indexOf('V', i + 1)) {
+        int p = i + 1;
+        bool ok = true;
+        for (int part = 0; part < 3 && ok; ++part) {
+            const int d = digits(p);
+            ok = d > 0;
+            p += d;
+            if (ok && part < 2) {
+                ok = p < n && data[p] == '.';
+                ++p;
+            }
+        }
+        if (ok)
+            return data.mid(i, p - i);
+    }
+    return QByteArray();
+}
+
 QString SoftwareUpdater::installedVersion()
 {
     // The first V<d>.<d>.<d> text of the executable, read here rather than through a shell.
@@ -102,13 +130,12 @@ QString SoftwareUpdater::installedVersion()
         qDebug().noquote() << "Version grep failed: " << exe.errorString();
         return result;
     }
-    static const QRegularExpression rule(QStringLiteral("V\\d{1,2}\\.\\d{1,2}\\.\\d{1,2}"));
-    const QRegularExpressionMatch m = rule.match(QString::fromLatin1(exe.readAll()));
-    if (!m.hasMatch()) {
+    const QByteArray found = firstVersionText(exe.readAll());
+    if (found.isEmpty()) {
         qDebug() << "Version grep failed: no version text in" << exe.fileName();
         return result;
     }
-    result = versionFromText(m.captured(0));
+    result = versionFromText(QString::fromLatin1(found));
     qDebug().noquote() << "Version grep succeeded: " << result;
     m_currentVersion = result;
     return result;
