@@ -171,7 +171,8 @@ bool SoftwareUpdater::checkUSBForUpdates()
             m_availableVersion = versionFromText(name);
         }
     }
-    if (!m_updateFileName.isEmpty())
+    // A second look must not list the same package twice (its members would be named twice).
+    if (!m_updateFileName.isEmpty() && !m_updateFiles.contains(m_updateFileName))
         m_updateFiles.append(m_updateFileName);
     bool answer = false;
     if (!m_updateFiles.isEmpty()) {
@@ -420,6 +421,9 @@ void SoftwareUpdater::superblocksExtractedSlot(int code)
             if (!file.isFile() || file.isSymLink()) {
                 qDebug().noquote() << "Missing from the package:" << QString::fromLatin1(entry);
                 code = 1;
+            } else {
+                // No permissions from the archive: a delta is data, read and written by us only.
+                QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
             }
         }
     }
