@@ -4,6 +4,7 @@
 #include "calibrationmodel.h"
 #include "datamanager.h"
 #include "measurementmodel.h"
+#include "methodmodel.h"
 #include "propertyrow.h"
 #include "titrationmodel.h"
 
@@ -20,7 +21,6 @@ class CalibrationLogModel;
 class MKAadditionModel;
 class MKATitrationCycleModel;
 class ElectrodeSetupModel;
-class MethodModel;
 class QTimer;
 class StandardisationLogModel;
 class SetupModel;
@@ -153,6 +153,10 @@ private:
     // ======================================================================================
     // Method and setup models (method, electrode, titrant, titration)
     // ======================================================================================
+    // The objects behind "method" and "calibrationCycleModel", for the pages that hand them on
+    // to the log models.
+    Q_PROPERTY(MethodModel *methodModel READ methodModel CONSTANT)
+    Q_PROPERTY(CalibrationCycleModel *calibrationCycleModel READ calibrationCycleModel CONSTANT)
 public:
     // The current method; it also holds the method list of an import.
     MethodModel *methodModel() const { return m_methodModel; }
@@ -450,11 +454,11 @@ public slots:
     // True when any of the four logs holds an entry.
     bool checkDB();
     // Each empties its log with the records that only it refers to; the emptied tables number
-    // from 1 again.
-    void deleteTitrationLog();
-    void deleteTitrantLog();
-    void deleteCalibrationLog();
-    void deleteMeasurementLog();
+    // from 1 again. True when the deletion was committed; on false nothing was deleted.
+    bool deleteTitrationLog();
+    bool deleteTitrantLog();
+    bool deleteCalibrationLog();
+    bool deleteMeasurementLog();
 
 signals:
     void titrationLogListChanged();
@@ -487,7 +491,7 @@ private:
     static bool removeSequences(const QStringList &tables);
     // The statements, the sequence updates and one step of that log's load, in one
     // transaction; a running load of that log is dropped first.
-    void deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
+    bool deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
                    const QStringList &resetTables, const QStringList &emptiedTables);
 
     std::array<LogFetch, LogKinds> m_logFetch;
