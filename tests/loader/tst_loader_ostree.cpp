@@ -169,8 +169,6 @@ private slots:
         QCOMPARE(output(QStringLiteral("ostree"), {"rev-parse", "--repo=" + repo(), refs.first()}), commits.at(0));
 
         // The superblocks went into a fresh folder of their own, and nothing else did.
-        SoftwareUpdater *updater = nullptr;
-        Q_UNUSED(updater);
         const QDir work(sb.path(QStringLiteral("/var/Vantrel")));
         const QStringList folders = work.entryList({QStringLiteral("superblocks-*")}, QDir::Dirs);
         QCOMPARE(folders.size(), 1);

@@ -158,6 +158,41 @@ private slots:
         QCOMPARE(onInstrument, 600000);
     }
 
+    // The program itself on the every-boot road: no update, so the loading screen, the scripts
+    // in order, and exit status 0 after the last one.
+    void programRunsTheScriptsAndEnds_data()
+    {
+        QTest::addColumn<QString>("stickPackage");
+        QTest::newRow("no stick") << QString();
+        QTest::newRow("stick with an older package") << QStringLiteral("pyxenLineQ5Updates_V3.3.0.swu");
+    }
+    void programRunsTheScriptsAndEnds()
+    {
+        QFETCH(QString, stickPackage);
+        writeFile(sb.path(QStringLiteral("/opt/Vantrel/bin/Vantrel")), "ELF V3.4.0");
+        if (!stickPackage.isEmpty()) {
+            const QString stick = insertStick(sb);
+            QCOMPARE(QProcess::execute(QStringLiteral(LOADER_TEST_DIR "/make-package.py"),
+                                       {stick + QLatin1Char('/') + stickPackage, "README.txt", "superblock_1_aaaaaaaa"}), 0);
+        }
+        script(QStringLiteral("002_b.sh"), "");
+        script(QStringLiteral("001_a.sh"), "exit 5\n");
+        QProcess loader;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        loader.setProcessEnvironment(env);
+        loader.start(QStringLiteral(VANTREL_LOADER_EXECUTABLE), QStringList());
+        QVERIFY(loader.waitForFinished(30000));
+        const QByteArray log = loader.readAllStandardError();
+        QCOMPARE(loader.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(loader.exitCode(), 0);
+        QVERIFY2(log.contains("No updates found, running startup scripts."), log.constData());
+        QFile f(runLog());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("001_a.sh\n002_b.sh\n"));
+        pullStick(sb);
+    }
+
     void loadingScreenFrames()
     {
         {
