@@ -24,6 +24,7 @@ keygen() {
 key=$(keygen "Vantrel Test Signing <signing@vantrel.invalid>")
 other=$(keygen "Someone Else <other@vantrel.invalid>")
 gpg --batch --export "$key" > "$fx/trusted.gpg"
+trap 'gpgconf --kill all >/dev/null 2>&1 || true' EXIT
 
 repo=$fx/build
 ostree init --repo="$repo" --mode=archive
