@@ -81,6 +81,7 @@ public slots:
     void getLoadedMspVersion() { ++mspVersionRequests; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
+    void getMeasureFromDB() { calls << QStringLiteral("getMeasureFromDB"); }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
@@ -154,6 +155,8 @@ public slots:
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
     void qmlStartTitration() { calls << QStringLiteral("qmlStartTitration"); }
     void qmlStartStirrer() { calls << QStringLiteral("qmlStartStirrer"); }
+    // The meter's calls (the same object stands in as "mc").
+    void qmlStopCalibration() { calls << QStringLiteral("qmlStopCalibration"); }
 signals:
     void dispenseRefused(QString reason);
 };
@@ -220,6 +223,9 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double standMolecularWeight MEMBER n_standMolecularWeight NOTIFY valueChanged)
     Q_PROPERTY(double standReactionRatio MEMBER n_standReactionRatio NOTIFY valueChanged)
     Q_PROPERTY(double standardPurity MEMBER n_standardPurity NOTIFY valueChanged)
+    Q_PROPERTY(QString electrodeName MEMBER electrodeName NOTIFY valueChanged)
+    Q_PROPERTY(double resolution MEMBER resolution NOTIFY valueChanged)
+    Q_PROPERTY(QString bufferGroup MEMBER bufferGroup NOTIFY valueChanged)
 public:
     QString t_titrantID;
     QString t_concInputMode_Unit;
@@ -255,6 +261,9 @@ public:
     double sampleAmountValue = 1;
     double standAmountValue = 1;
     double reagentWeight = 1;
+    QString electrodeName;
+    double resolution = 0.001;
+    QString bufferGroup = QStringLiteral("USA");
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -279,6 +288,12 @@ public:
     QString lastStandardization;
 public slots:
     void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    int checkDecimal(double value) const
+    {
+        const QString text = QString::number(value, 'g', 6);
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    }
     void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
     void setTitrantSetupValues(const QString &type, bool standardizing)
     {
@@ -306,6 +321,8 @@ struct FakeContext
     // The run record and the titration log, as far as the run screen reads them at load.
     FakeSetupPart runtitration;
     FakeSetupPart titrationLogModel;
+    // The measurement's working copy, as far as an option-list answer writes it.
+    FakeSetupPart measurementTemp;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
@@ -314,6 +331,7 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("runtitration"), &runtitration);
         context->setContextProperty(QStringLiteral("titrationLogModel"), &titrationLogModel);
         context->setContextProperty(QStringLiteral("tc"), &tc);
+        context->setContextProperty(QStringLiteral("mc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
         context->setContextProperty(QStringLiteral("titration"), &titration);
