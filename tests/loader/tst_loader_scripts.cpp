@@ -177,6 +177,7 @@ private slots:
         }
         script(QStringLiteral("002_b.sh"), "");
         script(QStringLiteral("001_a.sh"), "exit 5\n");
+        sb.clearRecordedCommands();
         QProcess loader;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -190,6 +191,11 @@ private slots:
         QFile f(runLog());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("001_a.sh\n002_b.sh\n"));
+        // Without a stick nothing is mounted, whatever the repository holds.
+        bool mounted = false;
+        for (const QStringList &c : sb.recordedCommands())
+            mounted = mounted || c.value(0) == QLatin1String("mount");
+        QCOMPARE(mounted, !stickPackage.isEmpty());
         pullStick(sb);
     }
 
