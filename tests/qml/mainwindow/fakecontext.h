@@ -54,8 +54,14 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
+    Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
+    Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
 public:
     int rinseCycles = 3;
+    QObject *titrationModel = nullptr;
+    bool stirrerState = false;
+    bool blankTitrationMode = false;
     int methodCount = 0;
     bool logsHoldRows = false;
     QStringList calls;
@@ -138,6 +144,8 @@ public slots:
     void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
     void qmlStopTitration() { calls << QStringLiteral("qmlStopTitration"); }
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
+    void qmlStartTitration() { calls << QStringLiteral("qmlStartTitration"); }
+    void qmlStartStirrer() { calls << QStringLiteral("qmlStartStirrer"); }
 signals:
     void dispenseRefused(QString reason);
 };
@@ -168,7 +176,22 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
     Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
+    // Read by the run screen, the pre-check pages and the amount prompts.
+    Q_PROPERTY(QString titrationType MEMBER titrationType NOTIFY valueChanged)
+    Q_PROPERTY(QString iseType MEMBER iseType NOTIFY valueChanged)
+    Q_PROPERTY(QString sampleIDValue MEMBER sampleIDValue NOTIFY valueChanged)
+    Q_PROPERTY(double sampleAmountValue MEMBER sampleAmountValue NOTIFY valueChanged)
+    Q_PROPERTY(double standAmount_Value MEMBER standAmountValue NOTIFY valueChanged)
+    Q_PROPERTY(double reagentWeight MEMBER reagentWeight NOTIFY valueChanged)
+    Q_PROPERTY(int cycleno MEMBER cycleno NOTIFY valueChanged)
 public:
+    int cycleno = 0;
+    QString titrationType = QStringLiteral("Direct Titration");
+    QString iseType;
+    QString sampleIDValue;
+    double sampleAmountValue = 1;
+    double standAmountValue = 1;
+    double reagentWeight = 1;
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -215,10 +238,16 @@ struct FakeContext
     FakeSetupPart titrant;
     FakeSetupPart titration;
     FakeSetupPart method;
+    // The run record and the titration log, as far as the run screen reads them at load.
+    FakeSetupPart runtitration;
+    FakeSetupPart titrationLogModel;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
     {
+        dm.titrationModel = &runtitration;
+        context->setContextProperty(QStringLiteral("runtitration"), &runtitration);
+        context->setContextProperty(QStringLiteral("titrationLogModel"), &titrationLogModel);
         context->setContextProperty(QStringLiteral("tc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
@@ -231,6 +260,8 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("setup"), &setup);
         context->setContextProperty(QStringLiteral("dm"), &dm);
         context->setContextProperty(QStringLiteral("ls"), &ls);
+        // The pages bind to the method's setups from the start, as they do on the real back end.
+        installProcessObjects(context);
         if (withRm) {
             context->setContextProperty(QStringLiteral("rm"), &rm);
             context->setContextProperty(QStringLiteral("reportController"), &reportController);
