@@ -173,6 +173,7 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(QString resultUnits MEMBER resultUnits NOTIFY valueChanged)
     Q_PROPERTY(QString titrantName MEMBER titrantName NOTIFY valueChanged)
     Q_PROPERTY(QString titrantName_userDefined MEMBER titrantNameUserDefined NOTIFY valueChanged)
+    Q_PROPERTY(QString titrantID MEMBER titrantID NOTIFY valueChanged)
     Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
     Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
@@ -200,6 +201,7 @@ public:
     QString resultUnits = QStringLiteral("M");
     QString titrantName = QStringLiteral("Sodium (Na+)");
     QString titrantNameUserDefined = QStringLiteral("My titrant");
+    QString titrantID;
     double titrantConcentrationValue = 0.1;
     QStringList calls;
     // The method's own setups are this object too, as far as the home page reads them.
@@ -222,6 +224,8 @@ public slots:
         calls << QStringLiteral("setTitrantSetupValues %1 %2").arg(type).arg(standardizing);
     }
     void setTitrationSetupValues(const QString &type) { calls << QStringLiteral("setTitrationSetupValues ") + type; }
+    // As the run log: no stored entry yet (the summaries ask before they update it).
+    bool hasEntry() const { return false; }
 signals:
     void valueChanged();
 };

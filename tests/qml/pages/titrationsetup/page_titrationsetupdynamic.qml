@@ -244,7 +244,7 @@ TestCase {
         runtitration.sampleAmountValue = 0
         page.nextButton.clicked()
         compare(runtitration.sampleAmountValue, 5)
-        compare(stack.currentItem.objectName, "Pre-Check")
+        compare(stack.currentItem.objectName, "Titration Pre-Check")
         compare(stack.currentItem.header3Text, "pH Titration | Pre-Check")
         compare(window.fromHomeStack, true)
         compare(window.currentStack.currentItem, stack)
