@@ -79,6 +79,8 @@ public slots:
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
+    // No temperature probe: the run takes the set temperature.
+    bool isProbePresent() const { return false; }
 signals:
     void valueChanged();
 };
