@@ -50,6 +50,8 @@ TestCase {
         titration.sampleIDValue = "Water_001"
         titrant.titrantConcentrationValue = 0.1
         titrant.resultUnits = "M"
+        // Stored as the setup menu's save stores it: the run's summary reloads the method.
+        verify(titration.setTitrationSetupValues("pH"))
     }
 
     function cleanupTestCase() {

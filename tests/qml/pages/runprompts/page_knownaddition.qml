@@ -22,6 +22,9 @@ TestCase {
         titration.sampleIDValue = "Soil"
         titration.sampleAmount = "Fixed Weight"
         titration.reagentWeightType = "Fixed Weight"
+        // Stored as the setup menu's save stores them: each run's summary reloads the method.
+        electrode.setElectrodeSetupValues()
+        verify(titration.setTitrationSetupValues(electrode.electrodeType))
     }
 
     function cleanupTestCase() {
