@@ -54,11 +54,13 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(QVariantList measures MEMBER measures NOTIFY measuresChanged)
     Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
 public:
     int rinseCycles = 3;
+    QVariantList measures;
     QObject *titrationModel = nullptr;
     bool stirrerState = false;
     bool blankTitrationMode = false;
@@ -75,14 +77,19 @@ public:
     // The real data manager's clock, so that a fixed clock reaches the pages here too.
     Q_INVOKABLE QDateTime currentDateTime() const { return Clock::now(); }
 public slots:
+    bool isProbePresent() const { return false; }
     void getLoadedMspVersion() { ++mspVersionRequests; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
+    void getMeasureFromDB() { calls << QStringLiteral("getMeasureFromDB"); }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
-    // No temperature probe: the run takes the set temperature.
-    bool isProbePresent() const { return false; }
 signals:
     void valueChanged();
+    // The log lists' change signals, which the log pages listen to.
+    void titrationLogListChanged();
+    void standLogListChanged();
+    void calibrationLogListChanged();
+    void measuresChanged();
 };
 
 class FakeLs : public QObject
@@ -175,7 +182,6 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(QString resultUnits MEMBER resultUnits NOTIFY valueChanged)
     Q_PROPERTY(QString titrantName MEMBER titrantName NOTIFY valueChanged)
     Q_PROPERTY(QString titrantName_userDefined MEMBER titrantNameUserDefined NOTIFY valueChanged)
-    Q_PROPERTY(QString titrantID MEMBER titrantID NOTIFY valueChanged)
     Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
     Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
@@ -187,7 +193,65 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double standAmount_Value MEMBER standAmountValue NOTIFY valueChanged)
     Q_PROPERTY(double reagentWeight MEMBER reagentWeight NOTIFY valueChanged)
     Q_PROPERTY(int cycleno MEMBER cycleno NOTIFY valueChanged)
+    // Read by the titrant setup pages.
+    Q_PROPERTY(QString titrantID MEMBER t_titrantID NOTIFY valueChanged)
+    Q_PROPERTY(QString concInputMode_Unit MEMBER t_concInputMode_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString nominalConc_Unit MEMBER t_nominalConc_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString maxTotalVolume_Unit MEMBER t_maxTotalVolume_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString preDoseTitrantVolume_Unit MEMBER t_preDoseTitrantVolume_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standAmount MEMBER t_standAmount NOTIFY valueChanged)
+    Q_PROPERTY(QString standAmount_Unit MEMBER t_standAmount_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standConcentration_Unit MEMBER t_standConcentration_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standMolecularWeight_Unit MEMBER t_standMolecularWeight_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standProcessControl MEMBER t_standProcessControl NOTIFY valueChanged)
+    Q_PROPERTY(QString standTechnique MEMBER t_standTechnique NOTIFY valueChanged)
+    Q_PROPERTY(QString standardName MEMBER t_standardName NOTIFY valueChanged)
+    Q_PROPERTY(QString standardName_userDefined MEMBER t_standardName_userDefined NOTIFY valueChanged)
+    Q_PROPERTY(QString standardPurity_Unit MEMBER t_standardPurity_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString endPointsValues MEMBER t_endPointsValues NOTIFY valueChanged)
+    Q_PROPERTY(double concInputMode_manualEntry MEMBER n_concInputMode_manualEntry NOTIFY valueChanged)
+    Q_PROPERTY(double fixedStandAmountVolume MEMBER n_fixedStandAmountVolume NOTIFY valueChanged)
+    Q_PROPERTY(double fixedStandAmountWeight MEMBER n_fixedStandAmountWeight NOTIFY valueChanged)
+    Q_PROPERTY(double maxTotalVolume MEMBER n_maxTotalVolume NOTIFY valueChanged)
+    Q_PROPERTY(double noOfEndPoints MEMBER n_noOfEndPoints NOTIFY valueChanged)
+    Q_PROPERTY(double nominalConc MEMBER n_nominalConc NOTIFY valueChanged)
+    Q_PROPERTY(double preDoseTitrantVolume MEMBER n_preDoseTitrantVolume NOTIFY valueChanged)
+    Q_PROPERTY(double preStirDuration MEMBER n_preStirDuration NOTIFY valueChanged)
+    Q_PROPERTY(double standConcentration MEMBER n_standConcentration NOTIFY valueChanged)
+    Q_PROPERTY(double standMolecularWeight MEMBER n_standMolecularWeight NOTIFY valueChanged)
+    Q_PROPERTY(double standReactionRatio MEMBER n_standReactionRatio NOTIFY valueChanged)
+    Q_PROPERTY(double standardPurity MEMBER n_standardPurity NOTIFY valueChanged)
+    Q_PROPERTY(QString electrodeName MEMBER electrodeName NOTIFY valueChanged)
+    Q_PROPERTY(double resolution MEMBER resolution NOTIFY valueChanged)
+    Q_PROPERTY(QString bufferGroup MEMBER bufferGroup NOTIFY valueChanged)
 public:
+    QString t_titrantID;
+    QString t_concInputMode_Unit;
+    QString t_nominalConc_Unit;
+    QString t_maxTotalVolume_Unit;
+    QString t_preDoseTitrantVolume_Unit;
+    QString t_standAmount;
+    QString t_standAmount_Unit;
+    QString t_standConcentration_Unit;
+    QString t_standMolecularWeight_Unit;
+    QString t_standProcessControl;
+    QString t_standTechnique;
+    QString t_standardName;
+    QString t_standardName_userDefined;
+    QString t_standardPurity_Unit;
+    QString t_endPointsValues;
+    double n_concInputMode_manualEntry = 1;
+    double n_fixedStandAmountVolume = 1;
+    double n_fixedStandAmountWeight = 1;
+    double n_maxTotalVolume = 1;
+    double n_noOfEndPoints = 1;
+    double n_nominalConc = 1;
+    double n_preDoseTitrantVolume = 1;
+    double n_preStirDuration = 1;
+    double n_standConcentration = 1;
+    double n_standMolecularWeight = 1;
+    double n_standReactionRatio = 1;
+    double n_standardPurity = 1;
     int cycleno = 0;
     QString titrationType = QStringLiteral("Direct Titration");
     QString iseType;
@@ -195,6 +259,9 @@ public:
     double sampleAmountValue = 1;
     double standAmountValue = 1;
     double reagentWeight = 1;
+    QString electrodeName;
+    double resolution = 0.001;
+    QString bufferGroup = QStringLiteral("USA");
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -203,7 +270,6 @@ public:
     QString resultUnits = QStringLiteral("M");
     QString titrantName = QStringLiteral("Sodium (Na+)");
     QString titrantNameUserDefined = QStringLiteral("My titrant");
-    QString titrantID;
     double titrantConcentrationValue = 0.1;
     QStringList calls;
     // The method's own setups are this object too, as far as the home page reads them.
@@ -220,13 +286,19 @@ public:
     QString lastStandardization;
 public slots:
     void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    int checkDecimal(double value) const
+    {
+        const QString text = QString::number(value, 'g', 6);
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    }
     void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
     void setTitrantSetupValues(const QString &type, bool standardizing)
     {
         calls << QStringLiteral("setTitrantSetupValues %1 %2").arg(type).arg(standardizing);
     }
     void setTitrationSetupValues(const QString &type) { calls << QStringLiteral("setTitrationSetupValues ") + type; }
-    // As the run log: no stored entry yet (the summaries ask before they update it).
+    // As a log model: no entry stored yet.
     bool hasEntry() const { return false; }
 signals:
     void valueChanged();
@@ -247,6 +319,8 @@ struct FakeContext
     // The run record and the titration log, as far as the run screen reads them at load.
     FakeSetupPart runtitration;
     FakeSetupPart titrationLogModel;
+    // The measurement's working copy, as far as an option-list answer writes it.
+    FakeSetupPart measurementTemp;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)

@@ -50,7 +50,7 @@ TestCase {
         titration.sampleIDValue = "Water_001"
         titrant.titrantConcentrationValue = 0.1
         titrant.resultUnits = "M"
-        // Stored as the setup menu's save stores it: the run's summary reloads the method.
+        // Stored, as the setup step's save does: the summary reloads the method from its tables.
         verify(titration.setTitrationSetupValues("pH"))
     }
 

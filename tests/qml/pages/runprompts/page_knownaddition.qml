@@ -22,9 +22,6 @@ TestCase {
         titration.sampleIDValue = "Soil"
         titration.sampleAmount = "Fixed Weight"
         titration.reagentWeightType = "Fixed Weight"
-        // Stored as the setup menu's save stores them: each run's summary reloads the method.
-        electrode.setElectrodeSetupValues()
-        verify(titration.setTitrationSetupValues(electrode.electrodeType))
     }
 
     function cleanupTestCase() {
@@ -49,6 +46,8 @@ TestCase {
             window.currentStack.pop(precheck)
         else
             window.currentStack.push(precheck)
+        // A finished run reloads the stored method; this run's method is a known-addition one.
+        electrode.electrodeType = "ISE-MKA"
         precheck.changeHeaderButtonText()
         compare(precheck.runTitrationButton.text, "Start MKA")
         precheck.runTitrationButton.clicked()
