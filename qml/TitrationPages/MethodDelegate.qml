@@ -1,4 +1,4 @@
-import QtQuick 2.9
+import QtQuick 2.12
 
 // One row of the method library: the method's name (a tap opens it for a run), its quick view
 // and its edit button (a lock badge when it is protected); swiped to the left it uncovers its

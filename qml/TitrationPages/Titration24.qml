@@ -200,7 +200,7 @@ MainContentBackground {
         }
     }
 
-    function focusChanged(field, frame) {
+    function fieldFocusChanged(field, frame) {
         if (field.activeFocus) {
             currentEdit = field
             mainContentBackground1.y = -100
@@ -248,7 +248,7 @@ MainContentBackground {
                 previewText: tapToTextString
                 inputMethodHints: Qt.ImhNoPredictiveText
                 onTextChanged: mainContentBackground1.cleanText(textEdit1)
-                onActiveFocusChanged: mainContentBackground1.focusChanged(textEdit1, rectangle2)
+                onActiveFocusChanged: mainContentBackground1.fieldFocusChanged(textEdit1, rectangle2)
                 onEnterKeyClicked: textEdit2.forceActiveFocus()
             }
         }
@@ -284,7 +284,7 @@ MainContentBackground {
                     if (text !== "")
                         mainContentBackground1.removePassword = false
                 }
-                onActiveFocusChanged: mainContentBackground1.focusChanged(textEdit2, rectangle3)
+                onActiveFocusChanged: mainContentBackground1.fieldFocusChanged(textEdit2, rectangle3)
                 onEnterKeyClicked: textEdit3.forceActiveFocus()
             }
         }
@@ -319,7 +319,7 @@ MainContentBackground {
                     if (text !== "")
                         mainContentBackground1.removePassword = false
                 }
-                onActiveFocusChanged: mainContentBackground1.focusChanged(textEdit3, rectangle4)
+                onActiveFocusChanged: mainContentBackground1.fieldFocusChanged(textEdit3, rectangle4)
             }
         }
     }
