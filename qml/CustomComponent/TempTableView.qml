@@ -8,7 +8,7 @@ MainContentBackground {
     id: mainContentBackground1
     objectName: "Edit Method"
     visible: false
-    header3Text: method.methodName + ls.translatedText
+    header3Text: (typeof method !== "undefined" ? method.methodName : "") + ls.translatedText
 
     // 1 while a copy is being named on the name and password page, 0 for a rename.
     property int flag: 0

@@ -14,6 +14,7 @@ PopupBackground {
     property alias text2: text2
 
     function loadModel(title, message, name) {
+        console.log("Titration09.loadModel", title, message, name)
         successPopUp.title = title + ls.translatedText
         text1.text = message + ls.translatedText
         text2.text = name + ls.translatedText

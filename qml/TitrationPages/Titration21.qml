@@ -175,6 +175,7 @@ MainContentBackground {
         // Deletes the faded rows' methods. A method that cannot be deleted stays pending and
         // listed; its failure goes to the log.
         function deleteSelected() {
+            console.log("Titration21.methodListView.deleteSelected")
             if (deletedMethods.length === 0)
                 return
             var keptPositions = []

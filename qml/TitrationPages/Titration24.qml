@@ -12,7 +12,7 @@ MainContentBackground {
     id: mainContentBackground1
     objectName: "Create Method"
     visible: false
-    header3Text: qsTr("Edit Name | ") + method.methodName + ls.translatedText
+    header3Text: qsTr("Edit Name | ") + (typeof method !== "undefined" ? method.methodName : "") + ls.translatedText
 
     property alias textEdit1: textEdit1
     property alias textEdit2: textEdit2
@@ -80,7 +80,9 @@ MainContentBackground {
 
     function pickedIsProtected() {
         var m = pickedMethod()
-        return m ? m.isPasswordProtected : method.isPasswordProtected
+        if (m)
+            return m.isPasswordProtected
+        return typeof method !== "undefined" && method.isPasswordProtected === true
     }
 
     function anyFieldFocused() {

@@ -47,7 +47,10 @@ PopupBackground {
             currentStack.push(titration22)
     }
 
-    readonly property bool knownAddition: electrode.electrodeType === "ISE-MKA"
+    // Bound to the current method's setups (absent on a shell without the back end).
+    readonly property bool hasSetups: typeof electrode !== "undefined" && typeof titrant !== "undefined"
+                                      && typeof titration !== "undefined"
+    readonly property bool knownAddition: hasSetups && electrode.electrodeType === "ISE-MKA"
 
     Image {
         x: 90 + 460 - 48
@@ -87,15 +90,16 @@ PopupBackground {
         rowSpacing: 6
         property int cell: 198
         Repeater {
-            model: [titrant.titrantName,
-                    quickView.knownAddition ? "" : titration.titrationTechnique,
-                    "",
-                    quickView.knownAddition ? "" : titration.titrationType,
-                    electrode.electrodeName,
-                    ""]
+            model: !quickView.hasSetups ? ["", "", "", "", "", ""]
+                   : [titrant.titrantName,
+                      quickView.knownAddition ? "" : titration.titrationTechnique,
+                      "",
+                      quickView.knownAddition ? "" : titration.titrationType,
+                      electrode.electrodeName,
+                      ""]
             Text {
                 width: 198
-                text: modelData
+                text: modelData === undefined || modelData === null ? "" : String(modelData)
                 elide: Text.ElideRight
                 font.family: robotoRegular.name
                 font.pixelSize: 19

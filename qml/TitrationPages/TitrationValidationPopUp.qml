@@ -19,6 +19,7 @@ Rectangle {
     property alias okButton: okButton
 
     function loadModel(title, message, name) {
+        console.log("TitrationValidationPopUp.loadModel", title, message, name)
         header.text = title
         text1.text = message
         text2.text = name

@@ -59,4 +59,11 @@
         <translation>Standardisierung</translation>
     </message>
 </context>
+<context>
+    <name>DropdownComboButton</name>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisierung</translation>
+    </message>
+</context>
 </TS>

@@ -49,7 +49,10 @@ class FakeDm : public QObject
     Q_PROPERTY(int qmlStirSpeed MEMBER stirSpeed NOTIFY valueChanged)
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY valueChanged)
 public:
+    // The method library: no stored method.
+    QVariantList methods() const { return QVariantList(); }
     int methodCount = 0;
     bool logsHoldRows = false;
     QStringList calls;
@@ -67,6 +70,8 @@ public slots:
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
+    void getMethodsFromDB() { calls << QStringLiteral("getMethodsFromDB"); }
+    void getMethodLogListFromDB() { calls << QStringLiteral("getMethodLogListFromDB"); }
 signals:
     void valueChanged();
 };

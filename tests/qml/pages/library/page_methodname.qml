@@ -258,10 +258,12 @@ TestCase {
         compare(editMenu.flag, 0, "a copy is a one-off")
         tryCompare(stack, "depth", 1, 5000)
 
-        // A new method afterwards is stored as new: loaded afresh from nowhere, nothing copied.
+        // A new method afterwards is stored as new: the copy steps would hand the unsaved
+        // method's standardisation record on to it.
         window.hidePopup()
         library.newMethod()
         wait(400)
+        testDriver.sqlExec("INSERT INTO titrationTable (titrationType, methodId, methodName, mcreatedAt) VALUES ('Standardization', 99999, '', '2026-01-02 10:00:00')")
         openCreate()
         Lib.typeInto(page.textEdit1, "Fresh")
         page.popupButton1.clicked()
@@ -291,7 +293,7 @@ TestCase {
             Lib.makeMethod(this, dm, method, "M" + i, "")
         pick("M0")
         editMenu.choose(4)
-        var busy = PageTest.find(window, "", function (o) { return o.present !== undefined && o.messageMSG !== undefined })
+        var busy = PageTest.find(window, "", function (o) { return o.present !== undefined && o.showHidePopup !== undefined })
         if (data.opens) {
             compare(stack.currentItem, page)
             return
