@@ -17,7 +17,6 @@ Item {
 
     property alias methodCol: methodCol
     property alias itemCol: itemCol
-    property alias dbTimer: dbTimer
 
     readonly property var listView: titration21.methodListView
 
@@ -42,26 +41,10 @@ Item {
         slideTo(0)
     }
 
-    // Makes the tapped position designate this method again once faded rows are deleted.
-    function correctPosition() {
-        if (listView.deletedMethods.length === 0)
-            return
-        var position = index
-        for (var i = 0; i < listView.deletedMethods.length; ++i) {
-            if (listView.deletedMethods[i] < index)
-                position -= 1
-        }
-        listView.currentIndex = position
-        listView.deleteSelected()
-    }
-
+    // The actions run on the page: carrying out pending deletions rebuilds every row, this one
+    // too, so the row hands over as its last step.
     function open() {
-        listView.currentIndex = index
-        listView.undoDeleteMethod()
-        correctPosition()
-        methodPrecheck.header3Text = ""
-        methodStack.push(methodPrecheck)
-        dbTimer.start()
+        titration21.openMethodAt(index)
     }
 
     function quickView() {
@@ -70,11 +53,7 @@ Item {
             listView.undoDeleteMethod()
             return
         }
-        correctPosition()
-        titration28.toggleLockButton()
-        titration28.loadModelQuickView()
-        showPopup(titration28)
-        dbTimer.start()
+        titration21.quickViewAt(index)
     }
 
     function edit() {
@@ -83,14 +62,7 @@ Item {
             listView.undoDeleteMethod()
             return
         }
-        var guarded = isProtected
-        correctPosition()
-        titration.reagentWeightType = ""
-        if (guarded)
-            showPopup(passwordVerificationPopUp)
-        else
-            currentStack.push(titration22)
-        dbTimer.start()
+        titration21.editAt(index)
     }
 
     function deleteTapped() {
@@ -117,22 +89,7 @@ Item {
 
     // The method at the list's current position becomes the current method.
     function loadMethodValues() {
-        dbTimer.stop()
-        var list = dm.methods
-        var view = titration21.methodListView
-        var position = view.currentIndex
-        if (!list || position < 0 || position >= list.length)
-            return
-        var id = list[position].id
-        console.log("Value selected: ", position, "::: ", id)
-        dm.reInitializeMethodModel(id)
-        setup.currentMethodId = method.id
-        setup.setSetupValues()
-        setElectrodeType()
-        methodPrecheck.changeHeaderButtonText()
-        // Every row is built anew (this one too); the position keeps designating the method.
-        view.model = dm.methods
-        view.currentIndex = position
+        titration21.loadSelectedMethod()
     }
 
     Row {
@@ -324,13 +281,5 @@ Item {
         height: 1
         color: "#d2d2d2"
         visible: methodCol.visible
-    }
-
-    Timer {
-        id: dbTimer
-        interval: 400
-        repeat: false
-        running: false
-        onTriggered: delegateItem.loadMethodValues()
     }
 }

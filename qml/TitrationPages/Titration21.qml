@@ -20,6 +20,7 @@ MainContentBackground {
     property alias printButton: printButton
     property alias scrollBar: scrollBar
     property alias dbTimer: dbTimer
+    property alias rowLoadTimer: rowLoadTimer
 
     readonly property bool systemServices: typeof rm !== "undefined" && rm !== null
     readonly property bool reports: typeof reportController !== "undefined" && reportController !== null
@@ -57,6 +58,77 @@ MainContentBackground {
         methodListView.undoDeleteMethod()
         if (methodListView.deletedMethods.length > 0)
             methodListView.deleteSelected()
+    }
+
+    // --- the rows' actions ---------------------------------------------------------------------
+    // The position of the row at `index` in the list as it will be once the faded rows above it
+    // are deleted.
+    function correctedPosition(index) {
+        var position = index
+        var pending = methodListView.deletedMethods
+        for (var i = 0; i < pending.length; ++i) {
+            if (pending[i] < index)
+                position -= 1
+        }
+        return position
+    }
+
+    // Carries out pending deletions; the tapped method keeps being the designated one.
+    function settlePosition(index) {
+        if (methodListView.deletedMethods.length === 0)
+            return
+        methodListView.currentIndex = correctedPosition(index)
+        methodListView.deleteSelected()
+    }
+
+    function openMethodAt(index) {
+        methodListView.currentIndex = index
+        methodListView.undoDeleteMethod()
+        settlePosition(index)
+        methodPrecheck.header3Text = ""
+        methodStack.push(methodPrecheck)
+        rowLoadTimer.restart()
+    }
+
+    function quickViewAt(index) {
+        methodListView.currentIndex = index
+        settlePosition(index)
+        titration28.toggleLockButton()
+        titration28.loadModelQuickView()
+        showPopup(titration28)
+        rowLoadTimer.restart()
+    }
+
+    function editAt(index) {
+        methodListView.currentIndex = index
+        settlePosition(index)
+        titration.reagentWeightType = ""
+        var list = dm.methods
+        var chosen = list[methodListView.currentIndex]
+        if (chosen && chosen.isPasswordProtected === true)
+            showPopup(passwordVerificationPopUp)
+        else
+            currentStack.push(titration22)
+        rowLoadTimer.restart()
+    }
+
+    // 400 ms after a row's action: the method at the list's current position becomes the
+    // current method, and the rows are built anew with the position kept.
+    function loadSelectedMethod() {
+        rowLoadTimer.stop()
+        var list = dm.methods
+        var position = methodListView.currentIndex
+        if (!list || position < 0 || position >= list.length)
+            return
+        var id = list[position].id
+        console.log("Value selected: ", position, "::: ", id)
+        dm.reInitializeMethodModel(id)
+        setup.currentMethodId = method.id
+        setup.setSetupValues()
+        setElectrodeType()
+        methodPrecheck.changeHeaderButtonText()
+        methodListView.model = dm.methods
+        methodListView.currentIndex = position
     }
 
     function showTransferResult(code) {
@@ -192,6 +264,11 @@ MainContentBackground {
                 dm.getMethodsFromDB()
                 deletedMethods = keptPositions
                 deletedIds = keptIds
+                // The rows are built anew from the reloaded list, so that each row's position
+                // is again its method's position in dm.methods.
+                var keep = currentIndex
+                model = dm.methods
+                currentIndex = keep
             } catch (error) {
                 console.log("Method deleted: " + error)
             }
@@ -273,6 +350,14 @@ MainContentBackground {
             MouseArea { anchors.fill: parent; onClicked: printButton.clicked() }
             onClicked: mainContentBackground1.printMethods()
         }
+    }
+
+    Timer {
+        id: rowLoadTimer
+        interval: 400
+        repeat: false
+        running: false
+        onTriggered: mainContentBackground1.loadSelectedMethod()
     }
 
     Timer {

@@ -42,6 +42,8 @@ TestCase {
     }
 
     function init() {
+        library.rowLoadTimer.stop()
+        library.dbTimer.stop()
         list.undoDeleteMethod()
         list.deletedMethods = []
         list.deletedIds = []
