@@ -105,9 +105,9 @@ PopupBackground {
 
     Rectangle {
         id: frame
-        x: 90 + 150
+        x: 90 + 116
         y: 73 + 158
-        width: 286
+        width: 330
         height: 46
         radius: 5
         color: "#ECEEEE"
@@ -144,9 +144,9 @@ PopupBackground {
     Text {
         id: errorMessage
         objectName: "passwordError"
-        x: 90 + 150
+        x: 90 + 116
         y: 73 + 208
-        width: 286
+        width: 330
         visible: false
         text: qsTr("Invalid Password") + ls.translatedText
         font.family: robotoRegular.name

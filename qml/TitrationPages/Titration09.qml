@@ -10,6 +10,9 @@ PopupBackground {
     title: ""
 
     property string methodName: ""
+
+    // Centred in the window, wherever its creator places it.
+    Component.onCompleted: x = 0
     property alias text1: text1
     property alias text2: text2
 

@@ -12,6 +12,9 @@ Rectangle {
     color: colors.transparentColor
 
     property string methodName: ""
+
+    // Centred in the window, wherever its creator places it.
+    Component.onCompleted: x = 0
     property alias successPopUp: successPopUp
     property alias title: header.text
     property alias text1: text1
