@@ -1341,6 +1341,7 @@ ApplicationWindow {
 
     StackView {
         id: setupStack
+        objectName: "setupStack"
         x: 0
         y: 0
         width: 640

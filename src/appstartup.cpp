@@ -216,11 +216,16 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
         qWarning() << "AppStartup: the main window did not load";
         return false;
     }
-    m_mainWindow = engine.rootObjects().constFirst();
     // The report controller takes the window for screenshots (with the report generation).
+    connectMainWindow(engine.rootObjects().constFirst());
+    return true;
+}
 
-    // Back-end signals to the main window's functions; the other events (titration, curve,
-    // calibration, dispense, rinse, USB, export, log and update signals) join with their parts.
+void AppStartup::connectMainWindow(QObject *window)
+{
+    m_mainWindow = window;
+    // Back-end signals to the main window's functions (export and report signals join with the
+    // report generation).
     connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",
                         "calibrationNotificationQmlSlot(QVariant)");
     connectToMainWindow(m_calibrationLog, "notificationSignal(QVariant)",
@@ -243,7 +248,11 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
     connectToMainWindow(m_rm->usb, "usbToggle()", "usbStatusChanged()");
     connectToMainWindow(m_rm->usbDisk, "usbHasError()", "usbStatusChanged()");
     connectToMainWindow(m_rm->softwareUpdater, "softwareUpdateCompleted(QVariant)", "qmlSoftwareUpdateCompleted(QVariant)");
-    return true;
+    // The end of a manual rinse or dispense, for the burette page's two action buttons.
+    BuretteController *burette = BuretteController::bcPtr();
+    connectToMainWindow(burette, "qmlDispenseWait()", "qmlDispenseWait()");
+    connectToMainWindow(burette, "qmlDispenseCompleted()", "qmlDispenseCompleted()");
+    connectToMainWindow(burette, "qmlRinseCompleted()", "qmlRinseCompleted()");
 }
 
 void AppStartup::finish()

@@ -57,6 +57,9 @@ public:
     // Step 6 on the main engine; false when the main window did not load.
     bool loadMainWindow(QQmlApplicationEngine &engine,
                         const QUrl &window = QUrl(QStringLiteral("qrc:/main.qml")));
+    // The back-end signals to the functions of a main window (step 6; a test that creates the
+    // window itself calls it).
+    void connectMainWindow(QObject *window);
     // Step 7.
     void finish();
 

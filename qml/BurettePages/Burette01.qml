@@ -1,27 +1,404 @@
 import QtQuick 2.9
+import QtQuick.Controls 2.2
 import "../Background"
+import "../Buttons"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
+// The burette section: the burette size (stored as soon as it is picked), the installation
+// date, the number of rinse cycles, how the dispense button doses, and the rinse and dispense
+// buttons, both locked from the start of an action until the burette reports its end.
 MainContentBackground {
     id: page
-    objectName: "Burette01"
+    objectName: "Burette"
     visible: false
-    header3Text: "Burette01"
+    color: colors.azureColor
+    header3Text: qsTr("Burette") + ls.translatedText
 
-    function dispenseCompleted() {
-        console.log("Burette01.dispenseCompleted")
-    }
+    // 0 idle, 1 running, 2 locked until the burette reports the end.
+    property int rinseState: 0
+    property int dispenseState: 0
+    property alias buretteSizeButton: buretteSizeButton
+    property alias installationButton: installationButton
+    property alias dispenseButton: dispenseButton
+    property alias rinseButton: rinseButton
+    property alias dispenseVolumeText: dispenseVolumeLabel.text
+    property alias installationDate: installationButton.detailText
+    property alias buretteSizeModel: buretteSizeModel
+    property alias debounceTimer: debounceTimer
+    property alias refusalMessage: refusalMessage
+    property alias rinseCyclesLabel: label4
 
-    function dispenseWait() {
-        console.log("Burette01.dispenseWait")
+    readonly property string lockedText: "- - - - -"
+
+    function continuousMode() {
+        return dispenseVolumeLabel.text === qsTr("Continuous")
     }
 
     function loadModelData() {
-        console.log("Burette01.loadModelData")
+        var index = indexOfElementIn(setup.buretteSize + " mL", buretteSizeModel)
+        if (index !== undefined)
+            buretteSizeButton.setIndex = index
+    }
+
+    function dispenseWait() {
+        console.log("Dispense Wait - Burette")
+        dispenseButton.text = qsTr("Wait") + ls.translatedText
+        dispenseState = 2
+    }
+
+    function dispenseCompleted() {
+        console.log("Dispense completed - Burette")
+        setIdle()
     }
 
     function rinseCompleted() {
-        console.log("Burette01.rinseCompleted")
+        console.log("rinse completed - Burette")
+        setIdle()
     }
+
+    function setIdle() {
+        dispenseButton.text = qsTr("Dispense") + ls.translatedText
+        dispenseState = 0
+        rinseButton.text = qsTr("Rinse") + ls.translatedText
+        rinseState = 0
+    }
+
+    function rinseClicked() {
+        if (rinseState === 0 && dm.rinseCycles > 0 && !debounceTimer.running) {
+            refusalMessage.visible = false
+            debounceTimer.start()
+            tc.qmlStartRinse()
+            rinseButton.text = qsTr("Stop") + ls.translatedText
+            rinseState = 1
+            dispenseButton.text = lockedText
+            dispenseState = 2
+        } else if (rinseState === 1 && !debounceTimer.running) {
+            tc.qmlStopRinse()
+            rinseButton.text = qsTr("Wait") + ls.translatedText
+            rinseState = 2
+        }
+    }
+
+    // Fixed-volume mode: a click starts or stops the dose.
+    function dispenseClicked() {
+        if (continuousMode())
+            return
+        if (dispenseState === 0 && !debounceTimer.running) {
+            refusalMessage.visible = false
+            // A volume the back end refuses starts nothing: both buttons stay usable and the
+            // reason is shown (dispenseRefused).
+            if (!tc.qmlStartDispense(parseFloat(dispenseVolumeLabel.text)))
+                return
+            debounceTimer.start()
+            dispenseButton.text = qsTr("Stop") + ls.translatedText
+            dispenseState = 1
+            rinseButton.text = lockedText
+            rinseState = 2
+        } else if (dispenseState === 1 && !debounceTimer.running) {
+            tc.qmlStopDispense()
+            dispenseButton.text = qsTr("Wait") + ls.translatedText
+            dispenseState = 2
+        }
+    }
+
+    // Continuous mode: the burette doses while the button is held.
+    function dispensePressedChanged(pressed) {
+        if (!continuousMode() || dispenseState === 2)
+            return
+        if (pressed) {
+            refusalMessage.visible = false
+            tc.qmlStartDispense()
+            // No rinse over a running stroke.
+            rinseButton.text = lockedText
+            rinseState = 2
+        } else {
+            tc.qmlStopDispense()
+            dispenseButton.text = qsTr("Wait") + ls.translatedText
+            dispenseState = 2
+            rinseButton.text = lockedText
+            rinseState = 2
+        }
+    }
+
+    ListModel {
+        id: buretteSizeModel
+        ListElement { element: "10 mL" }
+        ListElement { element: "20 mL" }
+        ListElement { element: "50 mL" }
+    }
+
+    Timer {
+        id: debounceTimer
+        interval: 500
+        repeat: false
+        running: false
+    }
+
+    Connections {
+        target: setup
+        function onValueChanged() {
+            installationButton.detailText = displayValues.formatStringDate(setup.installationDate)
+        }
+    }
+
+    Connections {
+        target: typeof tc !== "undefined" ? tc : null
+        function onDispenseRefused(reason) {
+            refusalMessage.text = reason
+            refusalMessage.visible = true
+        }
+    }
+
+    // The continuous choice follows a change of the display language.
+    Connections {
+        target: ls
+        function onTranslatedTextChanged() {
+            if (buretteDispenseVolume.isContinuous)
+                dispenseVolumeLabel.text = qsTr("Continuous")
+        }
+    }
+
+    DropdownComboButton {
+        id: buretteSizeButton
+        objectName: "buretteSizeButton"
+        x: 30
+        y: 128
+        width: 490
+        dropdown: true
+        custom: true
+        titleLabel: qsTr("Burette Size") + ls.translatedText
+        comboModel: buretteSizeModel
+        detailText: setup.buretteSize + " mL"
+        onItemSelected: {
+            setup.buretteSize = parseInt(itemString.split(" ")[0], 10)
+            console.log(">>>> burette size: " + setup.buretteSize)
+            setup.setSetupValues()
+            dynamicLoader.loadSuccessPopUp(qsTr("Burette Size Changed"), qsTr("Burette size has been saved with new size."), "")
+        }
+    }
+
+    DropdownComboButton {
+        id: installationButton
+        objectName: "installationButton"
+        x: 30
+        anchors.top: buretteSizeButton.bottom
+        anchors.topMargin: 6
+        width: 490
+        dropdown: false
+        titleLabel: qsTr("Installation Date") + ls.translatedText
+        detailText: displayValues.formatStringDate(setup.installationDate)
+        pushTo: buretteInstallationDate
+        onButtonPressed: {
+            buretteInstallationDate.datePush()
+            sideBar.backButton.iconSource = "../assets/Icons_LeftNav/LeftNav_Back_Active.png"
+        }
+    }
+
+    Text {
+        id: rinseCaption
+        x: 30
+        y: 286
+        width: 230
+        horizontalAlignment: Text.AlignHCenter
+        font.family: robotoMedium.name
+        font.pixelSize: 21
+        font.bold: true
+        color: colors.arsenicColor
+        text: qsTr("Rinse Cycles") + ls.translatedText
+    }
+
+    Text {
+        id: dispenseCaption
+        x: 290
+        y: 286
+        width: 230
+        horizontalAlignment: Text.AlignHCenter
+        font.family: robotoMedium.name
+        font.pixelSize: 21
+        font.bold: true
+        color: colors.arsenicColor
+        text: qsTr("Dispense Volume") + ls.translatedText
+    }
+
+    Row {
+        id: stepper
+        anchors.horizontalCenter: rinseCaption.horizontalCenter
+        y: 318
+        spacing: 16
+
+        Button {
+            id: minusButton
+            objectName: "minusButton"
+            width: 44
+            height: 44
+            background: Rectangle { color: colors.transparentColor }
+            contentItem: Image { source: paths.minusIcon; fillMode: Image.PreserveAspectFit }
+            onClicked: {
+                var count = parseInt(label4.text, 10)
+                if (count > 1)
+                    dm.rinseCycles = count - 1
+            }
+        }
+
+        Rectangle {
+            width: 44
+            height: 44
+            radius: 22
+            color: colors.summerSkyColor
+
+            Text {
+                id: label4
+                anchors.centerIn: parent
+                font.family: robotoRegular.name
+                font.pixelSize: 21
+                color: colors.whiteColor
+                text: dm.rinseCycles
+                onTextChanged: showTextChange.restart()
+
+                NumberAnimation {
+                    id: showTextChange
+                    target: label4
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 160
+                }
+            }
+        }
+
+        Button {
+            id: plusButton
+            objectName: "plusButton"
+            width: 44
+            height: 44
+            background: Rectangle { color: colors.transparentColor }
+            contentItem: Image { source: paths.plusIcon; fillMode: Image.PreserveAspectFit }
+            onClicked: {
+                if (label4.text !== "10")
+                    dm.rinseCycles = parseInt(label4.text, 10) + 1
+            }
+        }
+    }
+
+    Rectangle {
+        id: dispenseVolumeBox
+        x: 330
+        y: 318
+        width: 130
+        height: 44
+        radius: 8
+        color: colors.zirconColor
+        border.width: 2
+        border.color: dispenseVolumeMouse.pressed ? colors.summerSkyColor : colors.zirconColor
+
+        Text {
+            id: dispenseVolumeLabel
+            anchors.centerIn: parent
+            font.family: robotoRegular.name
+            font.pixelSize: 19
+            color: colors.summerSkyColor
+            text: qsTr("Continuous")
+        }
+
+        MouseArea {
+            id: dispenseVolumeMouse
+            objectName: "dispenseVolumeMouse"
+            anchors.fill: parent
+            onClicked: {
+                buretteDispenseVolume.loadUI()
+                buretteStack.push(buretteDispenseVolume)
+                sideBar.backButton.iconSource = "../assets/Icons_LeftNav/LeftNav_Back_Active.png"
+            }
+        }
+    }
+
+    Text {
+        anchors.left: dispenseVolumeBox.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: dispenseVolumeBox.verticalCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 19
+        color: colors.arsenicColor
+        text: qsTr("mL") + ls.translatedText
+    }
+
+    Text {
+        id: refusalMessage
+        objectName: "refusalMessage"
+        x: 30
+        y: 368
+        width: 490
+        horizontalAlignment: Text.AlignHCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 15
+        color: colors.orangepeelColor
+        visible: false
+        text: ""
+    }
+
+    Button {
+        id: rinseButton
+        objectName: "rinseButton"
+        x: 30
+        y: 390
+        width: 200
+        height: 56
+        text: qsTr("Rinse") + ls.translatedText
+        background: Rectangle { radius: 10; color: colors.summerSkyColor }
+        contentItem: Item {
+            Image {
+                id: rinseIcon
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 34
+                height: 34
+                source: paths.rinseIcon
+            }
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 36
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: robotoRegular.name
+                font.pixelSize: 21
+                color: colors.whiteColor
+                text: rinseButton.text
+            }
+        }
+        onClicked: page.rinseClicked()
+    }
+
+    Button {
+        id: dispenseButton
+        objectName: "dispenseButton"
+        x: 250
+        y: 390
+        width: 200
+        height: 56
+        text: qsTr("Dispense") + ls.translatedText
+        background: Rectangle { radius: 10; color: colors.summerSkyColor }
+        contentItem: Item {
+            Image {
+                id: dispenseIcon
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 34
+                height: 34
+                source: paths.dispenseIcon
+            }
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 36
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: robotoRegular.name
+                font.pixelSize: 21
+                color: colors.whiteColor
+                text: dispenseButton.text
+            }
+        }
+        onClicked: page.dispenseClicked()
+        onPressedChanged: page.dispensePressedChanged(pressed)
+    }
+
+    Component.onCompleted: loadModelData()
 }

@@ -12,4 +12,8 @@ MainContentBackground {
     function loadModelData() {
         console.log("Display01.loadModelData")
     }
+
+    function reIntializeUI() {
+        console.log("Display01.reIntializeUI")
+    }
 }

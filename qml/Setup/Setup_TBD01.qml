@@ -1,11 +1,11 @@
 import QtQuick 2.9
-import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-SetupBackground {
+// Set-up step 8: an assembly instruction.
+InstructionStep {
     id: page
     objectName: "Setup_TBD01"
-    visible: false
-    title: "Setup_TBD01"
+    stepText: qsTr("Setup | Step 8 of 13") + ls.translatedText
+    title: qsTr("2. Adjust the Electrode Holder Head and Insert Electrodes") + ls.translatedText
+    pictures: ["../assets/Images/QSG_Drawing_003.png"]
+    nextPage: setupTBD02
 }

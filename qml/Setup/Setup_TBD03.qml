@@ -1,11 +1,11 @@
 import QtQuick 2.9
-import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-SetupBackground {
+// Set-up step 10: an assembly instruction.
+InstructionStep {
     id: page
     objectName: "Setup_TBD03"
-    visible: false
-    title: "Setup_TBD03"
+    stepText: qsTr("Setup | Step 10 of 13") + ls.translatedText
+    title: qsTr("4. Connect the Reagent Bottle Holder") + ls.translatedText
+    pictures: ["../assets/Images/QSG_Drawing_007.png"]
+    nextPage: setupTBD04
 }

@@ -1,11 +1,14 @@
 import QtQuick 2.9
-import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-SetupBackground {
+// Set-up step 12: an assembly instruction.
+InstructionStep {
     id: page
     objectName: "Setup_TBD05"
-    visible: false
-    title: "Setup_TBD05"
+    stepText: qsTr("Setup | Step 12 of 13") + ls.translatedText
+    title: qsTr("6. Connect the Electrodes and Power Supply to \n the labeled inputs") + ls.translatedText
+    pictures: ["../assets/Images/Pyxen-Line-Q5-Series-Inputs-Cropped.jpg"]
+    nextPage: setUpBuretteSize
+
+    // The burette step shows the installation date as it is stored when it opens.
+    onAdvancing: setUpBuretteSize.formatDate()
 }

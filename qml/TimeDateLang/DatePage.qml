@@ -238,6 +238,12 @@ Rectangle {
     StepButton { id: yearUpButton; up: true; x: 301; anchors.bottom: yearTumbler.top; anchors.bottomMargin: 20; onClicked: yearTumbler.stepUp() }
     StepButton { id: yearDownButton; up: false; x: 301; anchors.top: yearTumbler.bottom; anchors.topMargin: 20; onClicked: yearTumbler.stepDown() }
 
+    // The picked day at 00:00 local time, read from the English month texts, so that it is the
+    // same day in every display language.
+    function selectedDay() {
+        return new Date(parseInt(selectedYear, 10), engMonths.indexOf(selectedMonth), parseInt(selectedDate, 10), 0, 0, 0, 0)
+    }
+
     // The selected texts follow the wheels also when a wheel keeps its index.
     function refreshSelection() {
         selectedMonth = engMonths[monthTumbler.currentIndex]

@@ -10,6 +10,10 @@ The PNGs are committed, so the build needs neither npm nor this script. To rende
 
     npm pack @mdi/svg@7.4.47 && tar xzf mdi-svg-7.4.47.tgz
     python3 resources/assets/generate.py package/svg
+
+The assembly-instruction drawings alone need no icons:
+
+    python3 resources/assets/generate.py --instructions
 """
 import os
 import re
@@ -153,7 +157,169 @@ def pictures(svg_dir):
            "PNG32:" + os.path.join(HERE, "Images", "WarningIcons", "warning.png"))
 
 
+# --- assembly instructions of the set-up wizard ------------------------------------------------
+# Schematic line drawings (dark strokes on white) of what each instruction step shows; the two
+# "photographs" are drawn the same way, in colour, as JPEG.
+INK = ARSENIC
+PART = "#dbe3e6"      # light fill of the parts being fitted
+BODY = "#eef2f3"      # fill of the instrument housing
+
+
+def drawing(out, size, commands, fmt="PNG24"):
+    width, height = size
+    args = ["-size", "%dx%d" % (width, height), "xc:white", "-stroke", INK, "-strokewidth", "2",
+            "-fill", "none"]
+    def flatten(items):
+        for item in items:
+            if isinstance(item, (list, tuple)):
+                yield from flatten(item)
+            else:
+                yield item
+    args += list(flatten(commands))
+    magick(*args, "%s:%s" % (fmt, os.path.join(HERE, "Images", out)))
+
+
+def draw(text, fill="none", stroke=INK, width=2):
+    return ("-fill", fill, "-stroke", stroke, "-strokewidth", str(width), "-draw", text)
+
+
+def label(x, y, text, size=13, colour=INK):
+    return ("-stroke", "none", "-fill", colour, "-font", "DejaVu-Sans", "-pointsize", str(size),
+            "-draw", "text %d,%d '%s'" % (x, y, text))
+
+
+def arrow(x0, y0, x1, y1, colour=SKY):
+    # A straight arrow from (x0, y0) to (x1, y1) with its head at the end.
+    import math
+    a = math.atan2(y1 - y0, x1 - x0)
+    hx1, hy1 = x1 - 12 * math.cos(a - 0.45), y1 - 12 * math.sin(a - 0.45)
+    hx2, hy2 = x1 - 12 * math.cos(a + 0.45), y1 - 12 * math.sin(a + 0.45)
+    return (draw("line %d,%d %d,%d" % (x0, y0, x1, y1), stroke=colour, width=3)
+            + draw("polygon %d,%d %d,%d %d,%d" % (x1, y1, hx1, hy1, hx2, hy2), fill=colour, stroke=colour))
+
+
+def tube(p0, p1, p2, p3, colour):
+    # A tube along a cubic curve, drawn as a polyline.
+    points = []
+    for i in range(21):
+        t = i / 20.0
+        u = 1 - t
+        x = u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0]
+        y = u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]
+        points.append("%d,%d" % (x, y))
+    segments = ["line %s %s" % (a, b) for a, b in zip(points, points[1:])]
+    return ("-fill", "none", "-stroke", colour, "-strokewidth", "5", "-draw", " ".join(segments))
+
+
+def housing(x0, y0, x1, y1):
+    # The instrument seen from the front: housing, display window and a foot line.
+    return [draw("roundrectangle %d,%d %d,%d 10,10" % (x0, y0, x1, y1), fill=BODY),
+            draw("roundrectangle %d,%d %d,%d 4,4" % (x0 + 14, y0 + 16, x0 + (x1 - x0) // 2, y0 + 50), fill="#c9dbe6"),
+            draw("line %d,%d %d,%d" % (x0 + 8, y1 + 4, x1 - 8, y1 + 4))]
+
+
+def instructions():
+    # Step 7, left: the holder shaft with its arm above the socket on top of the instrument.
+    drawing("QSG_Drawing_001_v3.png", (280, 280), housing(30, 190, 250, 262) + [
+        [draw("rectangle 182,178 214,190", fill=PART)],
+        [draw("rectangle 192,50 204,150", fill=PART)],
+        [draw("roundrectangle 110,40 216,58 6,6", fill=PART)],
+        [arrow(240, 90, 240, 170)],
+        label(40, 30, "Holder shaft"), label(150, 174, "Socket", 12)])
+    # Step 7, right: the instrument from below, the shaft fixed by a screw.
+    drawing("QSG_Drawing_002_v3.png", (280, 280), [
+        draw("roundrectangle 30,50 250,230 12,12", fill=BODY),
+        draw("circle 52,72 60,72"), draw("circle 228,72 236,72"),
+        draw("circle 52,208 60,208"), draw("circle 228,208 236,208"),
+        draw("circle 196,110 216,110", fill=PART),
+        draw("line 184,110 208,110", width=3), draw("line 196,98 196,122", width=3),
+        arrow(150, 170, 186, 124),
+        label(40, 30, "Seen from below"), label(110, 190, "Screw")])
+    # Step 8: shaft in place, the holder arm with its electrode openings mounted on it.
+    drawing("QSG_Drawing_003.png", (420, 280), housing(60, 190, 360, 262) + [
+        [draw("rectangle 292,178 324,190", fill=PART)],
+        [draw("rectangle 302,40 314,178", fill=PART)],
+        [draw("roundrectangle 110,52 320,80 8,8", fill=PART)],
+        [draw("circle 140,66 148,66"), draw("circle 180,66 188,66"), draw("circle 220,66 228,66"),
+         draw("circle 260,66 266,66")],
+        [draw("rectangle 176,86 184,150", fill="#c9dbe6"), draw("rectangle 216,86 224,140", fill="#c9dbe6")],
+        [arrow(180, 20, 180, 48), arrow(220, 20, 220, 48)],
+        label(20, 30, "Holder arm"), label(110, 120, "Electrodes", 12)])
+    # Step 9: the burette lowered onto its drive socket, seated, then the cover put over it.
+    def burette(x, y):
+        marks = [draw("line %d,%d %d,%d" % (x + 4, y + 20 + 12 * i, x + 14, y + 20 + 12 * i), width=1)
+                 for i in range(8)]
+        return [draw("roundrectangle %d,%d %d,%d 6,6" % (x, y, x + 30, y + 120), fill=PART)] + marks + [
+            draw("rectangle %d,%d %d,%d" % (x + 10, y - 14, x + 20, y), fill=PART)]
+    socket = housing(20, 200, 170, 262) + [[draw("rectangle 70,186 120,200", fill="#c9dbe6")]]
+    drawing("QSG_Drawing_004.png", (190, 280), socket + burette(80, 30) + [arrow(140, 60, 140, 170)]
+            + [label(16, 24, "Burette"), label(60, 182, "Drive", 11)])
+    drawing("QSG_Drawing_005.png", (190, 280), socket + burette(80, 66) + [label(16, 24, "Seated")])
+    drawing("QSG_Drawing_006.png", (190, 280), socket + burette(80, 66) + [
+        [draw("stroke-dasharray 6 4 roundrectangle 60,40 130,200 14,14")],
+        [arrow(150, 20, 150, 70)], label(16, 24, "Cover")])
+    # Step 10: the reagent bottle holder attached at the side of the instrument.
+    drawing("QSG_Drawing_007.png", (420, 280), housing(40, 170, 260, 262) + [
+        [draw("rectangle 260,190 300,206", fill=PART), draw("rectangle 300,120 316,250", fill=PART)],
+        [draw("roundrectangle 316,150 390,250 10,10", fill="#f3efe2")],
+        [draw("rectangle 340,120 366,150", fill="#f3efe2")],
+        [arrow(330, 90, 290, 180)],
+        label(250, 60, "Bottle holder"), label(326, 270, "Bottle", 12)])
+    # Step 11: the valve block on top of the instrument, its three ports and the coloured tubes.
+    drawing("Titrator-Connections.jpg", (420, 260), [
+        draw("roundrectangle 30,150 390,250 12,12", fill=BODY),
+        draw("roundrectangle 150,100 270,150 8,8", fill="#b9c6cc"),
+        draw("circle 175,118 183,118", fill="#e04a3f"), draw("circle 210,118 218,118", fill="#3f8fe0"),
+        draw("circle 245,118 253,118", fill="#3fb46a"),
+        tube((179, 110), (150, 40), (80, 60), (60, 32), "#e04a3f"),
+        draw("line 214,110 214,40", stroke="#3f8fe0", width=5),
+        tube((249, 110), (280, 40), (340, 60), (360, 32), "#3fb46a"),
+        label(20, 24, "Dispenser", 14), label(180, 24, "Burette", 14), label(318, 24, "Bottle", 14),
+        label(280, 140, "Valve block", 13), label(170, 215, "Instrument", 13)], fmt="JPG")
+    # Step 12: the rear connector panel with its labelled inputs.
+    panel = [draw("roundrectangle 10,60 410,200 10,10", fill="#d5dde0")]
+    inputs = [("BNC", 44, "circle"), ("REF", 96, "small"), ("ATC", 144, "small"),
+              ("STIRRER", 200, "circle"), ("USB A", 258, "usba"), ("USB B", 312, "usbb"),
+              ("POWER", 368, "circle")]
+    for name, x, kind in inputs:
+        if kind == "circle":
+            panel.append(draw("circle %d,120 %d,120" % (x, x + 15), fill="#f5f7f8"))
+            panel.append(draw("circle %d,120 %d,120" % (x, x + 5), fill=INK))
+        elif kind == "small":
+            panel.append(draw("circle %d,120 %d,120" % (x, x + 9), fill="#f5f7f8"))
+            panel.append(draw("circle %d,120 %d,120" % (x, x + 3), fill=INK))
+        elif kind == "usba":
+            panel.append(draw("rectangle %d,112 %d,128" % (x - 16, x + 16), fill="#f5f7f8"))
+            panel.append(draw("rectangle %d,116 %d,121" % (x - 10, x + 10), fill=INK))
+        else:
+            panel.append(draw("rectangle %d,108 %d,132" % (x - 12, x + 12), fill="#f5f7f8"))
+            panel.append(draw("rectangle %d,114 %d,126" % (x - 6, x + 6), fill=INK))
+        panel.append(label(x - 4 * len(name), 170, name, 13))
+    drawing("Pyxen-Line-Q5-Series-Inputs-Cropped.jpg", (420, 260), panel + [
+        label(14, 40, "Rear panel", 14)], fmt="JPG")
+
+
+def timer_animation():
+    # Animated timer of the known-addition table's waiting row: a dial whose hand goes round
+    # in eight steps, 26 x 26.
+    frames = []
+    for step in range(8):
+        out = os.path.join(HERE, "timer_frame_%d.png" % step)
+        magick("-size", "26x26", "xc:none", "-fill", "none", "-stroke", SKY, "-strokewidth", "2",
+               "-draw", "circle 13,14 13,3", "-stroke", SKY, "-strokewidth", "2",
+               "-draw", "translate 13,14 rotate %d line 0,0 0,-8" % (step * 45),
+               "-fill", SKY, "-stroke", "none", "-draw", "rectangle 11,0 15,2", "PNG32:" + out)
+        frames.append(out)
+    magick("-delay", "12", "-loop", "0", "-dispose", "previous", *frames,
+           os.path.join(HERE, "Icon_Timer_Animate.gif"))
+    for f in frames:
+        os.remove(f)
+
+
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "--instructions":
+        instructions()
+        return
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     svg_dir = sys.argv[1]
@@ -163,6 +329,8 @@ def main():
         render_icon(icon_path(svg_dir, name), colour, width, height, os.path.join(HERE, rel))
     stir_levels(svg_dir)
     pictures(svg_dir)
+    instructions()
+    timer_animation()
 
 
 if __name__ == "__main__":

@@ -147,3 +147,11 @@ QVariantList TestDriver::sqlRows(const QString &statement)
     }
     return rows;
 }
+
+bool TestDriver::connectMainWindow(QObject *window)
+{
+    if (!window || !m_connector)
+        return false;
+    m_connector(window);
+    return true;
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class SlaveSimHarness;
 
 class TestDriver : public QObject
@@ -47,6 +49,11 @@ public:
     // The rows of a query, each a map of column name to value; empty when the query fails.
     Q_INVOKABLE QVariantList sqlRows(const QString &statement);
 
+    // Connects the back end's signals to the functions of a main window the test created, as
+    // the program's start-up does for its own window; false when the runner offers no back end.
+    Q_INVOKABLE bool connectMainWindow(QObject *window);
+    void setMainWindowConnector(std::function<void(QObject *)> connector) { m_connector = std::move(connector); }
+
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
     // The full path of `path` under the root, or empty when it would leave it.
@@ -54,4 +61,5 @@ private:
 
     QString m_root;
     SlaveSimHarness *m_simulator;
+    std::function<void(QObject *)> m_connector;
 };

@@ -80,6 +80,7 @@ int main(int argc, char **argv)
     startup.createBackEnd();
 
     TestDriver driver(sandbox.root(), simulator.get());
+    driver.setMainWindowConnector([&startup](QObject *window) { startup.connectMainWindow(window); });
     RunnerSetup setup(&startup, &driver);
     int rc = quick_test_main_with_setup(argc, argv, "vantrel_qml", QUICK_TEST_SOURCE_DIR, &setup);
     const QStringList errors = QmlErrorGuard::errors();

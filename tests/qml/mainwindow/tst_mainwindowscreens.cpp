@@ -75,17 +75,18 @@ void tst_MainWindowScreens::firstRunStack()
     const QImage image = grab(false, QStringLiteral("firstrun.png"));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(640, 480));
-    // The setup step covers the whole window in the wizard's background colour, side bar included.
-    const QColor azure(QStringLiteral("#f6f7f7"));
-    for (const QPoint &p : {QPoint(2, 2), QPoint(45, 300), QPoint(320, 240), QPoint(637, 477), QPoint(600, 100)})
-        QVERIFY2(near(image.pixel(p), azure), qPrintable(describe(image, p.x(), p.y())));
-    // Step line (y 24) and title (y 49) in the text colour, centred on the window.
+    // The welcome page covers the whole window, side bar included: its background colour round
+    // the start-up picture, drawn at 0.85 of the page and centred.
+    const QColor elephant(QStringLiteral("#273740"));
+    for (const QPoint &p : {QPoint(2, 2), QPoint(30, 300), QPoint(637, 477), QPoint(610, 100), QPoint(320, 20)})
+        QVERIFY2(near(image.pixel(p), elephant), qPrintable(describe(image, p.x(), p.y())));
+    // The picture's blue mark in the upper middle.
+    const QColor sky(QStringLiteral("#2EA2EC"));
+    QVERIFY(count(image, QRect(240, 100, 160, 120), sky, 40) > 500);
+    // "Start Setup", shown 100 ms after the page was made: white text on the dark button.
     const QColor arsenic(QStringLiteral("#344550"));
-    QVERIFY(count(image, QRect(240, 24, 160, 22), arsenic, 40) > 20);
-    QVERIFY(count(image, QRect(240, 49, 160, 26), arsenic, 40) > 20);
-    QCOMPARE(count(image, QRect(0, 24, 200, 60), arsenic, 40), 0);
-    QCOMPARE(count(image, QRect(440, 24, 200, 60), arsenic, 40), 0);
-    QCOMPARE(count(image, QRect(0, 100, 640, 380), arsenic, 40), 0);
+    QVERIFY(count(image, QRect(170, 372, 300, 64), arsenic, 6) > 300 * 64 / 2);
+    QVERIFY(count(image, QRect(250, 390, 140, 28), QColor(Qt::white), 60) > 30);
 }
 
 void tst_MainWindowScreens::homeStack()

@@ -78,6 +78,8 @@ private slots:
     void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
+    void buretteEventsSetTheButtons_data();
+    void buretteEventsSetTheButtons();
     void notifications_data();
     void notifications();
     void usbDetectionFromHomeOnly();
@@ -355,6 +357,11 @@ void tst_Navigation::processStarts()
         // The titration process stack's first load re-initialises its setup page and clears the flag.
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+    } else if (stack == QLatin1String("titrantStandardizationProcessStack")) {
+        // So does the titrant standardisation stack's, on its titrant setup page (which loads
+        // the method's titrant: its debug line names it).
+        QCOMPARE(MainWindowFixture::logged(QStringLiteral("Called from dynamic Sodium (Na+)")), reload);
+        QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
     } else {
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
     }
@@ -494,17 +501,17 @@ void tst_Navigation::backEndEventsReachTheirPages_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("line");
-    QTest::newRow("dispense completed") << "" << "qmlDispenseCompleted()" << "Burette01.dispenseCompleted";
-    QTest::newRow("dispense wait") << "" << "qmlDispenseWait()" << "Burette01.dispenseWait";
-    QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "Burette01.rinseCompleted";
+    QTest::newRow("dispense completed") << "" << "qmlDispenseCompleted()" << "Dispense completed - Burette";
+    QTest::newRow("dispense wait") << "" << "qmlDispenseWait()" << "Dispense Wait - Burette";
+    QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "rinse completed - Burette";
     QTest::newRow("stable, measuring") << "dm.deviceMode = 'Measurement'" << "stableCalibration()" << "MeasureReadmode.stableMeasurement";
     QTest::newRow("unstable, measuring") << "dm.deviceMode = 'Measurement'" << "unStableCalibration()" << "MeasureReadmode.unStableMeasurement";
     QTest::newRow("stable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "stableCalibration()" << "ElectrodeCalibrationProcessStack.stableCalibration";
     QTest::newRow("unstable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "unStableCalibration()" << "ElectrodeCalibrationProcessStack.unStableCalibration";
     QTest::newRow("calibration stopped") << "dynamicLoader.loadElectrodeCalibration()" << "stopQmlCalibration()" << "ElectrodeCalibrationProcessStack.stopCalibration";
     QTest::newRow("slope error") << "" << "showSlopeError()" << "ExportImportErrorPopUp.changeText 7";
-    QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "StartTitrationScreen.titrationCompleted";
-    QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "StartTitrationScreen.addPointToChart QPointF(1.5, 7.2)";
+    QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "Titration05.setCycleModelValue";
+    QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "Run screen point 1.5 mL 7.2";
     QTest::newRow("export error") << "" << "exportQueryError('disk full', true)" << "TitrationValidationPopUp.loadModel Error disk full ";
     QTest::newRow("export running") << "" << "exportQueryError('', false)" << "ExportinProgressPopUp.startTimer";
     QTest::newRow("log saved") << "" << "logSaved()" << "Titration09.loadModel Measurement Saved Your measurement has been saved ";
@@ -522,6 +529,39 @@ void tst_Navigation::backEndEventsReachTheirPages()
     MainWindowFixture::clearMessages();
     f.eval(call);
     QVERIFY2(MainWindowFixture::logged(line), qPrintable(MainWindowFixture::debugLines().join('\n')));
+    noWarnings();
+}
+
+void tst_Navigation::buretteEventsSetTheButtons_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("rinseState");
+    QTest::addColumn<int>("dispenseState");
+    QTest::addColumn<QString>("rinseText");
+    QTest::addColumn<QString>("dispenseText");
+    QTest::newRow("dispense completed") << "qmlDispenseCompleted()" << 0 << 0 << "Rinse" << "Dispense";
+    QTest::newRow("rinse completed") << "qmlRinseCompleted()" << 0 << 0 << "Rinse" << "Dispense";
+    // The refill after a dose: the dispense button waits, the rinse button stays locked.
+    QTest::newRow("dispense wait") << "qmlDispenseWait()" << 2 << 2 << "- - - - -" << "Wait";
+}
+
+// The burette's end events reach the burette page from any section: its locked buttons follow.
+void tst_Navigation::buretteEventsSetTheButtons()
+{
+    QFETCH(QString, call);
+    QFETCH(int, rinseState);
+    QFETCH(int, dispenseState);
+    QFETCH(QString, rinseText);
+    QFETCH(QString, dispenseText);
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("burette01.rinseState = 2; burette01.rinseButton.text = '- - - - -'; "
+           "burette01.dispenseState = 1; burette01.dispenseButton.text = 'Stop'");
+    f.eval(call);
+    QCOMPARE(f.eval("burette01.rinseState").toInt(), rinseState);
+    QCOMPARE(f.eval("burette01.dispenseState").toInt(), dispenseState);
+    QCOMPARE(f.eval("burette01.rinseButton.text").toString(), rinseText);
+    QCOMPARE(f.eval("burette01.dispenseButton.text").toString(), dispenseText);
     noWarnings();
 }
 

@@ -234,8 +234,15 @@ void TestTitrationController::manualDispense_data()
 {
     QTest::addColumn<float>("volumeMl");
     QTest::addColumn<QString>("command"); // empty: refused
-    QTest::newRow("10.5 uL truncated") << 0.0105f << QStringLiteral("BDS 10");
+    QTest::newRow("10.5 uL held below the half") << 0.0105f << QStringLiteral("BDS 10");
     QTest::newRow("1 mL") << 1.0f << QStringLiteral("BDS 1000");
+    // Two-decimal presets of the burette page, held just below their value in single
+    // precision: rounded to the nearest microlitre, never cut to the one below.
+    QTest::newRow("8.03 mL") << 8.03f << QStringLiteral("BDS 8030");
+    QTest::newRow("8.19 mL") << 8.19f << QStringLiteral("BDS 8190");
+    QTest::newRow("0.29 mL") << 0.29f << QStringLiteral("BDS 290");
+    QTest::newRow("2.50 mL") << 2.50f << QStringLiteral("BDS 2500");
+    QTest::newRow("0.6 uL rounds up to 1") << 0.0006f << QStringLiteral("BDS 1");
     QTest::newRow("zero") << 0.0f << QString();
     QTest::newRow("below 1 uL") << 0.0004f << QString();
     QTest::newRow("negative") << -1.0f << QString();

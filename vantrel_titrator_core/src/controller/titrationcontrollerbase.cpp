@@ -190,8 +190,10 @@ void TitrationControllerBase::qmlStopRinse()
 
 bool TitrationControllerBase::qmlStartDispense(float volumeMl)
 {
-    const float ul = volumeMl * 1000.0f;
-    const int volume = std::isfinite(ul) && ul < 2.0e9f ? int(ul) : 0;
+    // To the nearest microlitre: the pages hand over two-decimal millilitres, which single
+    // precision holds just below or above their value (8.03 is 8.0299997...).
+    const double ul = double(volumeMl) * 1000.0;
+    const int volume = std::isfinite(ul) && ul < 2.0e9 ? int(std::lround(ul)) : 0;
     qDebug() << "qmlStartDispense::dispenseVolume" << volume;
     if (volume <= 0) {
         const QString reason = tr("The volume to dispense must be more than 0 mL");

@@ -14,8 +14,7 @@ TestCase {
     function initTestCase() {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
-        // As the start-up connects them for the program.
-        usbHandler.usbToggle.connect(window.usbStatusChanged)
+        testDriver.connectMainWindow(window)
         window.show()
         wait(300)
     }

@@ -1,0 +1,207 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+
+// The burette page in the real main window against the simulated slave, the burette's end
+// events connected as at start-up: rinse, stop, preset and continuous dispense, a refused
+// preset, and a preset larger than a new burette size.
+TestCase {
+    name: "BurettePage"
+    when: windowShown
+    property var window: null
+    property var burette: null
+    property var volumePage: null
+
+    // The commands the slave received, polls left out.
+    function commands() {
+        var list = []
+        var lines = testDriver.transcript().split("\n")
+        for (var i = 0; i < lines.length; ++i) {
+            var parts = lines[i].split("\t")
+            if (parts.length >= 3 && parts[1] === "RX" && parts[2] !== "MG")
+                list.push(parts.slice(2).join("\t"))
+        }
+        return list
+    }
+
+    function commandsSince(mark) {
+        return commands().slice(mark)
+    }
+
+    // Motion commands only (the status queries and burette-size polls left out).
+    function motions(list) {
+        return list.filter(function (c) { return c === "BES" || c === "BHS" || c.indexOf("BDS") === 0 || c === "SH" })
+    }
+
+    function idle() {
+        return burette.rinseState === 0 && burette.dispenseState === 0
+    }
+
+    function waitIdle(timeout) {
+        tryVerify(idle, timeout, "both buttons idle")
+        compare(burette.rinseButton.text, "Rinse")
+        compare(burette.dispenseButton.text, "Dispense")
+    }
+
+    // A preset volume saved on the dispense-volume page, as the keypad's Save takes it.
+    function savePreset(entry) {
+        burette.dispenseVolumeText = "Continuous"
+        volumePage.isContinuous = true
+        volumePage.loadUI()
+        volumePage.presetValueRadioButton.checked = true
+        volumePage.presetLabel.text = entry
+        volumePage.savePreset()
+    }
+
+    function initTestCase() {
+        window = PageTest.createMainWindow(this)
+        verify(testDriver.connectMainWindow(window))
+        window.show()
+        burette = PageTest.find(window, "Burette")
+        volumePage = PageTest.find(window, "Dispense Volume")
+        verify(burette !== null && volumePage !== null)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        window.skipToHome()
+        PageTest.find(window, "sideBar").switchToBurette(false)
+        compare(window.currentStack, window.buretteStack)
+        compare(burette.rinseCyclesLabel.text, "3")
+        // The burette reports its size while idle; let it settle.
+        wait(1000)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function init() {
+        waitIdle(20000)
+    }
+
+    function test_1_rinseOfTwoCycles() {
+        dm.rinseCycles = 2
+        var mark = commands().length
+        burette.rinseButton.clicked()
+        compare(burette.rinseState, 1)
+        compare(burette.rinseButton.text, "Stop")
+        compare(burette.dispenseButton.text, "- - - - -")
+        compare(burette.dispenseState, 2)
+        tryCompare(burette.rinseCyclesLabel, "text", "1", 20000)
+        compare(burette.rinseState, 1)
+        waitIdle(30000)
+        compare(dm.rinseCycles, 2)
+        var sent = motions(commandsSince(mark))
+        // A burette away from its load position is homed first.
+        if (sent[0] === "BHS")
+            sent.shift()
+        compare(sent, ["BES", "BHS", "BES", "BHS"])
+    }
+
+    function test_2_rinseStopped() {
+        dm.rinseCycles = 3
+        var mark = commands().length
+        burette.rinseButton.clicked()
+        // A second tap within 500 ms is ignored.
+        burette.rinseButton.clicked()
+        compare(burette.rinseState, 1)
+        wait(600)
+        burette.rinseButton.clicked()
+        compare(burette.rinseButton.text, "Wait")
+        compare(burette.rinseState, 2)
+        compare(dm.rinseCycles, 3)
+        waitIdle(20000)
+        var sent = commandsSince(mark)
+        var stop = sent.indexOf("SH")
+        verify(stop > 0, sent.join(","))
+        verify(sent.indexOf("BBG", stop) > stop, sent.join(","))
+    }
+
+    function test_3_presetDispense() {
+        savePreset("2.5")
+        compare(burette.dispenseVolumeText, "2.50")
+        var mark = commands().length
+        burette.dispenseButton.clicked()
+        compare(burette.dispenseButton.text, "Stop")
+        compare(burette.rinseButton.text, "- - - - -")
+        compare(burette.rinseState, 2)
+        tryCompare(burette.dispenseButton, "text", "Wait", 20000)
+        waitIdle(20000)
+        var sent = commandsSince(mark)
+        var dose = sent.indexOf("BDS 2500")
+        verify(dose >= 0, sent.join(","))
+        var refill = sent.indexOf("BHS", dose)
+        verify(refill > dose, sent.join(","))
+        verify(sent.indexOf("BBG", refill) > refill, sent.join(","))
+    }
+
+    // A preset the back end refuses starts nothing: both buttons stay usable, the reason shows.
+    function test_4_refusedPreset() {
+        savePreset("0")
+        compare(burette.dispenseVolumeText, "0.00")
+        var mark = commands().length
+        burette.dispenseButton.clicked()
+        compare(burette.dispenseState, 0)
+        compare(burette.rinseState, 0)
+        compare(burette.dispenseButton.text, "Dispense")
+        compare(burette.rinseButton.text, "Rinse")
+        compare(burette.refusalMessage.visible, true)
+        compare(burette.refusalMessage.text, "The volume to dispense must be more than 0 mL")
+        wait(600)
+        compare(motions(commandsSince(mark)), [])
+        // The next action hides the reason.
+        dm.rinseCycles = 1
+        burette.rinseButton.clicked()
+        compare(burette.refusalMessage.visible, false)
+        waitIdle(20000)
+        dm.rinseCycles = 3
+    }
+
+    function test_6_presetAboveANewSize() {
+        burette.buretteSizeButton.itemSelected(1, "20 mL")
+        compare(setup.buretteSize, 20)
+        wait(1500)
+        savePreset("20")
+        compare(burette.dispenseVolumeText, "20.00")
+        var mark = commands().length
+        burette.buretteSizeButton.itemSelected(0, "10 mL")
+        compare(setup.buretteSize, 10)
+        compare(burette.buretteSizeButton.detailText, "10 mL")
+        tryVerify(function () { return commandsSince(mark).indexOf("BSG") > commandsSince(mark).indexOf("BSS 10") }, 5000)
+        verify(commandsSince(mark).indexOf("BSS 10") >= 0)
+        burette.dispenseButton.clicked()
+        waitIdle(30000)
+        verify(commandsSince(mark).indexOf("BDS 10000") >= 0, commandsSince(mark).join(","))
+    }
+
+    // While a continuous dispense is held the rinse button is locked.
+    function test_5_continuousHoldLocksTheRinse() {
+        burette.dispenseVolumeText = "Continuous"
+        volumePage.isContinuous = true
+        var mark = commands().length
+        mousePress(burette.dispenseButton)
+        tryVerify(function () { return commandsSince(mark).indexOf("BES") >= 0 }, 3000)
+        compare(burette.dispenseButton.text, "Dispense")
+        compare(burette.rinseState, 2)
+        compare(burette.rinseButton.text, "- - - - -")
+        burette.rinseButton.clicked()
+        compare(burette.rinseState, 2)
+        wait(300)
+        mouseRelease(burette.dispenseButton)
+        compare(burette.dispenseButton.text, "Wait")
+        compare(burette.dispenseState, 2)
+        waitIdle(20000)
+        var sent = motions(commandsSince(mark))
+        compare(sent, ["BES", "SH"])
+    }
+
+    function test_7_stepper() {
+        dm.rinseCycles = 1
+        PageTest.find(burette, "minusButton").clicked()
+        compare(dm.rinseCycles, 1)
+        dm.rinseCycles = 10
+        PageTest.find(burette, "plusButton").clicked()
+        compare(dm.rinseCycles, 10)
+        PageTest.find(burette, "minusButton").clicked()
+        compare(dm.rinseCycles, 9)
+        dm.rinseCycles = 3
+    }
+}

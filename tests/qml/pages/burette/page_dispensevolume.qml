@@ -1,0 +1,120 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+
+// The dispense-volume page: the keypad entry checked against two decimals and the burette
+// size, the empty entry's red flash, and the two ways back to the burette page.
+TestCase {
+    name: "DispenseVolume"
+    property var window: null
+    property var burette: null
+    property var page: null
+
+    function initTestCase() {
+        window = PageTest.createMainWindow(this)
+        burette = PageTest.find(window, "Burette")
+        page = PageTest.find(window, "Dispense Volume")
+        verify(burette !== null && page !== null)
+        setup.buretteSize = 20
+        window.skipToHome()
+        PageTest.find(window, "sideBar").switchToBurette(false)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    // Opens the page from the burette page's volume box, with the preset choice.
+    function openPreset() {
+        PageTest.find(burette, "dispenseVolumeMouse").clicked(null)
+        compare(window.buretteStack.currentItem, page)
+        compare(page.isContinuous ? page.saveButton.scale : 0, page.isContinuous ? 1 : 0)
+        page.presetValueRadioButton.checked = true
+        compare(page.keypadFrame.state, "keypadPresented")
+        compare(page.saveButton.scale, 0)
+        compare(page.continousRadioButton.checked, false)
+        page.presetLabel.text = ""
+    }
+
+    function test_entries_data() {
+        var decimals = "Please enter a value with maximum \n2 decimals."
+        var tooLarge = "Preset value must be less than \nmaximum burette volume"
+        return [
+            { tag: "the burette size", entry: "20", shown: "20.00" },
+            { tag: "above the size", entry: "20.01", message: tooLarge },
+            { tag: "whole number", entry: "5", shown: "5.00" },
+            { tag: "leading point", entry: ".5", shown: "0.50" },
+            { tag: "zero", entry: "0", shown: "0.00" },
+            { tag: "leading zeros", entry: "007", shown: "7.00" },
+            { tag: "point without decimals", entry: "5.", message: decimals },
+            { tag: "three decimals", entry: "2.125", message: decimals },
+            { tag: "a point alone", entry: ".", message: decimals },
+            { tag: "minus", entry: "-1", message: decimals },
+            { tag: "two points", entry: "1.2.3", message: decimals }
+        ]
+    }
+
+    function test_entries(data) {
+        burette.dispenseVolumeText = "Continuous"
+        page.isContinuous = true
+        page.errorMessage.visible = false
+        openPreset()
+        page.presetLabel.text = data.entry
+        page.functionKeypadButton.clicked()
+        if (data.shown) {
+            compare(burette.dispenseVolumeText, data.shown)
+            compare(page.isContinuous, false)
+            compare(window.buretteStack.currentItem, burette)
+        } else {
+            compare(page.errorMessage.visible, true)
+            compare(page.errorMessage.text, data.message)
+            compare(burette.dispenseVolumeText, "Continuous")
+            compare(page.presetLabel.text, data.entry)
+            compare(window.buretteStack.currentItem, page)
+            window.buretteStack.pop()
+        }
+    }
+
+    function test_keysAndEmptyEntry() {
+        page.isContinuous = true
+        openPreset()
+        var keys = PageTest.findAll(page.keypadFrame, "", function (o) { return o.text !== undefined && o.clicked !== undefined })
+        function key(t) {
+            for (var i = 0; i < keys.length; ++i)
+                if (keys[i].text === t)
+                    return keys[i]
+            return null
+        }
+        key("1").clicked(); key(".").clicked(); key("2").clicked(); key("5").clicked()
+        compare(page.presetLabel.text, "1.25")
+        page.deleteButton.clicked()
+        compare(page.presetLabel.text, "1.2")
+        page.deleteButton.clicked(); page.deleteButton.clicked(); page.deleteButton.clicked()
+        compare(page.presetLabel.text, "")
+        // An empty entry flashes the display's border red for 240 ms; nothing is saved.
+        page.functionKeypadButton.clicked()
+        compare(Qt.colorEqual(page.displayBox.border.color, window.colors.redColor), true)
+        compare(page.errorMessage.visible, false)
+        compare(window.buretteStack.currentItem, page)
+        tryVerify(function () { return Qt.colorEqual(page.displayBox.border.color, window.colors.whiteColor) }, 1000)
+        window.buretteStack.pop()
+    }
+
+    function test_reopenShowsThePreset() {
+        page.isContinuous = true
+        openPreset()
+        page.presetLabel.text = "5"
+        page.functionKeypadButton.clicked()
+        PageTest.find(burette, "dispenseVolumeMouse").clicked(null)
+        compare(page.presetValueRadioButton.checked, true)
+        compare(page.presetLabel.text, "5.00")
+        // The continuous choice and the page's Save take the burette page back to continuous.
+        page.continousRadioButton.checked = true
+        compare(page.keypadFrame.state, "")
+        compare(page.saveButton.scale, 1)
+        page.saveButton.clicked()
+        compare(burette.dispenseVolumeText, "Continuous")
+        compare(page.isContinuous, true)
+        compare(window.buretteStack.currentItem, burette)
+    }
+}
