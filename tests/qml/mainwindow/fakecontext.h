@@ -54,6 +54,7 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(QVariantList measures MEMBER measures NOTIFY measuresChanged)
     Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
@@ -62,6 +63,7 @@ public:
     // The method library: no stored method.
     QVariantList methods() const { return QVariantList(); }
     int rinseCycles = 3;
+    QVariantList measures;
     QObject *titrationModel = nullptr;
     bool stirrerState = false;
     bool blankTitrationMode = false;
@@ -82,11 +84,17 @@ public slots:
     void getLoadedMspVersion() { ++mspVersionRequests; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
+    void getMeasureFromDB() { calls << QStringLiteral("getMeasureFromDB"); }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
     void getMethodsFromDB() { calls << QStringLiteral("getMethodsFromDB"); }
     void getMethodLogListFromDB() { calls << QStringLiteral("getMethodLogListFromDB"); }
 signals:
     void valueChanged();
+    // The log lists' change signals, which the log pages listen to.
+    void titrationLogListChanged();
+    void standLogListChanged();
+    void calibrationLogListChanged();
+    void measuresChanged();
 };
 
 class FakeLs : public QObject
@@ -152,6 +160,8 @@ public slots:
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
     void qmlStartTitration() { calls << QStringLiteral("qmlStartTitration"); }
     void qmlStartStirrer() { calls << QStringLiteral("qmlStartStirrer"); }
+    // The meter's calls (the same object stands in as "mc").
+    void qmlStopCalibration() { calls << QStringLiteral("qmlStopCalibration"); }
 signals:
     void dispenseRefused(QString reason);
 };
@@ -218,6 +228,9 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double standMolecularWeight MEMBER n_standMolecularWeight NOTIFY valueChanged)
     Q_PROPERTY(double standReactionRatio MEMBER n_standReactionRatio NOTIFY valueChanged)
     Q_PROPERTY(double standardPurity MEMBER n_standardPurity NOTIFY valueChanged)
+    Q_PROPERTY(QString electrodeName MEMBER electrodeName NOTIFY valueChanged)
+    Q_PROPERTY(double resolution MEMBER resolution NOTIFY valueChanged)
+    Q_PROPERTY(QString bufferGroup MEMBER bufferGroup NOTIFY valueChanged)
 public:
     QString t_titrantID;
     QString t_concInputMode_Unit;
@@ -253,6 +266,9 @@ public:
     double sampleAmountValue = 1;
     double standAmountValue = 1;
     double reagentWeight = 1;
+    QString electrodeName;
+    double resolution = 0.001;
+    QString bufferGroup = QStringLiteral("USA");
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -277,6 +293,12 @@ public:
     QString lastStandardization;
 public slots:
     void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    int checkDecimal(double value) const
+    {
+        const QString text = QString::number(value, 'g', 6);
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    }
     void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
     void setTitrantSetupValues(const QString &type, bool standardizing)
     {
@@ -304,6 +326,8 @@ struct FakeContext
     // The run record and the titration log, as far as the run screen reads them at load.
     FakeSetupPart runtitration;
     FakeSetupPart titrationLogModel;
+    // The measurement's working copy, as far as an option-list answer writes it.
+    FakeSetupPart measurementTemp;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
@@ -312,6 +336,7 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("runtitration"), &runtitration);
         context->setContextProperty(QStringLiteral("titrationLogModel"), &titrationLogModel);
         context->setContextProperty(QStringLiteral("tc"), &tc);
+        context->setContextProperty(QStringLiteral("mc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
         context->setContextProperty(QStringLiteral("titration"), &titration);

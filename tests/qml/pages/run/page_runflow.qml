@@ -50,6 +50,8 @@ TestCase {
         titration.sampleIDValue = "Water_001"
         titrant.titrantConcentrationValue = 0.1
         titrant.resultUnits = "M"
+        // Stored, as the setup step's save does: the summary reloads the method from its tables.
+        verify(titration.setTitrationSetupValues("pH"))
     }
 
     function cleanupTestCase() {

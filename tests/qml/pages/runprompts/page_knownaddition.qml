@@ -46,6 +46,8 @@ TestCase {
             window.currentStack.pop(precheck)
         else
             window.currentStack.push(precheck)
+        // A finished run reloads the stored method; this run's method is a known-addition one.
+        electrode.electrodeType = "ISE-MKA"
         precheck.changeHeaderButtonText()
         compare(precheck.runTitrationButton.text, "Start MKA")
         precheck.runTitrationButton.clicked()

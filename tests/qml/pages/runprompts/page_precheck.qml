@@ -213,6 +213,8 @@ TestCase {
         titrant.standAmount = "Fixed Weight"
         titration.sampleID = "Auto-Incremental"
         titration.sampleIDValue = "Std_001"
+        // Stored, as the setup step's save does: the summary reloads the method from its tables.
+        verify(titration.setTitrationSetupValues(electrode.electrodeType))
         precheck.standardizeButton.clicked()          // loads the standardisation process
         compare(window.processIndex, 1)
         compare(stack.currentItem.objectName, "Standardize Titrant Pre-Check")
