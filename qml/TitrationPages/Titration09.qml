@@ -10,6 +10,9 @@ PopupBackground {
     title: ""
 
     property string methodName: ""
+    // The title and message as the caller passed them.
+    property string shownTitle: ""
+    property string shownMessage: ""
 
     // Centred in the window, wherever its creator places it.
     Component.onCompleted: x = 0
@@ -18,6 +21,8 @@ PopupBackground {
 
     function loadModel(title, message, name) {
         console.log("Titration09.loadModel", title, message, name)
+        shownTitle = title
+        shownMessage = message
         successPopUp.title = title + ls.translatedText
         text1.text = message + ls.translatedText
         text2.text = name + ls.translatedText

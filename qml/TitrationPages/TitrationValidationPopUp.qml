@@ -12,6 +12,10 @@ Rectangle {
     color: colors.transparentColor
 
     property string methodName: ""
+    // The title and message as the caller passed them.
+    property string shownTitle: ""
+    property string shownMessage: ""
+    property string message: ""
 
     // Centred in the window, wherever its creator places it.
     Component.onCompleted: x = 0
@@ -23,6 +27,9 @@ Rectangle {
 
     function loadModel(title, message, name) {
         console.log("TitrationValidationPopUp.loadModel", title, message, name)
+        shownTitle = title
+        shownMessage = message
+        successPopUp.message = message
         header.text = title
         text1.text = message
         text2.text = name
