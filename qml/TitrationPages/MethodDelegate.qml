@@ -161,6 +161,15 @@ Item {
             height: 60
             z: methodCol.onSwipe === delegateItem.openOffset ? 1 : -1
             property alias deleteicon: deleteicon
+            // The undo face: the white circular-arrows icon on a blue disc.
+            Rectangle {
+                anchors.centerIn: parent
+                width: 44
+                height: 44
+                radius: 22
+                color: colors.summerSkyColor
+                visible: fadeaway.running
+            }
             Image {
                 id: deleteicon
                 anchors.centerIn: parent
