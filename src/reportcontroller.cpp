@@ -432,11 +432,15 @@ bool ReportController::handleScreenShotImage()
     USBDir dir(QStringLiteral("/PyxenLine/Screenshots/"));
     if (!dir.isMounted() || ResourceManager::rmPtr()->usbDisk->hasError())
         return false;
-    if (!dir.exists() && !dir.mkpath(dir.path()))
+    if (!dir.exists() && !dir.mkpath(dir.path())) {
+        qDebug() << "ReportController: no screenshot folder on the stick";
         return false;
+    }
     const QImage image = m_window->grabWindow();
-    if (image.isNull())
+    if (image.isNull()) {
+        qDebug() << "ReportController: the window gave no picture";
         return false;
+    }
     const QString name = dir.path() + QLatin1Char('/')
         + Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss")) + QStringLiteral(".jpg");
     return image.save(name, "JPG");

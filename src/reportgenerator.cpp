@@ -143,14 +143,22 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString &path)
     return writer;
 }
 
+// A PDF row is one line: line breaks in a text become blanks.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
 QString valueText(const Row &row)
 {
-    return row.value(2) + QLatin1Char(' ') + row.value(3);
+    return oneLine(row.value(2) + QLatin1Char(' ') + row.value(3));
 }
 
 QString unquoted(const QString &text)
 {
-    QString t = text;
+    QString t = oneLine(text);
     return t.remove(QLatin1Char('"'));
 }
 } // namespace
