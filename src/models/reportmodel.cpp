@@ -5,7 +5,9 @@
 #include "reportsetuptable.h"
 
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlQuery>
 
 const QStringList ReportModel::noMigrateList = {QStringLiteral("1.7"), QStringLiteral("1.6")};
@@ -127,7 +129,12 @@ bool ReportModel::migrate(const QString &version)
     }
     if (version == QLatin1String("1.4") || version == QLatin1String("1.5")) {
         qDebug().noquote() << "Migrating schema from " + version;
-        const bool added = run(QStringLiteral("ALTER TABLE reportSetupTable ADD COLUMN standardizationId integer"));
+        // A database that never stored a report has no table: the model makes it whole later.
+        const QSqlRecord columns = QSqlDatabase::database().record(QStringLiteral("reportSetupTable"));
+        if (columns.isEmpty())
+            return true;
+        const bool added = columns.indexOf(QStringLiteral("standardizationId")) >= 0
+            || run(QStringLiteral("ALTER TABLE reportSetupTable ADD COLUMN standardizationId integer"));
         const bool titrations = run(QStringLiteral("DELETE FROM reportSetupTable WHERE reportType = 'Titration'"));
         const bool stands = run(QStringLiteral("DELETE FROM reportSetupTable WHERE reportType = 'Standardization'"));
         return added && titrations && stands;

@@ -94,6 +94,7 @@ void TstReportModel::migrate_data()
     QTest::newRow("1.6") << "1.6" << true << 3;
     QTest::newRow("1.5") << "1.5" << true << 1;
     QTest::newRow("1.2") << "1.2" << true << -1;
+    QTest::newRow("1.5 without the table") << "1.5" << true << -1;
     QTest::newRow("1.0") << "1.0" << false << 3;
 }
 
@@ -103,6 +104,11 @@ void TstReportModel::migrate()
     QFETCH(bool, result);
     QFETCH(int, rowsLeft);
     QSqlQuery q;
+    if (QTest::currentDataTag() == QString("1.5 without the table")) {
+        QVERIFY(ReportModel::migrate(version));
+        QVERIFY(!q.exec("SELECT COUNT(*) FROM reportSetupTable"));
+        return;
+    }
     if (version == "1.5") {
         // The layout of 1.5: no standardizationId column.
         QVERIFY(q.exec("CREATE TABLE reportSetupTable (id integer primary key AUTOINCREMENT, reportType varchar(20), "
