@@ -430,8 +430,10 @@ bool ReportController::handleScreenShotImage()
     if (!m_window)
         return false;
     USBDir dir(QStringLiteral("/PyxenLine/Screenshots/"));
-    if (!dir.isMounted() || ResourceManager::rmPtr()->usbDisk->hasError())
+    if (!dir.isMounted() || ResourceManager::rmPtr()->usbDisk->hasError()) {
+        qDebug() << "ReportController: the stick is not ready for a screenshot";
         return false;
+    }
     if (!dir.exists() && !dir.mkpath(dir.path())) {
         qDebug() << "ReportController: no screenshot folder on the stick";
         return false;
@@ -443,7 +445,9 @@ bool ReportController::handleScreenShotImage()
     }
     const QString name = dir.path() + QLatin1Char('/')
         + Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss")) + QStringLiteral(".jpg");
-    return image.save(name, "JPG");
+    const bool saved = image.save(name, "JPG");
+    qDebug().noquote() << (saved ? "ReportController: screenshot saved as" : "ReportController: could not save") << name;
+    return saved;
 }
 
 // --- method report ---------------------------------------------------------------------------
