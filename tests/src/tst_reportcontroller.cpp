@@ -4,6 +4,7 @@
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "printer.h"
+#include "reportfixture.h"
 #include "ptyline.h"
 #include "reportcontroller.h"
 #include "reportgenerator.h"
@@ -28,75 +29,9 @@
 #include <sys/stat.h>
 #include <memory>
 
+using namespace ReportFixture;
+
 namespace {
-QString rowsJson(const QList<QStringList> &rows, bool shortFlags = true)
-{
-    QJsonArray array;
-    int n = 1;
-    for (const QStringList &r : rows) {
-        QJsonArray row{r.value(0), r.value(1), r.value(2), r.value(3), n++, shortFlags ? (r.value(4) == "0" ? 0 : 1) : 0};
-        array.append(row);
-    }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
-QList<QStringList> cycleRows(int cycle)
-{
-    return {{"Cycle Number", "Cycle No", QString::number(cycle), ""},
-            {"Sample Amount", "Sample Amt", "10.000", "mL"},
-            {"Equivalence Point Volume", "EP Vol", QString("4.21%1").arg(cycle), "mL"},
-            {"Equivalence Point Value", "EP Value", "8.23", "pH"},
-            {"Sample Concentration", "Sample Conc", "0.04210", "M"},
-            {"Temperature", "Temp", "25.0", "°C", "0"},
-            {"Titration Duration (Minutes)", "Duration", "00:03:12", "", "0"}};
-}
-
-QString titrationReportString(int cycles)
-{
-    QList<QStringList> method{{"Method Name", "Method", "Acid, Test\nOne", ""},
-                              {"Titration Type", "Type", "Direct Titration", ""},
-                              {"Electrode", "Electrode", "pH", ""},
-                              {"Titrant Name", "Titrant", "NaOH", ""},
-                              {"Titrant Concentration", "Titrant Conc", "0.1000", "M"},
-                              {"End Point Value", "EP", "8.20", "pH"},
-                              {"Max Titrant Volume", "Max Vol", "20.000", "mL"},
-                              {"Operator", "", "", ""}};
-    QStringList cycleSections;
-    for (int c = 1; c <= cycles; ++c)
-        cycleSections << rowsJson(cycleRows(c));
-    QList<QStringList> summary{{"Average Sample Concentration (1)", "Avg Conc 1", "0.04211", "M"},
-                               {"RSD (1)", "RSD 1", "0.05", "%"},
-                               {"Temperature", "Temp", "25.0", "°C", "0"}};
-    return rowsJson(method) + "+++++" + cycleSections.join("=====") + "+++++" + rowsJson(summary) + "*****pH";
-}
-
-QString graphString(int cycles)
-{
-    QStringList parts;
-    for (int c = 1; c <= cycles; ++c) {
-        QStringList points;
-        for (int i = 0; i < 40; ++i)
-            points << QString("(%1|%2)").arg(i * 0.25, 0, 'f', 3).arg(3.0 + i * 0.15, 0, 'f', 2);
-        parts << points.join(",");
-    }
-    return parts.join("+++++") + "=====pH";
-}
-
-QByteArray curvePng(const QColor &colour)
-{
-    QImage image(340, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(QPen(colour, 6));
-    p.drawLine(10, 290, 330, 10);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -129,6 +64,7 @@ private slots:
     void cleanupTestCase();
 
     void titrationPdfOnTheStick();
+    void sixCyclesFiveCurves();
     void csvAndRawDataOnTheStick();
     void calibrationReceiptOnThePrinter();
     void printerNotReadyFailsThePrint();
@@ -266,6 +202,28 @@ void TstReportController::titrationPdfOnTheStick()
     QFile::copy(pdf, QString(VANTREL_TEST_OUTPUT) + "/titration.pdf");
 }
 
+// Curves go with cycles 1 to 5; a sixth cycle has none (it does not take the fifth's place).
+void TstReportController::sixCyclesFiveCurves()
+{
+    storeTitration(9, QDateTime(QDate(2024, 3, 14), QTime(9, 5)), 6);
+    const QColor colours[3] = {Qt::darkGreen, Qt::magenta, Qt::darkCyan};
+    QSqlQuery q;
+    for (int i = 0; i < 3; ++i) {
+        q.prepare(QString("UPDATE reportSetupTable SET cycleImage%1 = :png WHERE titrationId = 9").arg(i + 3));
+        q.bindValue(":png", curvePng(colours[i]));
+        QVERIFY(q.exec());
+    }
+    m_rc->exportReportFromSummary(9, "Report", "Long", "Titration Log");
+    const QString pdf = local("TitrationReport/12345_20240314_0905_009_T.pdf");
+    QVERIFY(QFile::exists(pdf));
+    const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf})).captured(1).toInt();
+    const int images = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size() - 2;
+    QCOMPARE(images, pages + 5);        // a logo per page and five curves
+    QVERIFY(run("pdftotext", {pdf, "-"}).contains("Cycle Number"));
+    QFile::remove(QString(VANTREL_TEST_OUTPUT) + "/sixcycles.pdf");
+    QFile::copy(pdf, QString(VANTREL_TEST_OUTPUT) + "/sixcycles.pdf");
+}
+
 void TstReportController::csvAndRawDataOnTheStick()
 {
     storeTitration(7, QDateTime(QDate(2024, 3, 14), QTime(9, 5)));
@@ -384,6 +342,8 @@ void TstReportController::noStickNoMove()
     QVERIFY(QFile::exists(stick("CalibrationReport/12345_20240602_0800_004_cal.pdf")));
     QVERIFY(QFile::exists(stick("CalibrationReport/12345_20240603_0800_005_cal.csv")));
     QCOMPARE(run("pdftotext", {stick("CalibrationReport/12345_20240602_0800_004_cal.pdf"), "-"}).count("Avg. Slope"), 1);
+    QFile::remove(QString(VANTREL_TEST_OUTPUT) + "/calibration.pdf");
+    QFile::copy(stick("CalibrationReport/12345_20240602_0800_004_cal.pdf"), QString(VANTREL_TEST_OUTPUT) + "/calibration.pdf");
     // An unknown kind selects by calibration number, writes nothing and finds no stick folder.
     show.clear();
     m_rc->exportReportFromSummary(5, "PDF", "Long", "Something");
