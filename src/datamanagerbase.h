@@ -4,6 +4,7 @@
 #include "calibrationmodel.h"
 #include "datamanager.h"
 #include "measurementmodel.h"
+#include "methodmodel.h"
 #include "propertyrow.h"
 #include "titrationmodel.h"
 
@@ -20,7 +21,6 @@ class CalibrationLogModel;
 class MKAadditionModel;
 class MKATitrationCycleModel;
 class ElectrodeSetupModel;
-class MethodModel;
 class QTimer;
 class ReportController;
 class StandardisationLogModel;
@@ -154,6 +154,10 @@ private:
     // ======================================================================================
     // Method and setup models (method, electrode, titrant, titration)
     // ======================================================================================
+    // The objects behind "method" and "calibrationCycleModel", for the pages that hand them on
+    // to the log models.
+    Q_PROPERTY(MethodModel *methodModel READ methodModel CONSTANT)
+    Q_PROPERTY(CalibrationCycleModel *calibrationCycleModel READ calibrationCycleModel CONSTANT)
 public:
     // The current method; it also holds the method list of an import.
     MethodModel *methodModel() const { return m_methodModel; }

@@ -1,10 +1,260 @@
 import QtQuick 2.9
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-Item {
-    id: page
-    objectName: "ProcessListView"
-    visible: false
+// The run screen's list of finished cycles: one row per cycle with its concentration and
+// end-point volume per end point (for a known-addition run the average concentration and the
+// slope). The newest row opens expanded and closes the one selected before.
+ListView {
+    id: control
+    objectName: "processListview"
+    width: 260
+    height: 300
+    spacing: 4
+    clip: true
+    cacheBuffer: 0
+    model: controlModel
+    delegate: controlDelegate
 
+    property int selectedIndex: -1
+    property bool isIseMka: electrode.electrodeType === "ISE-MKA"
+    property alias rowModel: controlModel
+
+    signal volumeGenerated(var volume)
+
+    ListModel {
+        id: controlModel
+    }
+
+    function setResultUnit(unit) {
+        return unit === "F*Consumption mmol" ? "F*Cons. mmol" : unit
+    }
+
+    function collapseSelected() {
+        if (selectedIndex !== -1 && selectedIndex < controlModel.count
+                && controlModel.get(selectedIndex).expanded)
+            controlModel.setProperty(selectedIndex, "expanded", false)
+    }
+
+    function addCycle(modelData) {
+        collapseSelected()
+        controlModel.append({
+            concUnit: setResultUnit(modelData.concUnit),
+            cycleCalCon: Number(modelData.calCon),
+            cycleCalCon2: Number(modelData.calCon2),
+            cycleCalCon3: Number(modelData.calCon3),
+            cycleNum: modelData.cycleNo,
+            cycleVeqp: Number(modelData.veqp),
+            cycleVeqp2: Number(modelData.veqp2),
+            cycleVeqp3: Number(modelData.veqp3),
+            detailCount: modelData.endPointsCount,
+            expanded: true,
+            slope: 0
+        })
+        selectedIndex = controlModel.count - 1
+        volumeGenerated(modelData.veqp)
+    }
+
+    function addMkaCycle(avgConc, slope, cycleNo) {
+        collapseSelected()
+        if (electrode.electrodeType !== "ISE-MKA")
+            return
+        controlModel.append({
+            concUnit: titration.resultUnits,
+            cycleCalCon: Number(avgConc),
+            cycleCalCon2: 0,
+            cycleCalCon3: 0,
+            cycleNum: cycleNo,
+            cycleVeqp: 0,
+            cycleVeqp2: 0,
+            cycleVeqp3: 0,
+            detailCount: 1,
+            expanded: true,
+            slope: Number(slope)
+        })
+        selectedIndex = controlModel.count - 1
+    }
+
+    function expandCellAtIndex(index) {
+        if (index === selectedIndex)
+            controlModel.setProperty(index, "expanded", !controlModel.get(index).expanded)
+        else
+            selectedIndex = index
+    }
+
+    function clearList() {
+        if (controlModel.count > 0) {
+            controlModel.clear()
+            selectedIndex = -1
+        }
+    }
+
+    // Row height: collapsed 36; expanded by the end points shown (a blank run shows one).
+    function rowHeight(expanded, detailCount) {
+        if (!expanded)
+            return 36
+        if (detailCount === 3 && !dm.blankTitrationMode)
+            return 190
+        if (detailCount === 2 && !dm.blankTitrationMode)
+            return 139
+        return 88
+    }
+
+    // Volumes of the second and third end point: rounded half up to thousandths first.
+    function roundedVolume(v) {
+        return v === undefined ? "" : (Math.round(v * 1000) / 1000).toFixed(3)
+    }
+
+    // A concentration in the shared number form; nothing while a row is being removed.
+    function concText(value, unit) {
+        return value === undefined ? "" : sigFigsDec(value, 4, 5) + " " + unit
+    }
+
+    Component {
+        id: controlDelegate
+        Rectangle {
+            id: row
+            objectName: "cycleRow"
+            width: 256
+            height: control.rowHeight(expanded, detailCount)
+            color: colors.transparentColor
+            clip: true
+
+            property alias conc1: conc1Text.text
+            property alias volume1: volume1Text.text
+            property alias concLabel: concLabel.text
+            property alias volumeLabel: volumeLabel.text
+
+            Text {
+                id: cycleText
+                x: 8; y: 8; width: 77; height: 19
+                text: qsTr("Cycle No ") + cycleNum + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 15
+            }
+            Text {
+                id: concLabel
+                x: 14; y: 42; width: 77; height: 16
+                text: (dm.blankTitrationMode ? qsTr("Blank") : qsTr("Conc. 1")) + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoRegular.name
+                font.pixelSize: 14
+            }
+            Text {
+                id: conc1Text
+                x: 90; y: 42; width: 124; height: 16
+                horizontalAlignment: Text.AlignRight
+                text: control.concText(cycleCalCon, dm.blankTitrationMode ? "mmol" : concUnit) + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 14
+            }
+            Text {
+                id: volumeLabel
+                x: 14; y: 64; width: 77; height: 16
+                text: (control.isIseMka ? qsTr("Slope 1") : qsTr("Volume 1")) + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoRegular.name
+                font.pixelSize: 14
+            }
+            Text {
+                id: volume1Text
+                x: 90; y: 64; width: 124; height: 16
+                horizontalAlignment: Text.AlignRight
+                text: (cycleVeqp === undefined ? "" : control.isIseMka ? slope.toFixed(1) + "mV/dec" : cycleVeqp.toFixed(3) + " mL") + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 14
+            }
+            Rectangle { x: 14; y: 86; width: 240; height: 1; color: colors.spindleColor }
+            Text {
+                x: 14; y: 93; width: 77; height: 16
+                text: qsTr("Conc. 2") + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoRegular.name
+                font.pixelSize: 14
+            }
+            Text {
+                id: conc2Text
+                x: 90; y: 93; width: 124; height: 16
+                horizontalAlignment: Text.AlignRight
+                text: (control.isIseMka ? "0" : control.concText(cycleCalCon2, concUnit)) + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 14
+            }
+            Text {
+                x: 14; y: 115; width: 77; height: 16
+                text: qsTr("Volume 2") + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoRegular.name
+                font.pixelSize: 14
+            }
+            Text {
+                id: volume2Text
+                x: 90; y: 115; width: 124; height: 16
+                horizontalAlignment: Text.AlignRight
+                text: control.roundedVolume(cycleVeqp2) + " mL" + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 14
+            }
+            Rectangle { x: 14; y: 137; width: 240; height: 1; color: colors.spindleColor }
+            Text {
+                x: 14; y: 144; width: 77; height: 16
+                text: qsTr("Conc. 3") + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoRegular.name
+                font.pixelSize: 14
+            }
+            Text {
+                id: conc3Text
+                x: 90; y: 144; width: 124; height: 16
+                horizontalAlignment: Text.AlignRight
+                text: (control.isIseMka ? "0" : control.concText(cycleCalCon3, concUnit)) + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 14
+            }
+            Text {
+                x: 14; y: 166; width: 77; height: 16
+                text: qsTr("Volume 3") + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoRegular.name
+                font.pixelSize: 14
+            }
+            Text {
+                id: volume3Text
+                x: 90; y: 166; width: 124; height: 16
+                horizontalAlignment: Text.AlignRight
+                text: control.roundedVolume(cycleVeqp3) + " mL" + ls.translatedText
+                color: colors.arsenicColor
+                font.family: robotoMedium.name
+                font.bold: true
+                font.pixelSize: 14
+            }
+            Rectangle {
+                x: 0
+                width: 240
+                height: 2
+                anchors.bottom: parent.bottom
+                color: colors.spindleColor
+            }
+            Image {
+                x: 200; y: 10; width: 24; height: 15
+                fillMode: Image.PreserveAspectFit
+                source: paths.scrolldownIcon
+                rotation: expanded ? 180 : 0
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: control.expandCellAtIndex(index)
+            }
+        }
+    }
 }

@@ -1,15 +1,14 @@
 import QtQuick 2.9
-import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "Titration Pre-Check"
+// The pre-check of a method opened from the method library. An unstandardised titrant is
+// asked about before the run uses its nominal concentration.
+PreCheckPage {
+    id: mainContentBackground1
+    objectName: ""
     visible: false
-    header3Text: "MethodPrecheck"
+    variant: "method"
+    hasInfo: false
+    header3Text: method.methodName + qsTr(" | Pre-Check") + ls.translatedText
 
-    function changeHeaderButtonText() {
-        console.log("MethodPrecheck.changeHeaderButtonText")
-    }
+    property alias startTitrationButton: mainContentBackground1.runTitrationButton
 }

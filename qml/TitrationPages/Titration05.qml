@@ -346,6 +346,7 @@ MainContentBackground {
 
     // Amounts and temperature of the coming run; the process step uses the titration step's.
     function setCycleModelValue() {
+        console.log("Titration05.setCycleModelValue")
         if (processVariant) {
             titration05.setCycleModelValue()
             return

@@ -1,15 +1,9 @@
 import QtQuick 2.9
-import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "Titration Pre-Check"
+// The titration stack's pre-check page: run a blank, standardise, calibrate, or start the
+// titration (which loads the titration process).
+PreCheckPage {
+    id: mainContentBackground
     visible: false
-    header3Text: "TitrationPreCheckScreen"
-
-    function changeHeaderButtonText() {
-        console.log("TitrationPreCheckScreen.changeHeaderButtonText")
-    }
+    variant: "screen"
 }

@@ -307,6 +307,23 @@ def report_logo():
         label(150, 80, "Pyxen", 54), label(152, 130, "Scientific", 34, SKY)], fmt="PNG24")
 
 
+def timer_animation():
+    # Animated timer of the known-addition table's waiting row: a dial whose hand goes round
+    # in eight steps, 26 x 26.
+    frames = []
+    for step in range(8):
+        out = os.path.join(HERE, "timer_frame_%d.png" % step)
+        magick("-size", "26x26", "xc:none", "-fill", "none", "-stroke", SKY, "-strokewidth", "2",
+               "-draw", "circle 13,14 13,3", "-stroke", SKY, "-strokewidth", "2",
+               "-draw", "translate 13,14 rotate %d line 0,0 0,-8" % (step * 45),
+               "-fill", SKY, "-stroke", "none", "-draw", "rectangle 11,0 15,2", "PNG32:" + out)
+        frames.append(out)
+    magick("-delay", "12", "-loop", "0", "-dispose", "previous", *frames,
+           os.path.join(HERE, "Icon_Timer_Animate.gif"))
+    for f in frames:
+        os.remove(f)
+
+
 def main():
     if len(sys.argv) == 2 and sys.argv[1] == "--instructions":
         instructions()
@@ -325,6 +342,7 @@ def main():
     pictures(svg_dir)
     instructions()
     report_logo()
+    timer_animation()
 
 
 if __name__ == "__main__":

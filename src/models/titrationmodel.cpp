@@ -351,6 +351,22 @@ void TitrationModel::insertCycleImage(QImage image)
     currentTitrationCycle()->setCycleImage(bytes);
 }
 
+void TitrationModel::insertCycleImageFor(int cycleNo, QImage image)
+{
+    for (TitrationCycleModel *cycle : qAsConst(m_titrationCycles)) {
+        if (cycle->cycleNo() != cycleNo)
+            continue;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            qWarning() << "TitrationModel: the curve image could not be written as PNG";
+        cycle->setCycleImage(bytes);
+        return;
+    }
+    qWarning() << "TitrationModel: no cycle" << cycleNo << "for the curve image";
+}
+
 bool TitrationModel::updateInculeInAvgCondition(int ID, bool check)
 {
     QSqlQuery q;

@@ -123,6 +123,9 @@ public slots:
     bool setTitrationValues(bool isChangeFromHome);
     void stopCycle();
     void insertCycleImage(QImage image);
+    // Stores the image in the cycle record numbered `cycleNo` (a capture that arrives after
+    // the next cycle has begun still reaches its own cycle); no such record: nothing is stored.
+    void insertCycleImageFor(int cycleNo, QImage image);
     bool updateInculeInAvgCondition(int ID, bool check);
     bool updateInculeInAvgConditioninMKA(int ID, bool check);
     QDateTime getLastBlankInput(QString blankTitrationType);

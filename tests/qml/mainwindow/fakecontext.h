@@ -54,8 +54,14 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
+    Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
+    Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
 public:
     int rinseCycles = 3;
+    QObject *titrationModel = nullptr;
+    bool stirrerState = false;
+    bool blankTitrationMode = false;
     int methodCount = 0;
     bool logsHoldRows = false;
     QStringList calls;
@@ -69,6 +75,7 @@ public:
     // The real data manager's clock, so that a fixed clock reaches the pages here too.
     Q_INVOKABLE QDateTime currentDateTime() const { return Clock::now(); }
 public slots:
+    bool isProbePresent() const { return false; }
     void getLoadedMspVersion() { ++mspVersionRequests; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
@@ -138,6 +145,8 @@ public slots:
     void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
     void qmlStopTitration() { calls << QStringLiteral("qmlStopTitration"); }
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
+    void qmlStartTitration() { calls << QStringLiteral("qmlStartTitration"); }
+    void qmlStartStirrer() { calls << QStringLiteral("qmlStartStirrer"); }
 signals:
     void dispenseRefused(QString reason);
 };
@@ -168,7 +177,77 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double titrantConcentrationValue MEMBER titrantConcentrationValue NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationSetupModel READ self CONSTANT)
     Q_PROPERTY(QObject *titrantSetupModel READ self CONSTANT)
+    // Read by the run screen, the pre-check pages and the amount prompts.
+    Q_PROPERTY(QString titrationType MEMBER titrationType NOTIFY valueChanged)
+    Q_PROPERTY(QString iseType MEMBER iseType NOTIFY valueChanged)
+    Q_PROPERTY(QString sampleIDValue MEMBER sampleIDValue NOTIFY valueChanged)
+    Q_PROPERTY(double sampleAmountValue MEMBER sampleAmountValue NOTIFY valueChanged)
+    Q_PROPERTY(double standAmount_Value MEMBER standAmountValue NOTIFY valueChanged)
+    Q_PROPERTY(double reagentWeight MEMBER reagentWeight NOTIFY valueChanged)
+    Q_PROPERTY(int cycleno MEMBER cycleno NOTIFY valueChanged)
+    // Read by the titrant setup pages.
+    Q_PROPERTY(QString titrantID MEMBER t_titrantID NOTIFY valueChanged)
+    Q_PROPERTY(QString concInputMode_Unit MEMBER t_concInputMode_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString nominalConc_Unit MEMBER t_nominalConc_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString maxTotalVolume_Unit MEMBER t_maxTotalVolume_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString preDoseTitrantVolume_Unit MEMBER t_preDoseTitrantVolume_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standAmount MEMBER t_standAmount NOTIFY valueChanged)
+    Q_PROPERTY(QString standAmount_Unit MEMBER t_standAmount_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standConcentration_Unit MEMBER t_standConcentration_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standMolecularWeight_Unit MEMBER t_standMolecularWeight_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString standProcessControl MEMBER t_standProcessControl NOTIFY valueChanged)
+    Q_PROPERTY(QString standTechnique MEMBER t_standTechnique NOTIFY valueChanged)
+    Q_PROPERTY(QString standardName MEMBER t_standardName NOTIFY valueChanged)
+    Q_PROPERTY(QString standardName_userDefined MEMBER t_standardName_userDefined NOTIFY valueChanged)
+    Q_PROPERTY(QString standardPurity_Unit MEMBER t_standardPurity_Unit NOTIFY valueChanged)
+    Q_PROPERTY(QString endPointsValues MEMBER t_endPointsValues NOTIFY valueChanged)
+    Q_PROPERTY(double concInputMode_manualEntry MEMBER n_concInputMode_manualEntry NOTIFY valueChanged)
+    Q_PROPERTY(double fixedStandAmountVolume MEMBER n_fixedStandAmountVolume NOTIFY valueChanged)
+    Q_PROPERTY(double fixedStandAmountWeight MEMBER n_fixedStandAmountWeight NOTIFY valueChanged)
+    Q_PROPERTY(double maxTotalVolume MEMBER n_maxTotalVolume NOTIFY valueChanged)
+    Q_PROPERTY(double noOfEndPoints MEMBER n_noOfEndPoints NOTIFY valueChanged)
+    Q_PROPERTY(double nominalConc MEMBER n_nominalConc NOTIFY valueChanged)
+    Q_PROPERTY(double preDoseTitrantVolume MEMBER n_preDoseTitrantVolume NOTIFY valueChanged)
+    Q_PROPERTY(double preStirDuration MEMBER n_preStirDuration NOTIFY valueChanged)
+    Q_PROPERTY(double standConcentration MEMBER n_standConcentration NOTIFY valueChanged)
+    Q_PROPERTY(double standMolecularWeight MEMBER n_standMolecularWeight NOTIFY valueChanged)
+    Q_PROPERTY(double standReactionRatio MEMBER n_standReactionRatio NOTIFY valueChanged)
+    Q_PROPERTY(double standardPurity MEMBER n_standardPurity NOTIFY valueChanged)
 public:
+    QString t_titrantID;
+    QString t_concInputMode_Unit;
+    QString t_nominalConc_Unit;
+    QString t_maxTotalVolume_Unit;
+    QString t_preDoseTitrantVolume_Unit;
+    QString t_standAmount;
+    QString t_standAmount_Unit;
+    QString t_standConcentration_Unit;
+    QString t_standMolecularWeight_Unit;
+    QString t_standProcessControl;
+    QString t_standTechnique;
+    QString t_standardName;
+    QString t_standardName_userDefined;
+    QString t_standardPurity_Unit;
+    QString t_endPointsValues;
+    double n_concInputMode_manualEntry = 1;
+    double n_fixedStandAmountVolume = 1;
+    double n_fixedStandAmountWeight = 1;
+    double n_maxTotalVolume = 1;
+    double n_noOfEndPoints = 1;
+    double n_nominalConc = 1;
+    double n_preDoseTitrantVolume = 1;
+    double n_preStirDuration = 1;
+    double n_standConcentration = 1;
+    double n_standMolecularWeight = 1;
+    double n_standReactionRatio = 1;
+    double n_standardPurity = 1;
+    int cycleno = 0;
+    QString titrationType = QStringLiteral("Direct Titration");
+    QString iseType;
+    QString sampleIDValue;
+    double sampleAmountValue = 1;
+    double standAmountValue = 1;
+    double reagentWeight = 1;
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -199,6 +278,8 @@ public slots:
         calls << QStringLiteral("setTitrantSetupValues %1 %2").arg(type).arg(standardizing);
     }
     void setTitrationSetupValues(const QString &type) { calls << QStringLiteral("setTitrationSetupValues ") + type; }
+    // As a log model: no entry stored yet.
+    bool hasEntry() const { return false; }
 signals:
     void valueChanged();
 };
@@ -215,10 +296,16 @@ struct FakeContext
     FakeSetupPart titrant;
     FakeSetupPart titration;
     FakeSetupPart method;
+    // The run record and the titration log, as far as the run screen reads them at load.
+    FakeSetupPart runtitration;
+    FakeSetupPart titrationLogModel;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
     {
+        dm.titrationModel = &runtitration;
+        context->setContextProperty(QStringLiteral("runtitration"), &runtitration);
+        context->setContextProperty(QStringLiteral("titrationLogModel"), &titrationLogModel);
         context->setContextProperty(QStringLiteral("tc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
@@ -231,6 +318,8 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("setup"), &setup);
         context->setContextProperty(QStringLiteral("dm"), &dm);
         context->setContextProperty(QStringLiteral("ls"), &ls);
+        // The pages bind to the method's setups from the start, as they do on the real back end.
+        installProcessObjects(context);
         if (withRm) {
             context->setContextProperty(QStringLiteral("rm"), &rm);
             context->setContextProperty(QStringLiteral("reportController"), &reportController);

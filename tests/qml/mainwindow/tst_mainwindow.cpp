@@ -550,19 +550,20 @@ void tst_MainWindow::fullscreenRunScreen_data()
     QTest::addColumn<QString>("electrodeType");
     QTest::addColumn<int>("cycleIndex");
     QTest::addColumn<QString>("deviceMode");
-    QTest::addColumn<QStringList>("runCalls");
+    QTest::addColumn<int>("cycleShown");
     QTest::addColumn<QString>("stirSpeed");
     QTest::addColumn<int>("step");
-    QTest::newRow("titration") << "startTitrationFullscreen" << "pH" << 1 << "Titration"
-                               << QStringList{"StartTitrationScreen.start"} << "Fast" << 4;
+    // The shown screen starts its cycle; a known-addition run starts afresh at its first cycle
+    // and keeps the run's cycle number after it.
+    QTest::newRow("titration") << "startTitrationFullscreen" << "pH" << 1 << "Titration" << 1 << "Fast" << 4;
     QTest::newRow("known addition, first cycle") << "startTitrationFullscreen" << "ISE-MKA" << 1 << "Titration"
-        << QStringList{"StartTitrationScreen.mkaPageReset true", "StartTitrationScreen.startMkaTitration"} << "Slow" << 2;
+                                                 << 1 << "Slow" << 2;
     QTest::newRow("known addition, later cycle") << "startTitrationFullscreen" << "ISE-MKA" << 3 << "Titration"
-        << QStringList{"StartTitrationScreen.mkaPageReset false", "StartTitrationScreen.startMkaTitration"} << "No Stirring" << 0;
-    QTest::newRow("standardisation") << "titrantStandardization" << "pH" << 1 << "Standardization"
-                                     << QStringList{"StartTitrationScreen.start"} << "Very Fast" << 5;
+                                                 << 3 << "No Stirring" << 0;
+    QTest::newRow("standardisation") << "titrantStandardization" << "pH" << 1 << "Standardization" << 1
+                                     << "Very Fast" << 5;
     QTest::newRow("unknown speed keeps the speed") << "titrantStandardization" << "pH" << 1 << "Standardization"
-                                                   << QStringList{"StartTitrationScreen.start"} << "Turbo" << 3;
+                                                   << 1 << "Turbo" << 3;
 }
 
 void tst_MainWindow::fullscreenRunScreen()
@@ -571,7 +572,7 @@ void tst_MainWindow::fullscreenRunScreen()
     QFETCH(QString, electrodeType);
     QFETCH(int, cycleIndex);
     QFETCH(QString, deviceMode);
-    QFETCH(QStringList, runCalls);
+    QFETCH(int, cycleShown);
     QFETCH(QString, stirSpeed);
     QFETCH(int, step);
     MainWindowFixture f;
@@ -584,12 +585,9 @@ void tst_MainWindow::fullscreenRunScreen()
     f.fakes.tc.calls.clear();
     f.eval(QStringLiteral("showFullscreenOn(%1)").arg(view));
     QCOMPARE(f.fakes.dm.deviceMode, deviceMode);
-    QStringList logged;
-    for (const QString &line : MainWindowFixture::debugLines())
-        if (line.startsWith(QLatin1String("StartTitrationScreen.")))
-            logged << line;
-    QCOMPARE(logged, runCalls);
-    QCOMPARE(f.fakes.tc.calls, QStringList{QStringLiteral("qmlSetStirSpeed %1").arg(step)});
+    QCOMPARE(f.fakes.tc.calls, (QStringList{QStringLiteral("qmlStartTitration"), QStringLiteral("qmlSetStirSpeed %1").arg(step)}));
+    QCOMPARE(f.eval(view + ".titrationRunning").toBool(), true);
+    QCOMPARE(f.eval(view + ".cycleIndex").toInt(), cycleShown);
     QCOMPARE(f.object("currentFullscreen"), f.object(view));
     QVERIFY(isVisible(f.object(view)));
     QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), 1.0);
@@ -601,7 +599,10 @@ void tst_MainWindow::fullscreenRunScreen()
     QVERIFY(isVisible(f.object("fullscreenContainer")));
     QTRY_VERIFY(!isVisible(f.object("fullscreenContainer")));
     QVERIFY(!isVisible(f.object(view)));
-    QVERIFY(MainWindowFixture::logged(QStringLiteral("StartTitrationScreen.resetPage")));
+    // The reset stops the running cycle and brings the screen back to its first cycle.
+    QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStopTitration"));
+    QCOMPARE(f.eval(view + ".titrationRunning").toBool(), false);
+    QCOMPARE(f.eval(view + ".cycleIndex").toInt(), 1);
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 

@@ -357,6 +357,11 @@ void tst_Navigation::processStarts()
         // The titration process stack's first load re-initialises its setup page and clears the flag.
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+    } else if (stack == QLatin1String("titrantStandardizationProcessStack")) {
+        // So does the titrant standardisation stack's, on its titrant setup page (which loads
+        // the method's titrant: its debug line names it).
+        QCOMPARE(MainWindowFixture::logged(QStringLiteral("Called from dynamic Sodium (Na+)")), reload);
+        QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
     } else {
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), reload);
     }
@@ -505,8 +510,8 @@ void tst_Navigation::backEndEventsReachTheirPages_data()
     QTest::newRow("unstable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "unStableCalibration()" << "ElectrodeCalibrationProcessStack.unStableCalibration";
     QTest::newRow("calibration stopped") << "dynamicLoader.loadElectrodeCalibration()" << "stopQmlCalibration()" << "ElectrodeCalibrationProcessStack.stopCalibration";
     QTest::newRow("slope error") << "" << "showSlopeError()" << "ExportImportErrorPopUp.changeText 7";
-    QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "StartTitrationScreen.titrationCompleted";
-    QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "StartTitrationScreen.addPointToChart QPointF(1.5, 7.2)";
+    QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "Titration05.setCycleModelValue";
+    QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "Run screen point 1.5 mL 7.2";
     QTest::newRow("export error") << "" << "exportQueryError('disk full', true)" << "TitrationValidationPopUp.loadModel Error disk full ";
     QTest::newRow("export running") << "" << "exportQueryError('', false)" << "ExportinProgressPopUp.startTimer";
     QTest::newRow("log saved") << "" << "logSaved()" << "Titration09.loadModel Measurement Saved Your measurement has been saved ";

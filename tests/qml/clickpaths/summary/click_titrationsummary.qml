@@ -34,7 +34,7 @@ TestCase {
         loader.loadTitrationWithSetup()
         var stack = window.currentDynamicContent
         verify(stack.titrationSummary !== undefined)
-        var preCheck = PageTest.find(stack, "Pre-Check")
+        var preCheck = PageTest.find(stack, "Titration Pre-Check")
         verify(preCheck !== null)
         stack.push(preCheck)
         // The run screen's completion: the run and its log entry stored, its cycles loaded.

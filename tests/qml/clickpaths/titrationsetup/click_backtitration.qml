@@ -63,7 +63,7 @@ TestCase {
         // "Next: Save Settings": the pre-check page.
         compare(page.nextButton.text, "Next: Save Settings")
         verify(testDriver.click(window, 90 + 160 + 115, 430))
-        tryCompare(stack.currentItem, "objectName", "Pre-Check")
+        tryCompare(stack.currentItem, "objectName", "Titration Pre-Check")
         compare(stack.currentItem.header3Text, "pH Titration | Pre-Check")
         wait(300)
         verify(testDriver.grab(window, "precheck") !== "")

@@ -101,7 +101,7 @@ TestCase {
     function test_runGoesToThePreCheck() {
         var step = start(false)
         step.nextButton.clicked()
-        compare(stack.currentItem.objectName, "Pre-Check")
+        compare(stack.currentItem.objectName, "Titration Pre-Check")
         compare(stack.depth, 2)
         compare(window.processIndex, 0)
         compare(titration.sampleAmountValue, 12.5)

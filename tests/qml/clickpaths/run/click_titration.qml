@@ -1,0 +1,98 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+
+// Clicked through on an X server against the simulated slave: the pre-check's start, the
+// sample-weight prompt, "Save-Run", the cycle to its end, "Complete" and the summary.
+TestCase {
+    name: "ClickTitration"
+    property var window: null
+    property var precheck: null
+
+    SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
+
+    function initTestCase() {
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        setup.isDataUpdated = true
+        window = PageTest.createMainWindow(this)
+        tc.newPoint.connect(window.newPoint)
+        tc.titrationCompletedSignal.connect(window.titrationCompleted)
+        window.show()
+        precheck = PageTest.find(window, "Titration Pre-Check", function (o) { return o.variant === "screen" })
+        method.methodName = "Acid"
+        electrode.electrodeType = "pH"
+        titration.titrationType = "Direct Titration"
+        titration.titrationTechnique = "Equivalence Pt."
+        titration.displayUnits = "pH"
+        titration.noOfEndPoints = 1
+        titration.maxTotalTitrantVolume = 1.15
+        titration.preDoseTitrantVolume = 0.9
+        titration.preStirDuration = 0
+        titration.stirSpeed = "Fast"
+        titration.titrationProcessControl = "User Defined"
+        titration.deltaE = 40
+        titration.deltaVmin = 0.01
+        titration.deltaVmax = 0.3
+        titration.stablityCriteria = 10
+        titration.tMin = 1
+        titration.tMax = 3
+        titration.resultUnits = "M"
+        titration.sampleAmount = "Variable Volume"
+        titration.sampleAmountValue = 5
+        titration.reagentWeightType = "Fixed Weight"
+        titration.blankRequired = "No"
+        titration.sampleID = "Auto-Incremental"
+        titration.sampleIDValue = "Water_001"
+        titrant.titrantConcentrationValue = 0.1
+        window.currentStack.push(precheck)
+        precheck.changeHeaderButtonText()
+        wait(300)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function test_titration() {
+        if (!testDriver.canClick())
+            skip("no X server")
+        verify(testDriver.grab(window, "1-precheck") !== "")
+        verify(testDriver.click(window, 464, 430))           // Start Titration
+        var prompt = PageTest.find(window, "VariableSampleAmountPopup")
+        tryVerify(function () { return prompt.visible })
+        compare(prompt.state, "volume")
+        verify(testDriver.click(window, 341, 237))           // the amount field
+        tryVerify(function () { return prompt.textInput.activeFocus })
+        verify(testDriver.typeText(window, "0"))
+        verify(testDriver.key(window, "Return"))
+        tryVerify(function () { return !prompt.textInput.activeFocus })
+        verify(testDriver.click(window, 428, 366))           // Save-Run: refused
+        tryVerify(function () { return prompt.errorMessageVisibility })
+        verify(prompt.visible)
+        verify(testDriver.grab(window, "2a-refused") !== "")
+        verify(testDriver.click(window, 341, 237))
+        tryVerify(function () { return prompt.textInput.activeFocus })
+        verify(testDriver.typeText(window, "10"))
+        verify(testDriver.key(window, "Return"))
+        tryVerify(function () { return !prompt.textInput.activeFocus })
+        verify(testDriver.grab(window, "2-amount") !== "")
+        verify(testDriver.click(window, 428, 366))           // Save-Run
+        tryVerify(function () { return !prompt.visible })
+        compare(titration.sampleAmountValue, 10)
+        var screen = window.currentFullscreen
+        tryVerify(function () { return screen && screen.visible && screen.titrationRunning })
+        tryVerify(function () { return screen.splineSeries.count > 3 }, 30000)
+        verify(testDriver.grab(window, "3-running") !== "")
+        completed.wait(45000)
+        tryCompare(screen, "cycleIndex", 2)
+        wait(300)
+        verify(testDriver.grab(window, "4-cycle-done") !== "")
+        verify(testDriver.click(window, 456, 430))           // Complete
+        tryVerify(function () { return !screen.visible }, 2000)
+        var stack = window.currentDynamicContent
+        compare(stack.currentItem, stack.titrationSummary)
+        compare(titration.sampleIDValue, "Water_002")
+        wait(300)
+        verify(testDriver.grab(window, "5-summary") !== "")
+    }
+}
