@@ -31,15 +31,6 @@ Item {
             out.push(l[i])
         return out
     }
-    function _numbered(rows, shortAll) {
-        // Row numbers by position; the short number follows the row number unless it is 0.
-        for (var i = 0; i < rows.length; ++i) {
-            rows[i][4] = i + 1
-            if (shortAll && rows[i][5] !== 0)
-                rows[i][5] = i + 1
-        }
-        return rows
-    }
     function _kept(rows) {
         var out = []
         for (var i = 0; i < rows.length; ++i) {
@@ -294,6 +285,21 @@ Item {
             if (!standardisedTitrant)
                 return "NILL"
             return (titrant.standAmount === "Fixed Weight" || titrant.standAmount === "Fixed Volume") ? titrant.standAmount_Unit : ""
+        case "Standard Amount Value":
+            return standardisedTitrant && (titrant.standAmount === "Fixed Weight" || titrant.standAmount === "Fixed Volume")
+                    ? _sig(titrant.standAmount_Value) : "NILL"
+        case "Standard Molecular Weight":
+            return standardisedTitrant && (titrant.standAmount === "Fixed Weight" || titrant.standAmount === "Variable Weight")
+                    ? _fixed(titrant.standMolecularWeight, 3) : "NILL"
+        case "Standard Purity":
+            return standardisedTitrant && (titrant.standAmount === "Fixed Weight" || titrant.standAmount === "Variable Weight")
+                    ? _fixed(titrant.standardPurity, 1) : "NILL"
+        case "Standard Concentration":
+            return standardisedTitrant && (titrant.standAmount === "Fixed Volume" || titrant.standAmount === "Variable Volume")
+                    ? _sig(titrant.standConcentration) : "NILL"
+        case "Titrant Molecular Weight": return mka ? _fixed(titrant.titrantMolecularWeight, 3) : "NILL"
+        case "Standardization Pre-stir Duration": return standardisedTitrant ? titrant.preStirDuration : "NILL"
+        case "Standardization Stir Speed": return standardisedTitrant ? titrant.stirSpeed : "NILL"
         case "Titrant Pre-dose Volume": return standardisedTitrant ? _fixed(titrant.preDoseTitrantVolume, 3) : "NILL"
         case "Titrant Max Total Volume": return standardisedTitrant ? _fixed(titrant.maxTotalVolume, 3) : "NILL"
         case "Standardization Process Control": return standardisedTitrant ? titrant.standProcessControl : "NILL"
@@ -509,86 +515,128 @@ Item {
     }
 
     // --- standardisation and blank runs ----------------------------------------------------
+    // The first five rows of the standardisation and blank-run method sections.
+    function _runHeadRows(stamp) {
+        return [
+            _row("Instrument Name", "Titrator Name", setup.instrumentName, "", 1, 0),
+            _row("Date & Time", "", displayValues.formattedDateTime(stamp), "", 2, 1),
+            _row("", "Date", _datePart(stamp), "", 3, 2),
+            _row("", "Time", _timePart(stamp), "", 4, 3),
+            _row("Method Name", "Method Name", method.methodName, "", 5, 4)
+        ]
+    }
+
     function standardization_MethodArray() {
         var gC = globalConditions
-        var stamp = _runStamp()
-        return _numbered([
-            _row("Instrument Name", "Titrator Name", setup.instrumentName, "", 0, 0),
-            _row("Date & Time", "", displayValues.formattedDateTime(stamp), "", 0, 1),
-            _row("", "Date", _datePart(stamp), "", 0, 1),
-            _row("", "Time", _timePart(stamp), "", 0, 1),
-            _row("Method Name", "Method Name", method.methodName, "", 0, 1),
-            _row("Titrant Name", "Titrant Name", gC("Titrant Name"), "", 0, 1),
-            _row("Calibration Log Number", "Calibration Log #", gC("Calibration Log Number"), "", 0, 0),
-            _row("Average Slope Value", "Avg. Slope Value", gC("Average Slope Value"), "", 0, 0),
-            _row("Titrant Nominal Concentration", "Titrant N Conc.", gC("Titrant Nominal Concentration"), titrant.nominalConc_Unit, 0, 0),
-            _row("Standardization Technique", "Stdz Technique", gC("Standardization Technique"), "", 0, 0),
-            _row("Standardization Number of Endpoints", "Stdz End Points", gC("Standardization Number of Endpoints"), "", 0, 0),
-            _row("Standardization Reaction Ratio", "Stdz Rxn Ratio", gC("Standardization Reaction Ratio"), "", 0, 0),
-            _row("Standard Name", "Standard Name", gC("Standard Name"), "", 0, 1),
-            _row("Standard Amount", "Standard Amount", gC("Standard Amount"), gC("Standard Amount Unit"), 0, 1),
-            _row("Titrant Pre-dose Volume", "Titrant Predose", gC("Titrant Pre-dose Volume"), "mL", 0, 0),
-            _row("Titrant Max Total Volume", "Titrant Max Vol", gC("Titrant Max Total Volume"), "mL", 0, 0),
-            _row("Standardization Process Control", "Stdz Control", gC("Standardization Process Control"), "", 0, 1)
-        ], true)
-    }
-
-    function standardization_CycleArray(cycleModel) {
-        var n = titrant.noOfEndPoints
-        var c = function(h) { return cycleConditionCheck(cycleModel, h, n) }
-        return _numbered([
-            _row("Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 0, 1),
-            _row("Excluded", "Excluded", c("Excluded"), "", 0, 1),
-            _row("Standard Amount", "Standard Amount", c("Standard Amount"), c("Standard Amount Unit"), 0, 1),
-            _row("Titrant Concentration", "Titrant Conc.", _sig(cycleModel.calCon), titrant.resultUnits, 0, 1),
-            _row("End Point Volume", "EP Volume", _fixed(cycleModel.veqp, 3), "mL", 0, 1),
-            _row("End Point Value", "EP Value", c("Standardization End Point Value"), titrant.endPoint_Unit, 0, 1),
-            _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
-                 globalConditions("Temperature Unit"), 0, 0),
-            _row("Standardization Duration (Minutes)", "Duration (Min)", c("Duration (Minutes)"), "", 0, 0)
-        ], true)
-    }
-
-    function standardization_SummaryArray() {
-        var saved = isTitrationReport
-        var rows = _numbered([
-            _row("Average Titrant Concentration", "Average Conc.", String(avgConc).split("|")[0].trim(), titrant.resultUnits, 0, 1),
-            _row("RSD", "RSD", String(rSD).split("|")[0].trim(), "", 0, 1),
-            _row("Titer Ratio", "Titer Ratio", summaryCondtionCheck("Titer Ratio", 1), "", 0, 0),
-            _row("Temperature", "Temperature", summaryCondtionCheck("Temperature", 1), globalConditions("Temperature Unit"), 0, 0),
-            _row("Standardization Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", 1), "", 0, 0)
-        ], true)
-        isTitrationReport = saved
-        return rows
+        return _runHeadRows(_runStamp()).concat([
+            _row("Titrant Name", "Titrant Name", gC("Titrant Name"), "", 6, 5),
+            _row("Titrant ID", "Titrant ID", titrant.titrantID, "", 7, 6),
+            _row("Calibration Log Number", "Calibration Log #", gC("Calibration Log Number"), "", 8, 7),
+            _row("Calibration Date & Time", "", gC("Calibration Date & Time"), "", 9, 8),
+            _row("", "Calibrate Date", gC("Calibrate Date"), "", 10, 9),
+            _row("", "Calibrate Time", gC("Calibrate Time"), "", 11, 10),
+            _row("Average Slope Value", "Avg. Slope Value", gC("Average Slope Value"), "", 12, 11),
+            _row("Average Offset Value", "Avg. Offset Value", gC("Average Offset Value"), "", 13, 12),
+            _row("Titrant Nominal Concentration", "Titrant N Conc.", gC("Titrant Nominal Concentration"), titrant.nominalConc_Unit, 14, 13),
+            _row("Standardization Technique", "StdzTechnique", titrant.standTechnique, "", 15, 0),
+            _row("Standardization Number of Endpoints", "Stdz Endpoints", titrant.noOfEndPoints, "", 16, 0),
+            _row("Standardization Result Units", "Stdz ResultUnit", titrant.resultUnits, "", 17, 0),
+            _row("Standardization Reaction Ratio", "Stdz Rxn Ratio", _fixed(titrant.standReactionRatio, 3), "", 18, 0),
+            _row("Standard Name", "Standard Name", gC("Standard Name"), "", 19, 0),
+            _row("Standard Amount", "Standard Amount", gC("Standard Amount"), gC("Standard Amount Unit"), 20, 14),
+            _row("Standard Concentration", "Standard Conc.", gC("Standard Concentration"), titrant.standConcentration_Unit, 21, 15),
+            _row("Standard Molecular Weight", "Standard MW", gC("Standard Molecular Weight"), titrant.standMolecularWeight_Unit, 22, 0),
+            _row("Standard Purity", "Standard Purity", gC("Standard Purity"), titrant.standardPurity_Unit, 23, 0),
+            _row("Titrant Molecular Weight", "Titrant MW", gC("Titrant Molecular Weight"), titrant.titrantMolecularWeight_Unit, 24, 0),
+            _row("Titrant Pre-dose Volume(Standardization)", "Titrant Predose", gC("Titrant Pre-dose Volume"), titrant.preDoseTitrantVolume_Unit, 25, 0),
+            _row("Titrant Max Total Volume(Standardization)", "Titrant Max Volume", gC("Titrant Max Total Volume"), titrant.maxTotalVolume_Unit, 26, 0),
+            _row("Standardization Process Control", "Stdz Control", gC("Standardization Process Control"), "", 27, 0)
+        ])
     }
 
     function blankRun_MethodArray() {
-        var rows = titration_MethodArray()
-        return rows
+        var gC = globalConditions
+        var standTitrant = _standardised() ? standardizationObj.titrantSetupModel : null
+        var standAt = gC("Titrant Standardization Date & Time")
+        var inputAt = gC("Titrant Input Date & Time")
+        var blankAt = gC("Blank Input Date & Time")
+        return _runHeadRows(_runStamp()).concat([
+            _row("Sample ID", "Sample ID", gC("Sample ID"), "", 6, 5),
+            _row("Titrant Name", "Titrant Name", gC("Titrant Name"), "", 7, 6),
+            _row("Calibration Log Number", "Calibration Log #", gC("Calibration Log Number"), "", 8, 0),
+            _row("Calibration Date & Time", "", gC("Calibration Date & Time"), "", 9, 0),
+            _row("", "Calibrate Date", gC("Calibrate Date"), "", 10, 0),
+            _row("", "Calibrate Time", gC("Calibrate Time"), "", 11, 0),
+            _row("Average Slope Value", "Avg. Slope Value", gC("Average Slope Value"), "", 12, 0),
+            _row("Average Offset Value", "Avg. Offset Value", gC("Average Offset Value"), "", 13, 0),
+            _row("Titrant Nominal Concentration", "Titrant N Conc.", gC("Titrant Nominal Concentration"),
+                 standTitrant ? standTitrant.nominalConc_Unit : "", 14, 0),
+            _row("Titrant Actual Concentration", "Titrant A Conc.", gC("Titrant Actual Concentration"),
+                 standTitrant ? standTitrant.resultUnits : "", 15, 0),
+            _row("Titrant Standardization Date & Time", "", displayValues.formattedDateTime(standAt), "", 16, 0),
+            _row("", "StandardizeDate", _datePart(standAt), "", 17, 0),
+            _row("", "StandardizeTime", _timePart(standAt), "", 18, 0),
+            _row("Titer Ratio", "Titer Ratio", gC("Titer Ratio"), "", 19, 0),
+            _row("Titrant Concentration", "Titrant Conc.", gC("Titrant Concentration"), gC("Titrant Concentration Unit"), 20, 0),
+            _row("Titrant Input Date & Time", "", displayValues.formattedDateTime(inputAt), "", 21, 0),
+            _row("", "Titrant Date", _datePart(inputAt), "", 22, 0),
+            _row("", "Titrant Time", _timePart(inputAt), "", 23, 0),
+            _row("Titration Technique", "Titration Technique", titration.titrationTechnique, "", 24, 0),
+            _row("Titration Type", "Titration Type", titration.titrationType, "", 25, 0),
+            _row("Blank Input Date & Time", "", displayValues.formattedDateTime(blankAt), "", 27, 0),
+            _row("", "Blank Date", _datePart(blankAt), "", 28, 0),
+            _row("", "Blank Time", _timePart(blankAt), "", 29, 0)
+        ])
+    }
+
+    function standardization_CycleArray(cycleModel) {
+        var c = function(h) { return cycleConditionCheck(cycleModel, h, titrant.noOfEndPoints) }
+        return [
+            _row("Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1),
+            _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
+            _row("Sample Amount", "Sample Amount", c("Standard Amount"), c("Standard Amount Unit"), 3, 3),
+            _row("Actual Titrant Concentration", "Titrant Conc.", _sig(cycleModel.calCon), titrant.resultUnits, 4, 4),
+            _row("End Point Volume", "EP Volume", _fixed(cycleModel.veqp, 3), "mL", 5, 5),
+            _row("End Point Value", "EP Value", c("Standardization End Point Value"), titrant.endPoint_Unit, 6, 6),
+            _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
+                 globalConditions("Temperature Unit"), 7, 0),
+            _row("Standardization Duration (Minutes)", "Duration (Min)", c("Duration (Minutes)"), "", 8, 0)
+        ]
+    }
+
+    function standardization_SummaryArray() {
+        return [
+            _row("Average Titrant Concentration", "Average Titrant Conc.", String(avgConc).split("|")[0].trim(), titrant.resultUnits, 1, 1),
+            _row("RSD", "RSD", String(rSD).split("|")[0].trim(), "", 2, 2),
+            _row("Average Temperature", "Temperature", summaryCondtionCheck("Temperature"), globalConditions("Temperature Unit"), 3, 0),
+            _row("Standardization Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)"), "", 4, 0),
+            _row("Titer Ratio", "Titer Ratio", summaryCondtionCheck("Titer Ratio"), "", 5, 0)
+        ]
     }
 
     function blank_titration_CycleArray(cycleModel) {
         var c = function(h) { return cycleConditionCheck(cycleModel, h, 1) }
-        return _numbered([
-            _row("Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 0, 1),
-            _row("Excluded", "Excluded", c("Excluded"), "", 0, 1),
-            _row("Blank Value", "Blank Value", c("Blank Value"), "mmol", 0, 1),
-            _row("Back Blank Value (Reagent Value)", "Reagent Value", c("Back Blank Value (Reagent Value)"), "mmol", 0, 1),
-            _row("End Point Volume (1)", "EP Volume 1", _fixed(cycleModel.veqp, 3), "mL", 0, 1),
-            _row("End Point Value (1)", "EP Value 1", c("Titration End Point Value (1)"), titration.displayUnits, 0, 1),
+        return [
+            _row("Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1),
+            _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
+            _row("Blank Value", "Blank Value", c("Blank Value"), "mmol", 3, 3),
+            _row("Back Blank Value (Reagent Value)", "Reagent Value", c("Back Blank Value (Reagent Value)"), "mmol", 4, 4),
+            _row("End Point Volume", "EP Volume", _fixed(cycleModel.veqp, 3), "mL", 5, 5),
+            _row("End Point Value", "EP Value", c("Titration End Point Value (1)"), titration.displayUnits, 6, 6),
             _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
-                 globalConditions("Temperature Unit"), 0, 0),
-            _row("Titration Duration (Minutes)", "Duration (Min)", c("Duration (Minutes)"), "", 0, 0)
-        ], true)
+                 globalConditions("Temperature Unit"), 7, 0),
+            _row("Titration Duration (Minutes)", "Duration (Min)", c("Duration (Minutes)"), "", 8, 0)
+        ]
     }
 
     function blank_titration_ResultSummayArray() {
-        return _numbered([
-            _row("Average Blank", "Average Blank", summaryCondtionCheck("Average Blank", 1), "mmol", 0, 1),
-            _row("Average Reagent", "Average Reagent", summaryCondtionCheck("Average Reagent", 1), "mmol", 0, 1),
-            _row("Temperature", "Temperature", summaryCondtionCheck("Temperature", 1), globalConditions("Temperature Unit"), 0, 0),
-            _row("Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", 1), "", 0, 0)
-        ], true)
+        return [
+            _row("Average Blank Value", "Average Blank", summaryCondtionCheck("Average Blank", 1), "mmol", 1, 1),
+            _row("Average Blank Value", "Average Reagent", summaryCondtionCheck("Average Reagent", 1), "mmol", 2, 2),
+            _row("RSD", "RSD", summaryCondtionCheck("RSD (1)", 1), "", 3, 3),
+            _row("Temperature", "Temperature", summaryCondtionCheck("Temperature", 1), globalConditions("Temperature Unit"), 4, 0),
+            _row("Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", 1), "", 5, 0)
+        ]
     }
 
     // --- calibrations and measurements -----------------------------------------------------
@@ -605,6 +653,8 @@ Item {
         }
         console.log(reportFor)
         var cal = dm.calibrationModel
+        if (!cal)
+            return          // no calibration record: nothing to store
         reportModel.reportString = JSON.stringify(cal.electrodeType === "ATC" ? atcCalArray() : calibrationArray())
         reportModel.setReportValues(cal.id, reportFor, cal.mcreatedAt)
     }
@@ -656,24 +706,53 @@ Item {
         var cal = dm.calibrationModel
         var points = _list(dm.calibrationcycles)
         var unit = globalConditions("Temperature Unit")
-        var decimals = getCalMesResolution(cal.resolution)
         var rows = [
             _pos("SW Rev", 160, reportController.returnBuildNumber(), 1),
-            _pos("Electrode Type", 210, cal.electrodeType, 0),
-            _pos("Electrode Name", 235, cal.electrodeName, 0),
-            _pos("Calibration Time", 260, displayValues.formattedDateTime(cal.mcreatedAt), 0),
-            _pos("Cal Log #", 285, cal.id, 1)
+            _pos("Electrode Type", 210, cal.electrodeType, 0)
         ]
-        var y = 335
-        for (var i = 0; i < points.length; ++i) {
+        var y = 235
+        if (cal.electrodeType === "ISE") {
+            rows.push(_pos("ISE Type", 235, cal.iseType, 0))
+            y = 260
+        }
+        rows.push(_pos("Electrode Name", y, cal.electrodeName, 0))
+        y += 25
+        rows.push(_pos("Calibration Time", y, displayValues.formattedDateTime(cal.mcreatedAt), 1))
+        var i
+        for (i = 0; i < points.length; ++i) {
             var p = points[i]
-            rows.push(_pos("Point " + (i + 1), y, _fixed(p.calValue, decimals) + "  " + _fixed(p.voltage, 1) + " mV  "
-                           + _fixed(displayValues.getConvertedTemp(p.temperature), 1) + " " + unit, 0))
+            y += 50
+            rows.push(_pos("Point", y, p.cycleNo, 0))
+            y += 25
+            if (cal.electrodeType === "pH")
+                rows.push(_pos("pH value", y, _fixed(p.calValue, getCalMesResolution(cal.resolution)) + " " + cal.directMeasureUnit, 0))
+            else if (cal.electrodeType === "Redox")
+                rows.push(_pos("Redox value", y, _fixed(p.calValue, 1) + " " + cal.directMeasureUnit, 0))
+            else
+                rows.push(_pos("Concentration", y, displayValues.sigFigsDec(p.calValue, cal.significantDigits, 4) + " "
+                               + (cal.directMeasureUnit === "None" ? "" : cal.directMeasureUnit), 0))
+            rows.push(_pos("mV", y + 25, _fixed(p.voltage, 1) + " mV", 0))
+            y += 50
+            rows.push(_pos("Temperature", y, _fixed(displayValues.getConvertedTemp(p.temperature), 1) + " " + unit
+                           + " (" + p.temperatureMode + ")", 1))
+        }
+        y += 50
+        if (cal.electrodeType !== "Redox") {
+            for (i = 0; i < points.length; ++i) {
+                if (i === points.length - 1 && i !== 0)
+                    break
+                rows.push(_pos("Slope " + (i + 1), y, _fixed(points[i].slope, 1) + calMeasureValues("Cal_slopeUnitsLabel"), 0))
+                rows.push(_pos("Eo " + (i + 1), y + 25, _fixed(points[i].offset, 1) + " mV", 0))
+                y += 50
+            }
             y += 25
         }
-        rows.push(_pos(calMeasureValues("Cal_avgSlopeLabel"), y + 25, _fixed(cal.avgSlope, 1) + calMeasureValues("Cal_slopeUnitsLabel"), 0))
-        rows.push(_pos("Operator", y + 75, "_______________", 0))
-        rows.push(_pos("Signature", y + 100, "_______________", 0))
+        rows.push(_pos(calMeasureValues("Cal_avgSlopeLabel"), y, _fixed(cal.avgSlope, 1) + calMeasureValues("Cal_slopeUnitsLabel"), 0))
+        y += 25
+        rows.push(_pos("Cal Log #", y, cal.id, 0))
+        y += 50
+        rows.push(_pos("Operator", y, "_______________", 0))
+        rows.push(_pos("Signature", y + 25, "_______________", 0))
         return rows
     }
 

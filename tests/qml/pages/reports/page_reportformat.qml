@@ -209,4 +209,47 @@ TestCase {
         compare(text["1"].heading, "Titrator Model")
         compare(page.getMethodTextObject(), page.getMethodTextObject())
     }
+
+    // Date-only and time-only rows leave with their heading.
+    function test_blankRunDateRows() {
+        builder.isTitrationReport = true
+        builder.titrationCyclesArray = [cycle(1)]
+        builder.standardizationObj = { id: 4, AvgConc: "0.1012 | 0.1", createdAt: new Date(2024, 2, 1, 8, 0),
+                                       titrantSetupModel: { nominalConc: 0.1, nominalConc_Unit: "M", resultUnits: "M" } }
+        var rows = builder.blankRun_MethodArray()
+        compare(rows.length, 28)
+        var byShort = {}
+        rows.forEach(function (r) { if (r[1] !== "") byShort[r[1]] = r[2] })
+        compare(byShort["Titrant Date"], "NILL")
+        compare(byShort["Titrant Time"], "NILL")
+        verify(byShort["StandardizeDate"] !== "NILL")
+        compare(byShort["Titer Ratio"], "1.012")
+        compare(rows[27][4], 29)
+        var stand = builder.standardization_MethodArray()
+        compare(stand.length, 27)
+        compare(stand[6][0], "Titrant ID")
+        compare(stand[17][2], Number(titrant.standReactionRatio).toFixed(3))
+    }
+
+    function test_calibrationLayout_data() {
+        return [
+            { tag: "pH", type: "pH", labels: ["SW Rev", "Electrode Type", "Electrode Name", "Calibration Time", "Average Slope", "Cal Log #", "Operator", "Signature"],
+              ys: [160, 210, 235, 260, 335, 360, 410, 435], unit: " %" },
+            { tag: "redox", type: "Redox", labels: ["SW Rev", "Electrode Type", "Electrode Name", "Calibration Time", "Offset", "Cal Log #", "Operator", "Signature"],
+              ys: [160, 210, 235, 260, 310, 335, 385, 410], unit: " mV" },
+            { tag: "ISE", type: "ISE", labels: ["SW Rev", "Electrode Type", "ISE Type", "Electrode Name", "Calibration Time", "Average Slope", "Cal Log #", "Operator", "Signature"],
+              ys: [160, 210, 235, 260, 285, 360, 385, 435, 460], unit: " mV/dec" }
+        ]
+    }
+
+    function test_calibrationLayout(data) {
+        dm.getCalibrationCyclesFromDb(999)      // none stored: an empty record without points
+        dm.calibrationModel.electrodeType = data.type
+        var rows = builder.calibrationArray()
+        compare(rows.map(function (r) { return r[0] }), data.labels)
+        compare(rows.map(function (r) { return r[2] }), data.ys)
+        var average = rows[rows.length - 4]
+        verify(String(average[3]).indexOf(data.unit) > 0, average[3])
+        rows.forEach(function (r) { compare(r[1], 72); compare(r[4], 280); compare(r[5], r[2]) })
+    }
 }
