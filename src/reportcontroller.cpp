@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "filenames.h"
+#include "methodreportrules.h"
 #include "platformroot.h"
 #include "printer.h"
 #include "reportgenerator.h"
@@ -480,12 +481,24 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     const QJsonObject setup = jsonObject(setupObj);
     const QJsonObject common = jsonObject(custumObject);
     const QJsonObject rows = jsonObject(reportValueObject);
-    Q_UNUSED(id)
+    MethodReportContext context;
+    context.electrode = electrode;
+    context.titrant = titrant;
+    context.titration = titration;
+    context.setup = setup;
+    context.common = common;
+    context.updatedAt = mUpdatedAt;
+    context.methodName = methodName;
+    context.titratorModel = m_titratorModelString;
+    context.buildNumber = QStringLiteral(VANTREL_BUILD_NUMBER);
+    MethodReportRules::lookUp(id, &context);
 
     const double resolution = electrode.value(QStringLiteral("resolution")).toDouble();
     const int resolutionDecimals = QString::number(resolution, 'f', 1) == QLatin1String("0.1") ? 1
         : QString::number(resolution, 'f', 2) == QLatin1String("0.01")                     ? 2
                                                                                             : 3;
+    context.endPointDecimals = titration.value(QStringLiteral("displayUnits")).toString() == QLatin1String("pH")
+        ? resolutionDecimals : 1;
     auto numberText = [&](const QJsonValue &v, int digits) {
         if (!v.isDouble())
             return v.isString() ? v.toString() : QString();
@@ -500,7 +513,7 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     for (int k = 1; k <= 103; ++k) {
         const QJsonObject entry = rows.value(QString::number(k)).toObject();
         const int source = entry.value(QStringLiteral("index")).toInt();
-        const QString label = entry.value(QStringLiteral("heading")).toString();
+        QString label = entry.value(QStringLiteral("heading")).toString();
         const QString key = entry.value(QStringLiteral("value")).toString();
         const int digits = entry.value(QStringLiteral("digit")).toInt();
         const QString unitKey = entry.value(QStringLiteral("unitValue")).toString();
@@ -527,6 +540,8 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
         default:
             break;
         }
+        if (!MethodReportRules::apply(k, &label, &value, context, *this))
+            continue;
         text += ReportText::textField(label).leftJustified(15, QLatin1Char(' ')) + separator
             + (m_isCSV ? ReportText::textField(value) : value) + QLatin1Char('\n');
     }

@@ -252,4 +252,29 @@ TestCase {
         verify(String(average[3]).indexOf(data.unit) > 0, average[3])
         rows.forEach(function (r) { compare(r[1], 72); compare(r[4], 280); compare(r[5], r[2]) })
     }
+
+    // The method report of the current method, from the real template, as a CSV file on a stick.
+    function test_methodReportOnTheStick() {
+        electrode.electrodeType = "pH"
+        titrant.concInputMode = "Manual Entry"
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        verify(testDriver.writeFile("sticks/stick/.keep", ""))
+        verify(testDriver.makeFifo("dev/sda1"))
+        reportController.isCSV = true
+        verify(reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
+                                                 JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
+                                                 new Date(2024, 2, 14, 9, 5), "Acid Test 2"))
+        verify(testDriver.removeFile("dev/sda1"))
+        var text = testDriver.readFile("sticks/stick/PyxenLine/MethodReport/12345_20240314_0905_Acid_Test_2_method.csv")
+        verify(text.indexOf("      Method Report\n\n") === 0, text)
+        var lines = text.split("\n")
+        compare(lines[2].substring(0, 18), "Titrator Model  , ")
+        compare(lines[3], "Serial Number   , " + setup.mfgSerialNo)
+        verify(text.indexOf("\nMethod Name     , Acid Test 2\n") > 0)
+        verify(text.indexOf("StandardizeDate") < 0, "no standardisation rows for a manual concentration")
+        verify(text.indexOf("ISE Type") < 0, "no ISE type for a pH electrode")
+        verify(text.indexOf("Conc. Value") < 0)
+        // Without a stick nothing is written and the call says so.
+        verify(!reportController.methodTextReport(7, "{", "", "", "", "", page.getMethodTextObject(), new Date(), "x"))
+    }
 }
