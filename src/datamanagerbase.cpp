@@ -749,6 +749,10 @@ void DataManagerBase::setMeasurementReading(float scaled, float mV, bool stable)
     m_measurementModel->setScaledValue(scaled);
     m_measurementModel->setMV(mV);
     m_measurementModel->setStability(stable);
+    // The temperature of the reading and where it comes from (probe or manual input); the ATC
+    // flag goes last, its change signal announces the whole reading to the reading screen.
+    m_measurementModel->setTemp(getTemperature());
+    m_measurementModel->setIsATC(temperatureProbePresent());
 }
 
 void DataManagerBase::setMeasureMessage(const QString &message)
@@ -1195,27 +1199,32 @@ bool DataManagerBase::removeSequences(const QStringList &tables)
     return true;
 }
 
-void DataManagerBase::deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
+bool DataManagerBase::deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
                                 const QStringList &resetTables, const QStringList &emptiedTables)
 {
-    // What a running load still had to read is gone now: it must not come back as entries.
-    cancelLogFetch(kind);
+    bool committed = false;
     {
         PropertyRow::Transaction transaction;
         if (PropertyRow::execAll(where, statements) && resetSquenceIds(resetTables)
             && removeSequences(emptiedTables)) {
-            if (!transaction.commit())
+            committed = transaction.commit();
+            if (!committed)
                 qWarning() << where << "could not commit the deletion";
         } else {
             qWarning() << where << "failed; nothing was deleted";
         }
     }
+    // What a running load still had to read is gone now: it must not come back as entries.
+    // A deletion that did not happen leaves the load to go on.
+    if (committed)
+        cancelLogFetch(kind);
     logFetchStep(kind);
+    return committed;
 }
 
-void DataManagerBase::deleteTitrationLog()
+bool DataManagerBase::deleteTitrationLog()
 {
-    deleteLog("DataManagerBase::deleteTitrationLog", TitrationLog,
+    return deleteLog("DataManagerBase::deleteTitrationLog", TitrationLog,
               {{"titrationCycleTable",
                 "DELETE FROM titrationCycleTable WHERE titrationId IN (SELECT titration_Id FROM "
                 "titrationLogTable WHERE IFNULL(electrodeSetup_Type, '') != 'ISE-MKA')",
@@ -1233,9 +1242,9 @@ void DataManagerBase::deleteTitrationLog()
                QStringLiteral("mkaTitrationCycleTable")});
 }
 
-void DataManagerBase::deleteTitrantLog()
+bool DataManagerBase::deleteTitrantLog()
 {
-    deleteLog("DataManagerBase::deleteTitrantLog", StandardisationLog,
+    return deleteLog("DataManagerBase::deleteTitrantLog", StandardisationLog,
               {{"titrationCycleTable",
                 "DELETE FROM titrationCycleTable WHERE titrationId IN (SELECT titration_Id FROM "
                 "standardisationLogTable)",
@@ -1248,9 +1257,9 @@ void DataManagerBase::deleteTitrantLog()
               {QStringLiteral("standardisationLogTable")});
 }
 
-void DataManagerBase::deleteCalibrationLog()
+bool DataManagerBase::deleteCalibrationLog()
 {
-    deleteLog("DataManagerBase::deleteCalibrationLog", CalibrationLog,
+    return deleteLog("DataManagerBase::deleteCalibrationLog", CalibrationLog,
               {{"calibrationLogTable", "DELETE FROM calibrationLogTable", {}},
                {"calibrationTable", "DELETE FROM calibrationTable", {}},
                {"calibrationCycleTable", "DELETE FROM calibrationCycleTable", {}},
@@ -1260,9 +1269,9 @@ void DataManagerBase::deleteCalibrationLog()
                QStringLiteral("calibrationCycleTable")});
 }
 
-void DataManagerBase::deleteMeasurementLog()
+bool DataManagerBase::deleteMeasurementLog()
 {
-    deleteLog("DataManagerBase::deleteMeasurementLog", MeasurementLog,
+    return deleteLog("DataManagerBase::deleteMeasurementLog", MeasurementLog,
               {{"measurementLogTable", "DELETE FROM measurementLogTable", {}},
                {"reportSetupTable", "DELETE FROM reportSetupTable WHERE reportType = 'Measurement'", {}}},
               {QStringLiteral("reportSetupTable")}, {QStringLiteral("measurementLogTable")});

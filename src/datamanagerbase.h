@@ -455,11 +455,11 @@ public slots:
     // True when any of the four logs holds an entry.
     bool checkDB();
     // Each empties its log with the records that only it refers to; the emptied tables number
-    // from 1 again.
-    void deleteTitrationLog();
-    void deleteTitrantLog();
-    void deleteCalibrationLog();
-    void deleteMeasurementLog();
+    // from 1 again. True when the deletion was committed; on false nothing was deleted.
+    bool deleteTitrationLog();
+    bool deleteTitrantLog();
+    bool deleteCalibrationLog();
+    bool deleteMeasurementLog();
 
 signals:
     void titrationLogListChanged();
@@ -492,7 +492,7 @@ private:
     static bool removeSequences(const QStringList &tables);
     // The statements, the sequence updates and one step of that log's load, in one
     // transaction; a running load of that log is dropped first.
-    void deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
+    bool deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
                    const QStringList &resetTables, const QStringList &emptiedTables);
 
     std::array<LogFetch, LogKinds> m_logFetch;

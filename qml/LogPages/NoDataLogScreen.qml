@@ -1,11 +1,30 @@
 import QtQuick 2.9
 import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
+// The empty-log page: shown for a log without entries, and laid over the logs menu while no log
+// holds any entry (its frame takes every tap).
 MainContentBackground {
     id: page
-    objectName: "NoDataLogScreen"
+    objectName: "Data Logs"
     visible: false
-    header3Text: "NoDataLogScreen"
+    header3Text: qsTr("Data Logs") + ls.translatedText
+
+    Item {
+        x: 0
+        y: 190
+        width: page.width
+        height: 100
+
+        Text {
+            objectName: "noDataText"
+            anchors.centerIn: parent
+            text: qsTr("There is no data to display") + ls.translatedText
+            color: colors.suvaGreyColor
+            font.family: robotoRegular.name
+            font.pixelSize: 34
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            renderType: Text.NativeRendering
+        }
+    }
 }

@@ -8,4 +8,5 @@ PopupBackground {
     objectName: "CalibrationSuccessPopup"
     visible: false
     title: "CalibrationSuccessPopup"
+    property bool fromHomeCalibrationButton: false
 }

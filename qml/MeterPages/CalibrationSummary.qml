@@ -8,4 +8,12 @@ MainContentBackground {
     objectName: "Calibration Summary"
     visible: false
     header3Text: "CalibrationSummary"
+
+    property var cid
+    property int calibrationLogId: 0
+    property var electrodeName
+    property var electrodeType
+    property bool isCalibrationFromLogStack: false
+    property var avgSlope
+    function injectSummaryModel() { console.log("CalibrationSummary.injectSummaryModel") }
 }

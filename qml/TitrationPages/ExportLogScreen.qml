@@ -8,4 +8,10 @@ PopupBackground {
     objectName: "ExportLogScreen"
     visible: false
     title: "ExportLogScreen"
+
+    property int loadedIndex: -1
+    function loadModelData(index) {
+        console.log("ExportLogScreen.loadModelData", index)
+        loadedIndex = index
+    }
 }

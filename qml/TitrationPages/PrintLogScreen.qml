@@ -8,4 +8,10 @@ PopupBackground {
     objectName: "PrintLogScreen"
     visible: false
     title: "PrintLogScreen"
+
+    property int loadedIndex: -1
+    function loadModelData(index) {
+        console.log("PrintLogScreen.loadModelData", index)
+        loadedIndex = index
+    }
 }

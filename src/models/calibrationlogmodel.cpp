@@ -103,7 +103,7 @@ QString CalibrationLogModel::listQuery()
     return QStringLiteral(
         "SELECT id,electrodeSetup_Name,electrodeSetup_Type,methodId,methodName,calibration_Id,"
         "calibration_ElectrodeName,calibration_ElectrodeType,logCreatedAt FROM calibrationLogTable "
-        "order by datetime(logCreatedAt) DESC");
+        "order by datetime(logCreatedAt) DESC, id DESC");
 }
 
 void CalibrationLogModel::loadListEntry(const QSqlRecord &row)

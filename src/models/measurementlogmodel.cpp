@@ -110,7 +110,7 @@ bool MeasurementLogModel::saveLogValues(bool isDataLogNotifOn)
 
 QString MeasurementLogModel::listQuery()
 {
-    return QStringLiteral("SELECT *  FROM measurementLogTable order  by datetime(logCreatedAt) DESC");
+    return QStringLiteral("SELECT *  FROM measurementLogTable order  by datetime(logCreatedAt) DESC, id DESC");
 }
 
 void MeasurementLogModel::deleteRow(int id)

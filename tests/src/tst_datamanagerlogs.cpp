@@ -43,6 +43,8 @@ private slots:
     void deleteTitrantLog();
     void deleteCalibrationAndMeasurementLogs();
     void deleteDropsWhatARunningLoadStillHadToRead();
+    void refusedDeleteKeepsTheLog_data();
+    void refusedDeleteKeepsTheLog();
 
 private:
     static QVariant exec(const QString &sql)
@@ -222,7 +224,7 @@ void TestDataManagerLogs::deleteTitrationLog()
     exec("INSERT INTO reportSetupTable (reportType) VALUES ('Calibration')");
     exec("INSERT INTO reportSetupTable (reportType) VALUES ('Titration')");
 
-    m_dm->deleteTitrationLog();
+    QVERIFY(m_dm->deleteTitrationLog());
 
     QCOMPARE(count("titrationLogTable"), 0);
     QCOMPARE(count("mkaTitrationCycleTable"), 0);
@@ -249,7 +251,7 @@ void TestDataManagerLogs::deleteTitrantLog()
     exec("INSERT INTO standardisationLogTable (titration_Id, logCreatedAt) VALUES (3, '2026-12-20T09:10:00')");
     exec("INSERT INTO reportSetupTable (reportType) VALUES ('Standardization')");
 
-    m_dm->deleteTitrantLog();
+    QVERIFY(m_dm->deleteTitrantLog());
 
     QCOMPARE(count("standardisationLogTable"), 0);
     QCOMPARE(exec("SELECT GROUP_CONCAT(titrationType) FROM titrationTable").toString(), QString("Titration"));
@@ -271,14 +273,14 @@ void TestDataManagerLogs::deleteCalibrationAndMeasurementLogs()
     for (const char *type : {"Calibration", "Measurement", "Titration"})
         exec(QString("INSERT INTO reportSetupTable (reportType) VALUES ('%1')").arg(type));
 
-    m_dm->deleteCalibrationLog();
+    QVERIFY(m_dm->deleteCalibrationLog());
     QCOMPARE(count("calibrationLogTable"), 0);
     QCOMPARE(count("calibrationTable"), 0);
     QCOMPARE(count("calibrationCycleTable"), 0);
     QCOMPARE(count("measurementLogTable"), 1);
     QCOMPARE(exec("SELECT GROUP_CONCAT(reportType) FROM reportSetupTable").toString(), QString("Measurement,Titration"));
 
-    m_dm->deleteMeasurementLog();
+    QVERIFY(m_dm->deleteMeasurementLog());
     QCOMPARE(count("measurementLogTable"), 0);
     QCOMPARE(exec("SELECT GROUP_CONCAT(reportType) FROM reportSetupTable").toString(), QString("Titration"));
     QCOMPARE(sequence("reportSetupTable").toInt(), 3);
@@ -295,6 +297,46 @@ void TestDataManagerLogs::deleteDropsWhatARunningLoadStillHadToRead()
     QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("CALIBRATION"), 2000);
     QTest::qWait(50);
     QVERIFY2(m_dm->calibrationLogList().isEmpty(), "no entry of a deleted row appears");
+}
+
+void TestDataManagerLogs::refusedDeleteKeepsTheLog_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<int>("kind");
+    // A refusal anywhere in the deletion keeps the whole log, the log table's row included.
+    QTest::newRow("titration, last statement") << "titrationLogTable" << "mkaTitrationCycleTable" << 1;
+    QTest::newRow("titration, log table") << "titrationLogTable" << "titrationLogTable" << 1;
+    QTest::newRow("titrant") << "standardisationLogTable" << "standardisationLogTable" << 2;
+    QTest::newRow("calibration, points") << "calibrationLogTable" << "calibrationCycleTable" << 3;
+    QTest::newRow("measurement, reports") << "measurementLogTable" << "reportSetupTable" << 4;
+}
+
+void TestDataManagerLogs::refusedDeleteKeepsTheLog()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, refused);
+    QFETCH(int, kind);
+    addLogRows(table, {"2026-12-20T09:00:00", "2026-12-20T10:00:00"});
+    exec("INSERT INTO mkaTitrationCycleTable (titrationID) VALUES (4)");
+    exec("INSERT INTO calibrationCycleTable (slope) VALUES ('98.5')");
+    exec("INSERT INTO reportSetupTable (reportType) VALUES ('Measurement')");
+    exec("CREATE TRIGGER refuse BEFORE DELETE ON " + refused + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    bool deleted = true;
+    switch (kind) {
+    case 1: deleted = m_dm->deleteTitrationLog(); break;
+    case 2: deleted = m_dm->deleteTitrantLog(); break;
+    case 3: deleted = m_dm->deleteCalibrationLog(); break;
+    default: deleted = m_dm->deleteMeasurementLog(); break;
+    }
+    exec("DROP TRIGGER refuse");
+
+    QVERIFY(!deleted);
+    QCOMPARE(count(table), 2);
+    QCOMPARE(m_dm->logMethods(kind), 2);
+    QCOMPARE(sequence(table).toInt(), 2);
+    QCOMPARE(exec("INSERT INTO " + table + " (logCreatedAt) VALUES ('2026-12-21T09:00:00')").toInt(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDataManagerLogs)
