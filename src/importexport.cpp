@@ -129,6 +129,10 @@ bool ImportExport::writeDocument(const QJsonDocument &document)
         qWarning().noquote() << "ImportExport: cannot write" << m_fileName << file.errorString();
         return false;
     }
+    // The rows of every table: readable by the application's user alone, before anything is in.
+    // (A stick's file system may keep no modes; that is no reason not to write.)
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qWarning().noquote() << "ImportExport: cannot restrict" << m_fileName << file.errorString();
     const QByteArray text = document.toJson(QJsonDocument::Indented);
     if (file.write(text) != text.size() || !file.flush()) {
         qWarning().noquote() << "ImportExport: writing" << m_fileName << "failed:" << file.errorString();
