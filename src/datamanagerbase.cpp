@@ -1,5 +1,7 @@
 #include "datamanagerbase.h"
 
+#include "appversion.h"
+
 #include "clock.h"
 #include "logmanager.h"
 #include "cmeasurementcontext.h"
@@ -103,7 +105,7 @@ void DataManagerBase::DataManagerLegacyInit()
     rawTitrationLogFile->setLogfileDir(QStringLiteral("logFiles/rawTitrationLogs"));
 
     // 8. The version of the page set.
-    m_titrationQmlVersion = QStringLiteral(VANTREL_APP_VERSION);
+    m_titrationQmlVersion = QString::fromLatin1(kAppVersion);
 
     // 9. The current method and the method list.
     loadStartupMethod();

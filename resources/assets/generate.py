@@ -91,6 +91,12 @@ ICONS = [
     ("Images/Events_Down_Chevron.png", "chevron-down", ARSENIC, 32, 32),
     ("Images/DegreeSymbol.png", "circle-outline", ARSENIC, 12, 12),
     ("Images/usb.png", "usb", WHITE, 14, 30),
+    ("Icons_Buttons/Button_Icon_Diagnostics.png", "stethoscope", SKY, 40, 40),
+    ("Icons_Buttons/Button_Icon_Display.png", "monitor", SKY, 40, 40),
+    ("Icons_Buttons/Button_Icon_FilesandInfo.png", "folder-information-outline", SKY, 40, 40),
+    ("Icons_Buttons/Button_Icon_Notifications.png", "bell-outline", SKY, 40, 40),
+    ("Images/check-128.png", "check", WHITE, 18, 18),
+    ("Images/Toggle_Circle_X.png", "close", GREY, 18, 18),
     ("Icons_LeftNav/LeftNav_Back_Active.png", "arrow-left", WHITE, 40, 40),
     ("Icons_LeftNav/LeftNav_Back_Inactive.png", "arrow-left", NAV_OFF, 40, 40),
 ]

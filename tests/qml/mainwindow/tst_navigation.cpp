@@ -79,6 +79,7 @@ private slots:
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
     void stabilityReachesTheReadingScreen();
+    void calibrationEventsReachTheReadingScreen();
     void buretteEventsSetTheButtons_data();
     void buretteEventsSetTheButtons();
     void notifications_data();
@@ -360,11 +361,11 @@ void tst_Navigation::processStarts()
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
     } else if (stack == QLatin1String("electrodeCalibrationProcessStack")) {
-        // The electrode process stack's first load refills the setup page it shows and clears the flag.
+        // The electrode process stack's first load refills the setup page it shows and clears the
+        // flag; a calibration without setup starts on the point start page.
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("ElectrodeSetupDynamic :: Electrode Type loaded from model in : pH")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
-        if (!skipSetup)
-            QCOMPARE(f.eval(stack + ".currentItem.onlySetup").toBool(), onlySetup);
+        QCOMPARE(f.eval(stack + ".currentItem === " + stack + (skipSetup ? ".measure02" : onlySetup ? ".electrodeSetupOnly" : ".electrodeSetupDynamic")).toBool(), true);
     } else if (stack == QLatin1String("titrantStandardizationProcessStack")) {
         // So does the titrant standardisation stack's, on its titrant setup page (which loads
         // the method's titrant: its debug line names it).
@@ -512,9 +513,6 @@ void tst_Navigation::backEndEventsReachTheirPages_data()
     QTest::newRow("dispense completed") << "" << "qmlDispenseCompleted()" << "Dispense completed - Burette";
     QTest::newRow("dispense wait") << "" << "qmlDispenseWait()" << "Dispense Wait - Burette";
     QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "rinse completed - Burette";
-    QTest::newRow("stable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "stableCalibration()" << "ElectrodeCalibrationProcessStack.stableCalibration";
-    QTest::newRow("unstable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "unStableCalibration()" << "ElectrodeCalibrationProcessStack.unStableCalibration";
-    QTest::newRow("calibration stopped") << "dynamicLoader.loadElectrodeCalibration()" << "stopQmlCalibration()" << "ElectrodeCalibrationProcessStack.stopCalibration";
     QTest::newRow("slope error") << "" << "showSlopeError()" << "ExportImportErrorPopUp.changeText 7";
     QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "Titration05.setCycleModelValue";
     QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "Run screen point 1.5 mL 7.2";
@@ -554,6 +552,29 @@ void tst_Navigation::stabilityReachesTheReadingScreen()
     f.eval("dm.deviceMode = 'Calibration'");
     f.eval("unStableCalibration()");
     QVERIFY(!f.eval("measure01.animateImageTimer.running").toBool());
+    noWarnings();
+}
+
+// While calibrating, the meter's stable, unstable and stopped signals reach the calibration's
+// reading screen through the process stack: its buttons and the blinking stability mark.
+void tst_Navigation::calibrationEventsReachTheReadingScreen()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("dynamicLoader.loadElectrodeCalibration()");
+    f.eval("unStableCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.overrideButton.opacity").toDouble(), 1.0);
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.acceptButton.opacity").toDouble(), 0.0);
+    QVERIFY(f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    f.eval("stableCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.overrideButton.opacity").toDouble(), 0.0);
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.acceptButton.opacity").toDouble(), 1.0);
+    QVERIFY(!f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    f.eval("unStableCalibration(); stopQmlCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.editButton.opacity").toDouble(), 1.0);
+    QVERIFY(!f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    QVERIFY(f.fakes.tc.calls.contains("qmlStopStirrer"));
+    QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStopCalibration"));
     noWarnings();
 }
 
@@ -780,6 +801,7 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     MainWindowFixture f;
     QVERIFY(loadHome(f));
     f.eval("titrationStack.push(titration03)");
+    f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2 = '7'");
     f.eval("titration03.nextButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration04"));
     QCOMPARE(f.fakes.method.newTitrations, 0);
@@ -791,7 +813,7 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     QCOMPARE(f.fakes.titration.reagentWeightType, QString());
     QVERIFY(f.fakes.dm.calls.contains("reInitializeMethodModel 99999"));
     QVERIFY(MainWindowFixture::logged("Titration04 :: Electrode Type loaded from model in : pH"));
-    QVERIFY(MainWindowFixture::logged("ElectrodeCalibrationProcessStack.resetmeasureByElectrodeType"));
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2").toString(), QString());
     noWarnings();
 }
 
