@@ -19,6 +19,7 @@ TestCase {
     property var tipsHome: null
 
     function initTestCase() {
+        setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
         sideBar = PageTest.find(window, "sideBar")
