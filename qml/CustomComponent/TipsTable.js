@@ -12,7 +12,7 @@ var shared4 = QT_TRANSLATE_NOOP("Tips", "The \"Export\" button saves the summary
 var shared5 = QT_TRANSLATE_NOOP("Tips", "In a direct titration the reaction ratio is the number of moles of analyte in the sample that react with one mole of titrant. Enter the ratio in the open text field using the numeric keypad and press the \"Save\" button to return to the previous screen.")
 var shared6 = QT_TRANSLATE_NOOP("Tips", "In a back titration the reaction ratio is the number of moles of excess reagent that react with one mole of titrant, the reagent reaction ratio gives the moles of analyte that react with one mole of reagent. Enter the ratio using the numeric keypad and press the \"Save\" button.")
 
-// Keys with the Greek delta are help keys only: their pages show their title under another text.
+// The three keys with the Greek delta are help keys but not page titles (see titles()).
 var topics = [
     { key: QT_TRANSLATE_NOOP("Tips", "Home"), paragraphs: [
         QT_TRANSLATE_NOOP("Tips", "The Home screen provides easy access to critical titrator functions and displays key information."),
