@@ -11,7 +11,7 @@ status=$?
 if [ $status -ne 124 ] && [ $status -ne 0 ] && [ $status -ne 130 ]; then
     cat "$log"; echo "smoke: the program ended with status $status"; exit 1
 fi
-if grep -E "ReferenceError|is not a type|no such directory|TypeError|Cannot assign" "$log"; then
+if grep -E "ReferenceError|is not a type|no such directory|TypeError|Cannot assign|qrc:/" "$log"; then
     echo "smoke: errors in the program's output"; exit 1
 fi
 version=$("$sqlite" "$root/var/VantrelDB" "SELECT dbVersion FROM systemInfo ORDER BY id DESC LIMIT 1")
