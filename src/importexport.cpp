@@ -149,11 +149,17 @@ void ImportExport::removeFile()
 bool ImportExport::readDocument(QJsonDocument &document) const
 {
     QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "ImportExport: cannot read" << m_fileName << "-" << file.errorString();
         return false;
+    }
     QJsonParseError error;
     document = QJsonDocument::fromJson(file.readAll(), &error);
-    qDebug().noquote() << error.errorString() << " while parsing JSON";
+    if (document.isNull()) {
+        qWarning().noquote() << "ImportExport:" << m_fileName << "is not a table document:" << error.errorString()
+                             << "at offset" << error.offset;
+        return false;
+    }
     if (document.isObject()) {
         qDebug() << "Found Object";
         return true;
@@ -162,7 +168,6 @@ bool ImportExport::readDocument(QJsonDocument &document) const
         qDebug() << "Found Array";
         return true;
     }
-    qDebug() << "Decided file was empty";
     return false;
 }
 

@@ -1,0 +1,316 @@
+// Power-loss harness: runs the instrument program, or the back end as the program builds it,
+// in one sandbox root against the simulated slave, kills it with SIGKILL at a random moment
+// of its work, and checks after each kill that the next start opens the database, that
+// PRAGMA integrity_check answers "ok" and that every record reported committed is there.
+//
+//   fault_harness                 the seeded run (VANTREL_FAULTS_KILLS kills, default 100;
+//                                 VANTREL_FAULTS_SEED; VANTREL_FAULTS_LONG=1: 2000 kills)
+//   fault_harness work MOMENT     the worker: the back end doing one kind of work in a loop,
+//                                 printing "BEGIN name" before and "HAVE name"/"GONE name"
+//                                 after each write has returned
+//   fault_harness check           the next start: opens the database as the program does,
+//                                 prints "OPEN 1|0", "INTEGRITY text" and "METHOD name" lines
+#include "appstartup.h"
+#include "datamanagerbase.h"
+#include "methodmodel.h"
+#include "sandboxfixture.h"
+#include "slavesimharness.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("VANTREL_FAULTS_VERBOSE"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int methodId(const QString &name)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT id FROM methodSetupTable WHERE methodName = :n"));
+    q.bindValue(QStringLiteral(":n"), name);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+// The worker: the method library's writes, round after round, until it is killed.
+int work(const QString &moment, const QString &tag)
+{
+    AppStartup startup;
+    if (!startup.openDatabase()) {
+        say(QStringLiteral("ERROR the database did not open"));
+        return 3;
+    }
+    startup.createBackEnd();
+    MethodModel *method = startup.dataManager()->methodModel();
+    say(QStringLiteral("READY"));
+    if (moment == QLatin1String("methods")) {
+        for (int i = 0;; ++i) {
+            const QString kept = QStringLiteral("K%1_%2").arg(tag).arg(i);
+            const QString copy = QStringLiteral("C%1_%2").arg(tag).arg(i);
+            const QString renamed = QStringLiteral("R%1_%2").arg(tag).arg(i);
+            say(QStringLiteral("BEGIN ") + kept);
+            if (!method->saveMethodValues(kept))
+                return say(QStringLiteral("ERROR save ") + kept), 4;
+            say(QStringLiteral("HAVE ") + kept);
+            say(QStringLiteral("BEGIN ") + copy);
+            if (method->copyMethod(methodId(kept), copy) < 0)
+                return say(QStringLiteral("ERROR copy ") + copy), 4;
+            say(QStringLiteral("HAVE ") + copy);
+            say(QStringLiteral("BEGIN ") + copy);
+            say(QStringLiteral("BEGIN ") + renamed);
+            if (!method->renameMethod(methodId(copy), renamed))
+                return say(QStringLiteral("ERROR rename ") + copy), 4;
+            say(QStringLiteral("GONE ") + copy);
+            say(QStringLiteral("HAVE ") + renamed);
+            if (i % 2 == 0) { // every other renamed copy is deleted again
+                say(QStringLiteral("BEGIN ") + renamed);
+                if (!method->deleteRow(methodId(renamed)))
+                    return say(QStringLiteral("ERROR delete ") + renamed), 4;
+                say(QStringLiteral("GONE ") + renamed);
+            }
+        }
+    }
+    if (moment == QLatin1String("logs")) {
+        DataManagerBase *dm = startup.dataManager();
+        for (int i = 0;; ++i) {
+            say(QStringLiteral("BEGIN logs"));
+            if (!dm->deleteCalibrationLog() || !dm->deleteTitrationLog())
+                return say(QStringLiteral("ERROR log deletion")), 4;
+            say(QStringLiteral("DONE logs"));
+        }
+    }
+    say(QStringLiteral("ERROR unknown moment ") + moment);
+    return 2;
+}
+
+int check()
+{
+    AppStartup startup;
+    const bool opened = startup.openDatabase();
+    say(QStringLiteral("OPEN %1").arg(opened ? 1 : 0));
+    QSqlQuery q;
+    say(QStringLiteral("INTEGRITY ")
+        + (q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() ? q.value(0).toString()
+                                                                          : QStringLiteral("(no answer)")));
+    if (q.exec(QStringLiteral("SELECT methodName FROM methodSetupTable"))) {
+        while (q.next())
+            say(QStringLiteral("METHOD ") + q.value(0).toString());
+    }
+    return 0;
+}
+
+struct Tally
+{
+    int kills = 0;
+    int lost = 0;
+    int failures = 0;
+};
+
+QProcessEnvironment environment(const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTREL_SANDBOX_ROOT"), root);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+// Runs the program or the worker and kills it killAfterMs after it started (the worker:
+// after it reported READY); returns what it printed.
+QStringList runAndKill(const QString &root, const QString &program, const QStringList &arguments, int killAfterMs,
+                       bool afterReady)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment(root));
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    if (!p.waitForStarted(10000))
+        return {QStringLiteral("ERROR not started")};
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 from = afterReady ? -1 : 0;
+    while (p.state() == QProcess::Running && clock.elapsed() < 20000) {
+        p.waitForReadyRead(5);
+        out += p.readAllStandardOutput();
+        if (from < 0 && out.contains("READY\n"))
+            from = clock.elapsed();
+        if (from >= 0 && clock.elapsed() - from >= killAfterMs)
+            break;
+    }
+    ::kill(pid_t(p.processId()), SIGKILL);
+    p.waitForFinished(5000);
+    out += p.readAllStandardOutput();
+    QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A line cut short by the kill is not a report.
+    if (!out.endsWith('\n') && !lines.isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString sha(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+int harness()
+{
+    const bool longRun = qEnvironmentVariableIntValue("VANTREL_FAULTS_LONG") > 0;
+    int kills = qEnvironmentVariableIsSet("VANTREL_FAULTS_KILLS") ? qEnvironmentVariableIntValue("VANTREL_FAULTS_KILLS")
+                                                                  : (longRun ? 2000 : 100);
+    const quint32 seed = qEnvironmentVariableIsSet("VANTREL_FAULTS_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("VANTREL_FAULTS_SEED"))
+                             : 20261226u;
+    QRandomGenerator random(seed);
+    SandboxFixture sandbox;
+    const QString root = sandbox.root();
+    if (!sandbox.isValid()) {
+        say(QStringLiteral("FAIL the sandbox root was not made"));
+        return 1;
+    }
+    SlaveSimHarness simulator(root);
+    if (!simulator.start({QStringLiteral("--time-scale"), QStringLiteral("20")})) {
+        say(QStringLiteral("FAIL the simulated slave did not start"));
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+
+    QSet<QString> committed; // names reported written and not reported gone since
+    QSet<QString> gone;      // names reported gone (must not come back)
+    QMap<QString, Tally> tally;
+    const QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs")};
+    QElapsedTimer clock;
+    clock.start();
+    for (int k = 0; k < kills; ++k) {
+        // The first kill hits the very first start; then the moments take turns at random.
+        const QString moment = k == 0 ? QStringLiteral("start") : moments.at(random.bounded(moments.size()));
+        QStringList lines;
+        if (moment == QLatin1String("start"))
+            lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(1500)), false);
+        else
+            lines = runAndKill(root, self, {QStringLiteral("work"), moment, QString::number(k)},
+                               int(random.bounded(400)), true);
+        Tally &t = tally[moment];
+        ++t.kills;
+        QSet<QString> open; // begun, outcome unknown
+        for (const QString &line : lines) {
+            const QString name = line.section(QLatin1Char(' '), 1);
+            if (line.startsWith(QLatin1String("BEGIN ")))
+                open.insert(name);
+            else if (line.startsWith(QLatin1String("HAVE "))) {
+                open.remove(name);
+                committed.insert(name);
+                gone.remove(name);
+            } else if (line.startsWith(QLatin1String("GONE "))) {
+                open.remove(name);
+                committed.remove(name);
+                gone.insert(name);
+            } else if (line.startsWith(QLatin1String("ERROR"))) {
+                say(QStringLiteral("FAIL kill %1 (%2): %3").arg(k).arg(moment, line));
+                ++t.failures;
+            }
+        }
+        const QStringList result = runAndKill(root, self, {QStringLiteral("check")}, 20000, false);
+        QSet<QString> stored;
+        bool opened = false;
+        QString integrity;
+        for (const QString &line : result) {
+            if (line.startsWith(QLatin1String("METHOD ")))
+                stored.insert(line.mid(7));
+            else if (line == QLatin1String("OPEN 1"))
+                opened = true;
+            else if (line.startsWith(QLatin1String("INTEGRITY ")))
+                integrity = line.mid(10);
+        }
+        if (!opened || integrity != QLatin1String("ok")) {
+            say(QStringLiteral("FAIL kill %1 (%2): open %3, integrity \"%4\"").arg(k).arg(moment).arg(opened).arg(integrity));
+            ++t.failures;
+        }
+        // What was in flight at the kill may or may not have landed: take what is stored.
+        for (const QString &name : open) {
+            if (stored.contains(name)) {
+                committed.insert(name);
+                gone.remove(name);
+            } else {
+                committed.remove(name);
+                gone.insert(name);
+            }
+        }
+        for (const QString &name : committed) {
+            if (!stored.contains(name)) {
+                say(QStringLiteral("LOST kill %1 (%2): %3").arg(k).arg(moment, name));
+                ++t.lost;
+            }
+        }
+        for (const QString &name : gone) {
+            if (stored.contains(name)) {
+                say(QStringLiteral("BACK kill %1 (%2): %3").arg(k).arg(moment, name));
+                ++t.lost;
+            }
+        }
+        committed &= stored; // count each loss once
+        gone -= stored;
+    }
+    simulator.stop();
+    int lost = 0, failures = 0;
+    say(QStringLiteral("kills by moment (seed %1, %2 s):").arg(seed).arg(clock.elapsed() / 1000));
+    for (auto it = tally.cbegin(); it != tally.cend(); ++it) {
+        say(QStringLiteral("  %1: %2 kills, %3 records lost, %4 failed starts")
+                .arg(it.key(), -8)
+                .arg(it->kills)
+                .arg(it->lost)
+                .arg(it->failures));
+        lost += it->lost;
+        failures += it->failures;
+    }
+    say(QStringLiteral("records committed and checked: %1; records lost: %2").arg(committed.size()).arg(lost));
+    return lost == 0 && failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    AppStartup::prepareProcess();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 2 && args.at(1) == QLatin1String("work")) {
+        qInstallMessageHandler(quiet);
+        return work(args.value(2), args.value(3));
+    }
+    if (args.size() >= 2 && args.at(1) == QLatin1String("check")) {
+        qInstallMessageHandler(quiet);
+        return check();
+    }
+    return harness();
+}
