@@ -165,13 +165,18 @@ QStringList runAndKill(const QString &root, const QString &program, const QStrin
         if (from >= 0 && clock.elapsed() - from >= killAfterMs)
             break;
     }
-    ::kill(pid_t(p.processId()), SIGKILL);
+    const qint64 pid = p.processId(); // 0 once the process has ended: never signal that
+    const bool running = p.state() == QProcess::Running && pid > 0;
+    if (running)
+        ::kill(pid_t(pid), SIGKILL);
     p.waitForFinished(5000);
     out += p.readAllStandardOutput();
     QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // A line cut short by the kill is not a report.
     if (!out.endsWith('\n') && !lines.isEmpty())
         lines.removeLast();
+    if (!running && killAfterMs < 20000)
+        lines << QStringLiteral("ERROR ended before the kill (exit %1)").arg(p.exitCode());
     return lines;
 }
 
