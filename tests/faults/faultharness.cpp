@@ -13,7 +13,11 @@
 #include "appstartup.h"
 #include "datamanagerbase.h"
 #include "methodmodel.h"
+#include "databaseconnection.h"
+#include "datamigrator.h"
+#include "platformroot.h"
 #include "sandboxfixture.h"
+#include "sysinfomodel.h"
 #include "slavesimharness.h"
 
 #include <QApplication>
@@ -21,6 +25,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -108,6 +114,39 @@ int work(const QString &moment, const QString &tag)
     return 2;
 }
 
+// An older instrument's database with data: "1.5" migrates in place, "9.9" (unknown) is
+// backed up to JSON and rebuilt.
+int seed(const QString &version, const QString &tag)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(PlatformRoot::databaseFile() + suffix);
+    QFile::remove(DataMigrator::backupFile());
+    if (!DatabaseConnection::open() || !SysInfoModel::createTable())
+        return say(QStringLiteral("ERROR seed")), 3;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO systemInfo (dbVersion, mfgSerialNum, productType, timestamp) "
+                             "VALUES (?, 'Q5D-0042', 'Q5d', '2026-01-01T00:00:00.000')"));
+    q.addBindValue(version);
+    bool ok = q.exec()
+              && q.exec(QStringLiteral("CREATE TABLE setupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                       "language varchar(30), instrumentName varchar(60))"))
+              && q.exec(QStringLiteral("INSERT INTO setupTable (language, instrumentName) VALUES ('Deutsch', 'S%1')").arg(tag));
+    if (version != QLatin1String("1.5")) {
+        ok = ok && q.exec(QStringLiteral("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, methodName TEXT)"));
+        for (int i = 0; ok && i < 400; ++i)
+            ok = q.exec(QStringLiteral("INSERT INTO methodSetupTable (methodName) VALUES ('O%1_%2')").arg(tag).arg(i));
+    }
+    DatabaseConnection::close();
+    if (!ok)
+        return say(QStringLiteral("ERROR seed")), 3;
+    say(QStringLiteral("HAVE S") + tag);
+    if (version != QLatin1String("1.5")) {
+        for (int i = 0; i < 400; ++i)
+            say(QStringLiteral("HAVE O%1_%2").arg(tag).arg(i));
+    }
+    return 0;
+}
+
 int check()
 {
     AppStartup startup;
@@ -120,6 +159,21 @@ int check()
     if (q.exec(QStringLiteral("SELECT methodName FROM methodSetupTable"))) {
         while (q.next())
             say(QStringLiteral("METHOD ") + q.value(0).toString());
+    }
+    if (q.exec(QStringLiteral("SELECT instrumentName FROM setupTable"))) {
+        while (q.next())
+            say(QStringLiteral("METHOD ") + q.value(0).toString());
+    }
+    // The rows a rebuild kept in its JSON backup count as kept.
+    QFile backup(DataMigrator::backupFile());
+    if (backup.open(QIODevice::ReadOnly)) {
+        const QJsonObject document = QJsonDocument::fromJson(backup.readAll()).object();
+        for (const char *table : {"methodSetupTable", "setupTable"}) {
+            const char *column = qstrcmp(table, "setupTable") == 0 ? "instrumentName" : "methodName";
+            const QJsonObject rows = document.value(QLatin1String(table)).toObject();
+            for (auto it = rows.begin(); it != rows.end(); ++it)
+                say(QStringLiteral("BACKUP ") + it.value().toObject().value(QLatin1String(column)).toString());
+        }
     }
     return 0;
 }
@@ -209,18 +263,40 @@ int harness()
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
+    SandboxFixture older; // where older databases are laid and migrated
+    if (!older.isValid()) {
+        say(QStringLiteral("FAIL the sandbox root was not made"));
+        return 1;
+    }
 
-    QSet<QString> committed; // names reported written and not reported gone since
-    QSet<QString> gone;      // names reported gone (must not come back)
+    // Per root: names reported written and not reported gone since; names reported gone (they
+    // must not come back).
+    QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone;
     QMap<QString, Tally> tally;
-    const QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs")};
+    QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
+                           QStringLiteral("migration")};
+    if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
+        moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
     QElapsedTimer clock;
     clock.start();
     for (int k = 0; k < kills; ++k) {
         // The first kill hits the very first start; then the moments take turns at random.
-        const QString moment = k == 0 ? QStringLiteral("start") : moments.at(random.bounded(moments.size()));
+        const QString moment = k == 0 && moments.contains(QStringLiteral("start"))
+                                   ? QStringLiteral("start")
+                                   : moments.at(int(random.bounded(quint32(moments.size()))));
         QStringList lines;
-        if (moment == QLatin1String("start"))
+        const bool migration = moment == QLatin1String("migration");
+        const QString here = migration ? older.root() : root;
+        QSet<QString> &committed = migration ? olderCommitted : mainCommitted;
+        QSet<QString> &gone = migration ? olderGone : mainGone;
+        if (migration) {
+            // A fresh older database each time; what it holds is committed before the start.
+            committed.clear();
+            gone.clear();
+            const QString version = random.bounded(2) ? QStringLiteral("1.5") : QStringLiteral("9.9");
+            lines = runAndKill(here, self, {QStringLiteral("seed"), version, QString::number(k)}, 20000, false);
+            lines += runAndKill(here, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(90)), false);
+        } else if (moment == QLatin1String("start"))
             lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(1500)), false);
         else
             lines = runAndKill(root, self, {QStringLiteral("work"), moment, QString::number(k)},
@@ -245,12 +321,14 @@ int harness()
                 ++t.failures;
             }
         }
-        const QStringList result = runAndKill(root, self, {QStringLiteral("check")}, 20000, false);
+        const QStringList result = runAndKill(here, self, {QStringLiteral("check")}, 20000, false);
         QSet<QString> stored;
         bool opened = false;
         QString integrity;
         for (const QString &line : result) {
             if (line.startsWith(QLatin1String("METHOD ")))
+                stored.insert(line.mid(7));
+            else if (line.startsWith(QLatin1String("BACKUP ")))
                 stored.insert(line.mid(7));
             else if (line == QLatin1String("OPEN 1"))
                 opened = true;
@@ -298,7 +376,9 @@ int harness()
         lost += it->lost;
         failures += it->failures;
     }
-    say(QStringLiteral("records committed and checked: %1; records lost: %2").arg(committed.size()).arg(lost));
+    say(QStringLiteral("records committed and checked at the end: %1; records lost: %2")
+            .arg(mainCommitted.size() + olderCommitted.size())
+            .arg(lost));
     return lost == 0 && failures == 0 ? 0 : 1;
 }
 
@@ -312,6 +392,10 @@ int main(int argc, char **argv)
     if (args.size() >= 2 && args.at(1) == QLatin1String("work")) {
         qInstallMessageHandler(quiet);
         return work(args.value(2), args.value(3));
+    }
+    if (args.size() >= 2 && args.at(1) == QLatin1String("seed")) {
+        qInstallMessageHandler(quiet);
+        return seed(args.value(2), args.value(3));
     }
     if (args.size() >= 2 && args.at(1) == QLatin1String("check")) {
         qInstallMessageHandler(quiet);
