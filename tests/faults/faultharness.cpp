@@ -16,6 +16,7 @@
 #include "databaseconnection.h"
 #include "datamigrator.h"
 #include "platformroot.h"
+#include "resourcemanager.h"
 #include "sandboxfixture.h"
 #include "sysinfomodel.h"
 #include "slavesimharness.h"
@@ -108,6 +109,15 @@ int work(const QString &moment, const QString &tag)
             if (!dm->deleteCalibrationLog() || !dm->deleteTitrationLog())
                 return say(QStringLiteral("ERROR log deletion")), 4;
             say(QStringLiteral("DONE logs"));
+        }
+    }
+    if (moment == QLatin1String("export")) {
+        // Every method to the stick, again and again.
+        for (;;) {
+            say(QStringLiteral("BEGIN export"));
+            if (startup.resourceManager()->methodExport() != 1)
+                return say(QStringLiteral("ERROR the export failed")), 4;
+            say(QStringLiteral("DONE export"));
         }
     }
     say(QStringLiteral("ERROR unknown moment ") + moment);
@@ -263,6 +273,13 @@ int harness()
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
+    // A stick in the instrument for the exports.
+    QDir().mkpath(root + QStringLiteral("/sticks/lab"));
+    if (QProcess::execute(QStringLiteral("mkfifo"), {root + QStringLiteral("/dev/sda1")}) != 0) {
+        say(QStringLiteral("FAIL no stick device"));
+        return 1;
+    }
+    const QString stickFolder = root + QStringLiteral("/sticks/lab/PyxenLine/methods_backup");
     SandboxFixture older; // where older databases are laid and migrated
     if (!older.isValid()) {
         say(QStringLiteral("FAIL the sandbox root was not made"));
@@ -274,7 +291,7 @@ int harness()
     QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone;
     QMap<QString, Tally> tally;
     QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
-                           QStringLiteral("migration")};
+                           QStringLiteral("migration"), QStringLiteral("export")};
     if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
         moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
     QElapsedTimer clock;
@@ -335,6 +352,18 @@ int harness()
             else if (line.startsWith(QLatin1String("INTEGRITY ")))
                 integrity = line.mid(10);
         }
+        if (moment == QLatin1String("export")) {
+            // What a kill cut short may be missing from the stick, but no file there is half one.
+            const QFileInfoList files = QDir(stickFolder).entryInfoList({QStringLiteral("*.json")}, QDir::Files);
+            for (const QFileInfo &file : files) {
+                QFile f(file.absoluteFilePath());
+                if (!f.open(QIODevice::ReadOnly)
+                    || !QJsonDocument::fromJson(f.readAll()).object().contains(QStringLiteral("methodSetupTable"))) {
+                    say(QStringLiteral("FAIL kill %1 (export): half a file on the stick: %2").arg(k).arg(file.fileName()));
+                    ++t.failures;
+                }
+            }
+        }
         if (!opened || integrity != QLatin1String("ok")) {
             say(QStringLiteral("FAIL kill %1 (%2): open %3, integrity \"%4\"").arg(k).arg(moment).arg(opened).arg(integrity));
             ++t.failures;
@@ -368,7 +397,7 @@ int harness()
     int lost = 0, failures = 0;
     say(QStringLiteral("kills by moment (seed %1, %2 s):").arg(seed).arg(clock.elapsed() / 1000));
     for (auto it = tally.cbegin(); it != tally.cend(); ++it) {
-        say(QStringLiteral("  %1: %2 kills, %3 records lost, %4 failed starts")
+        say(QStringLiteral("  %1: %2 kills, %3 records lost, %4 failed checks")
                 .arg(it.key(), -8)
                 .arg(it->kills)
                 .arg(it->lost)
