@@ -18,7 +18,10 @@
 #include "platformroot.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
+#include "softwareupdater.h"
 #include "sysinfomodel.h"
+#include "updatesignature.h"
+#include "usbdisk.h"
 #include "slavesimharness.h"
 
 #include <QApplication>
@@ -37,6 +40,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+
+#include <functional>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <csignal>
 #include <cstdio>
@@ -63,6 +71,73 @@ int methodId(const QString &name)
     q.bindValue(QStringLiteral(":n"), name);
     return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }
+
+// A stand-in application of a version: a header with the version and the length, the body,
+// a trailer. Whole() tells the version of a whole one, or -1.
+QByteArray fakeApplication(int version)
+{
+    const QByteArray body(2 << 20, char('a' + version % 26));
+    return QByteArray("VANTREL-FAKE ") + QByteArray::number(version) + ' ' + QByteArray::number(body.size()) + '\n'
+           + body + "END\n";
+}
+
+int wholeApplication(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray all = f.readAll();
+    const int eol = all.indexOf('\n');
+    const QList<QByteArray> head = all.left(eol).split(' ');
+    if (eol < 0 || head.size() != 3 || head.at(0) != "VANTREL-FAKE")
+        return -1;
+    const int version = head.at(1).toInt();
+    return all == fakeApplication(version) ? version : -1;
+}
+
+void wait(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+// Signs application files as the maker does, with a key made for this worker.
+class Signer
+{
+public:
+    Signer()
+    {
+        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+        EVP_PKEY_keygen_init(ctx);
+        EVP_PKEY_keygen(ctx, &m_key);
+        EVP_PKEY_CTX_free(ctx);
+        BIO *bio = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(bio, m_key);
+        char *data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        UpdateSignature::setPublicKeyPemForTests(QByteArray(data, int(size)));
+        BIO_free(bio);
+    }
+    ~Signer() { EVP_PKEY_free(m_key); }
+    QByteArray sign(const QByteArray &content) const
+    {
+        unsigned char signature[64];
+        size_t length = sizeof signature;
+        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key);
+        EVP_DigestSign(ctx, signature, &length, reinterpret_cast<const unsigned char *>(content.constData()),
+                       size_t(content.size()));
+        EVP_MD_CTX_free(ctx);
+        return QByteArray(reinterpret_cast<const char *>(signature), int(length));
+    }
+
+private:
+    EVP_PKEY *m_key = nullptr;
+};
 
 // The worker: the method library's writes, round after round, until it is killed.
 int work(const QString &moment, const QString &tag)
@@ -118,6 +193,40 @@ int work(const QString &moment, const QString &tag)
             if (startup.resourceManager()->methodExport() != 1)
                 return say(QStringLiteral("ERROR the export failed")), 4;
             say(QStringLiteral("DONE export"));
+        }
+    }
+    if (moment == QLatin1String("update")) {
+        // A newer application on the stick, copied and installed, round after round.
+        ResourceManager *rm = startup.resourceManager();
+        Signer signer;
+        const QString stick = PlatformRoot::path(QStringLiteral("/sticks/lab/"));
+        for (int round = 0;; ++round) {
+            const int version = tag.toInt() * 100 + round;
+            for (const QString &old : QDir(stick).entryList({QStringLiteral("Vantrel_V*")}, QDir::Files))
+                QFile::remove(stick + old);
+            const QString name = QStringLiteral("Vantrel_V9.%1.%2").arg(tag.toInt()).arg(round);
+            const QByteArray content = fakeApplication(version);
+            QFile f(stick + name), sig(stick + name + QStringLiteral(".sig"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !sig.open(QIODevice::WriteOnly)
+                || sig.write(signer.sign(content)) != 64)
+                return say(QStringLiteral("ERROR the update file was not laid")), 4;
+            f.close();
+            sig.close();
+            rm->setSystemUpdateAvail(false);
+            rm->checkUsbForUpdate();
+            wait([rm] { return rm->systemUpdateAvail() && !rm->usbDisk->isMounted(); }, 10000);
+            if (!rm->systemUpdateAvail())
+                return say(QStringLiteral("ERROR the update was not offered")), 4;
+            bool completed = false, success = false;
+            const auto c = QObject::connect(rm->softwareUpdater, &SoftwareUpdater::softwareUpdateCompleted,
+                                            [&](const QVariant &ok) { completed = true; success = ok.toBool(); });
+            say(QStringLiteral("BEGIN update %1").arg(version));
+            rm->updateSoftware();
+            wait([&] { return completed; }, 10000);
+            QObject::disconnect(c);
+            if (!success)
+                return say(QStringLiteral("ERROR the update failed")), 4;
+            say(QStringLiteral("UPDATED %1").arg(version));
         }
     }
     say(QStringLiteral("ERROR unknown moment ") + moment);
@@ -280,6 +389,16 @@ int harness()
         return 1;
     }
     const QString stickFolder = root + QStringLiteral("/sticks/lab/PyxenLine/methods_backup");
+    const QString application = root + QStringLiteral("/opt/Vantrel/bin/Vantrel");
+    {
+        QDir().mkpath(QFileInfo(application).path());
+        QFile f(application);
+        if (!f.open(QIODevice::WriteOnly) || f.write(fakeApplication(0)) <= 0) {
+            say(QStringLiteral("FAIL no application to update"));
+            return 1;
+        }
+    }
+    int installed = 0; // the newest version reported installed
     SandboxFixture older; // where older databases are laid and migrated
     if (!older.isValid()) {
         say(QStringLiteral("FAIL the sandbox root was not made"));
@@ -291,7 +410,7 @@ int harness()
     QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone;
     QMap<QString, Tally> tally;
     QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
-                           QStringLiteral("migration"), QStringLiteral("export")};
+                           QStringLiteral("migration"), QStringLiteral("export"), QStringLiteral("update")};
     if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
         moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
     QElapsedTimer clock;
@@ -351,6 +470,21 @@ int harness()
                 opened = true;
             else if (line.startsWith(QLatin1String("INTEGRITY ")))
                 integrity = line.mid(10);
+        }
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("UPDATED ")))
+                installed = qMax(installed, line.mid(8).toInt());
+        }
+        if (moment == QLatin1String("update")) {
+            // The application is old or new and whole; never older than the last one reported done.
+            const int version = wholeApplication(application);
+            if (version < 0 || version < installed) {
+                say(QStringLiteral("FAIL kill %1 (update): the application is %2 (installed %3)")
+                        .arg(k)
+                        .arg(version < 0 ? QStringLiteral("not whole") : QString::number(version))
+                        .arg(installed));
+                ++t.failures;
+            }
         }
         if (moment == QLatin1String("export")) {
             // What a kill cut short may be missing from the stick, but no file there is half one.
