@@ -21,6 +21,7 @@
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 #include "titrationmodel.h"
+#include "reportmodel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -68,7 +69,7 @@ const ModelStep Steps[] = {
     {"TitrationSetupModel", &TitrationSetupModel::migrate},
     {"TitrationCycleModel", &TitrationCycleModel::migrate},
     {"StandardisationLogModel", &StandardisationLogModel::migrate},
-    // {"ReportModel", &ReportModel::migrate},
+    {"ReportModel", &ReportModel::migrate},
 };
 } // namespace
 
