@@ -87,6 +87,7 @@ ICONS = [
     ("Images/Icon_Field_Input_Error.png", "alert-circle", ORANGE, 24, 24),
     ("Images/KeyBoard_HideKeyBoard.png", "keyboard-close", ARSENIC, 40, 30),
     ("Images/Events_Checkbox_Selected.png", "checkbox-marked", SKY, 32, 32),
+    ("Images/Events_Checkbox_Unselected.png", "checkbox-blank-outline", SKY, 32, 32),
     ("Images/Events_Up_Chevron.png", "chevron-up", ARSENIC, 32, 32),
     ("Images/Events_Down_Chevron.png", "chevron-down", ARSENIC, 32, 32),
     ("Images/DegreeSymbol.png", "circle-outline", ARSENIC, 12, 12),
