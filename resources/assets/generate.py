@@ -81,6 +81,7 @@ ICONS = [
     ("Images/Button_Icon_Play_blue.png", "play", SKY, 40, 40),
     ("Images/Icon_Padlock_DarkButtons.png", "lock", ARSENIC, 32, 32),
     ("Images/Icon_Padlock_LightButtons.png", "lock", WHITE, 32, 32),
+    ("Images/Icon_Padlock_LrgPopupWindow.png", "lock", ARSENIC, 96, 96),
     ("Images/Icon_Edit_Pencil_On.png", "pencil", SKY, 40, 40),
     ("Images/Button_Icon_Stop_White.png", "stop", WHITE, 40, 40),
     ("Images/Button_Icon_Play_blue_WhiteNew.png", "play", WHITE, 40, 40),
