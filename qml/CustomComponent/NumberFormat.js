@@ -47,3 +47,8 @@ function shortForm(value, decimals) {
 function decimalValue(n, dec) {
     return Number(fixedForm(n, dec))
 }
+
+// A whole number 0 to 99 as two digits ("07", "12").
+function twoDigits(n) {
+    return n < 10 ? "0" + n : "" + n
+}

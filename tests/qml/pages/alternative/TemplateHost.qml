@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "qrc:/CustomComponent" as Kit
 import "qrc:/Constants/Colors.js" as ColorConstants
+import "qrc:/Constants/Paths.js" as PathConstants
 
 // The host screen the template components expect around them: the names they read from the
 // scope that creates them. create(url, properties) builds a component inside this scope.
@@ -18,8 +19,11 @@ Item {
     property alias menuBar: menuBar
     property alias pageManager: pageManager
     property alias actionsData: actionsData
+    property alias settings: settings
+    property alias settingsBackup: settingsBackup
     // Main-window names the earlier pages and the kit's frames read.
     property var colors: ColorConstants
+    property var paths: PathConstants
     FontLoader { id: robotoRegular; source: "qrc:/assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "qrc:/assets/Fonts/roboto.medium.ttf" }
 
@@ -76,6 +80,25 @@ Item {
             ListElement { value: false }
             ListElement { value: false }
         }
+    }
+
+    // The stored settings the pickers restore from, and what receives their choice.
+    QtObject {
+        id: settings
+        property var hourFormat: 1
+        property string time: "00:00"
+        property string lang: "English"
+        property var values: ({ "TIME_FORMAT_24": "1" })
+        function getsettingvalue(key) {
+            return values.hasOwnProperty(key) ? values[key] : undefined
+        }
+    }
+    QtObject {
+        id: settingsBackup
+        property string time: ""
+        property var hourFormat
+        property string date: ""
+        property string lang: ""
     }
 
     // The action table of the page manager: an action's page.
