@@ -83,7 +83,9 @@ Rectangle {
 
     // A wheel asked for a row it does not have stays where it is.
     function setRow(wheel, row) {
-        if (typeof row === "number" && !isNaN(row) && row >= 0 && row < wheel.count)
+        // The model's count: the wheel's own follows a refilled model only later.
+        var count = wheel.model && wheel.model.count !== undefined ? wheel.model.count : wheel.count
+        if (typeof row === "number" && !isNaN(row) && row >= 0 && row < count)
             wheel.currentIndex = row
     }
 

@@ -75,6 +75,8 @@ Item {
         property int ypos: 0
         property int buttonClicked: 0
         property var pageName: []
+        property int backImageCalls: 0
+        function processBackImage() { backImageCalls += 1 }
         property ListModel listModel: ListModel {
             ListElement { value: true }
             ListElement { value: false }
@@ -88,7 +90,7 @@ Item {
         property var hourFormat: 1
         property string time: "00:00"
         property string lang: "English"
-        property var values: ({ "TIME_FORMAT_24": "1" })
+        property var values: ({ "TIME_FORMAT_24": "1", "DATE_FORMAT": "0" })
         function getsettingvalue(key) {
             return values.hasOwnProperty(key) ? values[key] : undefined
         }
@@ -123,7 +125,13 @@ Item {
     property bool chartEditOn: false
     property int alrmCount: 0
     property int index: 0
-    Item { id: fw_popup; visible: false }
+    Item {
+        id: fw_popup
+        visible: false
+        property var signalItem: null
+        property int firmwarestage: 0
+    }
+    property alias fw_popup: fw_popup
 
     function create(url, properties) {
         var component = Qt.createComponent(url)
