@@ -24,6 +24,21 @@ var DropDown7inch = {
     "listViewheight": 600
 }
 
+var ButtonRow3inch = {}
+var ButtonRow5inch = {}
+var ButtonRow7inch = {
+    "buttonRowspacing": 15,
+    "label2fontsize": 30,
+    "label2height": 70,
+    "label2width": 150
+}
+
+var lookupTableButtonRow = {
+    "3.5": function () { return ButtonRow3inch },
+    "5.7": function () { return ButtonRow5inch },
+    7: function () { return ButtonRow7inch }
+}
+
 var lookupTableCheckBox = {
     "3.5": function () { return CheckBox3inch },
     "5.7": function () { return CheckBox5inch },

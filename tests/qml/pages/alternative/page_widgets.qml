@@ -87,6 +87,34 @@ TestCase {
             compare(text.x, (b.width - text.width) / 2)
     }
 
+    function test_buttonRow_data() {
+        return [
+            { tag: "default", labels: undefined, count: 2, tap: 1, screen: 7 },
+            { tag: "three on a small screen", labels: ["A", "B", "C"], count: 3, tap: 2, screen: 3.5 }
+        ]
+    }
+
+    // Side by side, 15 px apart, 150 x 70 whatever the screen; a touch reports the position.
+    function test_buttonRow(data) {
+        host.parentRegion.screenSize = data.screen
+        var row = host.create("qrc:/Buttons/ButtonRow.qml", data.labels ? { labels: data.labels } : {})
+        compare(row.buttons.count, data.count)
+        if (!data.labels)
+            compare(row.buttons.itemAt(1).buttonText, "CANCEL")
+        for (var i = 0; i < data.count; ++i) {
+            var b = row.buttons.itemAt(i)
+            compare(b.width, 150)
+            compare(b.height, 70)
+            compare(b.fontSize, 30)
+            if (i > 0)
+                compare(b.x, row.buttons.itemAt(i - 1).x + 150 + 15)
+        }
+        var index = -1
+        row.selected.connect(function (k) { index = k })
+        mouseClick(row.buttons.itemAt(data.tap))
+        compare(index, data.tap)
+    }
+
     // The library folder's button is the kit's one.
     function test_libraryPushButton() {
         var b = host.create("qrc:/QMLLib/PushButton.qml", { userAccessLevel: 1 })
