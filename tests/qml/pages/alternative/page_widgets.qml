@@ -115,6 +115,37 @@ TestCase {
         compare(index, data.tap)
     }
 
+    function test_spinner_data() {
+        return [
+            { tag: "defaults", props: {}, count: 11, first: 0, value: 0, moved: 1 },
+            { tag: "range 5 to 9", props: { minimumValue: 5, maximumValue: 9 }, count: 5, first: 5, value: 5, moved: 6 },
+            { tag: "texts", props: { values: ["a", "bb", "c", "d"] }, count: 4, first: "a", value: 0, moved: 1 },
+            { tag: "empty range", props: { minimumValue: 5, maximumValue: 3 }, count: 0, first: 5, value: 5, moved: 5 }
+        ]
+    }
+
+    function test_spinner(data) {
+        var spinner = host.create("qrc:/CustomComponent/Spinner.qml", data.props)
+        compare(spinner.getValueCount() > 0 ? spinner.pathView.count : 0, data.count)
+        compare(spinner.getValue(0), data.first)
+        compare(spinner.value, data.value)
+        compare(spinner.width, spinner.itemWidth * 4)
+        compare(spinner.height, spinner.itemHeight)
+        if (data.count > 0)
+            spinner.pathView.incrementCurrentIndex()
+        compare(spinner.value, data.moved)
+    }
+
+    function test_spinnerVertical() {
+        var spinner = host.create("qrc:/CustomComponent/Spinner.qml", { horizontal: false })
+        compare(spinner.width, spinner.itemWidth)
+        compare(spinner.height, spinner.itemHeight * 4)
+        var frame = findChild(spinner.pathView, "spinnerFrame")
+        verify(frame !== null)
+        compare(frame.width, spinner.pathView.width - 5)
+        compare(frame.height, spinner.itemHeight + 2)
+    }
+
     // The library folder's button is the kit's one.
     function test_libraryPushButton() {
         var b = host.create("qrc:/QMLLib/PushButton.qml", { userAccessLevel: 1 })
