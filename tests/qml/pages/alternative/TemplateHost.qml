@@ -125,6 +125,9 @@ Item {
     property bool chartEditOn: false
     property int alrmCount: 0
     property int index: 0
+    // Main-window names of the earlier pages; a test points them at the real main window.
+    property var currentDynamicContent: null
+    property var standardizationSummary: null
     Item {
         id: fw_popup
         visible: false
