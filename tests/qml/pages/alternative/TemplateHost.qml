@@ -128,6 +128,14 @@ Item {
     // Main-window names of the earlier pages; a test points them at the real main window.
     property var currentDynamicContent: null
     property var standardizationSummary: null
+    property var mainWindow: null
+    property var dynamicLoader: null
+    property var titration12: null
+    property var titrationStack: null
+    property var titration01: null
+    function showPopup(popup) {
+        mainWindow.showPopup(popup)
+    }
     Item {
         id: fw_popup
         visible: false
