@@ -24,6 +24,12 @@ var DropDown7inch = {
     "listViewheight": 600
 }
 
+// A lookup table: the text keys "3.5" and "5.7" and the index 7, each a function giving the
+// variant of that screen size as it is at the call.
+function lookupTable(small, medium, large) {
+    return { "3.5": small, "5.7": medium, 7: large }
+}
+
 var ButtonRow3inch = {}
 var ButtonRow5inch = {}
 var ButtonRow7inch = {
@@ -33,23 +39,14 @@ var ButtonRow7inch = {
     "label2width": 150
 }
 
-var lookupTableButtonRow = {
-    "3.5": function () { return ButtonRow3inch },
-    "5.7": function () { return ButtonRow5inch },
-    7: function () { return ButtonRow7inch }
-}
+var lookupTableButtonRow = lookupTable(function () { return ButtonRow3inch }, function () { return ButtonRow5inch },
+                               function () { return ButtonRow7inch })
 
-var lookupTableCheckBox = {
-    "3.5": function () { return CheckBox3inch },
-    "5.7": function () { return CheckBox5inch },
-    7: function () { return CheckBox7inch }
-}
+var lookupTableCheckBox = lookupTable(function () { return CheckBox3inch }, function () { return CheckBox5inch },
+                               function () { return CheckBox7inch })
 
-var lookupTableDropDown = {
-    "3.5": function () { return DropDown3inch },
-    "5.7": function () { return DropDown5inch },
-    7: function () { return DropDown7inch }
-}
+var lookupTableDropDown = lookupTable(function () { return DropDown3inch }, function () { return DropDown5inch },
+                               function () { return DropDown7inch })
 
 // The record of a table for a screen size, or undefined for a size the table has no entry for.
 function variant(table, screenSize) {
