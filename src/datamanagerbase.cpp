@@ -1,5 +1,7 @@
 #include "datamanagerbase.h"
 
+#include "appversion.h"
+
 #include "clock.h"
 #include "logmanager.h"
 #include "cmeasurementcontext.h"
@@ -103,7 +105,7 @@ void DataManagerBase::DataManagerLegacyInit()
     rawTitrationLogFile->setLogfileDir(QStringLiteral("logFiles/rawTitrationLogs"));
 
     // 8. The version of the page set.
-    m_titrationQmlVersion = QStringLiteral(VANTREL_APP_VERSION);
+    m_titrationQmlVersion = QString::fromLatin1(kAppVersion);
 
     // 9. The current method and the method list.
     loadStartupMethod();
@@ -741,6 +743,10 @@ void DataManagerBase::setMeasurementReading(float scaled, float mV, bool stable)
     m_measurementModel->setScaledValue(scaled);
     m_measurementModel->setMV(mV);
     m_measurementModel->setStability(stable);
+    // The temperature of the reading and where it comes from (probe or manual input); the ATC
+    // flag goes last, its change signal announces the whole reading to the reading screen.
+    m_measurementModel->setTemp(getTemperature());
+    m_measurementModel->setIsATC(temperatureProbePresent());
 }
 
 void DataManagerBase::setMeasureMessage(const QString &message)

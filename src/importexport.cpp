@@ -129,6 +129,10 @@ bool ImportExport::writeDocument(const QJsonDocument &document)
         qWarning().noquote() << "ImportExport: cannot write" << m_fileName << file.errorString();
         return false;
     }
+    // The rows of every table: readable by the application's user alone, before anything is in.
+    // (A stick's file system may keep no modes; that is no reason not to write.)
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qWarning().noquote() << "ImportExport: cannot restrict" << m_fileName << file.errorString();
     const QByteArray text = document.toJson(QJsonDocument::Indented);
     if (file.write(text) != text.size() || !file.flush()) {
         qWarning().noquote() << "ImportExport: writing" << m_fileName << "failed:" << file.errorString();
@@ -284,7 +288,9 @@ bool ImportExport::importRow(const QString &table, const QJsonObject &row, const
     return true;
 }
 
-bool ImportExport::clearTables(const QString &suffix)
+// Runs `statement` (with %1 the quoted table name) on every table whose name ends with the
+// staging suffix; an empty suffix touches nothing.
+static bool onStagingTables(const QString &suffix, const char *statement)
 {
     if (suffix.isEmpty())
         return false;
@@ -293,21 +299,17 @@ bool ImportExport::clearTables(const QString &suffix)
         if (!t.endsWith(suffix) || t == suffix)
             continue;
         QSqlQuery q;
-        ok = q.exec(QStringLiteral("DELETE FROM %1").arg(quotedName(t))) && ok;
+        ok = q.exec(QString::fromLatin1(statement).arg(ImportExport::quotedName(t))) && ok;
     }
     return ok;
 }
 
+bool ImportExport::clearTables(const QString &suffix)
+{
+    return onStagingTables(suffix, "DELETE FROM %1");
+}
+
 bool ImportExport::dropTables(const QString &suffix)
 {
-    if (suffix.isEmpty())
-        return false;
-    bool ok = true;
-    for (const QString &t : allTables()) {
-        if (!t.endsWith(suffix) || t == suffix)
-            continue;
-        QSqlQuery q;
-        ok = q.exec(QStringLiteral("DROP TABLE %1").arg(quotedName(t))) && ok;
-    }
-    return ok;
+    return onStagingTables(suffix, "DROP TABLE %1");
 }

@@ -235,8 +235,13 @@ void ResourceManager::wipeDatabase()
         if (!QFile::remove(file))
             qWarning() << "ResourceManager: could not remove" << file;
     }
-    if (!DataMigrator::dmPtr()->wipeDatabaseRebuildSysInfo())
-        qWarning() << "ResourceManager: the database wipe did not complete";
+    if (!DataMigrator::dmPtr()->wipeDatabaseRebuildSysInfo()) {
+        qWarning() << "ResourceManager: the database wipe did not complete; the backup is kept";
+        return;
+    }
+    // The erased data does not stay behind in the backup once the wipe has succeeded.
+    if (QFile::exists(backupFile()) && !QFile::remove(backupFile()))
+        qWarning() << "ResourceManager: could not remove" << backupFile();
 }
 
 // A consistent copy of the open database into `target` through SQLite's online backup.

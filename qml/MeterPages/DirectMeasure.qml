@@ -1,27 +1,523 @@
 import QtQuick 2.9
+import QtQuick.Controls 2.2
 import "../Background"
+import "../Buttons"
+import "../CustomComponent"
+import "../CustomComponent/MenuRows.js" as MenuRows
+import "../CustomComponent/SharedFunctions.js" as Shared
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
+// How the direct measurement reads: read mode, electrode name, resolution and buffer group (pH)
+// or ISE type, significant digits and unit (ISE), stir speed and sample identifiers. The page
+// edits the working copy `measurementTemp`; "Save" commits it to `measurement`, stores it and
+// restarts the reading.
 MainContentBackground {
     id: page
-    objectName: "DirectMeasure"
+    objectName: "Measure"
     visible: false
-    header3Text: "DirectMeasure"
+    color: colors.azureColor
+    header3Text: qsTr("Measure") + ls.translatedText
 
-    function setMeasureReadModeDropdownOptions() {
-        console.log("DirectMeasure.setMeasureReadModeDropdownOptions")
+    property string multipleOptionsOrigin: "directMeasure"
+    // The row layout in place: 0 pH, 1 Redox, 2 ISE.
+    property int typeIndex: 0
+    property alias titrationSetupModel: titrationSetupModel
+    property alias titrationSetupMenu: titrationSetupMenu
+    // The user's last sample identifier choice was "Manual".
+    property bool sIdMan: false
+    property bool isCustom: false
+    property int setCustomWidth: 0
+    property var dropdownDatasource: setDropdownDatasource()
+    property var regExpress: /_/
+    property alias saveButton: saveButton
+    property alias readModeModel: readModeModel
+    property alias stirSpeedModel: stirSpeedModel
+    property alias sampleIdModel: sampleIdModel
+    property alias iseTypeModel: iseTypeModel
+    property alias resolutionModel: resolutionModel
+    property alias bufferGroupModel: bufferGroupModel
+    property alias significantDigitsModel: significantDigitsModel
+    property alias directMeasureUnitsModel: directMeasureUnitsModel
+
+    readonly property string prefixTitle: "Auto-Incremental Prefix"
+    // The fields copied between the working copy and the committed settings, in this order.
+    readonly property var copiedFields: ["id", "sno", "readMode", "stirSpeed", "sampleId", "sampleIdValue",
+        "significantDigits", "directMeasurementUnit", "mV", "scaledValue", "sensorName", "isATC", "temp",
+        "stability", "bufferGroup", "resolution", "iseType", "mcreatedAt", "mupdatedAt", "sampleIDAutoInc",
+        "sampleIDManual"]
+
+    Component.onCompleted: {
+        reIntializeUI()
+        if (typeof measurementTemp !== "undefined")
+            loadModelData()
     }
 
-    function setMultipleOptions(selectedIndex, title) {
-        console.log("DirectMeasure.setMultipleOptions", selectedIndex, title)
+    // --- finding rows and options --------------------------------------------------------------
+    function indexOfElement(element) {
+        var i = MenuRows.indexOf(titrationSetupModel, element)
+        return i === -1 ? undefined : i
+    }
+
+    // Strict, untranslated: a number is looked up as its text.
+    function indexOfElementIn(element, model) {
+        for (var i = 0; i < model.count; ++i) {
+            if (model.get(i).element === element)
+                return i
+        }
+        return undefined
+    }
+
+    // A row of the current layout; a title the layout lacks changes nothing, and a value that is
+    // not among the options leaves the row without a selection (-1).
+    function setLoadIndex(title, index) {
+        MenuRows.setRole(titrationSetupModel, title, "loadIndex", index === undefined ? -1 : index)
+    }
+
+    function setIndexFor(index, title) {
+        console.log("setIndexFor " + title + " at " + indexOfElement(title))
+        MenuRows.setRole(titrationSetupModel, title, "isCustom", false)
+        setLoadIndex(title, index)
+    }
+
+    function setDropdownDatasource() {
+        switch (typeIndex) {
+        case 0: return [readModeModel, electrodeNamePage, resolutionModel, bufferGroupModel, stirSpeedModel, sampleIdModel]
+        case 1: return [readModeModel, electrodeNamePage, stirSpeedModel, sampleIdModel]
+        case 2: return [readModeModel, iseTypeModel, electrodeNamePage, significantDigitsModel,
+                        directMeasureUnitsModel, stirSpeedModel, sampleIdModel]
+        }
+        return undefined
+    }
+
+    function setMeasureReadModeDropdownOptions() {
+        MenuRows.setRole(titrationSetupModel, "Read Mode", "isDropdown", true)
+        MenuRows.setRole(titrationSetupModel, "Read Mode", "infoField", false)
+    }
+
+    function reIntializeUI() {
+        titrationSetupMenu.model = 0
+        titrationSetupMenu.model = titrationSetupModel
+    }
+
+    // --- working copy and committed settings ---------------------------------------------------
+    function copyFields(from, to) {
+        for (var i = 0; i < copiedFields.length; ++i)
+            to[copiedFields[i]] = from[copiedFields[i]]
     }
 
     function initTemp() {
-        console.log("DirectMeasure.initTemp")
+        copyFields(measurement, measurementTemp)
+    }
+
+    function setSampleId() {
+        if (measurementTemp.sampleId === "Auto-Incremental") {
+            measurementTemp.sampleIdValue = measurementTemp.sampleIDAutoInc
+            measurementTemp.sampleIDManual = ""
+        } else if (measurementTemp.sampleId === "Manual") {
+            measurementTemp.sampleIdValue = measurementTemp.sampleIDManual
+            measurementTemp.sampleIDAutoInc = ""
+        } else {
+            measurementTemp.sampleIDAutoInc = ""
+            measurementTemp.sampleIDManual = ""
+            measurementTemp.sampleIdValue = ""
+        }
+        copyFields(measurementTemp, measurement)
+    }
+
+    // Resolution option text: anything but 0.1 and 0.01 reads "0.001".
+    function fixedValue() {
+        var r = Number(measurementTemp.resolution.toFixed(3))
+        if (r === 0.1)
+            return "0.1"
+        if (r === 0.01)
+            return "0.01"
+        return "0.001"
     }
 
     function loadModelData() {
-        console.log("DirectMeasure.loadModelData")
+        var r = indexOfElementIn(measurementTemp.readMode, readModeModel)
+        var cleared = ["Read Mode", "Resolution", "Stir Speed", "Sample ID", "Buffer Group", "Read Mode"]
+        for (var i = 0; i < cleared.length; ++i)
+            setLoadIndex(cleared[i], -1)
+        setLoadIndex("Read Mode", r)
+        MenuRows.setRole(titrationSetupModel, "Electrode Name", "selector", measurementTemp.sensorName)
+        updateTitrationSetupModel(r > 0 ? r : 0)
+        setLoadIndex("Resolution", indexOfElementIn(measurementTemp.resolution.toFixed(3).replace(/0+$/, ""),
+                                                    resolutionModel))
+        setLoadIndex("Significant Digits", indexOfElementIn(String(measurementTemp.significantDigits),
+                                                            significantDigitsModel))
+        setLoadIndex("Stir Speed", indexOfElementIn(measurementTemp.stirSpeed, stirSpeedModel))
+        setLoadIndex("Sample ID", indexOfElementIn(measurementTemp.sampleId, sampleIdModel))
+        if (measurementTemp.sampleId === "Auto-Incremental") {
+            addAutoIncPrefix()
+            MenuRows.setRole(titrationSetupModel, prefixTitle, "selector", String(measurementTemp.sampleIDAutoInc))
+        } else {
+            removeAutoIncPrefix()
+        }
+        setLoadIndex("Buffer Group", indexOfElementIn(measurementTemp.bufferGroup, bufferGroupModel))
+        setLoadIndex("Read Mode", indexOfElementIn(measurementTemp.readMode, readModeModel))
+        console.log(titrationSetupModel.get(0).loadIndex)
+    }
+
+    function insertRow(anchor, title, source, loadIndex) {
+        var row = { isDropdown: true, title: title }
+        if (loadIndex !== null)
+            row.loadIndex = loadIndex === undefined ? -1 : loadIndex
+        MenuRows.insertAfter(page, titrationSetupModel, anchor, row, source)
+    }
+
+    function insertPhRows() {
+        insertRow("Electrode Name", "Resolution", resolutionModel, indexOfElementIn(fixedValue(), resolutionModel))
+        insertRow("Resolution", "Buffer Group", bufferGroupModel, null)
+    }
+
+    function insertIseRows() {
+        insertRow("Read Mode", "ISE Type", iseTypeModel, indexOfElementIn(measurementTemp.iseType, iseTypeModel))
+        insertRow("Electrode Name", "Significant Digits", significantDigitsModel,
+                  indexOfElementIn(String(measurementTemp.significantDigits), significantDigitsModel))
+        insertRow("Significant Digits", "Direct Measure Units", directMeasureUnitsModel,
+                  indexOfElementIn(measurementTemp.directMeasurementUnit, directMeasureUnitsModel))
+    }
+
+    function removeRows(titles) {
+        for (var i = 0; i < titles.length; ++i)
+            MenuRows.remove(page, titrationSetupModel, titles[i])
+    }
+
+    // Switches the rows from the layout of `typeIndex` to that of `newIndex` (0 pH, 1 Redox,
+    // 2 ISE); the prefix row, when there, stays last with its entry.
+    function updateTitrationSetupModel(newIndex) {
+        if (newIndex === undefined || newIndex < 0 || newIndex > 2)
+            return
+        var phRows = ["Resolution", "Buffer Group"]
+        var iseRows = ["ISE Type", "Significant Digits", "Direct Measure Units"]
+        if (typeIndex === 0 && newIndex === 1) {
+            removeRows(phRows)
+        } else if (typeIndex === 0 && newIndex === 2) {
+            removeRows(phRows)
+            insertIseRows()
+        } else if (typeIndex === 1 && newIndex === 0) {
+            insertPhRows()
+        } else if (typeIndex === 1 && newIndex === 2) {
+            insertIseRows()
+        } else if (typeIndex === 2 && newIndex === 0) {
+            removeRows(iseRows)
+            insertPhRows()
+        } else if (typeIndex === 2 && newIndex === 1) {
+            removeRows(iseRows)
+        }
+        typeIndex = newIndex
+        var sources = setDropdownDatasource()
+        if (prefixStandsAfterSampleId())
+            sources.splice(indexOfElement("Sample ID") + 1, 0, titrationSetup25)
+        dropdownDatasource = sources
+        setLoadIndex("Sample ID", -1)
+        setLoadIndex("Sample ID", indexOfElementIn(measurementTemp.sampleId, sampleIdModel))
+    }
+
+    // --- the prefix row ------------------------------------------------------------------------
+    function prefixStandsAfterSampleId() {
+        var s = MenuRows.indexOf(titrationSetupModel, "Sample ID")
+        return s !== -1 && s + 1 < titrationSetupModel.count && titrationSetupModel.get(s + 1).title === prefixTitle
+    }
+
+    // The prefix row directly after "Sample ID", its entry the sample-identifier page: put there
+    // when missing, its entry set again when the row is already in place.
+    function addAutoIncPrefix() {
+        if (!prefixStandsAfterSampleId())
+            MenuRows.remove(page, titrationSetupModel, prefixTitle)
+        MenuRows.insertAfter(page, titrationSetupModel, "Sample ID",
+                             { isDropdown: false, title: prefixTitle }, titrationSetup25)
+    }
+
+    function removeAutoIncPrefix() {
+        MenuRows.remove(page, titrationSetupModel, prefixTitle)
+    }
+
+    // Makes the "Sample ID" row and its delegate anew, in place.
+    function reAddingNonUpdatingFields() {
+        var i = MenuRows.indexOf(titrationSetupModel, "Sample ID")
+        if (i === -1)
+            return
+        MenuRows.removeAt(page, titrationSetupModel, i)
+        MenuRows.insertAt(page, titrationSetupModel, i, { isDropdown: true, selector: "", title: "Sample ID" },
+                          sampleIdModel)
+    }
+
+    // --- choices -------------------------------------------------------------------------------
+    function setMultipleOptions(selectedIndex, title) {
+        console.log("Called title: " + title + " index " + selectedIndex)
+        if (title === "Stir Speed") {
+            measurementTemp.stirSpeed = stirSpeedModel.get(selectedIndex).element
+            dm.qmlStirSpeed = Shared.stirSpeedStep(measurementTemp.stirSpeed)
+            setIndexFor(selectedIndex, title)
+        } else if (title === "ISE Type") {
+            measurementTemp.iseType = iseTypeModel.get(selectedIndex).element
+            setIndexFor(selectedIndex, title)
+        } else if (title === "Direct Measure Units") {
+            measurementTemp.directMeasurementUnit = directMeasureUnitsModel.get(selectedIndex).element
+            setIndexFor(selectedIndex, title)
+        }
+    }
+
+    // The defaults of a read mode, written into the working copy.
+    function resetForReadMode(mode) {
+        var t = measurementTemp
+        if (mode == "pH") {
+            t.directMeasurementUnit = "pH"
+            t.iseType = ""
+            t.sensorName = ""
+            t.resolution = 0.001
+            t.bufferGroup = "USA"
+            t.stirSpeed = "Medium"
+            t.sampleId = "None"
+        } else if (mode == "Redox") {
+            t.directMeasurementUnit = "RmV"
+            t.iseType = ""
+            t.sensorName = ""
+            t.sampleId = "None"
+            t.stirSpeed = "Medium"
+        } else {
+            t.directMeasurementUnit = "ppm"
+            t.iseType = "Ammonia (NH3)"
+            t.sensorName = ""
+            t.significantDigits = 4
+            t.stirSpeed = "Medium"
+            t.sampleId = "None"
+        }
+        t.sampleIDAutoInc = ""
+        t.sampleIDManual = ""
+        t.sampleIdValue = ""
+    }
+
+    function selectOption(title, itemIndex, itemString) {
+        if (title === "Sample ID") {
+            if (itemIndex == 0) {
+                measurementTemp.sampleId = itemString
+                console.log("itemString " + itemString)
+                measurement.sampleIdValue = ""
+                sIdMan = false
+            } else if (itemIndex == 1) {
+                sIdMan = false
+                measurementTemp.sampleId = "Auto-Incremental"
+                titrationSetup25.setManual(false)
+                addAutoIncPrefix()
+                reAddingNonUpdatingFields()
+            } else if (itemIndex == 2) {
+                sIdMan = true
+                measurement.sampleId = "Manual"
+                measurementTemp.sampleId = "Manual"
+                measurementTemp.sampleIdValue = ""
+                measurement.sampleIdValue = ""
+                titrationSetup25.setManual(true)
+                reAddingNonUpdatingFields()
+            }
+        } else if (title === "Read Mode") {
+            updateTitrationSetupModel(itemIndex)
+            measurementTemp.readMode = itemString
+            resetForReadMode(itemString)
+            // The ion rows show the defaults just written, not the values before the reset.
+            setIndexFor(indexOfElementIn(measurementTemp.iseType, iseTypeModel), "ISE Type")
+            setIndexFor(indexOfElementIn(measurementTemp.directMeasurementUnit, directMeasureUnitsModel),
+                        "Direct Measure Units")
+            dm.qmlStirSpeed = 3
+            electrodeCalibrationProcessStack.resetmeasureByElectrodeType()
+        } else if (title === "Resolution") {
+            measurementTemp.resolution = Number(itemString)
+        } else if (title === "Buffer Group") {
+            measurementTemp.bufferGroup = itemString
+        } else if (title === "Significant Digits") {
+            measurementTemp.significantDigits = itemIndex + 1
+        }
+        console.log("Model item count : " + titrationSetupModel.count)
+        loadModelData()
+    }
+
+    function openMultipleOptions(title, selectedIndex) {
+        var lists = { "Stir Speed": stirSpeedModel, "ISE Type": iseTypeModel, "Direct Measure Units": directMeasureUnitsModel }
+        if (!lists.hasOwnProperty(title))
+            return
+        multipleOptionsPage.setMultipleOptions(selectedIndex, lists[title], title, multipleOptionsOrigin)
+        measureStack.push(multipleOptionsPage)
+        if (title === "Direct Measure Units")
+            console.log(measurement.directMeasurementUnit + "=========================" + measurementTemp.directMeasurementUnit)
+    }
+
+    function pressRow(title) {
+        if (title === "Electrode Name") {
+            electrodeNamePage.errorMessageVisibility.visible = false
+            electrodeNamePage.warningImageVisibility.visible = false
+            electrodeNamePage.textRectangleBorder.border.color = colors.transparentColor
+            electrodeNamePage.textInputLastValue = measurementTemp.sensorName
+            electrodeNamePage.electrodename = measurementTemp.sensorName
+        } else if (title === prefixTitle) {
+            sIdMan = false
+            measurementTemp.sampleId = "Auto-Incremental"
+            titrationSetup25.setManual(false)
+            titrationSetup25.rectBorder.border.color = colors.deepazureColor
+            titrationSetup25.errorMessageVisible()
+            var prefix = String(measurementTemp.sampleIDAutoInc)
+            if (regExpress.test(prefix))
+                prefix = prefix.substring(0, prefix.length - 4)
+            titrationSetup25.textInputLastValue = prefix
+            titrationSetup25.sampleId = prefix
+            measure01.isAutoIncremented = false
+        }
+    }
+
+    function save() {
+        setSampleId()
+        measurement.setMeasurementValues(measurement)
+        mc.qmlStartMeasure()
+        currentStack.pop()
+    }
+
+    // --- option lists and rows -----------------------------------------------------------------
+    ListModel {
+        id: readModeModel
+        ListElement { element: "pH" }
+        ListElement { element: "Redox" }
+        ListElement { element: "ISE" }
+    }
+    ListModel {
+        id: stirSpeedModel
+        ListElement { element: "Very Slow" }
+        ListElement { element: "Slow" }
+        ListElement { element: "Medium" }
+        ListElement { element: "Fast" }
+        ListElement { element: "Very Fast" }
+        ListElement { element: "No Stirring" }
+    }
+    ListModel {
+        id: sampleIdModel
+        ListElement { element: "None" }
+        ListElement { element: "Auto-Incremental" }
+        ListElement { element: "Manual" }
+    }
+    ListModel {
+        id: iseTypeModel
+        ListElement { element: "Ammonia (NH3)" }
+        ListElement { element: "Ammonium (NH4+)" }
+        ListElement { element: "Bromide (Br-)" }
+        ListElement { element: "Cadmium (Cd2+)" }
+        ListElement { element: "Calcium (Ca2+)" }
+        ListElement { element: "Carbon Dioxide (CO2)" }
+        ListElement { element: "Chloride (Cl-)" }
+        ListElement { element: "Chlorine (Cl2)" }
+        ListElement { element: "Copper (Cu2+)" }
+        ListElement { element: "Cyanide (CN-)" }
+        ListElement { element: "Fluoride (F-)" }
+        ListElement { element: "Fluoroborate (BF4-)" }
+        ListElement { element: "Iodide (I-)" }
+        ListElement { element: "Lead (Pb2+)" }
+        ListElement { element: "Nitrate (NO3-)" }
+        ListElement { element: "Potassium (K+)" }
+        ListElement { element: "Silver (Ag+)" }
+        ListElement { element: "Sodium (Na+)" }
+        ListElement { element: "Sulfide (S2-)" }
+        ListElement { element: "Surfactant" }
+        ListElement { element: "Thiocyanate (SCN-)" }
+        ListElement { element: "Monovalent Anion (X-)" }
+        ListElement { element: "Monovalent Cation (X+)" }
+        ListElement { element: "Divalent Anion (X2-)" }
+        ListElement { element: "Divalent Cation (X2+)" }
+    }
+    ListModel {
+        id: resolutionModel
+        ListElement { element: "0.1" }
+        ListElement { element: "0.01" }
+        ListElement { element: "0.001" }
+    }
+    ListModel {
+        id: bufferGroupModel
+        ListElement { element: "USA" }
+        ListElement { element: "DIN" }
+    }
+    ListModel {
+        id: significantDigitsModel
+        ListElement { element: "1" }
+        ListElement { element: "2" }
+        ListElement { element: "3" }
+        ListElement { element: "4" }
+    }
+    ListModel {
+        id: directMeasureUnitsModel
+        ListElement { element: "ppm" }
+        ListElement { element: "Molar" }
+        ListElement { element: "mg/L" }
+        ListElement { element: "%" }
+        ListElement { element: "ppb" }
+        ListElement { element: "None" }
+    }
+
+    ListModel {
+        id: titrationSetupModel
+        ListElement { title: "Read Mode"; isDropdown: false; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+        ListElement { title: "Electrode Name"; isDropdown: false; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+        ListElement { title: "Resolution"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+        ListElement { title: "Buffer Group"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+        ListElement { title: "Stir Speed"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+        ListElement { title: "Sample ID"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+    }
+
+    ListView {
+        id: titrationSetupMenu
+        x: 32
+        y: 126
+        width: 440
+        height: 253
+        spacing: 8
+        clip: true
+        cacheBuffer: 0
+        model: titrationSetupModel
+        delegate: Item {
+            width: 440
+            height: 70
+            clip: true
+            DropdownComboButton {
+                objectName: "measureRow"
+                width: 440
+                height: 70
+                titleLabel: model.title
+                setIndex: model.loadIndex
+                detailText: model.selector ? model.selector : ""
+                dropdown: model.isDropdown
+                isInfo: model.infoField
+                custom: model.isCustom === true
+                customWidth: page.setCustomWidth === 0 ? 240 : page.setCustomWidth
+                comboModel: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
+                pushTo: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
+                onItemSelected: page.selectOption(titrationSetupModel.get(index).title, itemIndex, itemString)
+                onMultipleOptionsSelected: page.openMultipleOptions(titrationSetupModel.get(index).title, selectedIndex)
+                onButtonPressed: page.pressRow(titrationSetupModel.get(index).title)
+            }
+        }
+    }
+
+    Rectangle {
+        x: 32
+        y: 379
+        width: 440
+        height: 2
+        color: colors.spindleColor
+        visible: false
+    }
+
+    CustomScrollBar {
+        id: customScrollBar1
+        x: titrationSetupMenu.x + titrationSetupMenu.width + 20
+        y: 156
+        width: 34
+        height: 229
+        flickable: titrationSetupMenu
+    }
+
+    InteriorSettingsBlueButton {
+        id: saveButton
+        objectName: "measureSetupSave"
+        x: 160
+        y: 400
+        height: 60
+        text: qsTr("Save") + ls.translatedText
+        onClicked: page.save()
     }
 }

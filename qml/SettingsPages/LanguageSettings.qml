@@ -1,11 +1,44 @@
 import QtQuick 2.9
 import "../Background"
+import "../Buttons"
+import "../TimeDateLang"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
+// The user-interface language: Save stores it, switches the page texts and the keyboard layout
+// at once and rebuilds the display list's rows in the new language.
 MainContentBackground {
-    id: page
-    objectName: "LanguageSettings"
-    visible: false
-    header3Text: "LanguageSettings"
+    id: languagePageFrame
+    objectName: "Language"
+    color: colors.lightWhiteSmokeColor
+    header3Text: qsTr("Language") + ls.translatedText
+
+    property alias popupButton1: popupButton1
+    property alias langPage: langPage
+
+    function setCurrentLanguage(language) {
+        langPage.setCurrentLanguage(language)
+    }
+
+    LanguagePage {
+        id: langPage
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 130
+    }
+
+    PopupButton {
+        id: popupButton1
+        objectName: "saveButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        text: qsTr("Save") + ls.translatedText
+        onClicked: {
+            setup.language = langPage.selectedLanguage
+            ls.updateLanguage(setup.language)
+            changeKeyboardLanguage()
+            setup.setSetupValues()
+            display01.reIntializeUI()
+            display01.loadModelData()
+            settingsStack.pop()
+        }
+    }
 }

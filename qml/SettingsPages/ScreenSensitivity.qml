@@ -1,11 +1,23 @@
 import QtQuick 2.9
-import "../Background"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
-    objectName: "ScreenSensitivity"
-    visible: false
-    header3Text: "ScreenSensitivity"
+// The touch sensitivity, stored as the option text at Save.
+DropdownSettingPage {
+    id: screenSensitivityFrame
+    header3Text: qsTr("Screen Sensitivity") + ls.translatedText
+    title: QT_TR_NOOP("Screen Sensitivity")
+    boldOptions: true
+    openHeight: 151
+    options: [QT_TR_NOOP("Low"), QT_TR_NOOP("Medium"), QT_TR_NOOP("High")]
+
+    property string sensitivity: ""
+
+    function loadSensitivity() {
+        ddBtn1.selectorText = setup.screenSensitivity
+    }
+
+    onOptionChosen: {
+        sensitivity = text
+        ddBtn1.selectorText = text
+    }
+    onSaving: setup.screenSensitivity = sensitivity
 }

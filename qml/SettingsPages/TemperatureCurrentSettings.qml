@@ -1,11 +1,214 @@
 import QtQuick 2.9
 import "../Background"
+import "../Buttons"
+import "../MeterPages"
+import "TemperatureEntry.js" as TemperatureEntry
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
+// One-point calibration of the temperature probe: the true temperature entered gives the offset
+// that the back end adds to the probe's raw reading; the calibration is recorded ("ATC" record,
+// log entry, report) and its summary shown.
 MainContentBackground {
-    id: page
-    objectName: "TemperatureCurrentSettings"
-    visible: false
-    header3Text: "TemperatureCurrentSettings"
+    id: probePage
+    objectName: "Temperature Input"
+    color: colors.lightWhiteSmokeColor
+    header3Text: qsTr("Temperature Input") + ls.translatedText
+    Behavior on y { NumberAnimation { duration: 180 } }
+
+    property string labelText: textEdit1.text
+    property string textInputLastValue: textEdit1.text
+    property var tempOffset
+    property alias tempValue1: textEdit1.text
+    property alias errorMessageVisibility: errorMessage.visible
+    property alias popupButton1: popupButton1
+    property alias textEdit1: textEdit1
+    property alias errorMessage: errorMessage
+    property alias label2: label2
+    property alias calibrationSummary: calibrationSummary
+
+    // Counts the settings' change signals, so that the reading is shown with the current offset.
+    property int settingsRevision: 0
+
+    function loadUI() {
+        var text = setup.temperatureFormat_Index === 0 ? dm.probeTemp.toFixed(1)
+                                                      : celciousTfahrenhite(dm.probeTemp).toFixed(1)
+        textInputLastValue = text
+        textEdit1.text = text
+    }
+
+    function save() {
+        var unit = setup.temperatureFormat_Index
+        var value = TemperatureEntry.accepted(labelText, unit)
+        if (isNaN(value)) {
+            errorMessage.text = TemperatureEntry.rangeMessage(unit)
+            errorMessage.visible = true
+            return
+        }
+        var shown = parseFloat(label2.text)
+        var offset
+        if (unit === 0) {
+            setup.temperatureInputAtc = value
+            offset = setup.temperatureInputAtc - shown + setup.getTemperatureOffset()
+            offset = Number(offset.toFixed(1))
+        } else {
+            setup.temperatureInputAtc = fahrenhiteTcelcious(value)
+            offset = setup.temperatureInputAtc - fahrenhiteTcelcious(shown) + setup.getTemperatureOffset()
+        }
+        setup.setTemperatureOffset(offset)
+        tempOffset = offset
+        errorMessage.visible = false
+        setup.setSetupValues()
+        record()
+    }
+
+    function record() {
+        dm.insertATCCalibrationValues(setup.temperatureInputAtc, setup.temperatureInputAtc - tempOffset, tempOffset)
+        calibrationLogModel.saveLogValues(setup.isDatalogFullNotifOn, dm.calibrationModel)
+        calibrationSummary.cid = calibrationLogModel.calId
+        calibrationSummaryLog.cid = calibrationLogModel.calId
+        calibrationSummary.calibrationLogId = calibrationLogModel.id
+        calibrationSummary.electrodeName = dm.calibrationModel.electrodeName
+        calibrationSummary.electrodeType = dm.calibrationModel.electrodeType
+        calibrationSummary.injectSummaryModel()
+        reportFormat.create_Cal_Measure_Report("Calibration")
+        currentStack.push(calibrationSummary)
+    }
+
+    Connections {
+        target: setup
+        function onValueChanged() { probePage.settingsRevision++ }
+    }
+
+    Text {
+        id: label2
+        objectName: "currentReading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 96
+        width: 400
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        font.family: robotoMedium.name
+        font.pixelSize: 43
+        color: colors.arsenicColor
+        text: {
+            var revision = probePage.settingsRevision
+            var sum = dm.probeTemp + setup.getTemperatureOffset()
+            return setup.temperatureFormat_Index === 0 ? sum.toFixed(1) + qsTr("°C")
+                                                      : celciousTfahrenhite(sum).toFixed(1) + qsTr("°F")
+        }
+    }
+
+    Text {
+        id: text4
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: label2.bottom
+        font.pixelSize: 17
+        color: colors.arsenicColor
+        text: qsTr("Current Temperature") + ls.translatedText
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 220
+        spacing: 16
+
+        Text {
+            id: text2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 200
+            wrapMode: Text.WordWrap
+            font.family: robotoRegular.name
+            font.pixelSize: 21
+            color: colors.arsenicColor
+            text: qsTr("ATC Probe Calibration") + ls.translatedText
+        }
+
+        Rectangle {
+            id: rectangle2
+            width: 130
+            height: 56
+            radius: 10
+            color: colors.deepazureColor
+            border.width: 2
+            border.color: colors.deepazureColor
+
+            TextInput {
+                id: textEdit1
+                objectName: "temperatureInput"
+                anchors.fill: parent
+                anchors.margins: 6
+                clip: true
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                color: colors.summerSkyColor
+                font.family: robotoRegular.name
+                font.pixelSize: 21
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 5
+                text: setup.temperatureFormat_Index === 0 ? dm.probeTemperature().toFixed(1)
+                                                         : celciousTfahrenhite(dm.probeTemperature()).toFixed(1)
+
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        rectangle2.border.color = colors.summerSkyColor
+                        probePage.y = -100
+                        errorMessage.visible = false
+                        text = ""
+                        currentEdit = textEdit1
+                    } else {
+                        rectangle2.border.color = colors.deepazureColor
+                        probePage.y = 0
+                        if (text === "")
+                            text = probePage.textInputLastValue
+                    }
+                }
+
+                onTextChanged: {
+                    if (text.length > 5) {
+                        text = text.substring(0, 5)
+                        cursorPosition = 5
+                    }
+                }
+            }
+        }
+
+        Text {
+            id: text3
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 17
+            color: colors.arsenicColor
+            text: (setup.temperatureFormat_Index === 0 ? qsTr("°C") : qsTr("°F")) + ls.translatedText
+        }
+    }
+
+    Text {
+        id: errorMessage
+        objectName: "errorMessage"
+        x: 90
+        y: 290
+        width: 400
+        height: 50
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 17
+        color: colors.orangepeelColor
+        visible: false
+    }
+
+    PopupButton {
+        id: popupButton1
+        objectName: "saveButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        text: qsTr("Save") + ls.translatedText
+        onClicked: probePage.save()
+    }
+
+    CalibrationSummary {
+        id: calibrationSummary
+        visible: false
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -391,6 +392,10 @@ void SetupModel::updateiseCalibrationDue(int hours)
 
 void SetupModel::setupSysDateTime(const QDateTime &newDate, const QDateTime &newTime)
 {
+    if (!newDate.isValid() || !newTime.isValid()) {
+        qWarning() << "SetupModel: the clock is not set from an invalid date" << newDate << newTime;
+        return;
+    }
     const QString when = cDate(newDate, "dd MMM yyyy") + QLatin1Char(' ') + cDate(newTime, "hh:mm:ss");
     qDebug().noquote() << "SetupModel: setting the clock to" << when;
     const CommandRunner::Result r = CommandRunner::run(QStringLiteral("date"), {QStringLiteral("-s"), when}, 30000);
@@ -399,6 +404,12 @@ void SetupModel::setupSysDateTime(const QDateTime &newDate, const QDateTime &new
 
 void SetupModel::setupSysDateTime2(const QString &time, const QDateTime &newTime)
 {
+    // A time of day as H:MM:SS (hours 0 to 23, one or two digits), on a valid day.
+    static const QRegularExpression timeOfDay(QStringLiteral("^([01]?[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
+    if (!newTime.isValid() || !timeOfDay.match(time).hasMatch()) {
+        qWarning().noquote() << "SetupModel: the clock is not set from" << time << newTime.toString(Qt::ISODate);
+        return;
+    }
     const QString when = cDate(newTime, "dd MMM yyyy") + QLatin1Char(' ') + time;
     qDebug().noquote() << "SetupModel: setting the clock to" << when;
     const CommandRunner::Result r = CommandRunner::run(QStringLiteral("date"), {QStringLiteral("-s"), when}, 30000);

@@ -1,5 +1,7 @@
 #include "sysinfomodel.h"
 
+#include "appversion.h"
+
 #include "clock.h"
 #include "dbtext.h"
 #include "tablemigration.h"
@@ -12,7 +14,7 @@
 #include <QSysInfo>
 
 const QString SysInfoModel::currentDatabaseVersion = QStringLiteral("1.8");
-const QString SysInfoModel::currentAppVersion = QStringLiteral(VANTREL_APP_VERSION);
+const QString SysInfoModel::currentAppVersion = QString::fromLatin1(kAppVersion);
 const QStringList SysInfoModel::noMigrateList;
 
 namespace {

@@ -18,9 +18,47 @@
 
 #include <sys/stat.h>
 
+namespace {
+QStringList g_debugLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        g_debugLines.append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// The test log puts its own handler in place while a test runs: ours goes in front of it again.
+void startRecording()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    if (previous != recordMessage)
+        g_previousHandler = previous;
+}
+} // namespace
+
 TestDriver::TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent)
     : QObject(parent), m_root(sandboxRoot), m_simulator(simulator)
 {
+    startRecording();
+}
+
+QStringList TestDriver::debugLines() const
+{
+    return g_debugLines;
+}
+
+void TestDriver::clearDebugLines()
+{
+    g_debugLines.clear();
+    startRecording();
+}
+
+bool TestDriver::logged(const QString &line) const
+{
+    return g_debugLines.contains(line);
 }
 
 bool TestDriver::canClick() const

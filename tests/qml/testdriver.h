@@ -42,6 +42,11 @@ public:
     Q_INVOKABLE QString transcript() const;
     // The text of a file under the sandbox root (`path` relative to it), or "".
     Q_INVOKABLE QString readFile(const QString &path) const;
+    // The debug and info lines written since the last clearDebugLines() (call it first in a test).
+    Q_INVOKABLE QStringList debugLines() const;
+    Q_INVOKABLE void clearDebugLines();
+    // True when one of those lines is exactly `line`.
+    Q_INVOKABLE bool logged(const QString &line) const;
     // Writes a file under the sandbox root (folders made); false outside the root.
     Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
     // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").

@@ -210,8 +210,16 @@ void TstResourceManager::wipeAndReboot()
     QFile image(m_sandbox->path("/var/home/root/curve.png"));
     QVERIFY(image.open(QIODevice::WriteOnly));
     image.close();
+    // The backup is the application user's alone.
+    const QString backup = m_sandbox->path("/var/Vantrel/database_backup.json");
+    QVERIFY(ResourceManager::rmPtr()->backupDatabase());
+    const QFileDevice::Permissions modes = QFile::permissions(backup);
+    QVERIFY(modes.testFlag(QFileDevice::ReadOwner) && modes.testFlag(QFileDevice::WriteOwner));
+    QVERIFY(!(modes & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                       | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)));
     ResourceManager::rmPtr()->wipeDatabase();
-    QVERIFY(QFile::exists(m_sandbox->path("/var/Vantrel/database_backup.json")));
+    // Once the wipe has succeeded the erased rows are not kept in the backup.
+    QVERIFY(!QFile::exists(backup));
     QVERIFY(!QFile::exists(image.fileName()));
     QVERIFY(!q.exec("SELECT * FROM wipeProbe"));
     ResourceManager::rmPtr()->reboot();

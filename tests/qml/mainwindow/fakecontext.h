@@ -25,6 +25,26 @@ class FakeSetup : public QObject
     Q_PROPERTY(int currentMethodId MEMBER currentMethodId NOTIFY valueChanged)
     Q_PROPERTY(int buretteSize MEMBER buretteSize NOTIFY valueChanged)
     Q_PROPERTY(QString installationDate MEMBER installationDate NOTIFY valueChanged)
+    // Read by the settings pages.
+    Q_PROPERTY(QString time MEMBER time NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime date MEMBER date NOTIFY valueChanged)
+    Q_PROPERTY(int displayBrightness MEMBER displayBrightness NOTIFY valueChanged)
+    Q_PROPERTY(int tempDisplayBrightness MEMBER displayBrightness NOTIFY valueChanged)
+    Q_PROPERTY(float temperatureInput MEMBER temperatureInput NOTIFY valueChanged)
+    Q_PROPERTY(float temperatureInputAtc MEMBER temperatureInputAtc NOTIFY valueChanged)
+    Q_PROPERTY(QString mfgSerialNo MEMBER mfgSerialNo NOTIFY valueChanged)
+    Q_PROPERTY(bool titrationCycleCompleteNotification MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(bool maxTitrantVolumeNotification MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(bool isDatalogFullNotifOn MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(bool isMaintainanceDueNotifOn MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(bool isPhCalibrationNotifOn MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(bool isRedoxCalibrationNotifOn MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(bool isIseCalibrationNotifOn MEMBER flag NOTIFY valueChanged)
+    Q_PROPERTY(int maintainanceDue MEMBER maintainanceDue NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime maintainanceScheduledAt MEMBER maintainanceScheduledAt NOTIFY valueChanged)
+    Q_PROPERTY(int phCalibrationDue MEMBER calibrationDue NOTIFY valueChanged)
+    Q_PROPERTY(int redoxCalibrationDue MEMBER calibrationDue NOTIFY valueChanged)
+    Q_PROPERTY(int iseCalibrationDue MEMBER calibrationDue NOTIFY valueChanged)
 public:
     int buretteSize = 10;
     QString installationDate;
@@ -37,8 +57,19 @@ public:
     int timeFormatIndex = 0;
     int temperatureFormatIndex = 0;
     QVariant serviceNames;
+    QString time = QStringLiteral("10:05AM");
+    QDateTime date;
+    int displayBrightness = 3;
+    float temperatureInput = 25.0f;
+    float temperatureInputAtc = 0.0f;
+    QString mfgSerialNo;
+    bool flag = false;
+    int maintainanceDue = 0;
+    QDateTime maintainanceScheduledAt;
+    int calibrationDue = 24;
 public slots:
     void startBeep() { ++beeps; }
+    float getTemperatureOffset() const { return 0.0f; }
 signals:
     void valueChanged();
 };
@@ -54,12 +85,20 @@ class FakeDm : public QObject
     Q_PROPERTY(QString deviceMode MEMBER deviceMode NOTIFY valueChanged)
     Q_PROPERTY(int methodCount MEMBER methodCount NOTIFY valueChanged)
     Q_PROPERTY(int rinseCycles MEMBER rinseCycles NOTIFY valueChanged)
+    Q_PROPERTY(float probeTemp MEMBER probeTemp NOTIFY valueChanged)
+    Q_PROPERTY(QString titratorModelNo MEMBER modelNo NOTIFY valueChanged)
+    Q_PROPERTY(QString titratorModelString MEMBER modelString NOTIFY valueChanged)
+    Q_PROPERTY(QString appVersionNumber MEMBER appVersion CONSTANT)
     Q_PROPERTY(QVariantList measures MEMBER measures NOTIFY measuresChanged)
     Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
 public:
     int rinseCycles = 3;
+    float probeTemp = 25.0f;
+    QString modelNo = QStringLiteral("Q5d");
+    QString modelString = QStringLiteral("Pyxen Line Q5d All-in-One");
+    QString appVersion = QStringLiteral("V3.4.0");
     QVariantList measures;
     QObject *titrationModel = nullptr;
     bool stirrerState = false;
@@ -79,8 +118,10 @@ public:
 public slots:
     bool isProbePresent() const { return false; }
     void getLoadedMspVersion() { ++mspVersionRequests; }
+    float probeTemperature() const { return probeTemp; }
     void startLogFetch(const QString &process) { calls << QStringLiteral("startLogFetch ") + process; }
     bool checkDB() { return logsHoldRows; }
+    void getMeasureFromDB() { calls << QStringLiteral("getMeasureFromDB"); }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
 signals:
     void valueChanged();
@@ -108,7 +149,12 @@ class FakeRm : public QObject
     Q_PROPERTY(QString ipAddress MEMBER ipAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(QString versionStatusQml MEMBER versionStatus NOTIFY versionStatusQmlChanged)
     Q_PROPERTY(int versionProgressQml MEMBER versionProgress NOTIFY versionProgressQmlChanged)
+    Q_PROPERTY(QString updateButtonStatus MEMBER updateButtonStatus NOTIFY versionStatusQmlChanged)
+    Q_PROPERTY(bool systemUpdateAvail MEMBER updateWaiting NOTIFY versionStatusQmlChanged)
+    Q_PROPERTY(bool mspUpdateAvail MEMBER updateWaiting NOTIFY versionStatusQmlChanged)
 public:
+    QString updateButtonStatus = QStringLiteral("Check for Updates");
+    bool updateWaiting = false;
     bool usbIsReady = false;
     QString ipAddress = QStringLiteral("10.0.0.7");
     QString versionStatus;
@@ -152,8 +198,11 @@ public slots:
     void qmlStopMeasure() { calls << QStringLiteral("qmlStopMeasure"); }
     void qmlStopTitration() { calls << QStringLiteral("qmlStopTitration"); }
     void qmlStopStirrer() { calls << QStringLiteral("qmlStopStirrer"); }
+    void qmlSetDisplayBrightness() { calls << QStringLiteral("qmlSetDisplayBrightness"); }
     void qmlStartTitration() { calls << QStringLiteral("qmlStartTitration"); }
     void qmlStartStirrer() { calls << QStringLiteral("qmlStartStirrer"); }
+    // The meter's calls (the same object stands in as "mc").
+    void qmlStopCalibration() { calls << QStringLiteral("qmlStopCalibration"); }
 signals:
     void dispenseRefused(QString reason);
 };
@@ -220,6 +269,9 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(double standMolecularWeight MEMBER n_standMolecularWeight NOTIFY valueChanged)
     Q_PROPERTY(double standReactionRatio MEMBER n_standReactionRatio NOTIFY valueChanged)
     Q_PROPERTY(double standardPurity MEMBER n_standardPurity NOTIFY valueChanged)
+    Q_PROPERTY(QString electrodeName MEMBER electrodeName NOTIFY valueChanged)
+    Q_PROPERTY(double resolution MEMBER resolution NOTIFY valueChanged)
+    Q_PROPERTY(QString bufferGroup MEMBER bufferGroup NOTIFY valueChanged)
 public:
     QString t_titrantID;
     QString t_concInputMode_Unit;
@@ -255,6 +307,9 @@ public:
     double sampleAmountValue = 1;
     double standAmountValue = 1;
     double reagentWeight = 1;
+    QString electrodeName;
+    double resolution = 0.001;
+    QString bufferGroup = QStringLiteral("USA");
     QString lastTitration;
     QString methodName;
     bool isChangeFromHome = false;
@@ -279,6 +334,12 @@ public:
     QString lastStandardization;
 public slots:
     void newTitration() { ++newTitrations; lastCalibration.clear(); lastStandardization.clear(); lastTitration.clear(); }
+    int checkDecimal(double value) const
+    {
+        const QString text = QString::number(value, 'g', 6);
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    }
     void setElectrodeSetupValues() { calls << QStringLiteral("setElectrodeSetupValues"); }
     void setTitrantSetupValues(const QString &type, bool standardizing)
     {
@@ -306,6 +367,8 @@ struct FakeContext
     // The run record and the titration log, as far as the run screen reads them at load.
     FakeSetupPart runtitration;
     FakeSetupPart titrationLogModel;
+    // The measurement's working copy, as far as an option-list answer writes it.
+    FakeSetupPart measurementTemp;
 
     // The objects of later parts of the back end, for the tests that drive a process.
     void installProcessObjects(QQmlContext *context)
@@ -314,6 +377,7 @@ struct FakeContext
         context->setContextProperty(QStringLiteral("runtitration"), &runtitration);
         context->setContextProperty(QStringLiteral("titrationLogModel"), &titrationLogModel);
         context->setContextProperty(QStringLiteral("tc"), &tc);
+        context->setContextProperty(QStringLiteral("mc"), &tc);
         context->setContextProperty(QStringLiteral("electrode"), &electrode);
         context->setContextProperty(QStringLiteral("titrant"), &titrant);
         context->setContextProperty(QStringLiteral("titration"), &titration);

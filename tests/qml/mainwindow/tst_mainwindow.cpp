@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -627,14 +628,13 @@ void tst_MainWindow::optionListAnswersReachTheAskingPage_data()
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("custom");
-    QTest::newRow("electrode") << "electrode" << "Titration04.setMultipleOptions 2 ISE Type" << QString();
+    QTest::newRow("electrode") << "electrode" << "setMultipleOptions - ISE Type" << QString();
     QTest::newRow("titrant") << "phTitrant" << "Titration05.setMultipleOptions 2 ISE Type"
                              << "Titration05.multipleOptionsCustomEntries 4 Titrant Name";
     QTest::newRow("known-addition titration") << "mkaTitration" << "TitrationSetupMKA.setMultipleOptions 2 ISE Type"
                                               << "TitrationSetupMKA.multipleOptionsCustomEntries 4 Titrant Name";
-    QTest::newRow("direct measurement") << "directMeasure" << "DirectMeasure.setMultipleOptions 2 ISE Type" << QString();
-    QTest::newRow("electrode process") << "electrodeDynamic"
-                                       << "ElectrodeCalibrationProcessStack.setMultipleOptions 2 ISE Type" << QString();
+    QTest::newRow("direct measurement") << "directMeasure" << "Called title: ISE Type index 2" << QString();
+    QTest::newRow("electrode process") << "electrodeDynamic" << "setMultipleOptions - ISE Type" << QString();
     // The process stack forwards to its setup page in charge (the regular one has no custom entries).
     QTest::newRow("titration process") << "phTitrationDynamic" << "TitrationSetupDynamic.setMultipleOptions 2 ISE Type"
                                        << QString();
@@ -647,7 +647,8 @@ void tst_MainWindow::optionListAnswersReachTheAskingPage()
     QFETCH(QString, saved);
     QFETCH(QString, custom);
     MainWindowFixture f;
-    QVERIFY(f.load());
+    QVERIFY(f.load(true, true));
+    f.engine->rootContext()->setContextProperty(QStringLiteral("measurementTemp"), &f.fakes.measurementTemp);
     f.eval(origin.endsWith(QLatin1String("Dynamic"))
                ? (origin == QLatin1String("electrodeDynamic") ? "currentDynamicContent = electrodeCalibrationProcessStack"
                                                                : "currentDynamicContent = titrationProcessStack")

@@ -122,22 +122,24 @@ void tst_MainWindowScreens::homeStack()
 void tst_MainWindowScreens::contentPageFrame()
 {
     // The settings section's first page in its frame: instrument name and clock at the top left,
-    // the information icon at the bottom right (26 from the right, 32 from the bottom).
+    // the information icon at the bottom right (26 from the right, 32 from the bottom); the menu's
+    // four entries (icons at their left, captions up to x 360) on the page's azure background.
     const QImage image = grab(true, QStringLiteral("settings.png"),
                               {QStringLiteral("titrationStack.visible = false"),
                                QStringLiteral("settingsStack.visible = true"),
                                QStringLiteral("currentStack = settingsStack")});
     QVERIFY(!image.isNull());
-    const QColor white(QStringLiteral("#ffffff"));
+    const QColor azure(QStringLiteral("#f6f7f7"));
     const QColor arsenic(QStringLiteral("#344550"));
     const QColor sky(QStringLiteral("#2EA2EC"));
-    QVERIFY2(near(image.pixel(300, 300), white), qPrintable(describe(image, 300, 300)));
+    QVERIFY2(near(image.pixel(300, 440), azure), qPrintable(describe(image, 300, 440)));
     QVERIFY(count(image, QRect(120, 26, 141, 24), arsenic, 40) > 20);   // instrument name
     QVERIFY(count(image, QRect(120, 50, 112, 24), arsenic, 40) > 20);   // clock
     QVERIFY(count(image, QRect(120, 74, 130, 52), arsenic, 40) > 20);   // header text
-    QCOMPARE(count(image, QRect(340, 0, 300, 400), arsenic, 40), 0);
+    QCOMPARE(count(image, QRect(400, 0, 240, 400), arsenic, 40), 0);
     QVERIFY(count(image, QRect(573, 407, 49, 49), sky, 30) > 60);       // information icon
-    QCOMPARE(count(image, QRect(90, 130, 470, 270), sky, 30), 0);
+    QCOMPARE(count(image, QRect(200, 130, 360, 270), sky, 30), 0);
+    QVERIFY(count(image, QRect(150, 122, 50, 280), sky, 30) > 200);     // the entries' icons
 }
 
 void tst_MainWindowScreens::popupOverPage()

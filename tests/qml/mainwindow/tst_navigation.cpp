@@ -78,6 +78,8 @@ private slots:
     void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
+    void stabilityReachesTheReadingScreen();
+    void calibrationEventsReachTheReadingScreen();
     void buretteEventsSetTheButtons_data();
     void buretteEventsSetTheButtons();
     void notifications_data();
@@ -180,7 +182,7 @@ void tst_Navigation::tapsCommitPendingDeletions()
     MainWindowFixture::clearMessages();
     f.eval("sideBar.measureButton.clicked()");
     QVERIFY(MainWindowFixture::logged("Titration21.methodListView.deleteSelected"));
-    QVERIFY(MainWindowFixture::logged("DirectMeasure.setMeasureReadModeDropdownOptions"));
+    QVERIFY(f.eval("directMeasure.titrationSetupModel.get(0).isDropdown").toBool());
     QCOMPARE(f.object("currentStack"), f.object("titrationStack"));
     QVERIFY(isVisible(f.object("processDestroyConfirmationPopup")));
     noWarnings();
@@ -208,7 +210,7 @@ void tst_Navigation::measureStartsAfter200ms()
     f.eval("sideBar.switchToMeasure(false)");
     QVERIFY(!f.eval("measureMode").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(f.eval("measureMode").toBool(), 1000);
-    QVERIFY(MainWindowFixture::logged("MeasureReadmode.loadStirButton"));
+    QVERIFY(f.fakes.dm.calls.contains("getMeasureFromDB"));
     QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStartMeasure"));
     f.eval("sideBar.switchToSettings(false)");
     QVERIFY(!f.eval("measureMode").toBool());
@@ -228,7 +230,7 @@ void tst_Navigation::leavingMeasureWithin200msStartsNothing()
     QTest::qWait(400);
     QVERIFY(!f.eval("measureMode").toBool());
     QVERIFY2(!f.fakes.tc.calls.contains("qmlStartMeasure"), qPrintable(f.fakes.tc.calls.join(',')));
-    QVERIFY(!MainWindowFixture::logged("MeasureReadmode.loadStirButton"));
+    QVERIFY(!f.fakes.dm.calls.contains("getMeasureFromDB"));
     noWarnings();
 }
 
@@ -345,6 +347,7 @@ void tst_Navigation::processStarts()
     MainWindowFixture f;
     QVERIFY(loadHome(f));
     f.eval("sideBar.switchToMethods(false); lastPageInCurrentStack = display01");
+    MainWindowFixture::clearMessages();
     f.eval(QStringLiteral("dynamicLoader.%1()").arg(call));
     QCOMPARE(f.eval("processIndex").toInt(), processIndex);
     QCOMPARE(f.object("currentDynamicContent"), f.object(stack));
@@ -357,6 +360,12 @@ void tst_Navigation::processStarts()
         // The titration process stack's first load re-initialises its setup page and clears the flag.
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);
         QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+    } else if (stack == QLatin1String("electrodeCalibrationProcessStack")) {
+        // The electrode process stack's first load refills the setup page it shows and clears the
+        // flag; a calibration without setup starts on the point start page.
+        QCOMPARE(MainWindowFixture::logged(QStringLiteral("ElectrodeSetupDynamic :: Electrode Type loaded from model in : pH")), reload);
+        QCOMPARE(f.eval(stack + "." + reloadFlag).toBool(), false);
+        QCOMPARE(f.eval(stack + ".currentItem === " + stack + (skipSetup ? ".measure02" : onlySetup ? ".electrodeSetupOnly" : ".electrodeSetupDynamic")).toBool(), true);
     } else if (stack == QLatin1String("titrantStandardizationProcessStack")) {
         // So does the titrant standardisation stack's, on its titrant setup page (which loads
         // the method's titrant: its debug line names it).
@@ -504,11 +513,6 @@ void tst_Navigation::backEndEventsReachTheirPages_data()
     QTest::newRow("dispense completed") << "" << "qmlDispenseCompleted()" << "Dispense completed - Burette";
     QTest::newRow("dispense wait") << "" << "qmlDispenseWait()" << "Dispense Wait - Burette";
     QTest::newRow("rinse completed") << "" << "qmlRinseCompleted()" << "rinse completed - Burette";
-    QTest::newRow("stable, measuring") << "dm.deviceMode = 'Measurement'" << "stableCalibration()" << "MeasureReadmode.stableMeasurement";
-    QTest::newRow("unstable, measuring") << "dm.deviceMode = 'Measurement'" << "unStableCalibration()" << "MeasureReadmode.unStableMeasurement";
-    QTest::newRow("stable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "stableCalibration()" << "ElectrodeCalibrationProcessStack.stableCalibration";
-    QTest::newRow("unstable, calibrating") << "dynamicLoader.loadElectrodeCalibration()" << "unStableCalibration()" << "ElectrodeCalibrationProcessStack.unStableCalibration";
-    QTest::newRow("calibration stopped") << "dynamicLoader.loadElectrodeCalibration()" << "stopQmlCalibration()" << "ElectrodeCalibrationProcessStack.stopCalibration";
     QTest::newRow("slope error") << "" << "showSlopeError()" << "ExportImportErrorPopUp.changeText 7";
     QTest::newRow("titration completed") << "showFullscreenOn(startTitrationFullscreen)" << "titrationCompleted()" << "Titration05.setCycleModelValue";
     QTest::newRow("new point") << "showFullscreenOn(startTitrationFullscreen)" << "newPoint(Qt.point(1.5, 7.2))" << "Run screen point 1.5 mL 7.2";
@@ -529,6 +533,48 @@ void tst_Navigation::backEndEventsReachTheirPages()
     MainWindowFixture::clearMessages();
     f.eval(call);
     QVERIFY2(MainWindowFixture::logged(line), qPrintable(MainWindowFixture::debugLines().join('\n')));
+    noWarnings();
+}
+
+// While measuring, the meter's unstable signal starts the reading screen's blinking and the
+// stable one stops it with the icon shown; in another device mode the reading screen is left alone.
+void tst_Navigation::stabilityReachesTheReadingScreen()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("titrationStack.visible = false; measureStack.visible = true");
+    f.eval("dm.deviceMode = 'Measurement'");
+    f.eval("unStableCalibration()");
+    QVERIFY(f.eval("measure01.animateImageTimer.running").toBool());
+    f.eval("stableCalibration()");
+    QVERIFY(!f.eval("measure01.animateImageTimer.running").toBool());
+    QVERIFY(f.eval("measure01.stabilityIcon.visible").toBool());
+    f.eval("dm.deviceMode = 'Calibration'");
+    f.eval("unStableCalibration()");
+    QVERIFY(!f.eval("measure01.animateImageTimer.running").toBool());
+    noWarnings();
+}
+
+// While calibrating, the meter's stable, unstable and stopped signals reach the calibration's
+// reading screen through the process stack: its buttons and the blinking stability mark.
+void tst_Navigation::calibrationEventsReachTheReadingScreen()
+{
+    MainWindowFixture f;
+    QVERIFY(loadHome(f));
+    f.eval("dynamicLoader.loadElectrodeCalibration()");
+    f.eval("unStableCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.overrideButton.opacity").toDouble(), 1.0);
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.acceptButton.opacity").toDouble(), 0.0);
+    QVERIFY(f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    f.eval("stableCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.overrideButton.opacity").toDouble(), 0.0);
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.acceptButton.opacity").toDouble(), 1.0);
+    QVERIFY(!f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    f.eval("unStableCalibration(); stopQmlCalibration()");
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.measure03.editButton.opacity").toDouble(), 1.0);
+    QVERIFY(!f.eval("electrodeCalibrationProcessStack.measure03.alertAnimation.running").toBool());
+    QVERIFY(f.fakes.tc.calls.contains("qmlStopStirrer"));
+    QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStopCalibration"));
     noWarnings();
 }
 
@@ -755,6 +801,7 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     MainWindowFixture f;
     QVERIFY(loadHome(f));
     f.eval("titrationStack.push(titration03)");
+    f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2 = '7'");
     f.eval("titration03.nextButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration04"));
     QCOMPARE(f.fakes.method.newTitrations, 0);
@@ -765,8 +812,8 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     QCOMPARE(f.fakes.method.blankConcentration, 0.0);
     QCOMPARE(f.fakes.titration.reagentWeightType, QString());
     QVERIFY(f.fakes.dm.calls.contains("reInitializeMethodModel 99999"));
-    QVERIFY(MainWindowFixture::logged("Titration04.loadModelData"));
-    QVERIFY(MainWindowFixture::logged("ElectrodeCalibrationProcessStack.resetmeasureByElectrodeType"));
+    QVERIFY(MainWindowFixture::logged("Titration04 :: Electrode Type loaded from model in : pH"));
+    QCOMPARE(f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2").toString(), QString());
     noWarnings();
 }
 

@@ -24,6 +24,8 @@ private slots:
     void setterSideEffects();
     void resetDropsTheTable();
     void clockCommandsUseArgumentLists();
+    void clockRefusesBadTimesAndDates_data();
+    void clockRefusesBadTimesAndDates();
 
     void calibrationDueRule_data();
     void calibrationDueRule();
@@ -273,13 +275,36 @@ void TestSetupModel::clockCommandsUseArgumentLists()
     QCOMPARE(calls[1], QStringList({"date", "-s", "09 May 2026 07:05:00"}));
     QCOMPARE(calls[2], QStringList({"hwclock", "-w"}));
 
-    // A time text with shell characters stays one argument and runs nothing else.
+    // A one-digit hour is a time of day as well.
     m_sandbox->clearRecordedCommands();
-    setup.setupSysDateTime2("12:00:00\"; reboot; \"", QDateTime(QDate(2026, 5, 9), QTime(0, 0)));
-    const auto hostile = m_sandbox->recordedCommands();
-    QCOMPARE(hostile.size(), 1);
-    QCOMPARE(hostile[0].size(), 3);
-    QCOMPARE(hostile[0][0], QString("date"));
+    setup.setupSysDateTime2("7:05:00", QDateTime(QDate(2026, 5, 9), QTime(0, 0)));
+    QCOMPARE(m_sandbox->recordedCommands(), QList<QStringList>({QStringList({"date", "-s", "09 May 2026 7:05:00"})}));
+}
+
+void TestSetupModel::clockRefusesBadTimesAndDates_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QDateTime>("day");
+    const QDateTime valid(QDate(2026, 5, 9), QTime(0, 0));
+    QTest::newRow("shell characters") << QString("12:00:00\"; reboot; \"") << valid;
+    QTest::newRow("no seconds") << QString("12:00") << valid;
+    QTest::newRow("hour 24") << QString("24:00:00") << valid;
+    QTest::newRow("minute 60") << QString("12:60:00") << valid;
+    QTest::newRow("12-hour text") << QString("07:05PM") << valid;
+    QTest::newRow("empty") << QString() << valid;
+    QTest::newRow("invalid day") << QString("12:00:00") << QDateTime();
+}
+
+void TestSetupModel::clockRefusesBadTimesAndDates()
+{
+    QFETCH(QString, time);
+    QFETCH(QDateTime, day);
+    SetupModel setup;
+    m_sandbox->clearRecordedCommands();
+    setup.setupSysDateTime2(time, day);
+    // The date page's form with an invalid day or time runs nothing either.
+    setup.setupSysDateTime(day, QDateTime());
+    QVERIFY2(m_sandbox->recordedCommands().isEmpty(), qPrintable(time));
 }
 
 void TestSetupModel::calibrationDueRule_data()

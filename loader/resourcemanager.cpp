@@ -1,0 +1,160 @@
+#include "resourcemanager.h"
+
+#include "commandrunner.h"
+#include "platformroot.h"
+#include "softwareupdater.h"
+#include "usb.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSysInfo>
+
+ResourceManager *ResourceManager::rmPtr()
+{
+    static ResourceManager *instance = new ResourceManager;
+    return instance;
+}
+
+ResourceManager::ResourceManager(QObject *parent)
+    : QObject(parent)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(PlatformRoot::databaseFile());
+        db.open();
+    }
+    m_versionStatusQml = QStringLiteral("No new software available.");
+    m_updateButtonStatus = QStringLiteral("Check for Updates");
+
+    m_usb = new USB;
+    m_usbDisk = new USBDisk(m_usb);
+    m_usbHost = new USBHost(m_usb);
+    m_softwareUpdater = new SoftwareUpdater;
+
+    connect(m_usb, &USB::usbDiskDetached, m_usbDisk, &USBDisk::unmount);
+    connect(m_usb, &USB::usbDiskDetached, m_usbDisk, &USBDisk::resetState);
+    connect(m_usb, &USB::usbDiskDetached, this, &ResourceManager::usbIsReadyChanged);
+    connect(m_usb, &USB::usbDiskAttached, m_usbDisk, &USBDisk::testDevice);
+    connect(m_usb, &USB::usbDiskAttached, this, &ResourceManager::usbIsReadyChanged);
+    connect(m_usbDisk, &USBDisk::usbHasError, this, &ResourceManager::usbIsReadyChanged);
+    connect(m_usb, &USB::usbHostAttached, m_usbHost, &USBHost::hostAttached);
+    connect(m_usb, &USB::usbHostDetached, m_usbHost, &USBHost::hostDetached);
+    connect(m_softwareUpdater, &SoftwareUpdater::statusUpdate, this, &ResourceManager::statusUpdate);
+    connect(m_softwareUpdater, &SoftwareUpdater::detailedStatusUpdate, this, &ResourceManager::detailedStatusUpdate);
+    connect(m_softwareUpdater, &SoftwareUpdater::softwareUpdateCompleted, this, &ResourceManager::softwareUpdateCompleted);
+    // The watcher reports edges only: take in a stick that is already there.
+    m_usb->usbDevChanged();
+}
+
+bool ResourceManager::usbIsReady() const
+{
+    return USB::isDiskPresent() && !m_usbDisk->hasError();
+}
+
+bool ResourceManager::usbNoError() const
+{
+    return !m_usbDisk->hasError();
+}
+
+void ResourceManager::setVersionStatusQml(const QString &text)
+{
+    m_versionStatusQml = text;
+    emit versionStatusQmlChanged();
+}
+
+void ResourceManager::setVersionProgressQml(int percent)
+{
+    m_versionProgressQml = percent;
+    emit versionProgressQmlChanged();
+}
+
+void ResourceManager::setIpAddress(const QString &text)
+{
+    if (m_ipAddress == text)
+        return;
+    m_ipAddress = text;
+    emit ipAddressChanged();
+}
+
+bool ResourceManager::updatesAvailable()
+{
+    return m_softwareUpdater->updatesAvailable();
+}
+
+void ResourceManager::updateSoftware()
+{
+    setSystemUpdateAvail(false);
+    m_softwareUpdater->updateSoftware();
+}
+
+void ResourceManager::updateFirmware()
+{
+    m_softwareUpdater->updateSoftware();
+}
+
+bool ResourceManager::reboot()
+{
+    return CommandRunner::run(QStringLiteral("/sbin/reboot"), {}, 30000).ok();
+}
+
+void ResourceManager::restartApp()
+{
+    CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000);
+}
+
+QString ResourceManager::osVersion()
+{
+    qDebug() << QSysInfo::buildAbi();
+    qDebug() << QSysInfo::buildCpuArchitecture();
+    qDebug() << QSysInfo::currentCpuArchitecture();
+    qDebug() << QSysInfo::kernelType();
+    qDebug() << QSysInfo::kernelVersion();
+    qDebug() << QSysInfo::machineHostName();
+    qDebug() << QSysInfo::prettyProductName();
+    qDebug() << QSysInfo::productType();
+    qDebug() << QSysInfo::productVersion();
+    return QSysInfo::kernelVersion();
+}
+
+void ResourceManager::refreshIpAddress()
+{
+    QString text;
+    for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() != QAbstractSocket::IPv4Protocol || a == QHostAddress(QHostAddress::LocalHost))
+            continue;
+        qDebug() << "Found IP Address:" << a.toString();
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += a.toString();
+    }
+    m_ipAddress = text;
+    emit ipAddressChanged();
+}
+
+bool ResourceManager::wipeDatabase()
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT name from sqlite_master WHERE type='table'"));
+    bool result = q.exec();
+    QStringList names;
+    while (q.next()) {
+        const QString name = q.value(QStringLiteral("name")).toString();
+        if (!name.contains(QLatin1String("systemInfo")))
+            names.append(name);
+    }
+    for (const QString &name : names) {
+        QSqlQuery drop;
+        // The name comes from sqlite_master; quoted as an identifier all the same.
+        QString quoted = name;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        drop.prepare(QStringLiteral("DROP TABLE \"%1\"").arg(quoted));
+        const bool ok = drop.exec();
+        result = result && ok;
+        qDebug().noquote() << drop.lastQuery() << " Result: " << drop.lastError().text();
+    }
+    return result;
+}

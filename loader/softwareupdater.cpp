@@ -1,0 +1,583 @@
+#include "softwareupdater.h"
+
+#include "commandrunner.h"
+#include "ostreequery.h"
+#include "platformroot.h"
+#include "resourcemanager.h"
+#include "usb.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+const QString Remote = QStringLiteral("qt-os");
+const QString Branch = QStringLiteral("qt-os:linux/qt");
+
+ResourceManager *rm()
+{
+    return ResourceManager::rmPtr();
+}
+
+QString stickFile(const QString &name)
+{
+    return PlatformRoot::usbMountPoint() + QLatin1Char('/') + name;
+}
+} // namespace
+
+SoftwareUpdater::SoftwareUpdater(QObject *parent)
+    : QObject(parent)
+{
+    m_workDir = QDir(PlatformRoot::workFolder() + QLatin1Char('/'));
+    if (!m_workDir.exists())
+        m_workDir.mkpath(QStringLiteral("."));
+    ostreeVersion(repoPath());
+}
+
+SoftwareUpdater::~SoftwareUpdater() = default;
+
+QString SoftwareUpdater::repoPath()
+{
+    return PlatformRoot::path(QStringLiteral("/sysroot/ostree/repo"));
+}
+
+QString SoftwareUpdater::sysrootPath()
+{
+    return PlatformRoot::path(QStringLiteral("/sysroot"));
+}
+
+bool SoftwareUpdater::isPackageName(const QString &name)
+{
+    static const QRegularExpression rule(QStringLiteral("^pyxenLineQ5Updates_V?\\d+\\.\\d+\\.\\d+(-\\d+)?\\.swu$"));
+    return rule.match(name).hasMatch();
+}
+
+bool SoftwareUpdater::isSuperblockName(const QString &name)
+{
+    static const QRegularExpression rule(QStringLiteral("^superblock_\\d+_[0-9a-fA-F]{8}$"));
+    return rule.match(name).hasMatch();
+}
+
+// --- Versions --------------------------------------------------------------------------------
+
+QString SoftwareUpdater::versionFromText(const QString &text)
+{
+    static const QRegularExpression rule(QStringLiteral("V?(\\d+).(\\d+).(\\d+)-?(\\d+)?"));
+    const QRegularExpressionMatch m = rule.match(text);
+    if (!m.hasMatch())
+        return QStringLiteral("0.0.0-0");
+    QString v = m.captured(0);
+    v.remove(QLatin1Char('V'));
+    return v;
+}
+
+bool SoftwareUpdater::isNewerVersion(const QString &a, const QString &b)
+{
+    if (a == b)
+        return false;
+    static const QRegularExpression rule(QStringLiteral("^V?(\\d+).(\\d+).(\\d+)-?(\\d+)?"));
+    const QRegularExpressionMatch ma = rule.match(a);
+    const QRegularExpressionMatch mb = rule.match(b);
+    if (!ma.hasMatch() || !mb.hasMatch())
+        return false;
+    for (int i = 1; i <= 4; ++i) {
+        const qlonglong x = ma.captured(i).toLongLong();
+        const qlonglong y = mb.captured(i).toLongLong();
+        if (x != y)
+            return x > y;
+    }
+    return false;
+}
+
+// The first V, 1-2 digits, ".", 1-2 digits, ".", 1-2 digits in a binary file (as grep -oaE finds it).
+static QByteArray firstVersionText(const QByteArray &data)
+{
+    const int n = data.size();
+    auto digits = [&](int at) {
+        int k = 0;
+        while (k < 2 && at + k < n && data[at + k] >= '0' && data[at + k] <= '9')
+            ++k;
+        return k;
+    };
+    for (int i = data.indexOf('V'); i >= 0; i = data.indexOf('V', i + 1)) {
+        int p = i + 1;
+        bool ok = true;
+        for (int part = 0; part < 3 && ok; ++part) {
+            const int d = digits(p);
+            ok = d > 0;
+            p += d;
+            if (ok && part < 2) {
+                ok = p < n && data[p] == '.';
+                ++p;
+            }
+        }
+        if (ok)
+            return data.mid(i, p - i);
+    }
+    return QByteArray();
+}
+
+QString SoftwareUpdater::installedVersion()
+{
+    // The first V<d>.<d>.<d> text of the executable, read here rather than through a shell.
+    QString result = QStringLiteral("V0.0.0");
+    QFile exe(PlatformRoot::path(QStringLiteral("/opt/Vantrel/bin/Vantrel")));
+    if (!exe.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "Version grep failed: " << exe.errorString();
+        return result;
+    }
+    const QByteArray found = firstVersionText(exe.readAll());
+    if (found.isEmpty()) {
+        qDebug() << "Version grep failed: no version text in" << exe.fileName();
+        return result;
+    }
+    result = versionFromText(QString::fromLatin1(found));
+    qDebug().noquote() << "Version grep succeeded: " << result;
+    m_currentVersion = result;
+    return result;
+}
+
+bool SoftwareUpdater::isNewerThanInstalled(const QString &name)
+{
+    return isNewerVersion(versionFromText(name), installedVersion());
+}
+
+// --- Detection -------------------------------------------------------------------------------
+
+bool SoftwareUpdater::checkUSBForUpdates()
+{
+    USBDisk *disk = rm()->m_usbDisk;
+    qDebug() << "Checking for USB Updates: Mounting USB Drive";
+    if (!disk->mount()) {
+        qDebug() << "checkUSBForUpdates: Unable to mount disk!";
+        return false;
+    }
+    const QStringList found = QDir(PlatformRoot::usbMountPoint()).entryList({QStringLiteral("pyxenLineQ5Updates*.swu")});
+    qDebug() << "Potential Files Found:" << found;
+    m_updateFileName.clear();
+    for (const QString &name : found) {
+        if (!isPackageName(name)) {
+            qDebug().noquote() << "Passed over a file that is no update package:" << name;
+            continue;
+        }
+        if (!isNewerThanInstalled(name))
+            continue;
+        if (isNewerVersion(versionFromText(name), versionFromText(m_updateFileName))) {
+            m_updateFileName = name;
+            m_availableVersion = versionFromText(name);
+        }
+    }
+    // A second look must not list the same package twice (its members would be named twice).
+    if (!m_updateFileName.isEmpty() && !m_updateFiles.contains(m_updateFileName))
+        m_updateFiles.append(m_updateFileName);
+    bool answer = false;
+    if (!m_updateFiles.isEmpty()) {
+        listSuperblocks();
+        pruneAppliedSuperblocks();
+        answer = !m_superblocks.isEmpty();
+    }
+    disk->unmount();
+    return answer;
+}
+
+void SoftwareUpdater::listSuperblocks()
+{
+    m_superblocks.clear();
+    for (const QString &name : qAsConst(m_updateFiles)) {
+        if (!name.contains(QLatin1String(".swu")) || !isPackageName(name))
+            continue;
+        const CommandRunner::Result r = CommandRunner::run(
+            QStringLiteral("tar"), {QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("-f"), stickFile(name)}, 30000);
+        if (!r.ok()) {
+            qDebug().noquote() << "Peek in tar file failed: " << r.standardError;
+            qDebug().noquote() << r.standardOutput << r.standardError;
+            continue;
+        }
+        // One line a member: mode, owner, size, date, time, name. Only regular files with a
+        // superblock name are taken; everything else is passed over.
+        const QList<QByteArray> lines = r.standardOutput.split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (line.trimmed().isEmpty())
+                continue;
+            const QString member = QString::fromUtf8(fields.last());
+            const bool regular = fields.size() == 6 && fields.first().startsWith('-');
+            if (regular && isSuperblockName(member)) {
+                m_superblocks.append(member.toLatin1());
+            } else if (member != QLatin1String("README.txt")) {
+                qDebug().noquote() << "Passed over archive member:" << QString::fromUtf8(line);
+            }
+        }
+    }
+}
+
+QString SoftwareUpdater::superblockHash(const QString &name)
+{
+    static const QRegularExpression rule(QStringLiteral("superblock_\\d+_([a-fA-F0-9]+)"));
+    const QRegularExpressionMatch m = rule.match(name);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void SoftwareUpdater::pruneAppliedSuperblocks()
+{
+    const QString current = getCurrentOstreeHash().left(8);
+    int stop = -1;
+    for (int i = m_superblocks.size() - 1; i >= 0; --i) {
+        if (!m_superblocks.at(i).contains("superblock")) {
+            m_superblocks.removeAt(i);
+            continue;
+        }
+        if (!current.isEmpty() && superblockHash(QString::fromLatin1(m_superblocks.at(i))) == current) {
+            stop = i;
+            break;
+        }
+    }
+    if (stop >= 0) {
+        m_superblocks.erase(m_superblocks.begin(), m_superblocks.begin() + stop + 1);
+        if (!m_superblocks.isEmpty() && m_superblocks.first().isEmpty())
+            m_superblocks.removeFirst();
+    }
+}
+
+bool SoftwareUpdater::updatesAvailable()
+{
+    const bool a = checkUSBForUpdates();
+    if (a) {
+        m_usbUpdateAvailable = true;
+        extractReadme();
+    }
+    if (deploymentRequired()) {
+        m_deploymentRequired = true;
+        return true;
+    }
+    return a;
+}
+
+void SoftwareUpdater::extractReadme()
+{
+    rm()->m_usbDisk->mount();
+    emit statusUpdate(QStringLiteral("Extracting readme from USB."));
+    if (m_tarProcess) {
+        m_tarProcess->deleteLater();
+        m_tarProcess = nullptr;
+    }
+    if (!isPackageName(m_updateFileName))
+        return;
+    const QStringList args{QStringLiteral("-x"), QStringLiteral("-O"), QStringLiteral("-f"), stickFile(m_updateFileName),
+                           QStringLiteral("--"), QStringLiteral("README.txt")};
+    qDebug().noquote() << "Extracting readme file: " << QStringLiteral("tar ") + args.join(QLatin1Char(' '));
+    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("tar"), args, 30000);
+    if (r.ok()) {
+        QByteArray out = r.standardOutput;
+        const int zero = out.indexOf('\0');
+        if (zero >= 0)
+            out.truncate(zero);
+        m_readme = QString::fromUtf8(out).remove(QRegularExpression(QStringLiteral("README.txt$")));
+    } else {
+        qDebug().noquote() << "Extracting readme failed: " << r.standardError;
+        qDebug().noquote() << r.standardOutput << r.standardError;
+    }
+}
+
+// --- OSTree queries --------------------------------------------------------------------------
+
+QString SoftwareUpdater::getCurrentOstreeHash()
+{
+    const CommandRunner::Result r = CommandRunner::run(
+        QStringLiteral("ostree"), {QStringLiteral("rev-parse"), QStringLiteral("--repo=") + repoPath(), QStringLiteral("--"), Branch}, 3000);
+    if (!r.ok()) {
+        qDebug().noquote() << "OSTree Current Hash:" << r.standardError;
+        return QString();
+    }
+    return QString::fromUtf8(r.standardOutput.simplified());
+}
+
+QString SoftwareUpdater::deployedHash()
+{
+    // The default deployment, asked for by name: the first deployment reference in a listing
+    // is the rollback after any update.
+    QString error;
+    const QString hash = OstreeQuery::defaultDeployment(sysrootPath(), nullptr, &error);
+    if (hash.isEmpty())
+        qDebug().noquote() << "Get current hash function failed: " << error;
+    return hash;
+}
+
+bool SoftwareUpdater::deploymentRequired()
+{
+    const QString current = getCurrentOstreeHash().left(8);
+    const QString deployed = deployedHash().left(8);
+    qDebug().noquote() << "Current hash: " + current + " Deployed hash: " + deployed;
+    if (current == deployed) {
+        qDebug() << "Deployment not required";
+        return false;
+    }
+    qDebug() << "Deployment required";
+    return true;
+}
+
+QString SoftwareUpdater::ostreeVersion(const QString &repo)
+{
+    QStringList args{QStringLiteral("rev-parse"), QStringLiteral("--repo=") + repo, QStringLiteral("--"), Branch};
+    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), args, 2000);
+    if (!r.ok()) {
+        qDebug().noquote() << "OSTree Version Error:" << r.standardError;
+        return QString();
+    }
+    qDebug().noquote() << "OSTree Version: " << r.standardOutput;
+    return QString::fromUtf8(r.standardOutput);
+}
+
+// --- The update chain ------------------------------------------------------------------------
+
+void SoftwareUpdater::startStep(QProcess *&slot, const QString &command, const QStringList &arguments,
+                                void (SoftwareUpdater::*next)(int))
+{
+    if (slot) {
+        disconnect(slot, nullptr, this, nullptr);
+        slot->deleteLater();
+        slot = nullptr;
+    }
+    const quint64 gen = ++m_stepGeneration;
+    auto finish = [this, gen, next](int code) {
+        if (gen != m_stepGeneration)
+            return;
+        ++m_stepGeneration; // this step has ended
+        (this->*next)(code);
+    };
+    QProcess *p = CommandRunner::start(command, arguments, this);
+    slot = p;
+    if (!p) {
+        QTimer::singleShot(0, this, [finish]() { finish(-1); });
+        return;
+    }
+    connect(p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [finish](int code, QProcess::ExitStatus status) { finish(status == QProcess::NormalExit ? code : -1); });
+    // A program that cannot start reports no end: the step fails at once.
+    connect(p, &QProcess::errorOccurred, this, [this, finish, command](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        qDebug().noquote() << "Could not start" << command;
+        QTimer::singleShot(0, this, [finish]() { finish(-1); });
+    });
+    if (p->state() == QProcess::NotRunning && p->error() == QProcess::FailedToStart)
+        QTimer::singleShot(0, this, [finish]() { finish(-1); });
+}
+
+void SoftwareUpdater::updateSoftware()
+{
+    if (m_usbUpdateAvailable) {
+        rm()->setVersionStatusQml(QStringLiteral("Updating System"));
+        startProgressTimer();
+        m_superblockCount = m_superblocks.size();
+        if (m_superblocks.isEmpty()) {
+            // Everything was extracted and applied before: go on with what is left (the reset).
+            applyNextSuperblock(0);
+            return;
+        }
+        extractSuperblocks();
+    } else if (m_deploymentRequired) {
+        emit statusUpdate(QStringLiteral("Deploying update.  This will take several minutes."));
+        startProgressTimer();
+        deployNewImage();
+    } else {
+        // Nothing to do (a deployment failed before): say so and let the user remain.
+        emit detailedStatusUpdate(QStringLiteral("Nothing left to update."));
+        failUpdate();
+    }
+}
+
+void SoftwareUpdater::extractSuperblocks()
+{
+    rm()->m_usbDisk->mount();
+    emit statusUpdate(QStringLiteral("Extracting updates from USB."));
+    // A fresh folder of its own for each extraction, beside nothing else.
+    QTemporaryDir folder(m_workDir.absolutePath() + QStringLiteral("/superblocks-XXXXXX"));
+    folder.setAutoRemove(false);
+    m_extractDir = folder.isValid() ? folder.path() : QString();
+    QStringList args{QStringLiteral("-x"), QStringLiteral("-f"), stickFile(m_updateFileName),
+                     QStringLiteral("-C"), m_extractDir, QStringLiteral("--no-same-owner"),
+                     QStringLiteral("--no-same-permissions"), QStringLiteral("--no-recursion"), QStringLiteral("--")};
+    for (const QByteArray &entry : qAsConst(m_superblocks))
+        args.append(QString::fromLatin1(entry));
+    qDebug().noquote() << "Extracting needed superblocks: " << QStringLiteral("tar ") + args.join(QLatin1Char(' '));
+    if (m_extractDir.isEmpty() || !isPackageName(m_updateFileName)) {
+        QTimer::singleShot(0, this, [this]() { superblocksExtractedSlot(-1); });
+        return;
+    }
+    startStep(m_tarProcess, QStringLiteral("tar"), args, &SoftwareUpdater::superblocksExtractedSlot);
+}
+
+void SoftwareUpdater::superblocksExtractedSlot(int code)
+{
+    rm()->m_usbDisk->unmount();
+    if (code == 0) {
+        for (const QByteArray &entry : qAsConst(m_superblocks)) {
+            const QFileInfo file(m_extractDir + QLatin1Char('/') + QString::fromLatin1(entry));
+            if (!file.isFile() || file.isSymLink()) {
+                qDebug().noquote() << "Missing from the package:" << QString::fromLatin1(entry);
+                code = 1;
+            } else {
+                // No permissions from the archive: a delta is data, read and written by us only.
+                QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+            }
+        }
+    }
+    applyNextSuperblock(code);
+}
+
+void SoftwareUpdater::applyNextSuperblock(int code)
+{
+    if (code != 0) {
+        emit detailedStatusUpdate(QStringLiteral("Failed to copy updates from USB."));
+        failUpdate();
+        return;
+    }
+    m_superblocksExtracted = true;
+    while (!m_superblocks.isEmpty() && m_superblocks.first().isEmpty())
+        m_superblocks.removeFirst();
+    if (!m_superblocks.isEmpty()) {
+        ++m_updateStep;
+        emit statusUpdate(QStringLiteral("Applying update %1 of %2").arg(m_updateStep).arg(m_superblockCount));
+        m_currentSuperblock = m_superblocks.takeFirst();
+        const QString entry = QString::fromLatin1(m_currentSuperblock.constData());
+        m_targetHash = superblockHash(entry);
+        startStep(m_ostreeProcess, QStringLiteral("ostree"),
+                  {QStringLiteral("static-delta"), QStringLiteral("apply-offline"), QStringLiteral("--repo=") + repoPath(),
+                   QStringLiteral("--"), m_extractDir + QLatin1Char('/') + entry},
+                  &SoftwareUpdater::checkSuperblock);
+        qDebug().noquote() << "Applying superblock: " << entry;
+        emit detailedStatusUpdate(QStringLiteral("Applying superblock: %1").arg(entry));
+        return;
+    }
+    emit statusUpdate(QStringLiteral("Deploying latest update."));
+    if (m_targetHash.isEmpty()) {
+        failUpdate();
+        qDebug() << "OStree update: Failed due to lack of hash to switch to";
+        return;
+    }
+    startStep(m_ostreeProcess, QStringLiteral("ostree"),
+              {QStringLiteral("reset"), QStringLiteral("--repo=") + repoPath(), QStringLiteral("--"), Branch, m_targetHash},
+              &SoftwareUpdater::updateSuperblocksApplied);
+}
+
+void SoftwareUpdater::checkSuperblock(int code)
+{
+    if (code != 0) {
+        failUpdate();
+        qDebug() << "Ostree Update: Apply Delta failed with error code: " << code;
+        emit detailedStatusUpdate(QStringLiteral("Ostree Update: Apply Delta failed with error code: %1").arg(code));
+        m_targetHash.clear();
+        return;
+    }
+    emit statusUpdate(QStringLiteral("Checking superblock signature..."));
+    // The signature is checked by libostree against the keys trusted for the remote; no text
+    // of the commit (its message is the package's own) takes part in the decision.
+    QString error;
+    const QString commit = OstreeQuery::commitByPrefix(repoPath(), m_targetHash, &error);
+    if (commit.isEmpty()) {
+        failUpdate();
+        qDebug().noquote() << "Ostree Update: Failed because ostree show " + m_targetHash + " timed out" << error;
+        emit statusUpdate(QStringLiteral("Ostree Update: Failed because ostree show %1 timed out.").arg(m_targetHash));
+        m_targetHash.clear();
+        return;
+    }
+    if (!OstreeQuery::verifyCommit(repoPath(), commit, Remote, &error)) {
+        emit statusUpdate(QStringLiteral("Superblock application failed.  Exiting."));
+        failUpdate();
+        qDebug().noquote() << "Ostree Update: Missing signature on hash:" << m_targetHash << error;
+        emit detailedStatusUpdate(error);
+        m_targetHash.clear();
+        return;
+    }
+    m_targetHash = commit;
+    emit statusUpdate(QStringLiteral("Superblock was applied successfully."));
+    applyNextSuperblock(0);
+}
+
+void SoftwareUpdater::updateSuperblocksApplied(int code)
+{
+    if (code != 0) {
+        failUpdate();
+        qDebug().noquote() << "Ostree update: Failed to reset branch to: " << m_targetHash;
+        emit statusUpdate(QStringLiteral("Ostree update: Failed to reset branch to: %1").arg(m_targetHash));
+        return;
+    }
+    deployNewImage();
+}
+
+void SoftwareUpdater::deployNewImage()
+{
+    QString osName;
+    QString error;
+    OstreeQuery::defaultDeployment(sysrootPath(), &osName, &error);
+    QStringList args{QStringLiteral("admin"), QStringLiteral("deploy"), QStringLiteral("--sysroot=") + sysrootPath()};
+    if (!osName.isEmpty())
+        args.append(QStringLiteral("--os=") + osName);
+    args.append(Branch);
+    startStep(m_ostreeProcess, QStringLiteral("ostree"), args, &SoftwareUpdater::newImageDeployed);
+    emit statusUpdate(QStringLiteral("Deploying new image."));
+}
+
+void SoftwareUpdater::newImageDeployed(int code)
+{
+    if (m_ostreeProcess) {
+        m_ostreeProcess->deleteLater();
+        m_ostreeProcess = nullptr;
+    }
+    m_deploymentRequired = false;
+    if (code == 0) {
+        emit softwareUpdateCompleted(true);
+        rm()->setVersionStatusQml(QStringLiteral("Rebooting System"));
+        emit statusUpdate(QStringLiteral("Rebooting System"));
+        rm()->reboot();
+        return;
+    }
+    failUpdate();
+    qDebug() << "Ostree update: Failed to deploy";
+}
+
+void SoftwareUpdater::failUpdate()
+{
+    m_superblocksExtracted = false;
+    rm()->setVersionStatusQml(QStringLiteral("System Update Failed"));
+    stopProgressTimer();
+    rm()->setVersionProgressQml(0);
+    emit softwareUpdateCompleted(false);
+    emit statusUpdate(QStringLiteral("System update failed."));
+}
+
+// --- Progress --------------------------------------------------------------------------------
+
+void SoftwareUpdater::startProgressTimer()
+{
+    rm()->setVersionProgressQml(0);
+    if (m_progressTimer)
+        m_progressTimer->deleteLater();
+    m_progressTimer = new QTimer(this);
+    m_progress = 0;
+    connect(m_progressTimer, &QTimer::timeout, this, &SoftwareUpdater::updateOSTreeOfflineProgess);
+    m_progressTimer->start(500);
+}
+
+void SoftwareUpdater::updateOSTreeOfflineProgess()
+{
+    m_progress = static_cast<quint8>((m_progress + 5) % 256);
+    if (m_progress > 99)
+        m_progress = 0;
+    rm()->setVersionProgressQml(m_progress);
+}
+
+void SoftwareUpdater::stopProgressTimer()
+{
+    rm()->setVersionProgressQml(0);
+    m_progress = 0;
+    if (m_progressTimer) {
+        disconnect(m_progressTimer, &QTimer::timeout, this, &SoftwareUpdater::updateOSTreeOfflineProgess);
+        m_progressTimer->stop();
+    }
+}

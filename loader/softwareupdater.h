@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QProcess;
+class QTimer;
+
+// Finds a newer system package on the stick and installs its signed OSTree static deltas.
+class SoftwareUpdater : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SoftwareUpdater(QObject *parent = nullptr);
+    ~SoftwareUpdater() override;
+
+    // Name rules: only these names are ever handed to tar or ostree.
+    static bool isPackageName(const QString &name);
+    static bool isSuperblockName(const QString &name);
+
+    bool deploymentRequired();
+    QString getCurrentOstreeHash();
+    QString deployedHash();
+    QString ostreeVersion(const QString &repo);
+    QString installedVersion();
+    bool isNewerThanInstalled(const QString &name);
+    static QString versionFromText(const QString &text);
+    static bool isNewerVersion(const QString &a, const QString &b);
+    void listSuperblocks();
+    void pruneAppliedSuperblocks();
+    static QString superblockHash(const QString &name);
+
+    QString readmeText() const { return m_readme; }
+    QString availableVersion() const { return m_availableVersion; }
+    QString currentVersion() const { return m_currentVersion; }
+    QList<QByteArray> superblocks() const { return m_superblocks; }
+    bool superblocksExtracted() const { return m_superblocksExtracted; }
+    // The folder the last extraction wrote to (empty before the first).
+    QString extractionFolder() const { return m_extractDir; }
+
+    static QString repoPath();
+    static QString sysrootPath();
+
+signals:
+    void softwareUpdateCompleted(bool);
+    void detailedStatusUpdate(QString);
+    void statusUpdate(QString);
+
+public slots:
+    void updateSoftware();
+    bool checkUSBForUpdates();
+    void updateSuperblocksApplied(int code);
+    void applyNextSuperblock(int code);
+    void checkSuperblock(int code);
+    void deployNewImage();
+    void newImageDeployed(int code);
+    void updateOSTreeOfflineProgess();
+    void extractReadme();
+    bool updatesAvailable();
+
+private:
+    void extractSuperblocks();
+    void superblocksExtractedSlot(int code);
+    void failUpdate();
+    void startProgressTimer();
+    void stopProgressTimer();
+    // Starts one step of the chain; its end (or its failure to start) calls next exactly once.
+    void startStep(QProcess *&slot, const QString &command, const QStringList &arguments,
+                   void (SoftwareUpdater::*next)(int));
+
+    QStringList m_updateFiles;
+    QProcess *m_tarProcess = nullptr;
+    QString m_updateFileName;
+    bool m_deploymentRequired = false;
+    QDir m_workDir;
+    QList<QByteArray> m_superblocks;
+    QByteArray m_currentSuperblock;
+    QString m_targetHash;
+    QString m_currentVersion;
+    QString m_availableVersion;
+    int m_updateStep = 0;
+    int m_superblockCount = 0;
+    QString m_readme;
+    bool m_usbUpdateAvailable = false;
+    QProcess *m_ostreeProcess = nullptr;
+    QTimer *m_progressTimer = nullptr;
+    quint8 m_progress = 0;
+    bool m_superblocksExtracted = false;
+    QString m_extractDir;
+    quint64 m_stepGeneration = 0;
+};

@@ -1,0 +1,95 @@
+import QtQuick 2.9
+import "../Background"
+import "../Buttons"
+import "../CustomComponent"
+import "CalibrationKind.js" as CalibrationKind
+
+// The first page of every calibration point: rinse, place the electrode into the solution and
+// tap Start, which starts the stirrer and the meter's evaluation of the point.
+MainContentBackground {
+    id: page
+    objectName: "Calibrate Electrode"
+    width: 550
+    visible: false
+    color: colors.azureColor
+    header3Text: qsTr("Calibrate Electrode") + ls.translatedText
+
+    property alias calibrationText: calibrationText
+    property alias startButton: startButton
+    property alias stirComponent: stirComponent
+
+    readonly property string rinseText: qsTr("Rinse electrode, place into\n calibration solution and tap\n the Start button.") + ls.translatedText
+    readonly property string makeSureText: qsTr("Make sure the electrode is in your\n calibration solution before pressing\n the start calibration button below.") + ls.translatedText
+
+    function updateHeader() {
+        if (!dm.calibrationModel)
+            return
+        var k = CalibrationKind.ofRecord(dm.calibrationModel)
+        if (k.kind === "pH")
+            header3Text = qsTr("Calibrate pH") + ls.translatedText
+        else if (k.kind === "Redox")
+            header3Text = qsTr("Calibrate RmV") + ls.translatedText
+        else if (k.kind === "ISE")
+            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+    }
+
+    function changeText() {
+        if (currentStack === measureStack) {
+            if (measurement.isATC)
+                calibrationText.text = makeSureText
+            else
+                calibrationText.text = measurement.readMode === "pH" ? rinseText : makeSureText
+        } else {
+            calibrationText.text = electrode.electrodeType === "pH" ? rinseText : makeSureText
+        }
+    }
+
+    function start() {
+        measure03.resetButtons()
+        electrodeCalibrationProcessStack.resetmeasureByElectrodeType()
+        measure03.updateHeader()
+        tc.qmlStartStirrer()
+        tc.qmlSetStirSpeed(dm.qmlStirSpeed)
+        mc.qmlStartCalPoint()
+        currentDynamicContent.push(measure03)
+    }
+
+    Text {
+        id: calibrationText
+        objectName: "calibrationText"
+        x: 40
+        y: 130
+        width: 470
+        height: 200
+        text: ""
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 26
+        color: colors.arsenicColor
+    }
+
+    StartButton {
+        id: startButton
+        objectName: "startButton"
+        x: 110
+        y: 400
+        width: 230
+        height: 60
+        text: qsTr("Start") + ls.translatedText
+        onClicked: page.start()
+    }
+
+    StirComponent {
+        id: stirComponent
+        x: 360
+        y: 400
+        width: 80
+        height: 60
+        visible: true
+        onSwitchedOn: tc.qmlStartStirrer()
+        onSwitchedOff: tc.qmlStopStirrer()
+        onSpeedSelected: tc.qmlSetStirSpeed(speed)
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import "../Background"
+import "../Buttons"
+
+// A value typed on the numeric keypad of a calibration page: a label beside the keypad, a display
+// that each key appends to, delete, Save and an error line under the keypad. The member page
+// checks the text on Save (`saveRequested`) and answers with refuse(message) or its own action.
+MainContentBackground {
+    id: keypadPage
+    width: 550
+    color: colors.azureColor
+
+    property string fieldLabel: ""
+    property alias textEdit2: display.text
+    property alias errorMsg: errorMessage
+    property alias displayBox: displayBox
+    property alias colorChangeTimer: colorChangeTimer
+    property string labelText: display.text
+
+    signal saveRequested(string text)
+
+    function append(character) {
+        display.text = display.text + character
+    }
+
+    function deleteLast() {
+        errorMessage.visible = false
+        if (display.text.length > 0)
+            display.text = display.text.substring(0, display.text.length - 1)
+    }
+
+    // The display border turns red for one timer interval.
+    function flashBorder() {
+        displayBox.border.color = colors.redColor
+        colorChangeTimer.restart()
+    }
+
+    // A refused entry: the red border and, when given, the message under the keypad.
+    function refuse(message) {
+        flashBorder()
+        if (message !== undefined && message !== "") {
+            errorMessage.text = message
+            errorMessage.visible = true
+        }
+    }
+
+    Timer {
+        id: colorChangeTimer
+        interval: 240
+        repeat: false
+        onTriggered: displayBox.border.color = colors.whiteColor
+    }
+
+    Text {
+        id: label
+        x: 28
+        y: 150
+        width: 170
+        height: 90
+        text: keypadPage.fieldLabel
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 21
+        color: colors.arsenicColor
+    }
+
+    Rectangle {
+        id: keypadFrame
+        x: 214
+        y: 92
+        width: 290
+        height: 288
+        radius: 10
+        color: colors.zirconColor
+
+        Rectangle {
+            id: displayBox
+            x: 15
+            y: 14
+            width: 260
+            height: 58
+            radius: 8
+            color: colors.whiteColor
+            border.width: 2
+            border.color: colors.whiteColor
+
+            Label {
+                id: display
+                objectName: "keypadDisplay"
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                text: ""
+                clip: true
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                font.family: robotoRegular.name
+                font.pixelSize: 34
+                color: colors.summerSkyColor
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: errorMessage.visible = false
+            }
+        }
+
+        Column {
+            x: 15
+            y: 84
+            spacing: 8
+        Grid {
+            id: keys
+            columns: 4
+            spacing: 8
+            Repeater {
+                model: ["7", "8", "9", "", "4", "5", "6", ".", "1", "2", "3", "-"]
+                delegate: Item {
+                    width: 59
+                    height: 42
+                    KeypadButton {
+                        visible: modelData !== ""
+                        objectName: "key" + modelData
+                        anchors.fill: parent
+                        text: modelData
+                        font.pixelSize: 21
+                        onClicked: keypadPage.append(modelData)
+                    }
+                    Button {
+                        id: deleteKey
+                        objectName: "keyDelete"
+                        visible: modelData === ""
+                        anchors.fill: parent
+                        onClicked: keypadPage.deleteLast()
+                        background: Rectangle {
+                            radius: 5
+                            color: deleteKey.pressed ? colors.summerSkyColor : colors.solitudeColor
+                        }
+                        contentItem: Item {
+                            Image {
+                                anchors.centerIn: parent
+                                width: 30
+                                height: 22
+                                fillMode: Image.PreserveAspectFit
+                                source: paths.deleteIcon
+                                opacity: deleteKey.pressed ? 0.6 : 1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 8
+            KeypadButton {
+                objectName: "key0"
+                width: 59
+                height: 42
+                text: "0"
+                font.pixelSize: 21
+                onClicked: keypadPage.append("0")
+            }
+            KeypadButton {
+                id: saveKey
+                objectName: "keySave"
+                width: 59 * 3 + 16
+                height: 42
+                text: qsTr("Save") + ls.translatedText
+                font.pixelSize: 21
+                onClicked: keypadPage.saveRequested(display.text)
+            }
+        }
+        }
+    }
+
+    Label {
+        id: errorMessage
+        x: 214
+        y: 384
+        width: 300
+        height: 22
+        visible: false
+        text: ""
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 15
+        color: colors.orangepeelColor
+    }
+}
