@@ -11,7 +11,8 @@ PopupBackground {
 
     property alias returnHomeButton: returnHomeButton
     property alias message: messageText.text
-    property int condition: -1
+    // The code of the texts shown; -1 before the first change.
+    property int code: -1
 
     // Titles and messages by code, in English; shown through the translation catalog.
     readonly property var texts: [
@@ -60,7 +61,7 @@ PopupBackground {
         console.log("ExportImportErrorPopUp.changeText", code)
         if (typeof code !== "number" || Math.floor(code) !== code || code < 0 || code >= texts.length)
             return
-        condition = code
+        popupBackground.code = code
         title = qsTr(texts[code][0]) + ls.translatedText
         messageText.text = qsTr(texts[code][1]) + ls.translatedText
     }
