@@ -444,6 +444,8 @@ public slots:
     void getMethodLogListFromDB();
     // Copies the newest standardisation record of method `from` to method `to`.
     void copyStandardization(int from, int to);
+    // An export has ended: forgets the names of the log files it wrote.
+    void exportCompleted() { m_exportedFiles.clear(); }
 
     // Starts the load of one log list: "TITRATION", "STANDARDIZATION", "CALIBRATION" or
     // "MEASUREMENT". The list is emptied at once; its former entries are freed when the load
@@ -505,6 +507,7 @@ private:
     QList<MethodModel *> m_methods;
     QList<MethodModel *> m_methodLogList;
     int m_methodCount = 0;
+    QStringList m_exportedFiles;
 
     // ======================================================================================
     // Log files and report controller

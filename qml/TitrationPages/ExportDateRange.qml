@@ -1,11 +1,95 @@
 import QtQuick 2.9
-import "../Background"
+import "../Buttons"
+import "../TimeDateLang"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-PopupBackground {
-    id: page
+// The From or To date of a custom range on the log export or print page, picked on the
+// kit's date picker and handed back as "yyyy-MM-dd".
+Rectangle {
+    id: popup
     objectName: "ExportDateRange"
+    width: 640
+    height: 480
+    color: colors.azureColor
     visible: false
-    title: "ExportDateRange"
+
+    property alias successPopUp: popup
+    property alias setDateButton: setDateButton
+    property alias datePage: datePage
+    // True while the print page opened the popup.
+    property bool printLog: false
+
+    function buttonName(select) {
+        if (select === 1)
+            setDateButton.text = qsTr("Set From Date") + ls.translatedText
+        else if (select === 2)
+            setDateButton.text = qsTr("Set To Date") + ls.translatedText
+    }
+
+    function sysDate() {
+        var month = datePage.engMonths.indexOf(datePage.selectedMonth)
+        return new Date(parseInt(datePage.selectedYear, 10), month, parseInt(datePage.selectedDate, 10))
+    }
+
+    function setDate() {
+        var text = Qt.formatDate(sysDate(), "yyyy-MM-dd")
+        if (printLog)
+            printLogScreen.changeDates(text)
+        else
+            exportLogScreen.changeDates(text)
+        hidePopup()
+        printLog = false
+    }
+
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Text {
+        x: 20
+        y: 25
+        width: 300
+        height: 24
+        text: qsTr("Export Date Range") + ls.translatedText
+        color: colors.arsenicColor
+        font.family: robotoRegular.name
+        font.pixelSize: 21
+    }
+
+    DatePage {
+        id: datePage
+        width: 379
+        height: 230
+        anchors.centerIn: parent
+    }
+
+    PopupButton {
+        id: setDateButton
+        objectName: "setDateButton"
+        x: 210
+        y: 404
+        width: 220
+        height: 60
+        text: qsTr("Set From Date") + ls.translatedText
+        onClicked: popup.setDate()
+    }
+
+    Image {
+        x: 586
+        y: 20
+        width: 34
+        height: 34
+        source: "../assets/Icons_Misc/Icon_CloseWindow.png"
+    }
+
+    MouseArea {
+        objectName: "dateRangeCloseArea"
+        x: 550
+        y: 0
+        width: 90
+        height: 90
+        onClicked: {
+            popup.printLog = false
+            hidePopup()
+        }
+    }
 }

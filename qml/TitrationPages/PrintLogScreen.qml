@@ -1,17 +1,7 @@
-import QtQuick 2.9
-import "../Background"
+import "../CustomComponent"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-PopupBackground {
-    id: page
+// The log print page: chosen log records on the receipt printer.
+LogTransferPage {
     objectName: "PrintLogScreen"
-    visible: false
-    title: "PrintLogScreen"
-
-    property int loadedIndex: -1
-    function loadModelData(index) {
-        console.log("PrintLogScreen.loadModelData", index)
-        loadedIndex = index
-    }
+    printMode: true
 }

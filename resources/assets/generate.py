@@ -76,6 +76,7 @@ ICONS = [
     ("Images/Info_NotSelected.png", "information-outline", GREY, 49, 49),
     ("Images/Button_Icon_Edit_White.png", "pencil", WHITE, 40, 40),
     ("Images/Button_Icon_Checkmark_White.png", "check", WHITE, 40, 40),
+    ("Images/Calendar_EventLogExport.png", "calendar-month-outline", SKY, 30, 30),
     ("Images/KeyBoard_DeleteIcon.png", "backspace-outline", ARSENIC, 40, 30),
     ("Images/Close_X_Icon_Blue.png", "close", SKY, 36, 36),
     ("Images/Button_Icon_Play_blue.png", "play", SKY, 40, 40),

@@ -642,10 +642,12 @@ bool MethodModel::newTitration()
     return true;
 }
 
-void MethodModel::listToDb(const QVariantList &ids)
+int MethodModel::listToDb(const QVariantList &ids)
 {
     if (!createTables())
-        return;
+        return 0;
+    int stored = 0;
+    int room = MaxStoredMethods - storedMethodCount();
     for (const QVariant &v : ids) {
         const int wanted = v.toInt();
         if (wanted == 0)
@@ -653,6 +655,10 @@ void MethodModel::listToDb(const QVariantList &ids)
         for (MethodModel *m : qAsConst(m_methods)) {
             if (m->id() != wanted)
                 continue;
+            if (room <= 0) {
+                qWarning().noquote() << "MethodModel: the library is full, not installing" << m->methodName();
+                continue;
+            }
             m->setMethodName(uniqueName(m->methodName()));
             qDebug().noquote() << "===================Methods Getting Installed======================";
             Transaction transaction;
@@ -666,10 +672,15 @@ void MethodModel::listToDb(const QVariantList &ids)
                 p->setId(0);
                 ok = p->storeForMethod(false);
             }
-            if (!ok || !transaction.commit())
+            if (!ok || !transaction.commit()) {
                 qWarning().noquote() << "MethodModel: installing" << m->methodName() << "failed";
+                continue;
+            }
+            ++stored;
+            --room;
         }
     }
+    return stored;
 }
 
 bool MethodModel::saveMethodList(const QString &suffix)

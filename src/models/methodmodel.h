@@ -47,6 +47,8 @@ class MethodModel : public QObject
 public:
     // The method that stands for "no stored method"; every method list leaves it out.
     static constexpr int ReservedId = 99999;
+    // The library holds at most this many methods (99999 not counted).
+    static constexpr int MaxStoredMethods = 10;
 
     explicit MethodModel(QObject *parent = nullptr);
     ~MethodModel() override;
@@ -140,8 +142,9 @@ public slots:
     int copyMethod(int id, const QString &name);
     // Makes the current identifier's record a fresh method with default setups.
     bool newTitration();
-    // Installs the listed staged methods under new identifiers and unique names.
-    void listToDb(const QVariantList &ids);
+    // Installs the listed staged methods under new identifiers and unique names, never
+    // beyond the library's MaxStoredMethods; returns how many it stored.
+    int listToDb(const QVariantList &ids);
     void installAllMethods();
 
 signals:

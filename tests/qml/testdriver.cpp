@@ -178,6 +178,37 @@ bool TestDriver::makeFifo(const QString &path) const
            && mkfifo(QFile::encodeName(full).constData(), 0600) == 0;
 }
 
+QStringList TestDriver::listFiles(const QString &path) const
+{
+    const QString full = inside(path);
+    if (full.isEmpty())
+        return {};
+    return QDir(full).entryList(QDir::Files, QDir::Name);
+}
+
+bool TestDriver::openPrinter(const QString &path)
+{
+    const QString full = inside(path);
+    if (full.isEmpty() || !QDir().mkpath(QFileInfo(full).absolutePath()))
+        return false;
+    m_printer.reset(new PtyLine);
+    return m_printer->open(full);
+}
+
+QString TestDriver::printerOutput()
+{
+    return m_printer ? QString::fromLatin1(m_printer->received()) : QString();
+}
+
+void TestDriver::closePrinter()
+{
+    if (!m_printer)
+        return;
+    m_printer->unlink();
+    m_printer->close();
+    m_printer.reset();
+}
+
 bool TestDriver::removeFile(const QString &path) const
 {
     const QString full = inside(path);

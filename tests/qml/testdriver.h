@@ -5,9 +5,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+#include "ptyline.h"
+
 #include <functional>
+#include <memory>
 
 class SlaveSimHarness;
 
@@ -48,6 +52,13 @@ public:
     // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
     Q_INVOKABLE bool makeFifo(const QString &path) const;
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    // The names of the files in a folder under the root, sorted; empty when there is none.
+    Q_INVOKABLE QStringList listFiles(const QString &path) const;
+    // A receipt printer: a pseudo-terminal linked at `path` under the root ("dev/ttyPOS");
+    // printerOutput() is what reached it since the last call; closePrinter() pulls it.
+    Q_INVOKABLE bool openPrinter(const QString &path);
+    Q_INVOKABLE QString printerOutput();
+    Q_INVOKABLE void closePrinter();
 
     // A statement on the back end's database (fixtures and read-back): true when it ran.
     Q_INVOKABLE bool sqlExec(const QString &statement);
@@ -74,5 +85,6 @@ private:
     QString m_root;
     SlaveSimHarness *m_simulator;
     std::function<void(QObject *)> m_connector;
+    std::unique_ptr<PtyLine> m_printer;
     QObject *m_testCatalog = nullptr;
 };

@@ -96,6 +96,7 @@ private slots:
     void missingSetupRowsLoadDefaults();
     void newTitration();
     void installStagedMethods();
+    void installStopsAtTheLibraryLimit();
     void stagedListSavedUnderItsIds();
     void storedConcentrationAndBlank();
     void blankConcentrationHandOver();
@@ -467,7 +468,7 @@ void TstMethodModel::installStagedMethods()
     MethodModel m;
     m.loadMethodList(QStringLiteral("_import"));
     QCOMPARE(m.importedMethodCount(), 2);
-    m.listToDb({0, 12345, QStringLiteral("7")});
+    QCOMPARE(m.listToDb({0, 12345, QStringLiteral("7")}), 1);
     QCOMPARE(MethodModel::storedMethodCount(), before + 1);
     MethodModel *acid = m.methods().at(0);
     QCOMPARE(acid->methodName(), QStringLiteral("Acid~2"));
@@ -485,6 +486,29 @@ void TstMethodModel::installStagedMethods()
     QCOMPARE(MethodModel::storedMethodCount(), before + 3);
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Base")));
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Acid~3")));
+}
+
+void TstMethodModel::installStopsAtTheLibraryLimit()
+{
+    // Eight stored, three staged and all three asked for: two fit, the third is left out.
+    MethodModel stored;
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(stored.saveMethodValues(QStringLiteral("Kept %1").arg(i)));
+    QVERIFY(MethodModel::createTables(QStringLiteral("_import")));
+    QSqlQuery q;
+    for (int id = 21; id <= 23; ++id)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_import (id, methodName) VALUES (%1, 'Staged %1')").arg(id)));
+    MethodModel m;
+    m.loadMethodList(QStringLiteral("_import"));
+    QCOMPARE(m.importedMethodCount(), 3);
+    QCOMPARE(m.listToDb({21, 22, 23}), 2);
+    QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
+    QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 21")));
+    QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 22")));
+    QVERIFY(!MethodModel::isNameTaken(QStringLiteral("Staged 23")));
+    // A full library takes none.
+    QCOMPARE(m.listToDb({23}), 0);
+    QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
 }
 
 void TstMethodModel::stagedListSavedUnderItsIds()

@@ -1,0 +1,257 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+
+// Methods offered by a stick plugged in on the home screen: the question decided from the
+// files read into memory, nothing stored before "Install Selected", names made unique, the
+// library's limit read afresh, and a success text only after every chosen method was stored.
+TestCase {
+    name: "InstallMethods"
+    when: windowShown
+    property var window: null
+    property var detection: null
+    property var install: null
+    property var progress: null
+    property var complete: null
+    property var sideBar: null
+
+    SignalSpy { id: detached; target: usbHandler; signalName: "usbDiskDetached" }
+
+    function tableCounts() {
+        var tables = testDriver.sqlRows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+        var counts = []
+        for (var i = 0; i < tables.length; ++i) {
+            var name = tables[i].name !== undefined ? tables[i].name : tables[i][0]
+            var rows = testDriver.sqlRows("SELECT COUNT(*) AS n FROM \"" + name + "\"")
+            counts.push(name + "=" + JSON.stringify(rows[0]))
+        }
+        return counts.join(";")
+    }
+
+    function storedNames() {
+        var rows = testDriver.sqlRows("SELECT methodName FROM methodSetupTable WHERE id != 99999 ORDER BY methodName")
+        var names = []
+        for (var i = 0; i < rows.length; ++i)
+            names.push(rows[i].methodName !== undefined ? rows[i].methodName : rows[i][0])
+        return names
+    }
+
+    function plugOut() {
+        if (!rm.usbIsReady)
+            return
+        verify(testDriver.removeFile("dev/sda1"))
+        detached.wait(5000)
+        compare(rm.usbIsReady, false)
+    }
+
+    function plugIn() {
+        verify(testDriver.makeFifo("dev/sda1"))
+        tryCompare(rm, "usbIsReady", true, 5000)
+    }
+
+    function rows() {
+        return PageTest.findAll(install, "installMethodRow")
+    }
+
+    function row(name) {
+        var all = rows()
+        for (var i = 0; i < all.length; ++i)
+            if (all[i].methodName === name)
+                return all[i]
+        return null
+    }
+
+    function deleteStored(name) {
+        verify(testDriver.sqlExec("DELETE FROM methodSetupTable WHERE methodName = '" + name + "'"))
+    }
+
+    // Home screen, stick in: the question about a second later; the tables as before.
+    function askOnHomeScreen() {
+        window.hidePopup()
+        plugOut()
+        compare(window.currentStack.objectName, "titrationStack")
+        var before = tableCounts()
+        plugIn()
+        tryCompare(detection, "visible", true, 4000)
+        compare(window.currentPopup, detection)
+        compare(tableCounts(), before)
+        return before
+    }
+
+    function initTestCase() {
+        setup.isDataUpdated = true
+        window = PageTest.createMainWindow(this)
+        testDriver.connectMainWindow(window)
+        window.show()
+        detection = PageTest.find(window, "USBDetectionPopUp")
+        install = PageTest.find(window, "InstallMethodsPopUp")
+        progress = PageTest.find(window, "InstallProgressPopUp")
+        complete = PageTest.find(window, "InstallationCompletePopUp")
+        sideBar = PageTest.find(window, "sideBar")
+        verify(detection && install && progress && complete && sideBar)
+        // Two methods written to a stick; "Base" then forgotten here, "Acid" kept.
+        verify(method.saveMethodValues("Acid", ""))
+        verify(method.saveMethodValues("Base", ""))
+        verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
+        plugIn()
+        wait(1500)
+        window.hidePopup()
+        verify(rm.methodExport() >= 1)
+        verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Base.json").indexOf("Base") > 0)
+        deleteStored("Base")
+        compare(storedNames(), ["Acid"])
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function test_1_questionTimingAndNo() {
+        window.hidePopup()
+        plugOut()
+        var before = tableCounts()
+        plugIn()
+        wait(700)
+        compare(detection.visible, false)        // not before the second has passed
+        tryCompare(detection, "visible", true, 2000)
+        compare(method.importedMethodCount, 2)
+        compare(tableCounts(), before)
+        detection.noButton.clicked()
+        compare(detection.visible, false)
+        wait(700)
+        compare(install.visible, false)
+        compare(tableCounts(), before)
+    }
+
+    function test_2_yesThenCancelStoresNothing() {
+        var before = askOnHomeScreen()
+        detection.yesButton.clicked()
+        wait(200)
+        compare(install.visible, false)         // the half-second pause
+        tryCompare(install, "visible", true, 1000)
+        compare(rows().length, 2)
+        compare(install.error.visible, false)
+        for (var i = 0; i < rows().length; ++i)
+            compare(rows()[i].checked, false)
+        // Install Selected with nothing ticked: the error line, the popup stays.
+        install.installSelectedButton.clicked()
+        compare(install.error.visible, true)
+        compare(install.visible, true)
+        row("Base").toggle()
+        install.cancelButton.clicked()
+        compare(install.visible, false)
+        wait(800)
+        compare(progress.visible, false)
+        compare(tableCounts(), before)
+        // Cancel during the bar's climb stores nothing either.
+        window.hidePopup()
+        install.open()
+        row("Base").toggle()
+        install.installSelectedButton.clicked()
+        tryCompare(progress, "visible", true, 1000)
+        wait(500)
+        progress.cancelButton.clicked()
+        compare(progress.visible, false)
+        wait(2500)
+        compare(tableCounts(), before)
+        compare(complete.visible, false)
+    }
+
+    function test_3_installUnderAUniqueName() {
+        askOnHomeScreen()
+        detection.yesButton.clicked()
+        tryCompare(install, "visible", true, 1000)
+        dm.getMethodsFromDB()
+        compare(install.room, 10 - dm.methodCount)
+        row("Acid").toggle()
+        compare(install.a[0] > 0, true)
+        install.installSelectedButton.clicked()
+        compare(install.error.visible, false)
+        tryCompare(progress, "visible", true, 1000)
+        compare(storedNames(), ["Acid"])      // nothing stored while the bar climbs
+        tryCompare(complete, "visible", true, 4000)
+        compare(storedNames(), ["Acid", "Acid~1"])
+        compare(progress.installedAll, true)
+        complete.returnHomeButton.clicked()
+        compare(complete.visible, false)
+        deleteStored("Acid~1")
+    }
+
+    // The limit line and the box limit come from the count as stored now, not as last loaded.
+    function test_4_limitReadAfresh() {
+        dm.getMethodsFromDB()
+        var loaded = dm.methodCount
+        for (var i = 0; i < 8; ++i)
+            verify(method.saveMethodValues("Extra " + i, ""))
+        var stored = storedNames().length
+        compare(stored, loaded + 8)
+        window.hidePopup()
+        install.open()
+        compare(install.room, 10 - stored)
+        verify(PageTest.find(install, "installMethodsLimit").text.indexOf(String(10 - stored)) > 0)
+        var all = rows()
+        compare(all.length, 2)
+        all[0].toggle()
+        all[1].toggle()
+        compare(all[0].checked, true)
+        compare(all[1].checked, false)           // beyond the room left: unticked at once
+        compare(install.chosenCount(), 1)
+        install.cancelButton.clicked()
+    }
+
+    // A library that fills up before the bar is full: nothing is stored and the failure shows.
+    function test_5_failedInstallationIsReported() {
+        window.hidePopup()
+        install.open()
+        compare(install.room, 1)
+        row("Base").toggle()
+        install.installSelectedButton.clicked()
+        tryCompare(progress, "visible", true, 1000)
+        verify(method.saveMethodValues("Late", ""))
+        var result = null
+        tryVerify(function () { return window.currentPopup !== progress && window.currentPopup !== null
+                                        && window.currentPopup.visible }, 4000)
+        result = window.currentPopup
+        compare(result.objectName, "ExportImportErrorPopUp")
+        compare(result.message, "Methods could not be installed")
+        compare(complete.visible, false)
+        compare(storedNames().indexOf("Base"), -1)
+        window.hidePopup()
+        for (var i = 0; i < 8; ++i)
+            deleteStored("Extra " + i)
+        deleteStored("Late")
+    }
+
+    // Begun in the method library: its list reloaded and "Import Process Completed".
+    function test_6_fromTheLibrary() {
+        window.hidePopup()
+        sideBar.switchToMethods(true)
+        verify(window.currentStack.objectName !== "titrationStack")
+        install.open()
+        row("Base").toggle()
+        install.installSelectedButton.clicked()
+        tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp"
+                                        && window.currentPopup.visible }, 4000)
+        compare(window.currentPopup.message, "Import Process Completed")
+        compare(window.currentPopup.title, "Import")
+        verify(storedNames().indexOf("Base") >= 0)
+        window.hidePopup()
+    }
+
+    function test_7_emptyStagedListAfterYes() {
+        window.hidePopup()
+        sideBar.switchToSection(0, true)
+        askOnHomeScreen()
+        // The list emptied between the question and the answer.
+        verify(testDriver.removeFile("sticks/lab/PyxenLine/methods_backup/Acid.json"))
+        verify(testDriver.removeFile("sticks/lab/PyxenLine/methods_backup/Base.json"))
+        verify(!rm.methodImport())
+        compare(method.importedMethodCount, 0)
+        detection.yesButton.clicked()
+        tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp"
+                                        && window.currentPopup.visible }, 2000)
+        compare(window.currentPopup.message, "There are no available Methods for Import")
+        compare(install.visible, false)
+        window.hidePopup()
+    }
+}
