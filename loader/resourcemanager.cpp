@@ -122,7 +122,7 @@ QString ResourceManager::osVersion()
     return QSysInfo::kernelVersion();
 }
 
-void ResourceManager::refreshIpAddress()
+QString ResourceManager::ipv4Addresses()
 {
     QString text;
     for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
@@ -133,7 +133,12 @@ void ResourceManager::refreshIpAddress()
             text += QLatin1Char(',');
         text += a.toString();
     }
-    m_ipAddress = text;
+    return text;
+}
+
+void ResourceManager::refreshIpAddress()
+{
+    m_ipAddress = ipv4Addresses();
     emit ipAddressChanged();
 }
 
