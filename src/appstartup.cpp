@@ -1,4 +1,5 @@
 #include "appstartup.h"
+#include "platformroot.h"
 
 #include "burettecontroller.h"
 #include "beeper.h"
@@ -43,6 +44,8 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QtQml>
+#include <QSettings>
+#include <QQmlEngine>
 
 void AppStartup::prepareProcess()
 {
@@ -53,6 +56,23 @@ void AppStartup::prepareProcess()
 AppStartup::AppStartup(QObject *parent)
     : QObject(parent)
 {
+    placeUserStorage();
+}
+
+void AppStartup::placeUserStorage()
+{
+    // The pages' stored preferences (Qt.labs.settings) live in the instrument's home folder,
+    // so that a sandbox keeps them under its root.
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    const QString config = PlatformRoot::path(QStringLiteral("/var/home/root/.config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+}
+
+QString AppStartup::offlineStoragePath()
+{
+    return PlatformRoot::path(QStringLiteral("/var/home/root/.local/share/Vantrel/QML/OfflineStorage"));
 }
 
 AppStartup::~AppStartup() = default;
@@ -192,6 +212,9 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("ls"), m_ls);
     context->setContextProperty(QStringLiteral("reportController"), m_dm->reportController());
     context->setContextProperty(QStringLiteral("reportModel"), m_reportModel);
+    // The pages' local-storage databases beside the stored preferences.
+    if (context->engine())
+        context->engine()->setOfflineStoragePath(offlineStoragePath());
 }
 
 void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const char *function)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QUrl>
 
@@ -42,6 +43,11 @@ public:
     static void prepareProcess();
     // The Quick Controls style of the pages ("Material"), before the first engine loads.
     static void selectStyle();
+    // Organisation and application names, and the stored preferences under the instrument's
+    // home folder (under the sandbox root in a sandbox); the constructor calls it.
+    static void placeUserStorage();
+    // Where the pages' local-storage databases lie.
+    static QString offlineStoragePath();
 
     explicit AppStartup(QObject *parent = nullptr);
     ~AppStartup() override;

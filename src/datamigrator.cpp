@@ -7,6 +7,7 @@
 #include "importexport.h"
 #include "methodmodel.h"
 #include "platformroot.h"
+#include "propertyrow.h"
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
@@ -194,6 +195,10 @@ bool DataMigrator::wipeDatabaseRebuildSysInfo()
         while (q.next())
             tables << q.value(0).toString();
     }
+    // The drops and the fresh system information land together: a start cut short in between
+    // finds the old tables again (and backs them up again) rather than some of them gone and
+    // no version, which it would take for a database to rebuild over the backup.
+    PropertyRow::Transaction transaction;
     for (const QString &table : tables) {
         QSqlQuery q;
         // SQLite's own sequence table cannot be dropped; emptying it restarts every id.
@@ -208,6 +213,7 @@ bool DataMigrator::wipeDatabaseRebuildSysInfo()
     SysInfoModel fresh;
     fresh.copyIdentityFrom(previous);
     ok = fresh.recordNewRow() && ok;
+    ok = transaction.commit() && ok;
 
     QSqlQuery vacuum;
     if (!vacuum.exec(QStringLiteral("VACUUM"))) {

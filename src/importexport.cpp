@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -122,9 +123,9 @@ bool ImportExport::exportTable(const QString &table, const QString &query, QJson
 bool ImportExport::writeDocument(const QJsonDocument &document)
 {
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    if (QFile::exists(m_fileName))
-        QFile::remove(m_fileName);
-    QFile file(m_fileName);
+    // Written beside the old file and put in its place when whole: a write cut short (power
+    // lost, stick pulled) leaves the old file, never a truncated one.
+    QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "ImportExport: cannot write" << m_fileName << file.errorString();
         return false;
@@ -134,7 +135,7 @@ bool ImportExport::writeDocument(const QJsonDocument &document)
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         qWarning().noquote() << "ImportExport: cannot restrict" << m_fileName << file.errorString();
     const QByteArray text = document.toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.flush()) {
+    if (file.write(text) != text.size() || !file.commit()) {
         qWarning().noquote() << "ImportExport: writing" << m_fileName << "failed:" << file.errorString();
         return false;
     }
@@ -149,11 +150,17 @@ void ImportExport::removeFile()
 bool ImportExport::readDocument(QJsonDocument &document) const
 {
     QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "ImportExport: cannot read" << m_fileName << "-" << file.errorString();
         return false;
+    }
     QJsonParseError error;
     document = QJsonDocument::fromJson(file.readAll(), &error);
-    qDebug().noquote() << error.errorString() << " while parsing JSON";
+    if (document.isNull()) {
+        qWarning().noquote() << "ImportExport:" << m_fileName << "is not a table document:" << error.errorString()
+                             << "at offset" << error.offset;
+        return false;
+    }
     if (document.isObject()) {
         qDebug() << "Found Object";
         return true;
@@ -162,7 +169,6 @@ bool ImportExport::readDocument(QJsonDocument &document) const
         qDebug() << "Found Array";
         return true;
     }
-    qDebug() << "Decided file was empty";
     return false;
 }
 

@@ -75,22 +75,29 @@ bool NetworkDiscovery::admit(const QByteArray &datagram, const QHostAddress &sen
     }
     const QString key = sender.toString();
     const qint64 now = m_clock.elapsed();
+    if (!m_recent.contains(key) && m_recent.size() >= MaxSenders) {
+        forgetQuietSenders(now);
+        // A flood from more senders than a laboratory network has: new ones wait.
+        if (m_recent.size() >= MaxSenders)
+            return false;
+    }
     QVector<qint64> &times = m_recent[key];
     while (!times.isEmpty() && now - times.first() >= WindowMs)
         times.removeFirst();
     if (times.size() >= MaxAnswersPerWindow)
         return false;
     times.append(now);
-    if (m_recent.size() > 1024) {
-        // Forget senders that have been quiet for a whole window.
-        for (auto it = m_recent.begin(); it != m_recent.end();) {
-            if (it.value().isEmpty() || now - it.value().last() >= WindowMs)
-                it = m_recent.erase(it);
-            else
-                ++it;
-        }
-    }
     return true;
+}
+
+void NetworkDiscovery::forgetQuietSenders(qint64 now)
+{
+    for (auto it = m_recent.begin(); it != m_recent.end();) {
+        if (it.value().isEmpty() || now - it.value().last() >= WindowMs)
+            it = m_recent.erase(it);
+        else
+            ++it;
+    }
 }
 
 void NetworkDiscovery::handleMulticastPackets()

@@ -22,6 +22,7 @@ public:
     static constexpr int MaxQueryBytes = 512;
     static constexpr int MaxAnswersPerWindow = 5;
     static constexpr int WindowMs = 10000;
+    static constexpr int MaxSenders = 1024;
 
     explicit NetworkDiscovery(QObject *parent = nullptr, quint16 port = DefaultPort);
 
@@ -37,6 +38,7 @@ public slots:
 
 private:
     QJsonObject description(bool withDatabaseTime) const;
+    void forgetQuietSenders(qint64 now);
 
     QUdpSocket m_socket;
     QHostAddress m_groupAddress;

@@ -69,16 +69,17 @@ bool SoftwareUpdater::isNewerVersion(const QString &a, const QString &b)
     const QStringList pb = b.split(separators);
     if (pa.size() != pb.size() || pa.isEmpty())
         return false;
-    auto value = [](const QStringList &pieces) {
-        quint64 v = 0;
-        for (const QString &p : pieces) {
-            bool ok = false;
-            const quint64 n = p.toULongLong(&ok);
-            v = v * 1000 + (ok ? n : 0);
-        }
-        return v;
-    };
-    return value(pa) > value(pb);
+    // Piece by piece, each as a number (a piece that is not one counts 0): a large minor
+    // number never outweighs the major one.
+    for (int i = 0; i < pa.size(); ++i) {
+        bool okA = false, okB = false;
+        const quint64 na = pa.at(i).toULongLong(&okA);
+        const quint64 nb = pb.at(i).toULongLong(&okB);
+        const quint64 va = okA ? na : 0, vb = okB ? nb : 0;
+        if (va != vb)
+            return va > vb;
+    }
+    return false;
 }
 
 bool SoftwareUpdater::isFirmwareFileNewer(const QString &name) const

@@ -65,3 +65,8 @@ function dropFirstLetter(input) {
     }
     return false
 }
+
+// A whole number 0 to 99 as two digits ("07", "12").
+function twoDigits(n) {
+    return n < 10 ? "0" + n : "" + n
+}

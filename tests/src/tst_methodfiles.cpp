@@ -35,6 +35,8 @@ private slots:
     void backupRoundTrip();
     void importWritesOnlyKnownTablesAndColumns();
     void stagingTablesMatchTheSuffixExactly();
+    void refusedDocumentsSayWhy_data();
+    void refusedDocumentsSayWhy();
 
 private:
     static QVariant scalar(const QString &sql);
@@ -232,6 +234,29 @@ void TstMethodFiles::stagingTablesMatchTheSuffixExactly()
     QVERIFY(ImportExport::dropTables("_import"));
     QCOMPARE(scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'stage_import'").toInt(), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'reportXimport'").toInt(), 1);
+}
+
+
+void TstMethodFiles::refusedDocumentsSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("broken") << QByteArray("{\"methodSetupTable\": {");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
+}
+
+// A file refused as a table document leaves a warning naming it and the reason, not only
+// debug lines.
+void TstMethodFiles::refusedDocumentsSayWhy()
+{
+    QFETCH(QByteArray, text);
+    const QString path = m_sandbox->path("/var/Vantrel/refused.json");
+    writeFile(path, text);
+    ImportExport file(path);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ImportExport: .*refused\\.json is not a table document: .+"));
+    QVERIFY(!file.importAllTables(1, "_import", {"methodSetupTable"}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ImportExport: cannot read .*missing\\.json"));
+    QVERIFY(!ImportExport(m_sandbox->path("/var/Vantrel/missing.json")).importAllTables(1, "_import", {"methodSetupTable"}));
 }
 
 QTEST_GUILESS_MAIN(TstMethodFiles)

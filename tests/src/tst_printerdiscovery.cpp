@@ -158,6 +158,11 @@ void TstPrinterDiscovery::discoveryLimitsEachSender()
         QVERIFY(discovery.admit("q", QHostAddress("127.0.0.9")));
     QVERIFY(!discovery.admit("q", QHostAddress("127.0.0.9")));
     QVERIFY(discovery.admit("q", QHostAddress("127.0.0.10")));
+    // The table of senders is bounded: past its size new senders wait for quiet ones to expire.
+    for (int i = 0; i < NetworkDiscovery::MaxSenders; ++i)
+        discovery.admit("q", QHostAddress(quint32(0x0A000000u + quint32(i))));
+    QVERIFY(!discovery.admit("q", QHostAddress("127.0.0.11")));
+    QVERIFY(!discovery.admit("q", QHostAddress("127.0.0.9")));
 }
 
 QTEST_GUILESS_MAIN(TstPrinterDiscovery)

@@ -125,6 +125,10 @@ void TstSoftwareUpdate::applicationVersions_data()
     QTest::newRow("five pieces") << "Vantrel_V3.4.1-2-7" << "3.4.1.2.7" << false;
     QTest::newRow("same") << "Vantrel_V3.4.0" << "3.4.0.0" << false;
     QTest::newRow("older") << "Vantrel_V3.3.9" << "3.3.9.0" << false;
+    // Pieces compare one by one: a large minor number is no larger major number.
+    QTest::newRow("large minor") << "Vantrel_V2.1500.0" << "2.1500.0.0" << false;
+    QTest::newRow("large patch") << "Vantrel_V3.3.1001" << "3.3.1001.0" << false;
+    QTest::newRow("large build") << "Vantrel_V3.4.0-99999" << "3.4.0.99999" << true;
 }
 
 void TstSoftwareUpdate::applicationVersions()

@@ -143,6 +143,10 @@ void TestCmdSerialPort::commands_data()
     QTest::newRow("beep zero freq refused") << QByteArray("beep 0 250\r") << QByteArray() << none << 0 << 0 << QString() << QString();
     QTest::newRow("beep negative freq refused") << QByteArray("beep -440 250\r") << QByteArray() << none << 0 << 0 << QString() << QString();
     QTest::newRow("beep words refused") << QByteArray("beep loud long\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    // A duration or frequency that is no number is refused, not read as 0 (a tone left on).
+    QTest::newRow("beep word duration refused") << QByteArray("beep 1000 abc\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep huge duration refused") << QByteArray("beep 1000 99999999999\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep fraction refused") << QByteArray("beep 440.5 250\r") << QByteArray() << none << 0 << 0 << QString() << QString();
     QTest::newRow("beep negative duration refused") << QByteArray("beep 440 -1\r") << QByteArray() << none << 0 << 0 << QString() << QString();
     QTest::newRow("sys_reset") << QByteArray("sys_reset\r") << QByteArray("resetting...\r\n")
                                << QStringList{"wipeDatabase", "reboot"} << 0 << 0 << QString() << QString();

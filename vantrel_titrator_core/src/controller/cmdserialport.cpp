@@ -200,10 +200,13 @@ void cmdSerialPort::handleBeep(const QStringList &words)
         else
             m_services->stopBeep();
     } else {
-        const int frequency = words.at(1).toInt();
-        const int duration = words.at(2).toInt();
+        bool frequencyOk = false, durationOk = false;
+        const int frequency = words.at(1).toInt(&frequencyOk);
+        const int duration = words.at(2).toInt(&durationOk);
         qDebug().noquote() << "Beeping at freq: " << words.at(1) << " for msec: " << words.at(2);
-        if (frequency <= 0 || duration < 0) {
+        // A text that is no number (or none that fits) is refused, never read as 0: a duration
+        // of 0 would leave the tone on.
+        if (!frequencyOk || !durationOk || frequency <= 0 || duration < 0) {
             qWarning().noquote() << "Remote command port: beep refused, frequency" << words.at(1)
                                  << "Hz must be above 0 and duration" << words.at(2)
                                  << "ms must not be negative";

@@ -1,0 +1,5 @@
+import "../TimeDateLang" as TimeDateLang
+
+// The template library's date page is the template's date picker.
+TimeDateLang.SelectDate {
+}

@@ -1,0 +1,5 @@
+import "../Buttons" as Buttons
+
+// The template library's push button is the kit's one.
+Buttons.PushButton {
+}

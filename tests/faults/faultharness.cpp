@@ -1,0 +1,568 @@
+// Power-loss harness: runs the instrument program, or the back end as the program builds it,
+// in one sandbox root against the simulated slave, kills it with SIGKILL at a random moment
+// of its work, and checks after each kill that the next start opens the database, that
+// PRAGMA integrity_check answers "ok" and that every record reported committed is there.
+//
+//   fault_harness                 the seeded run (VANTREL_FAULTS_KILLS kills, default 100;
+//                                 VANTREL_FAULTS_SEED; VANTREL_FAULTS_LONG=1: 2000 kills)
+//   fault_harness work MOMENT     the worker: the back end doing one kind of work in a loop,
+//                                 printing "BEGIN name" before and "HAVE name"/"GONE name"
+//                                 after each write has returned
+//   fault_harness check           the next start: opens the database as the program does,
+//                                 prints "OPEN 1|0", "INTEGRITY text" and "METHOD name" lines
+#include "appstartup.h"
+#include "datamanagerbase.h"
+#include "methodmodel.h"
+#include "databaseconnection.h"
+#include "datamigrator.h"
+#include "platformroot.h"
+#include "resourcemanager.h"
+#include "sandboxfixture.h"
+#include "softwareupdater.h"
+#include "sysinfomodel.h"
+#include "updatesignature.h"
+#include "usbdisk.h"
+#include "slavesimharness.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <functional>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("VANTREL_FAULTS_VERBOSE"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int methodId(const QString &name)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT id FROM methodSetupTable WHERE methodName = :n"));
+    q.bindValue(QStringLiteral(":n"), name);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+// A stand-in application of a version: a header with the version and the length, the body,
+// a trailer. Whole() tells the version of a whole one, or -1.
+QByteArray fakeApplication(int version)
+{
+    const QByteArray body(2 << 20, char('a' + version % 26));
+    return QByteArray("VANTREL-FAKE ") + QByteArray::number(version) + ' ' + QByteArray::number(body.size()) + '\n'
+           + body + "END\n";
+}
+
+int wholeApplication(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray all = f.readAll();
+    const int eol = all.indexOf('\n');
+    const QList<QByteArray> head = all.left(eol).split(' ');
+    if (eol < 0 || head.size() != 3 || head.at(0) != "VANTREL-FAKE")
+        return -1;
+    const int version = head.at(1).toInt();
+    return all == fakeApplication(version) ? version : -1;
+}
+
+void wait(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+// Signs application files as the maker does, with a key made for this worker.
+class Signer
+{
+public:
+    Signer()
+    {
+        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+        EVP_PKEY_keygen_init(ctx);
+        EVP_PKEY_keygen(ctx, &m_key);
+        EVP_PKEY_CTX_free(ctx);
+        BIO *bio = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(bio, m_key);
+        char *data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        UpdateSignature::setPublicKeyPemForTests(QByteArray(data, int(size)));
+        BIO_free(bio);
+    }
+    ~Signer() { EVP_PKEY_free(m_key); }
+    QByteArray sign(const QByteArray &content) const
+    {
+        unsigned char signature[64];
+        size_t length = sizeof signature;
+        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key);
+        EVP_DigestSign(ctx, signature, &length, reinterpret_cast<const unsigned char *>(content.constData()),
+                       size_t(content.size()));
+        EVP_MD_CTX_free(ctx);
+        return QByteArray(reinterpret_cast<const char *>(signature), int(length));
+    }
+
+private:
+    EVP_PKEY *m_key = nullptr;
+};
+
+// The worker: the method library's writes, round after round, until it is killed.
+int work(const QString &moment, const QString &tag)
+{
+    AppStartup startup;
+    if (!startup.openDatabase()) {
+        say(QStringLiteral("ERROR the database did not open"));
+        return 3;
+    }
+    startup.createBackEnd();
+    MethodModel *method = startup.dataManager()->methodModel();
+    say(QStringLiteral("READY"));
+    if (moment == QLatin1String("methods")) {
+        for (int i = 0;; ++i) {
+            const QString kept = QStringLiteral("K%1_%2").arg(tag).arg(i);
+            const QString copy = QStringLiteral("C%1_%2").arg(tag).arg(i);
+            const QString renamed = QStringLiteral("R%1_%2").arg(tag).arg(i);
+            say(QStringLiteral("BEGIN ") + kept);
+            if (!method->saveMethodValues(kept))
+                return say(QStringLiteral("ERROR save ") + kept), 4;
+            say(QStringLiteral("HAVE ") + kept);
+            say(QStringLiteral("BEGIN ") + copy);
+            if (method->copyMethod(methodId(kept), copy) < 0)
+                return say(QStringLiteral("ERROR copy ") + copy), 4;
+            say(QStringLiteral("HAVE ") + copy);
+            say(QStringLiteral("BEGIN ") + copy);
+            say(QStringLiteral("BEGIN ") + renamed);
+            if (!method->renameMethod(methodId(copy), renamed))
+                return say(QStringLiteral("ERROR rename ") + copy), 4;
+            say(QStringLiteral("GONE ") + copy);
+            say(QStringLiteral("HAVE ") + renamed);
+            if (i % 2 == 0) { // every other renamed copy is deleted again
+                say(QStringLiteral("BEGIN ") + renamed);
+                if (!method->deleteRow(methodId(renamed)))
+                    return say(QStringLiteral("ERROR delete ") + renamed), 4;
+                say(QStringLiteral("GONE ") + renamed);
+            }
+        }
+    }
+    if (moment == QLatin1String("logs")) {
+        DataManagerBase *dm = startup.dataManager();
+        for (int i = 0;; ++i) {
+            say(QStringLiteral("BEGIN logs"));
+            if (!dm->deleteCalibrationLog() || !dm->deleteTitrationLog())
+                return say(QStringLiteral("ERROR log deletion")), 4;
+            say(QStringLiteral("DONE logs"));
+        }
+    }
+    if (moment == QLatin1String("export")) {
+        // Every method to the stick, again and again.
+        for (;;) {
+            say(QStringLiteral("BEGIN export"));
+            if (startup.resourceManager()->methodExport() != 1)
+                return say(QStringLiteral("ERROR the export failed")), 4;
+            say(QStringLiteral("DONE export"));
+        }
+    }
+    if (moment == QLatin1String("update")) {
+        // A newer application on the stick, copied and installed, round after round.
+        ResourceManager *rm = startup.resourceManager();
+        Signer signer;
+        const QString stick = PlatformRoot::path(QStringLiteral("/sticks/lab/"));
+        for (int round = 0;; ++round) {
+            const int version = tag.toInt() * 100 + round;
+            for (const QString &old : QDir(stick).entryList({QStringLiteral("Vantrel_V*")}, QDir::Files))
+                QFile::remove(stick + old);
+            const QString name = QStringLiteral("Vantrel_V9.%1.%2").arg(tag.toInt()).arg(round);
+            const QByteArray content = fakeApplication(version);
+            QFile f(stick + name), sig(stick + name + QStringLiteral(".sig"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !sig.open(QIODevice::WriteOnly)
+                || sig.write(signer.sign(content)) != 64)
+                return say(QStringLiteral("ERROR the update file was not laid")), 4;
+            f.close();
+            sig.close();
+            rm->setSystemUpdateAvail(false);
+            rm->checkUsbForUpdate();
+            wait([rm] { return rm->systemUpdateAvail() && !rm->usbDisk->isMounted(); }, 10000);
+            if (!rm->systemUpdateAvail())
+                return say(QStringLiteral("ERROR the update was not offered")), 4;
+            bool completed = false, success = false;
+            const auto c = QObject::connect(rm->softwareUpdater, &SoftwareUpdater::softwareUpdateCompleted,
+                                            [&](const QVariant &ok) { completed = true; success = ok.toBool(); });
+            say(QStringLiteral("BEGIN update %1").arg(version));
+            rm->updateSoftware();
+            wait([&] { return completed; }, 10000);
+            QObject::disconnect(c);
+            if (!success)
+                return say(QStringLiteral("ERROR the update failed")), 4;
+            say(QStringLiteral("UPDATED %1").arg(version));
+        }
+    }
+    say(QStringLiteral("ERROR unknown moment ") + moment);
+    return 2;
+}
+
+// An older instrument's database with data: "1.5" migrates in place, "9.9" (unknown) is
+// backed up to JSON and rebuilt.
+int seed(const QString &version, const QString &tag)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(PlatformRoot::databaseFile() + suffix);
+    QFile::remove(DataMigrator::backupFile());
+    if (!DatabaseConnection::open() || !SysInfoModel::createTable())
+        return say(QStringLiteral("ERROR seed")), 3;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO systemInfo (dbVersion, mfgSerialNum, productType, timestamp) "
+                             "VALUES (?, 'Q5D-0042', 'Q5d', '2026-01-01T00:00:00.000')"));
+    q.addBindValue(version);
+    bool ok = q.exec()
+              && q.exec(QStringLiteral("CREATE TABLE setupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                       "language varchar(30), instrumentName varchar(60))"))
+              && q.exec(QStringLiteral("INSERT INTO setupTable (language, instrumentName) VALUES ('Deutsch', 'S%1')").arg(tag));
+    if (version != QLatin1String("1.5")) {
+        ok = ok && q.exec(QStringLiteral("CREATE TABLE methodSetupTable (id INTEGER PRIMARY KEY AUTOINCREMENT, methodName TEXT)"));
+        for (int i = 0; ok && i < 400; ++i)
+            ok = q.exec(QStringLiteral("INSERT INTO methodSetupTable (methodName) VALUES ('O%1_%2')").arg(tag).arg(i));
+    }
+    DatabaseConnection::close();
+    if (!ok)
+        return say(QStringLiteral("ERROR seed")), 3;
+    say(QStringLiteral("HAVE S") + tag);
+    if (version != QLatin1String("1.5")) {
+        for (int i = 0; i < 400; ++i)
+            say(QStringLiteral("HAVE O%1_%2").arg(tag).arg(i));
+    }
+    return 0;
+}
+
+int check()
+{
+    AppStartup startup;
+    const bool opened = startup.openDatabase();
+    say(QStringLiteral("OPEN %1").arg(opened ? 1 : 0));
+    QSqlQuery q;
+    say(QStringLiteral("INTEGRITY ")
+        + (q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() ? q.value(0).toString()
+                                                                          : QStringLiteral("(no answer)")));
+    if (q.exec(QStringLiteral("SELECT methodName FROM methodSetupTable"))) {
+        while (q.next())
+            say(QStringLiteral("METHOD ") + q.value(0).toString());
+    }
+    if (q.exec(QStringLiteral("SELECT instrumentName FROM setupTable"))) {
+        while (q.next())
+            say(QStringLiteral("METHOD ") + q.value(0).toString());
+    }
+    // The rows a rebuild kept in its JSON backup count as kept.
+    QFile backup(DataMigrator::backupFile());
+    if (backup.open(QIODevice::ReadOnly)) {
+        const QJsonObject document = QJsonDocument::fromJson(backup.readAll()).object();
+        for (const char *table : {"methodSetupTable", "setupTable"}) {
+            const char *column = qstrcmp(table, "setupTable") == 0 ? "instrumentName" : "methodName";
+            const QJsonObject rows = document.value(QLatin1String(table)).toObject();
+            for (auto it = rows.begin(); it != rows.end(); ++it)
+                say(QStringLiteral("BACKUP ") + it.value().toObject().value(QLatin1String(column)).toString());
+        }
+    }
+    return 0;
+}
+
+struct Tally
+{
+    int kills = 0;
+    int lost = 0;
+    int failures = 0;
+};
+
+QProcessEnvironment environment(const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTREL_SANDBOX_ROOT"), root);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+// Runs the program or the worker and kills it killAfterMs after it started (the worker:
+// after it reported READY); returns what it printed.
+QStringList runAndKill(const QString &root, const QString &program, const QStringList &arguments, int killAfterMs,
+                       bool afterReady)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment(root));
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    if (!p.waitForStarted(10000))
+        return {QStringLiteral("ERROR not started")};
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 from = afterReady ? -1 : 0;
+    while (p.state() == QProcess::Running && clock.elapsed() < 20000) {
+        p.waitForReadyRead(5);
+        out += p.readAllStandardOutput();
+        if (from < 0 && out.contains("READY\n"))
+            from = clock.elapsed();
+        if (from >= 0 && clock.elapsed() - from >= killAfterMs)
+            break;
+    }
+    const qint64 pid = p.processId(); // 0 once the process has ended: never signal that
+    const bool running = p.state() == QProcess::Running && pid > 0;
+    if (running)
+        ::kill(pid_t(pid), SIGKILL);
+    p.waitForFinished(5000);
+    out += p.readAllStandardOutput();
+    QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A line cut short by the kill is not a report.
+    if (!out.endsWith('\n') && !lines.isEmpty())
+        lines.removeLast();
+    if (!running && killAfterMs < 20000)
+        lines << QStringLiteral("ERROR ended before the kill (exit %1)").arg(p.exitCode());
+    return lines;
+}
+
+QString sha(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+int harness()
+{
+    const bool longRun = qEnvironmentVariableIntValue("VANTREL_FAULTS_LONG") > 0;
+    int kills = qEnvironmentVariableIsSet("VANTREL_FAULTS_KILLS") ? qEnvironmentVariableIntValue("VANTREL_FAULTS_KILLS")
+                                                                  : (longRun ? 2000 : 100);
+    const quint32 seed = qEnvironmentVariableIsSet("VANTREL_FAULTS_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("VANTREL_FAULTS_SEED"))
+                             : 20261226u;
+    QRandomGenerator random(seed);
+    SandboxFixture sandbox;
+    const QString root = sandbox.root();
+    if (!sandbox.isValid()) {
+        say(QStringLiteral("FAIL the sandbox root was not made"));
+        return 1;
+    }
+    SlaveSimHarness simulator(root);
+    if (!simulator.start({QStringLiteral("--time-scale"), QStringLiteral("20")})) {
+        say(QStringLiteral("FAIL the simulated slave did not start"));
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    // A stick in the instrument for the exports.
+    QDir().mkpath(root + QStringLiteral("/sticks/lab"));
+    if (QProcess::execute(QStringLiteral("mkfifo"), {root + QStringLiteral("/dev/sda1")}) != 0) {
+        say(QStringLiteral("FAIL no stick device"));
+        return 1;
+    }
+    const QString stickFolder = root + QStringLiteral("/sticks/lab/PyxenLine/methods_backup");
+    const QString application = root + QStringLiteral("/opt/Vantrel/bin/Vantrel");
+    {
+        QDir().mkpath(QFileInfo(application).path());
+        QFile f(application);
+        if (!f.open(QIODevice::WriteOnly) || f.write(fakeApplication(0)) <= 0) {
+            say(QStringLiteral("FAIL no application to update"));
+            return 1;
+        }
+    }
+    int installed = 0; // the newest version reported installed
+    SandboxFixture older; // where older databases are laid and migrated
+    if (!older.isValid()) {
+        say(QStringLiteral("FAIL the sandbox root was not made"));
+        return 1;
+    }
+
+    // Per root: names reported written and not reported gone since; names reported gone (they
+    // must not come back).
+    QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone;
+    QMap<QString, Tally> tally;
+    QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
+                           QStringLiteral("migration"), QStringLiteral("export"), QStringLiteral("update")};
+    if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
+        moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
+    QElapsedTimer clock;
+    clock.start();
+    for (int k = 0; k < kills; ++k) {
+        // The first kill hits the very first start; then the moments take turns at random.
+        const QString moment = k == 0 && moments.contains(QStringLiteral("start"))
+                                   ? QStringLiteral("start")
+                                   : moments.at(int(random.bounded(quint32(moments.size()))));
+        QStringList lines;
+        const bool migration = moment == QLatin1String("migration");
+        const QString here = migration ? older.root() : root;
+        QSet<QString> &committed = migration ? olderCommitted : mainCommitted;
+        QSet<QString> &gone = migration ? olderGone : mainGone;
+        if (migration) {
+            // A fresh older database each time; what it holds is committed before the start.
+            committed.clear();
+            gone.clear();
+            const QString version = random.bounded(2) ? QStringLiteral("1.5") : QStringLiteral("9.9");
+            lines = runAndKill(here, self, {QStringLiteral("seed"), version, QString::number(k)}, 20000, false);
+            lines += runAndKill(here, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(90)), false);
+        } else if (moment == QLatin1String("start"))
+            lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(1500)), false);
+        else
+            lines = runAndKill(root, self, {QStringLiteral("work"), moment, QString::number(k)},
+                               int(random.bounded(400)), true);
+        Tally &t = tally[moment];
+        ++t.kills;
+        QSet<QString> open; // begun, outcome unknown
+        for (const QString &line : lines) {
+            const QString name = line.section(QLatin1Char(' '), 1);
+            if (line.startsWith(QLatin1String("BEGIN ")))
+                open.insert(name);
+            else if (line.startsWith(QLatin1String("HAVE "))) {
+                open.remove(name);
+                committed.insert(name);
+                gone.remove(name);
+            } else if (line.startsWith(QLatin1String("GONE "))) {
+                open.remove(name);
+                committed.remove(name);
+                gone.insert(name);
+            } else if (line.startsWith(QLatin1String("ERROR"))) {
+                say(QStringLiteral("FAIL kill %1 (%2): %3").arg(k).arg(moment, line));
+                ++t.failures;
+            }
+        }
+        const QStringList result = runAndKill(here, self, {QStringLiteral("check")}, 20000, false);
+        QSet<QString> stored;
+        bool opened = false;
+        QString integrity;
+        for (const QString &line : result) {
+            if (line.startsWith(QLatin1String("METHOD ")))
+                stored.insert(line.mid(7));
+            else if (line.startsWith(QLatin1String("BACKUP ")))
+                stored.insert(line.mid(7));
+            else if (line == QLatin1String("OPEN 1"))
+                opened = true;
+            else if (line.startsWith(QLatin1String("INTEGRITY ")))
+                integrity = line.mid(10);
+        }
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("UPDATED ")))
+                installed = qMax(installed, line.mid(8).toInt());
+        }
+        if (moment == QLatin1String("update")) {
+            // The application is old or new and whole; never older than the last one reported done.
+            const int version = wholeApplication(application);
+            if (version < 0 || version < installed) {
+                say(QStringLiteral("FAIL kill %1 (update): the application is %2 (installed %3)")
+                        .arg(k)
+                        .arg(version < 0 ? QStringLiteral("not whole") : QString::number(version))
+                        .arg(installed));
+                ++t.failures;
+            }
+        }
+        if (moment == QLatin1String("export")) {
+            // What a kill cut short may be missing from the stick, but no file there is half one.
+            const QFileInfoList files = QDir(stickFolder).entryInfoList({QStringLiteral("*.json")}, QDir::Files);
+            for (const QFileInfo &file : files) {
+                QFile f(file.absoluteFilePath());
+                if (!f.open(QIODevice::ReadOnly)
+                    || !QJsonDocument::fromJson(f.readAll()).object().contains(QStringLiteral("methodSetupTable"))) {
+                    say(QStringLiteral("FAIL kill %1 (export): half a file on the stick: %2").arg(k).arg(file.fileName()));
+                    ++t.failures;
+                }
+            }
+        }
+        if (!opened || integrity != QLatin1String("ok")) {
+            say(QStringLiteral("FAIL kill %1 (%2): open %3, integrity \"%4\"").arg(k).arg(moment).arg(opened).arg(integrity));
+            ++t.failures;
+        }
+        // What was in flight at the kill may or may not have landed: take what is stored.
+        for (const QString &name : open) {
+            if (stored.contains(name)) {
+                committed.insert(name);
+                gone.remove(name);
+            } else {
+                committed.remove(name);
+                gone.insert(name);
+            }
+        }
+        for (const QString &name : committed) {
+            if (!stored.contains(name)) {
+                say(QStringLiteral("LOST kill %1 (%2): %3").arg(k).arg(moment, name));
+                ++t.lost;
+            }
+        }
+        for (const QString &name : gone) {
+            if (stored.contains(name)) {
+                say(QStringLiteral("BACK kill %1 (%2): %3").arg(k).arg(moment, name));
+                ++t.lost;
+            }
+        }
+        committed &= stored; // count each loss once
+        gone -= stored;
+    }
+    simulator.stop();
+    int lost = 0, failures = 0;
+    say(QStringLiteral("kills by moment (seed %1, %2 s):").arg(seed).arg(clock.elapsed() / 1000));
+    for (auto it = tally.cbegin(); it != tally.cend(); ++it) {
+        say(QStringLiteral("  %1: %2 kills, %3 records lost, %4 failed checks")
+                .arg(it.key(), -8)
+                .arg(it->kills)
+                .arg(it->lost)
+                .arg(it->failures));
+        lost += it->lost;
+        failures += it->failures;
+    }
+    say(QStringLiteral("records committed and checked at the end: %1; records lost: %2")
+            .arg(mainCommitted.size() + olderCommitted.size())
+            .arg(lost));
+    return lost == 0 && failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    AppStartup::prepareProcess();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 2 && args.at(1) == QLatin1String("work")) {
+        qInstallMessageHandler(quiet);
+        return work(args.value(2), args.value(3));
+    }
+    if (args.size() >= 2 && args.at(1) == QLatin1String("seed")) {
+        qInstallMessageHandler(quiet);
+        return seed(args.value(2), args.value(3));
+    }
+    if (args.size() >= 2 && args.at(1) == QLatin1String("check")) {
+        qInstallMessageHandler(quiet);
+        return check();
+    }
+    return harness();
+}

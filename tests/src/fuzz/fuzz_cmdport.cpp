@@ -1,0 +1,165 @@
+// Fuzz target of the remote command port's lines: any text handed to the port's command
+// handler, as a tool on the manufacturing line sends it. Checks beyond "no crash": the beeper
+// only sounds with a frequency above 0 and a duration not negative, parsed from the line's
+// own numbers; only "sys_reset" wipes and reboots; only rtcset with a valid date sets the
+// clock and only "qdb" starts or stops a service (the stand-ins record every program run), and
+// every refused beep or clock setting leaves a warning.
+// Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
+// the seed corpus and a bounded, seeded series of generated lines (run by CTest).
+#include "cmdserialport.h"
+#include "sandboxfixture.h"
+#include "systemservices.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_cmdport: invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+int g_warnings = 0;
+void count(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++g_warnings;
+}
+
+struct Services : SystemServices
+{
+    QList<QPair<int, int>> beeps;
+    int wipes = 0, reboots = 0;
+    void beep(int f, int d) override { beeps << qMakePair(f, d); }
+    void stopBeep() override {}
+    void wipeDatabase() override { ++wipes; }
+    void reboot() override { ++reboots; }
+};
+
+struct Context
+{
+    SandboxFixture *sandbox;
+    Services services;
+    cmdSerialPort *port;
+};
+
+Context &context()
+{
+    static Context *c = [] {
+        static int argc = 1;
+        static char name[] = "fuzz_cmdport";
+        static char *argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+        auto *context = new Context;
+        context->sandbox = new SandboxFixture; // no ttyMFG node: nothing is opened
+        check(context->sandbox->isValid(), "sandbox root");
+        context->port = new cmdSerialPort(&context->services, QStringLiteral("V3.4.0"));
+        qInstallMessageHandler(count);
+        return context;
+    }();
+    return *c;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Context &c = context();
+    if (size > 4096)
+        return 0;
+    const QString line = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    c.services.beeps.clear();
+    c.services.wipes = c.services.reboots = 0;
+    c.sandbox->clearRecordedCommands();
+    g_warnings = 0;
+    c.port->cmdHandler(line);
+
+    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const bool beepLine = line.startsWith(QLatin1String("beep"), Qt::CaseInsensitive);
+    for (const auto &b : c.services.beeps) {
+        check(beepLine, "the beeper sounded for another line");
+        check(b.first > 0 && b.second >= 0, "a beep with a frequency of 0 or a negative duration");
+        if (words.size() >= 3) {
+            bool f = false, d = false;
+            check(words.at(1).toInt(&f) == b.first && f && words.at(2).toInt(&d) == b.second && d,
+                  "a beep not of the line's own numbers");
+        }
+    }
+    if (beepLine && words.size() >= 3 && c.services.beeps.isEmpty())
+        check(g_warnings > 0, "a refused beep left no warning");
+    const bool reset = line.startsWith(QLatin1String("sys_reset"), Qt::CaseInsensitive);
+    check(reset || (c.services.wipes == 0 && c.services.reboots == 0), "a wipe or reboot for another line");
+    for (const QStringList &command : c.sandbox->recordedCommands()) {
+        const QString program = command.value(0);
+        if (program == QLatin1String("date") || program == QLatin1String("hwclock"))
+            check(line.startsWith(QLatin1String("rtcset"), Qt::CaseInsensitive), "the clock set by another line");
+        else
+            check(program == QLatin1String("systemctl") && line.startsWith(QLatin1String("qdb "), Qt::CaseInsensitive),
+                  "a program run by the line");
+    }
+    if (line.startsWith(QLatin1String("rtcset"), Qt::CaseInsensitive) && c.sandbox->recordedCommands().isEmpty())
+        check(g_warnings > 0, "a refused rtcset left no warning");
+    return 0;
+}
+
+#ifndef VANTREL_LIBFUZZER
+namespace {
+uint32_t next(uint32_t &state)
+{
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 20000;
+    QList<QByteArray> seeds;
+    QDirIterator it(corpus, QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            seeds << f.readAll().trimmed();
+    }
+    if (seeds.isEmpty()) {
+        std::fprintf(stderr, "fuzz_cmdport: no seed corpus\n");
+        return 2;
+    }
+    size_t runs = 0;
+    for (const QByteArray &s : seeds) {
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(s.constData()), size_t(s.size()));
+        ++runs;
+    }
+    uint32_t state = 0x1234567u;
+    static const char alphabet[] = "beeprtcsetgqdbonf_ 0123456789-:.\t\r\n\x01\xc3\xa9";
+    for (long i = 0; i < count; ++i) {
+        QByteArray b = seeds.at(int(next(state) % uint32_t(seeds.size())));
+        const int edits = 1 + int(next(state) % 5);
+        for (int e = 0; e < edits; ++e) {
+            const int at = b.isEmpty() ? 0 : int(next(state) % uint32_t(b.size()));
+            switch (next(state) % 3) {
+            case 0: if (!b.isEmpty()) b[at] = alphabet[next(state) % (sizeof alphabet - 1)]; break;
+            case 1: b.remove(at, int(next(state) % 3)); break;
+            default: b.insert(at, alphabet[next(state) % (sizeof alphabet - 1)]); break;
+            }
+        }
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+        ++runs;
+    }
+    std::printf("command port fuzz replay: %zu inputs, no invariant broken\n", runs);
+    return 0;
+}
+#endif
