@@ -4,6 +4,7 @@
 #include "platformroot.h"
 #include "softwareupdater.h"
 #include "usb.h"
+#include "usbdisk.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -30,7 +31,8 @@ ResourceManager::ResourceManager(QObject *parent)
     m_versionStatusQml = QStringLiteral("No new software available.");
     m_updateButtonStatus = QStringLiteral("Check for Updates");
 
-    m_usb = new USB;
+    // The loader takes a plain entry named like a stick node for a stick as well.
+    m_usb = new USB(USB::NodeFilter::AnyEntry);
     m_usbDisk = new USBDisk(m_usb);
     m_usbHost = new USBHost(m_usb);
     m_softwareUpdater = new SoftwareUpdater;
@@ -52,7 +54,7 @@ ResourceManager::ResourceManager(QObject *parent)
 
 bool ResourceManager::usbIsReady() const
 {
-    return USB::isDiskPresent() && !m_usbDisk->hasError();
+    return USB::isDiskPresent(m_usb->nodeFilter()) && !m_usbDisk->hasError();
 }
 
 bool ResourceManager::usbNoError() const
@@ -120,7 +122,7 @@ QString ResourceManager::osVersion()
     return QSysInfo::kernelVersion();
 }
 
-void ResourceManager::refreshIpAddress()
+QString ResourceManager::ipv4Addresses()
 {
     QString text;
     for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
@@ -131,7 +133,12 @@ void ResourceManager::refreshIpAddress()
             text += QLatin1Char(',');
         text += a.toString();
     }
-    m_ipAddress = text;
+    return text;
+}
+
+void ResourceManager::refreshIpAddress()
+{
+    m_ipAddress = ipv4Addresses();
     emit ipAddressChanged();
 }
 

@@ -22,6 +22,8 @@ class ResourceManager : public QObject
     Q_PROPERTY(bool mspUpdateAvail READ mspUpdateAvail WRITE setMspUpdateAvail NOTIFY mspUpdateAvailChanged)
 public:
     static ResourceManager *rmPtr();
+    // The machine's IPv4 addresses other than the loopback one, comma-separated.
+    static QString ipv4Addresses();
 
     bool usbIsReady() const;
     bool usbNoError() const;

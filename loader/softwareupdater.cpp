@@ -4,7 +4,7 @@
 #include "ostreequery.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
-#include "usb.h"
+#include "usbdisk.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,13 +1,12 @@
 #include "windows.h"
 
 #include "loader.h"
+#include "resourcemanager.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScroller>
@@ -116,16 +115,7 @@ void DeveloperTools::setSuperblockList(const QList<QByteArray> &list)
 
 void DeveloperTools::lookUpIpAddresses()
 {
-    QString text;
-    for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() != QAbstractSocket::IPv4Protocol || a == QHostAddress(QHostAddress::LocalHost))
-            continue;
-        qDebug() << "Found IP Address:" << a.toString();
-        if (!text.isEmpty())
-            text += QLatin1Char(',');
-        text += a.toString();
-    }
-    m_ipAddresses = text;
+    m_ipAddresses = ResourceManager::ipv4Addresses();
 }
 
 void DeveloperTools::on_closeButton_clicked()

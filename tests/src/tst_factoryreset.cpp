@@ -4,6 +4,7 @@
 #include "datamanagerbase.h"
 #include "databaseconnection.h"
 #include "methodmodel.h"
+#include "programrun.h"
 #include "qmlerrorguard.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
@@ -42,48 +43,12 @@ void TstFactoryReset::initTestCase()
 
 QString TstFactoryReset::startProgram()
 {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VANTREL_SANDBOX_ROOT", m_sandbox->root());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setWorkingDirectory(m_sandbox->root());
-    program.start(QStringLiteral(VANTREL_PROGRAM), QStringList());
-    if (!program.waitForStarted(10000))
-        return QString();
-    QByteArray log;
-    QElapsedTimer waited;
-    waited.start();
-    while (!log.contains("entering the event loop") && waited.elapsed() < 30000
-           && program.state() == QProcess::Running) {
-        program.waitForReadyRead(200);
-        log += program.readAll();
-    }
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
-    log += program.readAll();
-    return QString::fromUtf8(log);
+    return ProgramRun::startAndStop(QStringLiteral(VANTREL_PROGRAM), *m_sandbox);
 }
 
 QVariant TstFactoryReset::scalar(const QString &sql)
 {
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
-        db.setDatabaseName(m_sandbox->path("/var/VantrelDB"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase("check");
-    return value;
+    return ProgramRun::scalar(*m_sandbox, sql);
 }
 
 void TstFactoryReset::keptMethodsComeBackOnTheWizard()

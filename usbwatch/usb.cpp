@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 
-static QStringList systemEntries(const QString &pattern)
+static QStringList devEntries(const QString &pattern, USB::NodeFilter filter)
 {
-    return QDir(PlatformRoot::devFolder()).entryList({pattern}, QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QDir::Filters kinds = filter == USB::NodeFilter::AnyEntry
+                                    ? QDir::System | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
+                                    : QDir::Filters(QDir::System);
+    return QDir(PlatformRoot::devFolder()).entryList({pattern}, kinds, QDir::Name | QDir::IgnoreCase);
 }
 
 static QString busFolder()
@@ -17,7 +20,13 @@ static QString busFolder()
 }
 
 USB::USB(QObject *parent)
+    : USB(NodeFilter::DeviceNodes, parent)
+{
+}
+
+USB::USB(NodeFilter filter, QObject *parent)
     : QObject(parent)
+    , m_filter(filter)
 {
     m_devWatcher = new QFileSystemWatcher;
     qDebug() << "USB Module Loaded";
@@ -35,20 +44,20 @@ USB::~USB()
     delete m_busWatcher;
 }
 
-bool USB::isDiskPresent()
+bool USB::isDiskPresent(NodeFilter filter)
 {
-    return !systemEntries(QStringLiteral("sd*1")).isEmpty();
+    return !devEntries(QStringLiteral("sd*1"), filter).isEmpty();
 }
 
-QString USB::diskNode()
+QString USB::diskNode(NodeFilter filter)
 {
-    const QStringList nodes = systemEntries(QStringLiteral("sd*1"));
+    const QStringList nodes = devEntries(QStringLiteral("sd*1"), filter);
     return nodes.isEmpty() ? QString() : QDir(PlatformRoot::devFolder()).absoluteFilePath(nodes.first());
 }
 
-bool USB::isPrinterPresent()
+bool USB::isPrinterPresent(NodeFilter filter)
 {
-    return !systemEntries(QStringLiteral("ttyPOS")).isEmpty();
+    return !devEntries(QStringLiteral("ttyPOS"), filter).isEmpty();
 }
 
 bool USB::isHostLinkPresent()
@@ -58,19 +67,21 @@ bool USB::isHostLinkPresent()
 
 void USB::usbDevChanged()
 {
-    if (isDiskPresent() && !m_diskAttached) {
+    const bool disk = isDiskPresent(m_filter);
+    if (disk && !m_diskAttached) {
         m_diskAttached = true;
         emit usbDiskAttached();
         emit usbToggle();
-    } else if (!isDiskPresent() && m_diskAttached) {
+    } else if (!disk && m_diskAttached) {
         m_diskAttached = false;
         emit usbDiskDetached();
         emit usbToggle();
     }
-    if (isPrinterPresent() && !m_printerAttached) {
+    const bool printer = isPrinterPresent(m_filter);
+    if (printer && !m_printerAttached) {
         m_printerAttached = true;
         emit usbPOSPrinterAttached();
-    } else if (!isPrinterPresent() && m_printerAttached) {
+    } else if (!printer && m_printerAttached) {
         m_printerAttached = false;
         emit usbPOSPrinterDetached();
     }

@@ -1,43 +1,8 @@
 #pragma once
 
+#include "usb.h"
+
 #include <QObject>
-
-class QFileSystemWatcher;
-
-// The loader's view of the USB ports: edges of the stick and the receipt printer from the changes
-// of /dev, and the host link from /dev/bus/usb. The loader only reads the stick.
-class USB : public QObject
-{
-    Q_OBJECT
-public:
-    explicit USB(QObject *parent = nullptr);
-    ~USB() override;
-
-    // A node /dev/sd*1 exists (device nodes count).
-    static bool isDiskPresent();
-    // The first such node (name order, case ignored), absolute; empty when none.
-    static QString diskNode();
-
-signals:
-    void usbDiskAttached();
-    void usbDiskDetached();
-    void usbPOSPrinterAttached();
-    void usbPOSPrinterDetached();
-    void usbNetworkDeviceAttached();
-    void usbHostAttached();
-    void usbHostDetached();
-    void usbToggle();
-
-public slots:
-    void usbDevChanged();
-    void usbHostChanged();
-
-private:
-    QFileSystemWatcher *m_devWatcher = nullptr;
-    QFileSystemWatcher *m_busWatcher = nullptr;
-    bool m_diskAttached = false;
-    bool m_printerAttached = false;
-};
 
 // Mounts the stick read-only at /media/usb, counting nested users.
 class USBDisk : public QObject

@@ -1,89 +1,15 @@
-#include "usb.h"
+#include "usbdisk.h"
 
 #include "commandrunner.h"
 #include "platformroot.h"
+#include "usb.h"
 #include "volumeinfo.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 
 static constexpr int CommandLimitMs = 2000;
-
-static QStringList devEntries(const QString &pattern)
-{
-    return QDir(PlatformRoot::devFolder()).entryList({pattern}, QDir::System | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                     QDir::Name | QDir::IgnoreCase);
-}
-
-static QString busFolder()
-{
-    return PlatformRoot::path(QStringLiteral("/dev/bus/usb"));
-}
-
-USB::USB(QObject *parent)
-    : QObject(parent)
-{
-    qDebug() << "USB Module Loaded";
-    m_devWatcher = new QFileSystemWatcher;
-    m_busWatcher = new QFileSystemWatcher;
-    m_devWatcher->addPath(PlatformRoot::devFolder() + QLatin1Char('/'));
-    if (QDir(busFolder()).exists())
-        m_busWatcher->addPath(busFolder());
-    connect(m_devWatcher, &QFileSystemWatcher::directoryChanged, this, &USB::usbDevChanged);
-    connect(m_busWatcher, &QFileSystemWatcher::directoryChanged, this, &USB::usbHostChanged);
-}
-
-USB::~USB()
-{
-    delete m_devWatcher;
-    delete m_busWatcher;
-}
-
-bool USB::isDiskPresent()
-{
-    return !devEntries(QStringLiteral("sd*1")).isEmpty();
-}
-
-QString USB::diskNode()
-{
-    const QStringList nodes = devEntries(QStringLiteral("sd*1"));
-    return nodes.isEmpty() ? QString() : QDir(PlatformRoot::devFolder()).absoluteFilePath(nodes.first());
-}
-
-void USB::usbDevChanged()
-{
-    const bool disk = isDiskPresent();
-    if (disk && !m_diskAttached) {
-        m_diskAttached = true;
-        emit usbDiskAttached();
-        emit usbToggle();
-    } else if (!disk && m_diskAttached) {
-        m_diskAttached = false;
-        emit usbDiskDetached();
-        emit usbToggle();
-    }
-    const bool printer = !devEntries(QStringLiteral("ttyPOS")).isEmpty();
-    if (printer && !m_printerAttached) {
-        m_printerAttached = true;
-        emit usbPOSPrinterAttached();
-    } else if (!printer && m_printerAttached) {
-        m_printerAttached = false;
-        emit usbPOSPrinterDetached();
-    }
-}
-
-void USB::usbHostChanged()
-{
-    if (QDir(busFolder()).exists(QStringLiteral("002"))) {
-        qDebug() << "Host Disconnected";
-        emit usbHostDetached();
-    } else {
-        qDebug() << "Host Connected";
-        emit usbHostAttached();
-    }
-}
 
 USBDisk::USBDisk(USB *usb, QObject *parent)
     : QObject(parent)
@@ -134,7 +60,7 @@ bool USBDisk::mount()
     } else {
         if (!QFileInfo::exists(mountPoint))
             QDir().mkpath(mountPoint);
-        const QString node = USB::diskNode();
+        const QString node = USB::diskNode(m_usb->nodeFilter());
         if (node.isEmpty()) {
             m_mounted = false;
             m_openMounts = 0;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class SandboxFixture;
+
+// Runs of the Vantrel program itself against a test's sandbox root.
+namespace ProgramRun {
+
+// Starts the program offscreen in the sandbox root, waits until it reaches the event loop
+// (30 s at most), ends it; its log (empty when it did not start).
+QString startAndStop(const QString &program, const SandboxFixture &sandbox);
+
+// The first column of the first row SQL yields on the sandbox's database, through a connection
+// of its own; null when there is none.
+QVariant scalar(const SandboxFixture &sandbox, const QString &sql);
+
+} // namespace ProgramRun
