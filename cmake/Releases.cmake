@@ -27,7 +27,7 @@ set(VANTREL_RELEASE_3.3.0_OVERLAYS r330 headerclock)
 set(VANTREL_OVERLAY_ROOT ${CMAKE_SOURCE_DIR}/qml-releases)
 
 # The back-end libraries every release compiles for itself (class layouts differ per release).
-set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_maths vantrel_algorithms vantrel_core
+set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vantrel_algorithms vantrel_core
   vantrel_controller vantrel_models vantrel_app)
 set(VANTREL_TEST_BACKEND_TARGETS vantrel_testsupport vantrel_slavesim_harness)
 
