@@ -1,4 +1,5 @@
 #include "appstartup.h"
+#include "frametrace.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
     AppStartup::prepareProcess();
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;
+    FrameTrace::attachToEngine(&engine);
     AppStartup startup;
     if (!startup.run(engine))
         return 1;
