@@ -29,6 +29,10 @@
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 #include "titrationmodel.h"
+#include "reportcontroller.h"
+#include "reportmodel.h"
+
+#include <QQuickWindow>
 #include "titration_qml_version.h"
 #include "titrationsetupmodel.h"
 
@@ -142,6 +146,7 @@ void AppStartup::createBackEnd()
     m_titrationLog = new TitrationLogModel(this);
     m_measurementTemp = new MeasurementModel(this);
     m_ls = new LanguageSelector(this);
+    m_reportModel = new ReportModel(this);
 }
 
 const QStringList &AppStartup::contextPropertyNames()
@@ -152,16 +157,15 @@ const QStringList &AppStartup::contextPropertyNames()
         QStringLiteral("setup"), QStringLiteral("measurement"), QStringLiteral("measurementTemp"),
         QStringLiteral("calibrationCycleModel"), QStringLiteral("usbHandler"), QStringLiteral("measurementLogModel"),
         QStringLiteral("calibrationLogModel"), QStringLiteral("standardisationLogModel"),
-        QStringLiteral("titrationLogModel"), QStringLiteral("ls")};
+        QStringLiteral("titrationLogModel"), QStringLiteral("ls"), QStringLiteral("reportController"),
+        QStringLiteral("reportModel")};
     return names;
 }
 
 const QStringList &AppStartup::pendingContextPropertyNames()
 {
     // Set in setContextProperties() once their objects exist.
-    static const QStringList names{
-        QStringLiteral("reportController"), QStringLiteral("reportModel"),
-    };
+    static const QStringList names{};
     return names;
 }
 
@@ -190,6 +194,8 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("standardisationLogModel"), m_standardisationLog);
     context->setContextProperty(QStringLiteral("titrationLogModel"), m_titrationLog);
     context->setContextProperty(QStringLiteral("ls"), m_ls);
+    context->setContextProperty(QStringLiteral("reportController"), m_dm->reportController());
+    context->setContextProperty(QStringLiteral("reportModel"), m_reportModel);
 }
 
 void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const char *function)
@@ -228,6 +234,8 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
 void AppStartup::connectMainWindow(QObject *window)
 {
     m_mainWindow = window;
+    if (m_dm->reportController())
+        m_dm->reportController()->loadImageCapturingWindow(qobject_cast<QQuickWindow *>(window));
     // Back-end signals to the main window's functions (export and report signals join with the
     // report generation).
     connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",

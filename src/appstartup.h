@@ -21,6 +21,7 @@ class UsbHandler;
 class StandardisationLogModel;
 class TitrationLogModel;
 class QQmlContext;
+class ReportModel;
 class QQmlEngine;
 
 // The application's start-up sequence, shared by the program and the QML test runner so that
@@ -77,6 +78,7 @@ public:
     MeasurementModel *measurementTemp() const { return m_measurementTemp; }
     StandardisationLogModel *standardisationLogModel() const { return m_standardisationLog; }
     TitrationLogModel *titrationLogModel() const { return m_titrationLog; }
+    ReportModel *reportModel() const { return m_reportModel; }
     QObject *mainWindow() const { return m_mainWindow; }
     TitrationControllerBase *titrationController() const { return m_tc; }
     MeterController *meterController() const { return m_mc; }
@@ -100,6 +102,7 @@ private:
     MeasurementModel *m_measurementTemp = nullptr;
     StandardisationLogModel *m_standardisationLog = nullptr;
     TitrationLogModel *m_titrationLog = nullptr;
+    ReportModel *m_reportModel = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
     QPointer<QObject> m_mainWindow;
 };

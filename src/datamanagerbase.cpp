@@ -1,6 +1,7 @@
 #include "datamanagerbase.h"
 
 #include "appversion.h"
+#include "reportcontroller.h"
 
 #include "clock.h"
 #include "logmanager.h"
@@ -114,11 +115,17 @@ void DataManagerBase::DataManagerLegacyInit()
     // 10. The build number.
     m_buildNumber = QStringLiteral(VANTREL_BUILD_NUMBER);
 
-    // 11. The instrument model.
-    updateProdType(m_sysInfoModel->productType());
+    // 11. The report controller (no parent: it lives for the process).
+    m_reportController = new ReportController();
 
-    // 12. The report controller.
-    //    (created here by the report generation)
+    // 12. The instrument model.
+    updateProdType(m_sysInfoModel->productType());
+}
+
+void DataManagerBase::setReportControllerParameter()
+{
+    if (m_reportController)
+        m_reportController->setTitratorModelString(titratorModelString());
 }
 
 // --- Clock for the pages -------------------------------------------------------------------
@@ -231,7 +238,7 @@ void DataManagerBase::updateProdType(const QString &productType)
     // The live measurement record creates its table and loads its settings row.
     if (m_measurementModel)
         m_measurementModel->createMeasurementTableAndLoadModel();
-    // The report controller takes the model text here (with the report generation).
+    setReportControllerParameter();
 }
 
 // --- Probe temperature ---------------------------------------------------------------------

@@ -22,6 +22,7 @@ class MKAadditionModel;
 class MKATitrationCycleModel;
 class ElectrodeSetupModel;
 class QTimer;
+class ReportController;
 class StandardisationLogModel;
 class SetupModel;
 class SysInfoModel;
@@ -508,4 +509,12 @@ private:
     // ======================================================================================
     // Log files and report controller
     // ======================================================================================
+public:
+    // The one report controller, made at the end of the legacy start (lives for the process).
+    ReportController *reportController() const { return m_reportController; }
+    // Hands the instrument model text to the report controller.
+    void setReportControllerParameter();
+
+private:
+    ReportController *m_reportController = nullptr;
 };

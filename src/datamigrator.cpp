@@ -20,6 +20,7 @@
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 #include "titrationmodel.h"
+#include "reportmodel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -67,7 +68,7 @@ const ModelStep Steps[] = {
     {"TitrationSetupModel", &TitrationSetupModel::migrate},
     {"TitrationCycleModel", &TitrationCycleModel::migrate},
     {"StandardisationLogModel", &StandardisationLogModel::migrate},
-    // {"ReportModel", &ReportModel::migrate},
+    {"ReportModel", &ReportModel::migrate},
 };
 } // namespace
 

@@ -209,7 +209,8 @@ Item {
                 methodStack.pop()
             } else if (electrode.electrodeType === "pH" && method.lastCalibration === "") {
                 replaceOwnPopup(popup, titration10)
-            } else if (method.lastStandardization === "" && titrant.concInputMode === qsTr("Standardization")) {
+            } else if (method.lastStandardization === "" && titrant.concInputMode === "Standardization") {
+                // A stored option text: compared untranslated, as the catalogs do not reach it.
                 replaceOwnPopup(popup, titration13)
             } else {
                 hideOwnPopup(popup)

@@ -1,6 +1,7 @@
 .pragma library
 // Significant-figure rounding shared by the main window and DisplayValues (which the report
-// generator also loads in an engine of its own, so nothing here may read a context object).
+// generator also loads in an engine of its own, so nothing here may read a context object),
+// and the letter filter of the numeric entry fields.
 
 // Fixed decimals for small values, significant figures for large ones. Text, or a number when
 // the rounded value has more integer digits than `sig`.
@@ -46,4 +47,21 @@ function shortForm(value, decimals) {
 // zeros and a bare point disappear and single-precision noise is gone: 0.1f with 4 gives 0.1.
 function decimalValue(n, dec) {
     return Number(fixedForm(n, dec))
+}
+
+// Letter filter of a numeric field: removes the first ASCII letter ("A" to "Z", "a" to "z") of
+// `input`'s text and puts the cursor one place before where it stood. The text change this makes
+// runs the field's handler again, so every letter goes, one per pass. True when one was removed.
+function dropFirstLetter(input) {
+    var t = input.text
+    for (var i = 0; i < t.length; ++i) {
+        var c = t.charAt(i)
+        if ((c >= "A" && c <= "Z") || (c >= "a" && c <= "z")) {
+            var k = input.cursorPosition
+            input.text = t.replace(c, "")
+            input.cursorPosition = Math.max(0, k - 1)
+            return true
+        }
+    }
+    return false
 }

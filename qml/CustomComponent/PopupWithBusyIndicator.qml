@@ -44,6 +44,15 @@ Item {
         } else if (popupState === "noRecordFound") {
             headerMSG = "Records"
             messageMSG = "No Record Found"
+        } else if (popupState === "fileCreated") {
+            headerMSG = "Report Creation"
+            messageMSG = fileName + " File Created"
+        } else if (popupState === "fileNotCreated") {
+            headerMSG = "Report Creation"
+            messageMSG = fileName + " File Not Created"
+        } else if (popupState === "reportsMoved") {
+            headerMSG = "Report Moved"
+            messageMSG = logCount + " Reports Moved To " + fileName
         } else if (popupState === "usbNotReady") {
             headerMSG = "Error"
             messageMSG = "USB is not ready"
@@ -205,6 +214,12 @@ Item {
             PropertyChanges { target: root; visible: true }
         },
         State {
+            name: "printFailed"
+            PropertyChanges { target: headerText; text: "Print" }
+            PropertyChanges { target: messageText; text: "Report Printing Failed" }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
             name: "recordFound"
             PropertyChanges { target: headerText; text: root.headerMSG }
             PropertyChanges { target: messageText; text: root.messageMSG }
@@ -216,6 +231,18 @@ Item {
         },
         State {
             name: "usbNotReady"
+            extend: "recordFound"
+        },
+        State {
+            name: "fileCreated"
+            extend: "recordFound"
+        },
+        State {
+            name: "fileNotCreated"
+            extend: "recordFound"
+        },
+        State {
+            name: "reportsMoved"
             extend: "recordFound"
         },
         State {

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "NumberFormat.js" as NumberFormat
 
 // One value typed on a page of its own: a title beside a field, a unit, an error line and Save.
 // A member page gives the data (texts, checks, stored form, empty value, where the value goes,
@@ -262,19 +263,10 @@ MainContentBackground {
         return true
     }
 
-    // Removes the first ASCII letter and puts the cursor one place before where it stood; the
-    // text change this makes runs the filter again, so every letter goes.
+    // Removes the first ASCII letter; the text change this makes runs the filter again, so
+    // every letter goes.
     function filterLetters() {
-        var t = textInput.text
-        for (var i = 0; i < t.length; ++i) {
-            var c = t.charAt(i)
-            if ((c >= "A" && c <= "Z") || (c >= "a" && c <= "z")) {
-                var k = textInput.cursorPosition
-                textInput.text = t.replace(c, "")
-                textInput.cursorPosition = Math.max(0, k - 1)
-                return
-            }
-        }
+        NumberFormat.dropFirstLetter(textInput)
     }
 
     Text {

@@ -9,7 +9,10 @@ PopupBackground {
     visible: false
     title: "ExportImportErrorPopUp"
 
+    property int code: -1
+
     function changeText(condition) {
         console.log("ExportImportErrorPopUp.changeText", condition)
+        code = condition
     }
 }

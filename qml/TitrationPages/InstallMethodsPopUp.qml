@@ -8,4 +8,17 @@ PopupBackground {
     objectName: "InstallMethodsPopUp"
     visible: false
     title: "InstallMethodsPopUp"
+
+    property var model
+    property alias error: error
+
+    function createArray() {
+        console.log("InstallMethodsPopUp.createArray")
+    }
+
+    function calulateMethodNumber() {
+        console.log("InstallMethodsPopUp.calulateMethodNumber")
+    }
+
+    Item { id: error }
 }

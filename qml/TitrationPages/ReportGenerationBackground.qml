@@ -1,11 +1,13 @@
 import QtQuick 2.9
-import "../Background"
+import "../ReportPages"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
+// Mock-up of an empty report sheet: logo and title only.
+Rectangle {
+    id: contentFrame
     objectName: "ReportGenerationBackground"
-    visible: false
-    header3Text: "ReportGenerationBackground"
+    width: 800
+    height: 1000
+    color: colors.whiteColor
+
+    ReportSheetHeader { anchors.fill: parent }
 }

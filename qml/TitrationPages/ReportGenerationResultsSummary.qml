@@ -1,11 +1,13 @@
 import QtQuick 2.9
-import "../Background"
+import "../ReportPages"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
+// Mock-up of the result-summary block of a report sheet.
+Rectangle {
+    id: contentFrame
     objectName: "ReportGenerationResultsSummary"
-    visible: false
-    header3Text: "ReportGenerationResultsSummary"
+    width: 800
+    height: 280
+    color: colors.whiteColor
+
+    ReportSheetRules { count: 11; firstY: 17 }
 }

@@ -1,11 +1,14 @@
 import QtQuick 2.9
-import "../Background"
+import "../ReportPages"
 
-// Stand-in for the page of a later part: it carries the names other pages use, and each
-// function only logs its call.
-MainContentBackground {
-    id: page
+// Mock-up of a printed report sheet: logo, title and the rows' rules.
+Rectangle {
+    id: contentFrame
     objectName: "ReportGenerationScreen"
-    visible: false
-    header3Text: "ReportGenerationScreen"
+    width: 800
+    height: 1000
+    color: colors.whiteColor
+
+    ReportSheetHeader { anchors.fill: parent }
+    ReportSheetRules { count: 31; firstY: 154 }
 }

@@ -8,4 +8,8 @@ PopupBackground {
     objectName: "SelectExportMethodsPopup"
     visible: false
     title: "SelectExportMethodsPopup"
+
+    function createArr() {
+        console.log("SelectExportMethodsPopup.createArr")
+    }
 }

@@ -32,13 +32,11 @@ ValueEntryPage {
         return typeof electrode !== "undefined" && electrode.electrodeType === "pH" ? "pH" : "mV"
     }
 
-    // The stored end point with the decimals of the electrode's resolution.
+    // The stored end point with the decimals of the electrode's resolution (the titrant menu's rule).
     function formatValues() {
         if (typeof electrode === "undefined" || typeof titrant === "undefined")
             return
-        var r = Number(Number(electrode.resolution).toFixed(3))
-        var d = r === 0.1 ? 1 : (r === 0.01 ? 2 : 3)
-        fieldText = fixedText(titrant.endPointsValues, d)
+        fieldText = fixedText(titrant.endPointsValues, titration05.fixedValue())
     }
 
     // Keeps at most three decimals while typing (letters go first, through the filter).

@@ -23,6 +23,8 @@ MainContentBackground {
 
     // The standardisation-process step rather than the titration step.
     property bool processVariant: false
+    // The name in the page's debug lines (the main-window tests read them).
+    readonly property string pageName: processVariant ? "TitrantSetupDynamic" : "Titration05"
     // Process step that only edits the setup: its button saves.
     property bool onlySetup: false
     // 1 while a long-list row press already opened the user-defined name page.
@@ -78,6 +80,7 @@ MainContentBackground {
     }
 
     function reInitializeUI() {
+        console.log(pageName + ".reInitializeUI")
         titrantSetupListView.model = 0
         titrantSetupListView.model = titrantSetupModel
     }
@@ -346,7 +349,7 @@ MainContentBackground {
 
     // Amounts and temperature of the coming run; the process step uses the titration step's.
     function setCycleModelValue() {
-        console.log("Titration05.setCycleModelValue")
+        console.log(pageName + ".setCycleModelValue")
         if (processVariant) {
             titration05.setCycleModelValue()
             return
@@ -538,7 +541,7 @@ MainContentBackground {
     }
 
     function multipleOptionsCustomEntries(selectedIndex, option) {
-        console.log((processVariant ? "TitrantSetupDynamic" : "Titration05") + ".multipleOptionsCustomEntries", selectedIndex, option)
+        console.log(pageName + ".multipleOptionsCustomEntries", selectedIndex, option)
         var namePage = null
         if (option === "Titrant Name" && selectedIndex === 10)
             namePage = titrantSetup_01
@@ -553,7 +556,7 @@ MainContentBackground {
     }
 
     function setMultipleOptions(selectedIndex, title) {
-        console.log((processVariant ? "TitrantSetupDynamic" : "Titration05") + ".setMultipleOptions", selectedIndex, title)
+        console.log(pageName + ".setMultipleOptions", selectedIndex, title)
         var list = title === "Titrant Name" ? titrantNameModel
                  : title === "Standard Name" ? standardNameModel
                  : title === "Stir Speed" ? stirSpeedModel : null

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // Target values of up to three end points, in pH (pH electrode shown in pH) or mV. `state`
 // ("one", "two", "three") sets how many rows show; every field takes part in the checks.
@@ -114,15 +115,8 @@ MainContentBackground {
     // behind the point.
     function filterText(input) {
         var t = input.text
-        for (var i = 0; i < t.length; ++i) {
-            var c = t.charAt(i)
-            if ((c >= "A" && c <= "Z") || (c >= "a" && c <= "z")) {
-                var k = input.cursorPosition
-                input.text = t.replace(c, "")
-                input.cursorPosition = Math.max(0, k - 1)
-                return
-            }
-        }
+        if (NumberFormat.dropFirstLetter(input))
+            return
         var p = t.indexOf(".")
         if (p >= 0 && t.length > p + 4 && input.cursorPosition > p) {
             input.text = t.substring(0, p + 4)

@@ -159,7 +159,7 @@ MainContentBackground {
 
     // A value handed to a value page as a number (trailing zeros gone).
     function asNumber(value, decimals) {
-        return Number(Number(value).toFixed(decimals))
+        return NumberFormat.decimalValue(value, decimals)
     }
 
     function setComboIndexFor(index, element) {

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // One value of a user-defined process control, of the titration (`isFromTitration` 1) or of the
 // titrant: `setPage(index)` readies the page for list row `index`, Save checks the entry with
@@ -150,17 +151,7 @@ MainContentBackground {
                 }
             }
             // Letters are dropped as they are typed, one per pass.
-            onTextChanged: {
-                for (var i = 0; i < text.length; ++i) {
-                    var c = text.charAt(i)
-                    if ((c >= "A" && c <= "Z") || (c >= "a" && c <= "z")) {
-                        var cursor = cursorPosition
-                        text = text.replace(c, "")
-                        cursorPosition = Math.max(0, cursor - 1)
-                        return
-                    }
-                }
-            }
+            onTextChanged: NumberFormat.dropFirstLetter(textInput)
         }
     }
 

@@ -308,6 +308,14 @@ def instructions():
         label(14, 40, "Rear panel", 14)], fmt="JPG")
 
 
+def report_logo():
+    # The placeholder logo at the head of every PDF report (400 x 181).
+    drawing("logo.png", (400, 181), [
+        draw("roundrectangle 8,8 392,173 18,18", fill="white", stroke=SKY, width=6),
+        draw("circle 80,90 80,40", fill=SKY, stroke=SKY),
+        label(150, 80, "Pyxen", 54), label(152, 130, "Scientific", 34, SKY)], fmt="PNG24")
+
+
 def timer_animation():
     # Animated timer of the known-addition table's waiting row: a dial whose hand goes round
     # in eight steps, 26 x 26.
@@ -329,6 +337,9 @@ def main():
     if len(sys.argv) == 2 and sys.argv[1] == "--instructions":
         instructions()
         return
+    if len(sys.argv) == 2 and sys.argv[1] == "--logo":
+        report_logo()
+        return
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     svg_dir = sys.argv[1]
@@ -339,6 +350,7 @@ def main():
     stir_levels(svg_dir)
     pictures(svg_dir)
     instructions()
+    report_logo()
     timer_animation()
 
 

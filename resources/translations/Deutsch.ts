@@ -52,4 +52,18 @@
         <translation>Dez</translation>
     </message>
 </context>
+<context>
+    <name>DynamicLoader</name>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisierung</translation>
+    </message>
+</context>
+<context>
+    <name>DropdownComboButton</name>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisierung</translation>
+    </message>
+</context>
 </TS>

@@ -93,7 +93,10 @@ class FakeDm : public QObject
     Q_PROPERTY(bool qmlStirrerState MEMBER stirrerState NOTIFY valueChanged)
     Q_PROPERTY(bool blankTitrationMode MEMBER blankTitrationMode NOTIFY valueChanged)
     Q_PROPERTY(QObject *titrationModel MEMBER titrationModel CONSTANT)
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY valueChanged)
 public:
+    // The method library: no stored method.
+    QVariantList methods() const { return QVariantList(); }
     int rinseCycles = 3;
     float probeTemp = 25.0f;
     QString modelNo = QStringLiteral("Q5d");
@@ -123,6 +126,8 @@ public slots:
     bool checkDB() { return logsHoldRows; }
     void getMeasureFromDB() { calls << QStringLiteral("getMeasureFromDB"); }
     void reInitializeMethodModel(int methodId) { calls << QStringLiteral("reInitializeMethodModel %1").arg(methodId); }
+    void getMethodsFromDB() { calls << QStringLiteral("getMethodsFromDB"); }
+    void getMethodLogListFromDB() { calls << QStringLiteral("getMethodLogListFromDB"); }
 signals:
     void valueChanged();
     // The log lists' change signals, which the log pages listen to.

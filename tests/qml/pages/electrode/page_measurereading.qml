@@ -113,7 +113,8 @@ TestCase {
         }
         compare(saved.count, 3, "one log entry a save")
         compare(page.isAutoIncremented, true)
-        verify(testDriver.logged("ReportFormat.create_Cal_Measure_Report Measurement"))
+        // Each save leaves its measurement report.
+        verify(testDriver.sqlRows("SELECT id FROM reportSetupTable WHERE reportType = 'Measurement'").length >= 3)
         measurement.sampleIdValue = "AB999"
         page.saveButton.clicked()
         compare(measurement.sampleIdValue, "AB1000")

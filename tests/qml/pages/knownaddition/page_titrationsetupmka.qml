@@ -416,7 +416,7 @@ TestCase {
         compare(page.nextButton.text, "Save")
         page.nextButton.clicked()
         var naming = window.methodStack.currentItem
-        compare(naming.objectName, "Titration24")
+        compare(naming.objectName, "Create Method")
         compare(naming.header3Text, "Create Method")
         compare(naming.textEdit2.echoMode, TextInput.Password)
         compare(naming.textEdit3.echoMode, TextInput.Password)

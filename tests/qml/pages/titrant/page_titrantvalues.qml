@@ -49,7 +49,13 @@ TestCase {
     function valuePage(name) {
         if (name === "mkaWeight")
             return TitrantTest.findWhere(window, function (o) { return o.titrantMolecularWeightValue !== undefined })
-        return PageTest.find(window, name, function (o) { return o.save !== undefined })
+        // The titration parameter pages carry some of the same names ("Pre-stir Duration",
+        // "Endpoint Values", ...): the titrant's page is the one whose Save reloads the titrant setup.
+        var pages = PageTest.findAll(window, name, function (o) { return o.save !== undefined })
+        if (pages.length > 1)
+            pages = pages.filter(function (o) { return o.reloadRule === "titrant" })
+        compare(pages.length, 1, "one titrant page named " + name)
+        return pages[0]
     }
 
     // Opens `page` over the menu with `text` typed, and taps Save.

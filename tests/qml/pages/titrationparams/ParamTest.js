@@ -2,9 +2,15 @@
 .import "../../common/PageTest.js" as PageTest
 // Opening the titration parameter pages as their setup pages do, and watching what Save does.
 
-// The one page under `window` that has the property `alias` (a page's own value alias).
+// A titration parameter page: the titrant's value pages share some names and aliases with them
+// ("Pre-stir Duration", "Endpoint Values", preStirValue) but reload the titrant setup instead.
+function isTitrationPage(o) {
+    return typeof o.save === "function" && o.reloadRule !== "titrant"
+}
+
+// The one titration parameter page under `window` that has the property `alias` (its value alias).
 function page(window, alias) {
-    return PageTest.find(window, null, function (o) { return o[alias] !== undefined && typeof o.save === "function" })
+    return PageTest.find(window, null, function (o) { return o[alias] !== undefined && isTitrationPage(o) })
 }
 
 // A process stack that records the calls the pages make; popToSetup pops `stack` to `base`.

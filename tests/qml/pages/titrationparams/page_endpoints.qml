@@ -17,7 +17,7 @@ TestCase {
 
     function initTestCase() {
         window = PageTest.createMainWindow(this)
-        page = PageTest.find(window, "Endpoint Values")
+        page = PageTest.find(window, "Endpoint Values", ParamTest.isTitrationPage)
         verify(page)
         titrationStack = PageTest.find(window, "titrationStack")
         reloads.target = page

@@ -473,7 +473,7 @@ TestCase {
         open()
         menu.rowMultipleOptionsSelected(menu.indexOfElement("Result Units"), 23)
         var factorPage = titrationStack.currentItem
-        compare(factorPage.f_Value, 1.25)
+        compare(factorPage.f_Value, "1.25")
         compare(factorPage.titleLable1, "F*Consumption mmol")
         var depth = titrationStack.depth
         menu.multipleOptionsCustomEntries(23, "Result Units")
@@ -489,17 +489,18 @@ TestCase {
     }
 
     // --- value rows -------------------------------------------------------------------------------
+    // The value aliases are the fields' texts: the opener's number shows as its shortest text.
     function test_valuePagesOpenWithTheStoredValue_data() {
         return [
             { tag: "reaction ratio", row: "Reaction Ratio", settings: { reactionRatio: 1.5 },
-              values: { reactionRatio: 1.5, textInputLastValue: 1.5, state: "Reaction Ratio" } },
+              values: { reactionRatio: "1.5", textInputLastValue: "1.5", state: "Reaction Ratio" } },
             { tag: "pre-stir", row: "Pre-stir Duration", settings: { preStirDuration: 30.4 },
-              values: { preStirValue: 30, textInputLastValue: 30, errorMessageVisibility: false } },
+              values: { preStirValue: "30", textInputLastValue: "30", errorMessageVisibility: false } },
             { tag: "max volume", row: "Max Total Titrant Volume", settings: { maxTotalTitrantVolume: 12.5 },
-              values: { maxVolumeValue: 12.5 } },
+              values: { maxVolumeValue: "12.5" } },
             { tag: "end points", row: "Endpoint Values",
               settings: { titrationTechnique: "Preset End Pt.", noOfEndPoints: 2, endPointValues: 4.5, endPointValues_Second: 8.25 },
-              values: { endPointValues1: 4.5, endPointValues2: 8.25, state: "two" } },
+              values: { endPointValues1: "4.5", endPointValues2: "8.25", state: "two" } },
             { tag: "reagent reaction ratio", row: "Reagent Reaction Ratio",
               settings: { titrationType: "Back Titration", reagentReactionRatio: 1.5 },
               values: { reactionRatio: "1.50000", state: "Reagent Reaction Ratio" } }
@@ -523,7 +524,7 @@ TestCase {
         verify(item !== null)
         item.button.touch()
         compare(titrationStack.currentItem, entry("Pre-stir Duration"))
-        compare(titrationStack.currentItem.preStirValue, 10)
+        compare(titrationStack.currentItem.preStirValue, "10")
     }
 
     // --- saving -----------------------------------------------------------------------------------

@@ -204,14 +204,16 @@ TestCase {
         return [
             { tag: "reaction ratio", row: "Reaction Ratio", settings: { reactionRatio: 1.5 },
               values: { reactionRatio: "1.5000", state: "Reaction Ratio" } },
+            // The opener writes four decimals, then sets the state, whose field text (three
+            // decimals) replaces them when the page comes from another state.
             { tag: "titrant ratio", row: "Titrant Reaction Ratio", settings: { titrationType: "Back Titration", titrantReactionRatio: 2 },
-              values: { reactionRatio: "2.0000", state: "Titrant Reaction Ratio" } },
+              fromState: "Reaction Ratio", values: { reactionRatio: "2.000", state: "Titrant Reaction Ratio" } },
             { tag: "reagent purity", row: "Reagent Purity",
               settings: { titrationType: "Back Titration", reagentAmount: "Manual Weight", reagentPurity: 99.456 },
-              values: { reagentPurityValue: 99.456 } },
+              values: { reagentPurityValue: "99.456" } },
             { tag: "reagent concentration", row: "Reagent Concentration",
               settings: { titrationType: "Back Titration", reagentAmount: "Manual Volume", reagentConcentration: 0.1234 },
-              values: { reagentConcentrationValue: 0.123 } },
+              values: { reagentConcentrationValue: "0.123" } },
             { tag: "prefix with a number", row: "Auto-Incremental Prefix",
               settings: { sampleID: "Auto-Incremental", sampleIDValue: "ABC_001" }, values: { sampleId: "ABC" } },
             { tag: "prefix alone", row: "Auto-Incremental Prefix",
@@ -225,6 +227,8 @@ TestCase {
         apply(data.settings)
         var page = start(false)
         var valuePage = entry(page, data.row)
+        if (data.fromState !== undefined)
+            valuePage.state = data.fromState
         window.processIndex = -1
         page.rowButtonPressed(page.indexOfElement(data.row))
         compare(window.processIndex, 0)
@@ -240,7 +244,7 @@ TestCase {
         runtitration.sampleAmountValue = 0
         page.nextButton.clicked()
         compare(runtitration.sampleAmountValue, 5)
-        compare(stack.currentItem.objectName, "Pre-Check")
+        compare(stack.currentItem.objectName, "Titration Pre-Check")
         compare(stack.currentItem.header3Text, "pH Titration | Pre-Check")
         compare(window.fromHomeStack, true)
         compare(window.currentStack.currentItem, stack)

@@ -1,0 +1,568 @@
+#include "reportcontroller.h"
+
+#include "clock.h"
+#include "filenames.h"
+#include "methodreportrules.h"
+#include "platformroot.h"
+#include "printer.h"
+#include "reportgenerator.h"
+#include "resourcemanager.h"
+#include "titrationcyclemodel.h"
+#include "usbdir.h"
+#include "usbdisk.h"
+#include "usbfile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QTextStream>
+
+namespace {
+const QString InstrumentReports = QStringLiteral("/var/Vantrel/PyxenLine/");
+const QStringList KindFolders = {QStringLiteral("TitrationReport/"), QStringLiteral("StandardizationReport/"),
+                                 QStringLiteral("CalibrationReport/"), QStringLiteral("MeasurementReport/")};
+
+QString kindFolder(const QString &reportFor)
+{
+    if (reportFor == QLatin1String("Titration Log"))
+        return KindFolders[0];
+    if (reportFor == QLatin1String("Titrant Log"))
+        return KindFolders[1];
+    if (reportFor == QLatin1String("Calibration Log"))
+        return KindFolders[2];
+    if (reportFor == QLatin1String("Direct Measure Log"))
+        return KindFolders[3];
+    return QString();
+}
+
+const char *TitrationColumns = "reportString, cycleImage1, cycleImage2, cycleImage3, cycleImage4, cycleImage5, "
+                               "reportType, logTimeStamp, titrationId, graphString, dateFormat, timeFormat, "
+                               "standardizationId";
+
+int countRows(QSqlQuery &query)
+{
+    int n = 0;
+    while (query.next())
+        ++n;
+    return n;
+}
+
+QJsonObject jsonObject(const QString &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+} // namespace
+
+ReportController::ReportController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ReportController::~ReportController() = default;
+
+QQmlListProperty<TitrationCycleModel> ReportController::titrationcycles()
+{
+    return QQmlListProperty<TitrationCycleModel>(this, &m_cycles);
+}
+
+QString ReportController::stickFolder(const QString &reportFor)
+{
+    if (reportFor == QLatin1String("All Logs"))
+        return QStringLiteral("/PyxenLine/");
+    const QString folder = kindFolder(reportFor);
+    return folder.isEmpty() ? QString() : QStringLiteral("/PyxenLine/") + folder;
+}
+
+// --- formats ---------------------------------------------------------------------------------
+
+QString ReportController::getFormattedDateString(const QDateTime &datetime) const
+{
+    static const QStringList formats = {QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd/MM/yyyy"),
+                                        QStringLiteral("MMM-dd-yyyy"), QStringLiteral("dd-MMM-yyyy")};
+    const QString format = (m_dateFormat >= 0 && m_dateFormat < formats.size()) ? formats[m_dateFormat]
+                                                                                : QStringLiteral("dd/MM/yyyy");
+    return QLocale::c().toString(datetime, format);
+}
+
+QString ReportController::getFormattedTimeString(const QDateTime &datetime) const
+{
+    return QLocale::c().toString(datetime, m_timeFormat == 0 ? QStringLiteral("hh:mm:ss AP") : QStringLiteral("hh:mm:ss"));
+}
+
+QString ReportController::getPDFformattedDateTimeString(const QDateTime &datetime) const
+{
+    return getFormattedDateString(datetime) + QLatin1Char(' ') + getFormattedTimeString(datetime);
+}
+
+void ReportController::setDateAndTimeFormat()
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("Select dateFormat_Index, timeFormat_Index from setupTable")))
+        return;
+    while (query.next()) {
+        m_dateFormat = query.value(0).toInt();
+        m_timeFormat = query.value(1).toInt();
+    }
+}
+
+QString ReportController::getSigFigs(double num, int digit)
+{
+    // One engine for the process: the numbers are those of the pages' own formatter.
+    if (!m_sigFigsEngine) {
+        m_sigFigsEngine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(m_sigFigsEngine.get(), QUrl(QStringLiteral("qrc:/TitrationPages/DisplayValues.qml")));
+        m_sigFigsObject = component.create(m_sigFigsEngine->rootContext());
+        if (!m_sigFigsObject)
+            qDebug().noquote() << "ReportController: the number formatter did not load" << component.errorString();
+    }
+    if (!m_sigFigsObject)
+        return QString();
+    QVariant result;
+    if (!QMetaObject::invokeMethod(m_sigFigsObject, "sigFigsDec", Q_RETURN_ARG(QVariant, result),
+                                   Q_ARG(QVariant, num), Q_ARG(QVariant, digit), Q_ARG(QVariant, 5)))
+        return QString();
+    return result.toString();
+}
+
+QString ReportController::returnBuildNumber() const
+{
+    return QStringLiteral(VANTREL_APP_VERSION);
+}
+
+QString ReportController::iseTypeShortFormat(const QString &iseType) const
+{
+    QString text = iseType;
+    text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    static const QHash<QString, QString> shortNames = {
+        {QStringLiteral("Carbon Dioxide CO2"), QStringLiteral("Carb Diox CO2")},
+        {QStringLiteral("Fluoroborate BF4-"), QStringLiteral("TFB BF4-")},
+        {QStringLiteral("Thiocyanate SCN-"), QStringLiteral("Thiocyan SCN-")},
+        {QStringLiteral("Monovalent Anion X-"), QStringLiteral("Monoanion X-")},
+        {QStringLiteral("Monovalent Cation X+"), QStringLiteral("Monocation X+")},
+        {QStringLiteral("Divalent Anion X2-"), QStringLiteral("Dianion X2-")},
+        {QStringLiteral("Divalent Cation X2+"), QStringLiteral("Dication X2+")},
+    };
+    return shortNames.value(text, text);
+}
+
+QString ReportController::serialNumber()
+{
+    QSqlQuery query;
+    if (query.exec(QStringLiteral("SELECT mfgSerialNum FROM systemInfo order by DATETIME(timestamp) DESC")) && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+// --- export and print ------------------------------------------------------------------------
+
+void ReportController::exportReportFromSummary(int logId, const QString &fileType, const QString &format,
+                                               const QString &reportFor)
+{
+    QString statement;
+    if (reportFor == QLatin1String("Titration Log"))
+        statement = QStringLiteral("SELECT %1 FROM reportSetupTable WHERE titrationId = :id").arg(QLatin1String(TitrationColumns));
+    else if (reportFor == QLatin1String("Titrant Log"))
+        statement = QStringLiteral("SELECT %1 FROM reportSetupTable WHERE standardizationId = :id").arg(QLatin1String(TitrationColumns));
+    else if (reportFor == QLatin1String("Direct Measure Log"))
+        statement = QStringLiteral("SELECT reportString, reportType, logTimeStamp, measurementId FROM reportSetupTable "
+                                   "WHERE measurementId = :id");
+    else
+        statement = QStringLiteral("SELECT reportString, reportType, logTimeStamp, calibrationId FROM reportSetupTable "
+                                   "WHERE calibrationId = :id");
+    // The last save of a log entry is written last.
+    statement += QStringLiteral(" ORDER BY logTimeStamp, id");
+    QSqlQuery query;
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), logId);
+    const int found = query.exec() ? countRows(query) : 0;
+    if (found == 0) {
+        emit showPopupMultiInput(QStringLiteral("noRecordFound"), 0, QString());
+        return;
+    }
+    emit showPopupMultiInput(QStringLiteral("recordFound"), found, QString());
+    m_failedFile.clear();
+    m_printFailed = false;
+    query.exec();
+    fetchReportValues(query, fileType, format, reportFor);
+    finishRun(fileType == QLatin1String("CSV") && !m_isCSV, reportFor);
+}
+
+void ReportController::finishRun(bool print, const QString &reportFor)
+{
+    if (print) {
+        emit dismissPopup(m_printFailed ? QStringLiteral("printFailed") : QStringLiteral("printCompleted"));
+        return;
+    }
+    const bool moved = moveReportsToUSB(reportFor);
+    if (!m_failedFile.isEmpty())
+        emit showPopupMultiInput(QStringLiteral("fileNotCreated"), 0, m_failedFile);
+    else if (moved)
+        emit dismissPopup(QStringLiteral("exportCompleted"));
+    else
+        emit showPopupMultiInput(QStringLiteral("usbNotReady"), 0, QString());
+}
+
+void ReportController::fetchReportValues(QSqlQuery query, const QString &fileType, const QString &format,
+                                         const QString &reportFor)
+{
+    qDebug() << "QuerySize" << query.size();
+    setDateAndTimeFormat();
+    auto generator = std::make_shared<ReportGenerator>(m_titratorModelString, ResourceManager::rmPtr());
+    const QString serial = serialNumber();
+    const bool csv = fileType == QLatin1String("CSV");
+    auto note = [this](const ReportOutput &out) {
+        if (out.written)
+            return;
+        if (!m_isCSV)
+            m_printFailed = true;
+        if (m_failedFile.isEmpty())
+            m_failedFile = out.fileName;
+    };
+    while (query.next()) {
+        const QString reportString = query.value(QStringLiteral("reportString")).toString();
+        const QString reportType = query.value(QStringLiteral("reportType")).toString();
+        const QDateTime stamp = query.value(QStringLiteral("logTimeStamp")).toDateTime();
+        if (reportFor == QLatin1String("Titration Log") || reportFor == QLatin1String("Titrant Log")) {
+            const int titrationId = query.value(QStringLiteral("titrationId")).toInt();
+            const int standardizationId = query.value(QStringLiteral("standardizationId")).toInt();
+            if (!csv) {
+                QByteArray images[5];
+                for (int i = 0; i < 5; ++i)
+                    images[i] = query.value(QStringLiteral("cycleImage%1").arg(i + 1)).toByteArray();
+                note(generator->PDFReportGeneration(reportString, titrationId, images, stamp, reportType,
+                                                    standardizationId, serial));
+            } else {
+                const ReportOutput out = generator->CSVReportGeneration(reportString, titrationId, stamp, reportType,
+                                                                        m_isCSV, format, standardizationId, serial);
+                if (!m_isCSV && !out.written)
+                    m_printFailed = true;
+                else
+                    note(out);
+                if (m_isCSV)
+                    note(generator->rawCycleDataFileGeneration(titrationId,
+                                                               query.value(QStringLiteral("graphString")).toString(),
+                                                               reportType, stamp, standardizationId, serial));
+            }
+        } else if (reportFor == QLatin1String("Direct Measure Log") || reportFor == QLatin1String("Calibration Log")) {
+            const int id = query.value(3).toInt();
+            if (!csv) {
+                note(generator->calMeasurePDFGeneration(reportString, reportType, stamp, id, serial));
+            } else {
+                const ReportOutput out = generator->calMeasureCSVGeneration(reportString, reportType, stamp, id,
+                                                                            m_isCSV, serial);
+                if (!m_isCSV && !out.written)
+                    m_printFailed = true;
+                else
+                    note(out);
+            }
+        }
+    }
+}
+
+bool ReportController::moveReportsToUSB(const QString &reportType)
+{
+    const QString stick = stickFolder(reportType);
+    if (stick.isEmpty()) {
+        qDebug() << "Error: Unknown report type requested.";
+        return false;
+    }
+    USBDir dir(stick);
+    USBDisk *disk = ResourceManager::rmPtr()->usbDisk;
+    if (!dir.isMounted() || !disk || !disk->isMounted() || disk->hasError()) {
+        qDebug() << "Error: USB was not ready.";
+        return false;
+    }
+    if (!dir.exists())
+        dir.mkpath(dir.path());
+    const QString base = dir.path() + QLatin1Char('/');
+    auto moveFolder = [](const QString &from, const QString &to) {
+        const QDir source(from);
+        const QStringList files = source.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString &name : files) {
+            if (QFile::exists(to + name))
+                QFile::remove(to + name);
+            if (!QFile::rename(from + name, to + name))
+                qDebug().noquote() << "ReportController: could not move" << name;
+        }
+    };
+    if (reportType == QLatin1String("All Logs")) {
+        for (const QString &sub : KindFolders) {
+            if (!QDir(base + sub).exists())
+                dir.mkpath(base + sub);
+        }
+        for (const QString &sub : KindFolders)
+            moveFolder(PlatformRoot::path(InstrumentReports + sub), base + sub);
+    } else {
+        moveFolder(PlatformRoot::path(InstrumentReports + kindFolder(reportType)), base);
+    }
+    return true;
+}
+
+void ReportController::exportInput(const QJsonObject &params)
+{
+    const QString exportOf = params.value(QStringLiteral("exportOf")).toString();
+    const QString fileType = params.value(QStringLiteral("fileType")).toString();
+    const QString format = params.value(QStringLiteral("format")).toString();
+    const QString exportBy = params.value(QStringLiteral("exportBy")).toString();
+    auto intKey = [&params](const char *key, bool *present = nullptr) {
+        const QJsonValue v = params.value(QLatin1String(key));
+        const double d = v.toDouble();
+        const bool integral = v.isDouble() && d == static_cast<double>(static_cast<int>(d));
+        if (present)
+            *present = integral;
+        return integral ? static_cast<int>(d) : 0;
+    };
+    int first = 0;
+    int last = 0;
+    if (exportBy == QLatin1String("Data Set")) {
+        first = params.value(QStringLiteral("recordOffsetMin")).toString().trimmed().toInt();
+        last = params.value(QStringLiteral("recordOffsetMax")).toString().trimmed().toInt();
+    } else {
+        first = intKey("recordOffsetMin");
+        last = intKey("recordOffsetMax");
+    }
+    const int offsetMin = first;
+    const int offsetMax = last;
+    // "All" and "Data Set" have no date bound; a date range must be two dates in order.
+    const bool dated = exportBy != QLatin1String("All") && exportBy != QLatin1String("Data Set");
+    QDate from;
+    QDate to;
+    if (dated) {
+        const QString lastDays = params.value(QStringLiteral("lastDays")).toString();
+        if (!lastDays.isEmpty()) {
+            to = Clock::today();
+            from = to.addDays(lastDays == QLatin1String("10") ? -10 : lastDays == QLatin1String("30") ? -30 : -60);
+        } else {
+            from = QDate::fromString(params.value(QStringLiteral("fromDate")).toString(), QStringLiteral("yyyy-MM-dd"));
+            to = QDate::fromString(params.value(QStringLiteral("toDate")).toString(), QStringLiteral("yyyy-MM-dd"));
+        }
+        if (!from.isValid() || !to.isValid() || to < from) {
+            emit showPopupMultiInput(QStringLiteral("noRecordFound"), 0, QString());
+            return;
+        }
+    }
+
+    struct Block {
+        QString kind;
+        QString recordKind;
+        QString idColumn;
+        QString columns;
+        const char *minKey;
+        const char *maxKey;
+    };
+    const QList<Block> blocks = {
+        {QStringLiteral("Titration Log"), QStringLiteral("Titration"), QStringLiteral("titrationId"),
+         QLatin1String(TitrationColumns), "titrationLimitMin", "titrationLimitMax"},
+        {QStringLiteral("Titrant Log"), QStringLiteral("Standardization"), QStringLiteral("standardizationId"),
+         QLatin1String(TitrationColumns), "standLimitMin", "standLimitMax"},
+        {QStringLiteral("Direct Measure Log"), QStringLiteral("Measurement"), QStringLiteral("measurementId"),
+         QStringLiteral("reportString, reportType, logTimeStamp, measurementId, dateFormat, timeFormat"),
+         "measureLimitMin", "measureLimitMax"},
+        {QStringLiteral("Calibration Log"), QStringLiteral("Calibration"), QStringLiteral("calibrationId"),
+         QStringLiteral("reportString, reportType, logTimeStamp, calibrationId, dateFormat, timeFormat"),
+         "calLimitMin", "calLimitMax"},
+    };
+    const bool allLogs = exportOf == QLatin1String("All Logs");
+    m_failedFile.clear();
+    m_printFailed = false;
+    int total = 0;
+    for (const Block &block : blocks) {
+        if (!allLogs && exportOf != block.kind)
+            continue;
+        int lo = offsetMin;
+        int hi = offsetMax;
+        if (allLogs) {
+            bool hasMin = false;
+            bool hasMax = false;
+            const int kindMin = intKey(block.minKey, &hasMin);
+            const int kindMax = intKey(block.maxKey, &hasMax);
+            if (hasMin && kindMin == -1)
+                continue;           // that log is empty
+            if (hasMin && hasMax) {
+                lo = kindMin;
+                hi = kindMax;
+            }
+        }
+        QString statement = QStringLiteral("SELECT %1 FROM reportSetupTable WHERE reportType LIKE '%2' AND %3 BETWEEN :first AND :last")
+                                .arg(block.columns, block.recordKind, block.idColumn);
+        if (dated)
+            statement += QStringLiteral(" AND strftime('%Y-%m-%d', logTimeStamp) BETWEEN :from AND :to");
+        statement += QStringLiteral(" ORDER BY logTimeStamp, id");
+        QSqlQuery query;
+        query.prepare(statement);
+        query.bindValue(QStringLiteral(":first"), lo);
+        query.bindValue(QStringLiteral(":last"), hi);
+        if (dated) {
+            query.bindValue(QStringLiteral(":from"), from.toString(QStringLiteral("yyyy-MM-dd")));
+            query.bindValue(QStringLiteral(":to"), to.toString(QStringLiteral("yyyy-MM-dd")));
+        }
+        const int found = query.exec() ? countRows(query) : 0;
+        if (found == 0) {
+            if (!allLogs) {
+                emit showPopupMultiInput(QStringLiteral("noRecordFound"), 0, QString());
+                return;
+            }
+            continue;
+        }
+        total += found;
+        emit showPopupMultiInput(QStringLiteral("recordFound"), found, QString());
+        query.exec();
+        fetchReportValues(query, fileType, format, block.kind);
+    }
+    if (total == 0) {
+        emit showPopupMultiInput(QStringLiteral("noRecordFound"), 0, QString());
+        return;
+    }
+    qDebug().noquote() << "Report Created Time===================" + Clock::now().toString(QStringLiteral("hh:mm:ss:zzz"));
+    finishRun(fileType == QLatin1String("CSV") && !m_isCSV, exportOf);
+}
+
+// --- screenshots -----------------------------------------------------------------------------
+
+bool ReportController::handleScreenShotImage()
+{
+    if (!m_window)
+        return false;
+    USBDir dir(QStringLiteral("/PyxenLine/Screenshots/"));
+    if (!dir.isMounted() || ResourceManager::rmPtr()->usbDisk->hasError()) {
+        qDebug() << "ReportController: the stick is not ready for a screenshot";
+        return false;
+    }
+    if (!dir.exists() && !dir.mkpath(dir.path())) {
+        qDebug() << "ReportController: no screenshot folder on the stick";
+        return false;
+    }
+    const QImage image = m_window->grabWindow();
+    if (image.isNull()) {
+        qDebug() << "ReportController: the window gave no picture";
+        return false;
+    }
+    const QString name = dir.path() + QLatin1Char('/')
+        + Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss")) + QStringLiteral(".jpg");
+    const bool saved = image.save(name, "JPG");
+    qDebug().noquote() << (saved ? "ReportController: screenshot saved as" : "ReportController: could not save") << name;
+    return saved;
+}
+
+// --- method report ---------------------------------------------------------------------------
+
+QString ReportController::methodReportPath(const QString &folder, const QString &serial, const QDateTime &updatedAt,
+                                           const QString &methodName)
+{
+    const QString name = FileNames::safeName(serial + QLatin1Char('_') + updatedAt.toString(QStringLiteral("yyyyMMdd_HHmm"))
+                                             + QLatin1Char('_') + methodName + QStringLiteral("_method.csv"));
+    // Judged on the real folder (the mount point may be a link); opened through the mount point.
+    if (FileNames::pathInside(folder, name).isEmpty())
+        return QString();
+    return QDir(folder).filePath(name);
+}
+
+bool ReportController::methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
+                                        const QString &titrationObj, const QString &setupObj,
+                                        const QString &custumObject, const QString &reportValueObject,
+                                        const QDateTime &mUpdatedAt, const QString &methodName)
+{
+    qDebug() << "Method UpdatedAt Time" << mUpdatedAt;
+    USBDir dir(QStringLiteral("/PyxenLine/MethodReport/"));
+    if (dir.isMounted() && !dir.exists())
+        dir.mkpath(dir.path());
+    const QString folder = dir.path() + QLatin1Char('/');
+
+    const QJsonObject electrode = jsonObject(electrodeObj);
+    const QJsonObject titrant = jsonObject(titrantObj);
+    const QJsonObject titration = jsonObject(titrationObj);
+    const QJsonObject setup = jsonObject(setupObj);
+    const QJsonObject common = jsonObject(custumObject);
+    const QJsonObject rows = jsonObject(reportValueObject);
+    MethodReportContext context;
+    context.electrode = electrode;
+    context.titrant = titrant;
+    context.titration = titration;
+    context.setup = setup;
+    context.common = common;
+    context.updatedAt = mUpdatedAt;
+    context.methodName = methodName;
+    context.titratorModel = m_titratorModelString;
+    context.buildNumber = QStringLiteral(VANTREL_BUILD_NUMBER);
+    MethodReportRules::lookUp(id, &context);
+
+    const double resolution = electrode.value(QStringLiteral("resolution")).toDouble();
+    const int resolutionDecimals = QString::number(resolution, 'f', 1) == QLatin1String("0.1") ? 1
+        : QString::number(resolution, 'f', 2) == QLatin1String("0.01")                     ? 2
+                                                                                            : 3;
+    context.endPointDecimals = titration.value(QStringLiteral("displayUnits")).toString() == QLatin1String("pH")
+        ? resolutionDecimals : 1;
+    auto numberText = [&](const QJsonValue &v, int digits) {
+        if (!v.isDouble())
+            return v.isString() ? v.toString() : QString();
+        if (digits == 7)
+            return QString::number(v.toDouble(), 'f', resolutionDecimals);
+        if (digits == 4)
+            return getSigFigs(v.toDouble(), 4);
+        return QString::number(v.toDouble(), 'f', qMax(0, digits));
+    };
+    const QString separator = m_isCSV ? QStringLiteral(" , ") : QStringLiteral(" : ");
+    QString text = QStringLiteral("      Method Report\n\n");
+    for (int k = 1; k <= 103; ++k) {
+        const QJsonObject entry = rows.value(QString::number(k)).toObject();
+        const int source = entry.value(QStringLiteral("index")).toInt();
+        QString label = entry.value(QStringLiteral("heading")).toString();
+        const QString key = entry.value(QStringLiteral("value")).toString();
+        const int digits = entry.value(QStringLiteral("digit")).toInt();
+        const QString unitKey = entry.value(QStringLiteral("unitValue")).toString();
+        if (label.isEmpty() && source == 0)
+            continue;
+        QString value;
+        switch (source) {
+        case 1: {
+            const QJsonValue v = electrode.value(key);
+            value = v.isDouble() ? QString::number(v.toDouble(), 'g', 6) : (v.isString() ? v.toString() : QString());
+            break;
+        }
+        case 2:
+        case 3:
+            value = numberText((source == 2 ? titrant : titration).value(key), digits) + QLatin1Char(' ')
+                + common.value(unitKey).toString();
+            break;
+        case 5:
+            value = numberText(setup.value(key), digits);
+            break;
+        case 6:
+            value = common.value(key).toString();
+            break;
+        default:
+            break;
+        }
+        if (!MethodReportRules::apply(k, &label, &value, context, *this))
+            continue;
+        text += ReportText::textField(label).leftJustified(15, QLatin1Char(' ')) + separator
+            + (m_isCSV ? ReportText::textField(value) : value) + QLatin1Char('\n');
+    }
+
+    if (m_isCSV) {
+        if (!dir.isMounted())
+            return false;
+        const QString path = methodReportPath(folder, serialNumber(), mUpdatedAt, methodName);
+        if (path.isEmpty())
+            return false;
+        USBFile file(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+            return false;
+        const QByteArray bytes = text.toUtf8();
+        return file.write(bytes) == bytes.size() && file.flush();
+    }
+    m_rm = ResourceManager::rmPtr();
+    if (!m_rm || !m_rm->printer) {
+        qDebug() << "Error: ResourceManager pointer not initialized!";
+        return false;
+    }
+    qDebug().noquote() << "Report:" << text;
+    return m_rm->printer->printReport(text);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QQmlListProperty>
+#include <QSqlQuery>
+#include <QString>
+
+#include <memory>
+
+class QQmlEngine;
+class ResourceManager;
+class TitrationCycleModel;
+
+// The pages' way to reports (context "reportController"): exports and prints of stored reports
+// (to the instrument's report folders, then moved to the stick, or to the receipt printer), the
+// method report, screenshots, and the date, number and name formats of the report code.
+// Progress and results go out through showPopupMultiInput and dismissPopup only.
+class ReportController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<TitrationCycleModel> titrationcycles READ titrationcycles NOTIFY valueChanged)
+    Q_PROPERTY(QString fileType READ fileType WRITE setFileType NOTIFY valueChanged)
+    Q_PROPERTY(bool isCSV READ isCSV WRITE setIsCSV NOTIFY valueChanged)
+    Q_PROPERTY(int dateFormat READ dateFormat WRITE setDateFormat NOTIFY valueChanged)
+    Q_PROPERTY(int timeFormat READ timeFormat WRITE setTimeFormat NOTIFY valueChanged)
+
+public:
+    explicit ReportController(QObject *parent = nullptr);
+    ~ReportController() override;
+
+    QQmlListProperty<TitrationCycleModel> titrationcycles();
+    QString fileType() const { return m_fileType; }
+    bool isCSV() const { return m_isCSV; }
+    int dateFormat() const { return m_dateFormat; }
+    int timeFormat() const { return m_timeFormat; }
+    void setFileType(const QString &v) { m_fileType = v; }
+    void setIsCSV(bool v) { m_isCSV = v; }
+    void setDateFormat(int v) { m_dateFormat = v; }
+    void setTimeFormat(int v) { m_timeFormat = v; }
+
+    void setTitratorModelString(const QString &text) { m_titratorModelString = text; }
+    QString titratorModelString() const { return m_titratorModelString; }
+    void loadImageCapturingWindow(QQuickWindow *window) { m_window = window; }
+
+    // The stick folder of a report kind ("/PyxenLine/TitrationReport/", ...); empty for no kind.
+    static QString stickFolder(const QString &reportFor);
+    // The method report's file on the stick, inside /PyxenLine/MethodReport/ below the mount
+    // point; empty when the name would lead anywhere else.
+    static QString methodReportPath(const QString &folder, const QString &serial, const QDateTime &updatedAt,
+                                    const QString &methodName);
+
+public slots:
+    // The method report of one stored method: a CSV file on the stick (isCSV) or a receipt.
+    // True only when the file reached the stick or the receipt printed.
+    bool methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
+                          const QString &titrationObj, const QString &setupObj, const QString &custumObject,
+                          const QString &reportValueObject, const QDateTime &mUpdatedAt, const QString &methodName);
+
+    QString getSigFigs(double num, int digit);
+    QString getFormattedDateString(const QDateTime &datetime) const;
+    QString getFormattedTimeString(const QDateTime &datetime) const;
+    QString getPDFformattedDateTimeString(const QDateTime &datetime) const;
+    void setDateAndTimeFormat();
+
+    void exportInput(const QJsonObject &params);
+    void fetchReportValues(QSqlQuery query, const QString &fileType, const QString &format,
+                           const QString &reportFor);
+    void exportReportFromSummary(int logId, const QString &fileType, const QString &format,
+                                 const QString &reportFor);
+    bool moveReportsToUSB(const QString &reportType);
+
+    QString returnBuildNumber() const;
+    QString iseTypeShortFormat(const QString &iseType) const;
+    // A picture of the main window on the stick; true only when it was saved there.
+    bool handleScreenShotImage();
+
+signals:
+    void valueChanged();
+    void showPopupMultiInput(const QString &popupState, int logCount, const QString &fileName);
+    void dismissPopup(const QString &popupState);
+
+private:
+    // The final state of an export or print run.
+    void finishRun(bool print, const QString &reportFor);
+    static QString serialNumber();
+
+    QList<TitrationCycleModel *> m_cycles;
+    QString m_fileType = QStringLiteral("All");
+    bool m_isCSV = true;
+    int m_dateFormat = 0;
+    int m_timeFormat = 0;
+    QString m_titratorModelString;
+    ResourceManager *m_rm = nullptr;
+    QPointer<QQuickWindow> m_window;
+
+    // What the writers of the current run could not make.
+    QString m_failedFile;
+    bool m_printFailed = false;
+
+    std::unique_ptr<QQmlEngine> m_sigFigsEngine;
+    QObject *m_sigFigsObject = nullptr;
+};

@@ -1,0 +1,610 @@
+#include "reportgenerator.h"
+
+#include "platformroot.h"
+#include "printer.h"
+#include "resourcemanager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+
+namespace ReportText {
+
+namespace {
+QString fieldText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        if (d == static_cast<double>(static_cast<long long>(d)) && qAbs(d) < 1e15)
+            return QString::number(static_cast<long long>(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+} // namespace
+
+bool parseRows(const QString &section, Rows *rows)
+{
+    rows->clear();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(section.trimmed().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return false;
+    for (const QJsonValue &entry : doc.array()) {
+        if (!entry.isArray())
+            return false;
+        Row row;
+        for (const QJsonValue &field : entry.toArray())
+            row << fieldText(field);
+        rows->append(row);
+    }
+    return true;
+}
+
+TitrationReport parseTitrationReport(const QString &reportString)
+{
+    TitrationReport report;
+    const int star = reportString.indexOf(QLatin1String("*****"));
+    if (star < 0)
+        return report;
+    report.electrodeType = reportString.mid(star + 5);
+    const QStringList parts = reportString.left(star).split(QStringLiteral("+++++"));
+    if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty() || parts[2].isEmpty())
+        return report;
+    if (!parseRows(parts[0], &report.method) || !parseRows(parts[2], &report.summary))
+        return report;
+    for (const QString &section : parts[1].split(QStringLiteral("====="))) {
+        Rows rows;
+        if (!parseRows(section, &rows))
+            return report;
+        report.cycles.append(rows);
+    }
+    report.valid = true;
+    return report;
+}
+
+bool parseCalibrationReport(const QString &reportString, Rows *rows)
+{
+    return parseRows(reportString, rows);
+}
+
+QString textField(const QString &field)
+{
+    QString text = field;
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char(','), QLatin1Char(';'));
+    return text;
+}
+
+QString fileName(const QString &serial, const QDateTime &stamp, int id, const QString &suffix)
+{
+    return serial + QLatin1Char('_') + stamp.toString(QStringLiteral("yyyyMMdd_HHmm")) + QLatin1Char('_')
+        + QString::number(id).rightJustified(3, QLatin1Char('0')) + suffix;
+}
+
+} // namespace ReportText
+
+using namespace ReportText;
+
+namespace {
+const int LeftEdge = 65;
+const int RightEdge = 620;
+const int LabelX = 70;
+const int ValueX = 350;
+const int ImageX = 450;
+const int Pitch = 25;
+const int Baseline = 16;
+const int ContentTop = 158;
+const int PageFull = 776;
+
+void ensureFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const char *face : {"regular", "medium", "bold"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/Fonts/roboto.%1.ttf").arg(QLatin1String(face)));
+}
+
+QFont reportFont(int pointSize, int weight)
+{
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSize(pointSize);
+    font.setWeight(weight);
+    font.setItalic(false);
+    return font;
+}
+
+std::unique_ptr<QPdfWriter> pdfWriter(const QString &path)
+{
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(80);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    return writer;
+}
+
+// A PDF row is one line: line breaks in a text become blanks.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+QString valueText(const Row &row)
+{
+    return oneLine(row.value(2) + QLatin1Char(' ') + row.value(3));
+}
+
+QString unquoted(const QString &text)
+{
+    QString t = oneLine(text);
+    return t.remove(QLatin1Char('"'));
+}
+} // namespace
+
+ReportGenerator::ReportGenerator(const QString &titratorModelText, ResourceManager *rm)
+    : m_titratorModelText(titratorModelText)
+    , m_rm(rm)
+{
+    ensureFonts();
+}
+
+QString ReportGenerator::titrationFolder(const QString &reportType)
+{
+    return PlatformRoot::path(reportType == QLatin1String("Titration")
+                                  ? QStringLiteral("/var/Vantrel/PyxenLine/TitrationReport/")
+                                  : QStringLiteral("/var/Vantrel/PyxenLine/StandardizationReport/"));
+}
+
+QString ReportGenerator::calMeasureFolder(const QString &reportType)
+{
+    return PlatformRoot::path(reportType == QLatin1String("Measurement")
+                                  ? QStringLiteral("/var/Vantrel/PyxenLine/MeasurementReport/")
+                                  : QStringLiteral("/var/Vantrel/PyxenLine/CalibrationReport/"));
+}
+
+QString ReportGenerator::returnTextSpace(const QString &text, int count, bool csv)
+{
+    if (csv)
+        return QStringLiteral(" , ");
+    if (count == 0)
+        return QString(qMax(0, 16 - text.size()), QLatin1Char(' '));
+    if (count > 0)
+        return QString(count, QLatin1Char(' '));
+    return QString();
+}
+
+void ReportGenerator::drawLine(QPainter &painter, const QLine &line)
+{
+    QPen pen(QColor(QStringLiteral("#344550")));
+    pen.setWidth(0);
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(line);
+}
+
+void ReportGenerator::drawColourdColoumn(QPainter &painter, const QLine &line)
+{
+    const int top = line.p1().y();
+    QPen bar(QColor(QStringLiteral("#c3c7ca")));
+    bar.setWidth(25);
+    bar.setStyle(Qt::SolidLine);
+    bar.setCapStyle(Qt::FlatCap);
+    painter.setPen(bar);
+    painter.drawLine(QLine(LeftEdge, top + 12, RightEdge, top + 12));
+    drawLine(painter, QLine(LeftEdge, top, RightEdge, top));
+    drawLine(painter, QLine(LeftEdge, top + 25, RightEdge, top + 25));
+}
+
+void ReportGenerator::drawHeader(QPainter &painter, const QImage &logo)
+{
+    painter.drawImage(QRect(QPoint(60, 53), QPoint(159, 97)), logo);
+    painter.setFont(reportFont(16, QFont::Bold));
+    painter.drawText(400, 88, m_titratorModelText);
+}
+
+void ReportGenerator::changePdfPage(QPagedPaintDevice &device, QPainter &painter, const QImage &logo,
+                                    const QPen &textPen)
+{
+    device.newPage();
+    painter.setPen(textPen);
+    drawHeader(painter, logo);
+}
+
+ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, int titrationId,
+                                                  const QByteArray cycleImages[5], const QDateTime &logTimeStamp,
+                                                  const QString &reportType, int standardizationId,
+                                                  const QString &serialNumber)
+{
+    qDebug() << ":::::::PDFReportGeneration:::::::::";
+    const bool titration = reportType == QLatin1String("Titration");
+    ReportOutput out;
+    out.fileName = ReportText::fileName(serialNumber, logTimeStamp, titration ? titrationId : standardizationId,
+                                        titration ? QStringLiteral("_T.pdf") : QStringLiteral("_S.pdf"));
+    const TitrationReport report = parseTitrationReport(reportString);
+    if (!report.valid)
+        return out;
+    const QString folder = titrationFolder(reportType);
+    QDir().mkpath(folder);
+    QFile::remove(folder + out.fileName);
+    auto writer = pdfWriter(folder + out.fileName);
+    QPainter painter;
+    if (!painter.begin(writer.get()))
+        return out;
+
+    const QImage logo(QStringLiteral(":/assets/Images/logo.png"));
+    const QPen textPen;
+    const bool mka = report.electrodeType == QLatin1String("ISE-MKA");
+    drawHeader(painter, logo);
+    painter.setPen(textPen);
+    painter.setFont(reportFont(13, QFont::DemiBold));
+    painter.drawText(LabelX, 140, titration ? tr("Report: Titration Results") : tr("Report: Standardization Results"));
+    int y = ContentTop;
+    auto newPage = [&]() { changePdfPage(*writer, painter, logo, textPen); };
+    auto drawRowAt = [&](const Row &row, int baseline) {
+        painter.drawText(LabelX, baseline, unquoted(row.value(0)));
+        painter.drawText(ValueX, baseline, valueText(row));
+    };
+
+    // The method rows.
+    for (const Row &row : report.method) {
+        if (row.size() < 4 || unquoted(row.value(0)).isEmpty())
+            continue;
+        drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+        painter.setPen(textPen);
+        painter.setFont(reportFont(13, QFont::Normal));
+        drawRowAt(row, y + Baseline);
+        y += Pitch;
+        if (y > PageFull) {
+            drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+            newPage();
+            y = ContentTop;
+        }
+    }
+
+    // The cycles, each with its curve beside its rows.
+    drawColourdColoumn(painter, QLine(LeftEdge, y, RightEdge, y));
+    painter.setPen(textPen);
+    painter.setFont(reportFont(13, QFont::DemiBold));
+    painter.drawText(LabelX, y + Baseline, tr("Analysis Results:"));
+    y += Pitch;
+    for (int k = 0; k < report.cycles.size(); ++k) {
+        const Rows &rows = report.cycles[k];
+        if (rows.size() == 7 && y > PageFull) {
+            newPage();
+            drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
+            y = ContentTop;
+        }
+        QImage image;
+        if (k < 5)
+            image.loadFromData(cycleImages[k], "PNG");
+        int blockTop = 0;
+        int lastFullLine = 0;
+        bool imageDrawn = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row &row = rows[i];
+            const QString label = unquoted(row.value(0));
+            if (row.size() < 4 || label.isEmpty())
+                continue;
+            painter.setPen(textPen);
+            bool closeRow = true;
+            if (k == 0 && i == 2) {
+                drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+                newPage();
+                drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
+                painter.setPen(textPen);
+                painter.setFont(reportFont(13, QFont::Normal));
+                drawRowAt(row, 174);
+                if (!imageDrawn)
+                    painter.drawImage(QRect(ImageX, 148, 170, 150), image);
+                imageDrawn = true;
+                y = 183;
+            } else {
+                painter.setFont(reportFont(13, i == 0 ? QFont::DemiBold : QFont::Normal));
+                if (i == 0)
+                    blockTop = y;
+                drawRowAt(row, y + Baseline);
+                y += Pitch;
+                if (y > PageFull) {
+                    drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+                    if (!imageDrawn && y - blockTop > 124) {
+                        painter.drawImage(QRect(ImageX, blockTop - 10, 170, 150), image);
+                        imageDrawn = true;
+                    }
+                    newPage();
+                    drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
+                    if (!imageDrawn)
+                        painter.drawImage(QRect(ImageX, ContentTop, 170, 150), image);
+                    imageDrawn = true;
+                    y = ContentTop;
+                    closeRow = false;
+                }
+            }
+            if (!closeRow)
+                continue;
+            if (label == QLatin1String("Titration Duration (Minutes)")
+                || label == QLatin1String("Standardization Duration (Minutes)")) {
+                drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+                lastFullLine = y;
+            } else {
+                drawLine(painter, QLine(LeftEdge, y, mka ? RightEdge : 440, y));
+            }
+        }
+        if (!imageDrawn) {
+            const int top = rows.size() == 7 ? blockTop : (blockTop + (blockTop + lastFullLine) / 2) / 2;
+            painter.drawImage(QRect(QPoint(ImageX, top), QPoint(619, top + 149)), image);
+        }
+    }
+
+    // The result summary.
+    if (y > PageFull) {
+        newPage();
+        drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
+        y = ContentTop;
+    }
+    painter.setPen(textPen);
+    painter.setFont(reportFont(13, QFont::DemiBold));
+    painter.drawText(LabelX, y + Baseline, tr("Result Summary"));
+    y += Pitch;
+    for (const Row &row : report.summary) {
+        if (row.size() < 4 || unquoted(row.value(0)).isEmpty())
+            continue;
+        drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+        if (y > PageFull) {
+            newPage();
+            drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
+            y = ContentTop;
+        }
+        painter.setPen(textPen);
+        painter.setFont(reportFont(13, QFont::Normal));
+        drawRowAt(row, y + Baseline);
+        y += Pitch;
+    }
+    drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+    out.written = painter.end() && QFileInfo(folder + out.fileName).size() > 0;
+    return out;
+}
+
+ReportOutput ReportGenerator::calMeasurePDFGeneration(const QString &reportString, const QString &reportType,
+                                                      const QDateTime &logTimeStamp, int id,
+                                                      const QString &serialNumber)
+{
+    qDebug() << "::::::::::::::::::::::::::::::::calMeasurePDFGeneration::::::::::::::::::::::";
+    const bool measurement = reportType == QLatin1String("Measurement");
+    ReportOutput out;
+    out.fileName = ReportText::fileName(serialNumber, logTimeStamp, id,
+                                        measurement ? QStringLiteral("_meas.pdf") : QStringLiteral("_cal.pdf"));
+    const QString folder = calMeasureFolder(reportType);
+    QDir().mkpath(folder);
+    Rows rows;
+    if (!parseCalibrationReport(reportString, &rows))
+        return out;
+    QFile::remove(folder + out.fileName);
+    auto writer = pdfWriter(folder + out.fileName);
+    QPainter painter;
+    if (!painter.begin(writer.get()))
+        return out;
+    drawHeader(painter, QImage(QStringLiteral(":/assets/Images/logo.png")));
+    painter.setFont(reportFont(15, QFont::Normal));
+    painter.setPen(QPen());
+    for (const Row &row : rows) {
+        if (row.size() < 6)
+            continue;
+        painter.drawText(row.value(1).toInt(), row.value(2).toInt(), unquoted(row.value(0)));
+        painter.drawText(row.value(4).toInt(), row.value(5).toInt(), unquoted(row.value(3)));
+    }
+    out.written = painter.end() && QFileInfo(folder + out.fileName).size() > 0;
+    return out;
+}
+
+QString ReportGenerator::titrationText(const TitrationReport &report, const QString &reportType, bool isCSV,
+                                       const QString &format)
+{
+    const bool titration = reportType == QLatin1String("Titration");
+    const bool shortForm = format.compare(QLatin1String("short"), Qt::CaseInsensitive) == 0;
+    const QString separator = isCSV ? QStringLiteral(" , ") : QStringLiteral(" : ");
+    QString text;
+    if (!isCSV)
+        text += QStringLiteral("      ");
+    text += titration ? QStringLiteral("Titration Report") : QStringLiteral("Titrant Stdz Report");
+    text += QStringLiteral("\n\n\n");
+    auto rowLines = [&](const Rows &rows) {
+        for (const Row &row : rows) {
+            const QString label = textField(unquoted(row.value(1)));
+            if (row.size() < (shortForm ? 6 : 4) || label.isEmpty())
+                continue;
+            if (shortForm && row.value(5).toInt() == 0)
+                continue;
+            text += label.leftJustified(15, QLatin1Char(' ')) + separator + textField(row.value(2))
+                + QLatin1Char(' ') + textField(row.value(3)) + QLatin1Char('\n');
+        }
+    };
+    rowLines(report.method);
+    text += QStringLiteral("\n\n\nAnalysis Results\n\n");
+    for (const Rows &cycle : report.cycles) {
+        rowLines(cycle);
+        text += QLatin1Char('\n');
+    }
+    text += QStringLiteral("\n\nResult Summary\n\n");
+    rowLines(report.summary);
+    return text;
+}
+
+QString ReportGenerator::calMeasureText(const Rows &rows, bool isCSV) const
+{
+    QString text;
+    if (!isCSV)
+        text += QString(32, QLatin1Char('-')) + QLatin1Char('\n');
+    text += returnTextSpace(QString(), 7, isCSV) + QStringLiteral("Pyxen Scientific") + returnTextSpace(QString(), 8, isCSV)
+        + QLatin1Char('\n');
+    text += returnTextSpace(QString(), 7, isCSV) + m_titratorModelText + returnTextSpace(QString(), 7, isCSV)
+        + QLatin1Char('\n');
+    for (int i = 0; i + 2 < rows.size(); ++i) {
+        const Row &row = rows[i];
+        if (row.size() < 4)
+            continue;
+        const QString label = textField(unquoted(row.value(0)));
+        text += label + returnTextSpace(label, 0, isCSV) + textField(unquoted(row.value(3)));
+        if (row.value(6).toInt() == 1)
+            text += QLatin1Char('\n');
+        text += QLatin1Char('\n');
+    }
+    if (!isCSV)
+        text += QStringLiteral("\nOperator   _______________\nSignature  _______________");
+    return text;
+}
+
+bool ReportGenerator::writeText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    const bool ok = file.write(bytes) == bytes.size();
+    file.close();
+    return ok && file.error() == QFile::NoError;
+}
+
+bool ReportGenerator::print(const QString &text)
+{
+    if (!m_rm || !m_rm->printer) {
+        qDebug() << "Error: ResourceManager pointer not initialized!";
+        return false;
+    }
+    qDebug().noquote() << "Report:" << text;
+    return m_rm->printer->printReport(text);
+}
+
+ReportOutput ReportGenerator::CSVReportGeneration(const QString &reportString, int titrationId,
+                                                  const QDateTime &logTimeStamp, const QString &reportType,
+                                                  bool isCSV, const QString &format, int standardizationId,
+                                                  const QString &serialNumber)
+{
+    qDebug() << ":::::::CSVReportGeneration:::::::::";
+    const bool titration = reportType == QLatin1String("Titration");
+    ReportOutput out;
+    out.fileName = ReportText::fileName(serialNumber, logTimeStamp, titration ? titrationId : standardizationId,
+                                        titration ? QStringLiteral("_Tsum.csv") : QStringLiteral("_Ssum.csv"));
+    const QString folder = titrationFolder(reportType);
+    QDir().mkpath(folder);
+    const TitrationReport report = parseTitrationReport(reportString);
+    if (!report.valid)
+        return out;
+    const QString text = titrationText(report, reportType, isCSV, format);
+    out.written = isCSV ? writeText(folder + out.fileName, text) : print(text);
+    return out;
+}
+
+ReportOutput ReportGenerator::calMeasureCSVGeneration(const QString &reportString, const QString &reportType,
+                                                      const QDateTime &logTimeStamp, int id, bool isCSV,
+                                                      const QString &serialNumber)
+{
+    qDebug() << "::::::::::::::::::::::::::::::::calMeasureCSVGeneration::::::::::::::::::::::";
+    const bool measurement = reportType == QLatin1String("Measurement");
+    ReportOutput out;
+    out.fileName = ReportText::fileName(serialNumber, logTimeStamp, id,
+                                        measurement ? QStringLiteral("_meas.csv") : QStringLiteral("_cal.csv"));
+    const QString folder = calMeasureFolder(reportType);
+    QDir().mkpath(folder);
+    Rows rows;
+    if (!parseCalibrationReport(reportString, &rows))
+        return out;
+    const QString text = calMeasureText(rows, isCSV);
+    out.written = isCSV ? writeText(folder + out.fileName, text) : print(text);
+    return out;
+}
+
+namespace {
+QString rowNumber(int r)
+{
+    return QString::number(r).rightJustified(3, QLatin1Char('0'));
+}
+} // namespace
+
+ReportOutput ReportGenerator::rawCycleDataFileGeneration(int titrationId, const QString &graphString,
+                                                         const QString &reportType, const QDateTime &logTimeStamp,
+                                                         int standardizationId, const QString &mfgSerialNum)
+{
+    qDebug() << "::::::::::::::::::::::::rawCycleDataFileGeneration:::::::::::::::::::::";
+    ReportOutput out;
+    out.written = true;
+    const bool mka = graphString.split(QStringLiteral("*****")).size() == 2;
+    const bool titration = reportType == QLatin1String("Titration");
+    QStringList cycles;
+    QString header;
+    QString unit;
+    if (!mka) {
+        const int sep = graphString.indexOf(QLatin1String("====="));
+        if (sep <= 0)
+            return out;
+        unit = graphString.mid(sep + 5);
+        const int second = unit.indexOf(QLatin1String("====="));
+        if (second >= 0)
+            unit = unit.left(second);
+        if (unit.isEmpty())
+            return out;
+        cycles = graphString.left(sep).split(QStringLiteral("+++++"));
+        header = QStringLiteral("Row Data #,Volume (mL),E(") + unit + QStringLiteral(")\n");
+    } else {
+        cycles = graphString.split(QStringLiteral("*****")).first().split(QStringLiteral("++++++"));
+        header = QStringLiteral("Row Data #,Volume (mL),E(mV),Drift (mV/min),Fit Slope,Fit E0,Unknown*,Precision\n");
+    }
+    const QString folder = titrationFolder(reportType);
+    QDir().mkpath(folder);
+    const bool titrationTag = mka || titration;
+    const QString tag = QString::number(titrationTag ? titrationId : standardizationId).rightJustified(3, QLatin1Char('0'))
+        + (titrationTag ? QStringLiteral("_Tdata") : QStringLiteral("_Sdata"));
+    const QString stem = mfgSerialNum + QLatin1Char('_') + logTimeStamp.toString(QStringLiteral("yyyyMMdd_HHmm"))
+        + QLatin1Char('_') + tag;
+    for (int c = 0; c < cycles.size(); ++c) {
+        QString text = header;
+        QStringList records = cycles[c].split(QLatin1Char(','));
+        if (mka) {
+            records.removeLast();
+            for (int r = 0; r < records.size(); ++r)
+                text += rowNumber(r) + QLatin1Char(',') + records[r].split(QLatin1Char('|')).mid(1, 7).join(QLatin1Char(','))
+                    + QLatin1Char('\n');
+        } else {
+            for (int r = 0; r < records.size(); ++r) {
+                const QString point = records[r];
+                QString volume = point.section(QLatin1Char('|'), 0, 0);
+                QString value = point.section(QLatin1Char('|'), -1);
+                volume.remove(QLatin1Char('('));
+                value.remove(QLatin1Char(')'));
+                if (!point.contains(QLatin1Char('|'))) {
+                    volume.remove(QLatin1Char(')'));
+                    value.remove(QLatin1Char('('));
+                }
+                text += rowNumber(r + 1) + QLatin1Char(',') + volume + QLatin1Char(',') + value + QLatin1Char('\n');
+            }
+        }
+        const QString name = stem + QString::number(c + 1) + QStringLiteral(".csv");
+        if (!writeText(folder + name, text) && out.written) {
+            out.written = false;
+            out.fileName = name;
+        }
+    }
+    return out;
+}

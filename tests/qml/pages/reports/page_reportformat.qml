@@ -1,0 +1,280 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+import "../summary/SummaryFixture.js" as Fixture
+
+// The report builder in the real main window: a stored titration's report composed from its
+// cycles, exported as PDF and CSV to a simulated stick, the row tables, the known-addition
+// text, the cycle images, the measurement report and the method report template.
+TestCase {
+    name: "ReportFormat"
+    when: windowShown
+    property var window: null
+    property var builder: null
+    property var busy: null
+
+    function initTestCase() {
+        window = PageTest.createMainWindow(this)
+        verify(testDriver.connectMainWindow(window))
+        window.show()
+        builder = PageTest.find(window, "ReportFormat")
+        verify(builder)
+        busy = findBusy(window)
+        verify(busy)
+        testDriver.sqlExec("UPDATE systemInfo SET mfgSerialNum = '12345'")
+    }
+
+    function findBusy(item) {
+        if (item && item.showPopupMultiInput !== undefined && item.showHidePopup !== undefined)
+            return item
+        var kids = item ? (item.children || item.contentItem && item.contentItem.children) : null
+        for (var i = 0; kids && i < kids.length; ++i) {
+            var f = findBusy(kids[i])
+            if (f)
+                return f
+        }
+        return null
+    }
+
+    function rowsOf(section) { return section === "" ? [] : JSON.parse(section) }
+    function values(rows) { return rows.map(function (r) { return r[2] }) }
+    function labels(rows, element) { return rows.map(function (r) { return r[element === undefined ? 0 : element] }) }
+
+    function storedTitration(cycles) {
+        var id = Fixture.storeRun(this, "Titration", cycles)
+        verify(testDriver.sqlExec("UPDATE titrationCycleTable SET graphPoints = '(0.000|3.00),(0.500|3.50)', "
+                                  + "temperature = 25.04, runningDuration = '00:03:05' WHERE titrationId = " + id))
+        dm.deviceMode = "Titration"
+        return id
+    }
+
+    function test_1_titrationReportToTheStick() {
+        electrode.electrodeType = "pH"
+        titration.displayUnits = "pH"
+        titration.noOfEndPoints = 1
+        titration.sampleAmount = "Fixed Volume"
+        var id = storedTitration([{ calCon: 0.04211 }, { calCon: 0.04213 }])
+        builder.create_Report_Data(id)
+        var rows = testDriver.sqlRows("SELECT reportString, graphString, reportType FROM reportSetupTable WHERE titrationId = " + id)
+        compare(rows.length, 1)
+        var text = rows[0].reportString
+        verify(text.indexOf("NILL") < 0, "no NILL row is stored")
+        compare(text.split("*****")[1], "pH")
+        var parts = text.split("*****")[0].split("+++++")
+        compare(parts.length, 3)
+        var method = rowsOf(parts[0])
+        verify(labels(method).indexOf("Method Name") >= 0)
+        verify(labels(method, 1).indexOf("Date") >= 0)
+        var cycles = parts[1].split("=====")
+        compare(cycles.length, 2)
+        var cycle1 = rowsOf(cycles[0])
+        compare(cycle1[0][0], "Cycle Number")
+        compare(cycle1[0][2], 1)
+        // One end point: the rows of end points 2 and 3 are gone.
+        compare(labels(cycle1).indexOf("Sample Concentration (2)"), -1)
+        verify(labels(cycle1).indexOf("Temperature") >= 0)
+        compare(cycle1[labels(cycle1).indexOf("Temperature")][2], "25.0")
+        compare(cycle1[labels(cycle1).indexOf("Titration Duration (Minutes)")][2], "00:03:05")
+        compare(rows[0].graphString, "(0.000|3.00),(0.500|3.50)+++++(0.000|3.00),(0.500|3.50)=====pH")
+
+        // To the stick: PDF, then CSV with the raw data.
+        verify(testDriver.writeFile("sticks/stick/.keep", ""))
+        verify(testDriver.makeFifo("dev/sda1"))
+        reportController.exportReportFromSummary(id, "Report", "Long", "Titration Log")
+        compare(busy.state, "exportCompleted")
+        var stamp = testDriver.sqlRows("SELECT strftime('%Y%m%d_%H%M', logTimeStamp) AS s FROM reportSetupTable WHERE titrationId = " + id)[0].s
+        var stem = "sticks/stick/PyxenLine/TitrationReport/12345_" + stamp + "_" + ("00" + id).slice(-3)
+        compare(testDriver.readFile(stem + "_T.pdf").substring(0, 4), "%PDF")
+        reportController.isCSV = true
+        reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
+        compare(busy.state, "exportCompleted")
+        var csv = testDriver.readFile(stem + "_Tsum.csv")
+        verify(csv.indexOf("Titration Report\n\n\n") === 0, csv)
+        verify(csv.indexOf("Cycle Number    , 2 \n") > 0, csv)
+        compare(testDriver.readFile(stem + "_Tdata2.csv"), "Row Data #,Volume (mL),E(pH)\n001,0.000,3.00\n002,0.500,3.50\n")
+        verify(testDriver.removeFile("dev/sda1"))
+
+        // Without a stick the files wait and the popup says so.
+        reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
+        compare(busy.state, "usbNotReady")
+        compare(busy.messageMSG, "USB is not ready")
+    }
+
+    function test_2_brokenReportIsNotCreated() {
+        reportModel.reportString = "[[\"a\"]]+++++*****pH"
+        reportModel.setReportValues(321, "Titration", new Date(2024, 2, 14, 9, 5))
+        reportController.exportReportFromSummary(321, "Report", "Long", "Titration Log")
+        compare(busy.state, "fileNotCreated")
+        compare(busy.messageMSG, "12345_20240314_0905_321_T.pdf File Not Created")
+    }
+
+    function cycle(n) {
+        return { cycleNo: n, inclInAvg: 1, calCon: 0.0421, calCon2: 0.05, calCon3: 1.23456, veqp: 4.2, veqp2: 5.1, veqp3: 6.3,
+                 epValue1: 7.0049, epValue2: 9.1, initialpH: "3.01", temperature: 25.04, runningDuration: new Date(2000, 0, 1, 0, 3, 5),
+                 mcreatedAt: new Date(2024, 2, 14, 9, 5), cycleImage: "png" + n, graphPoints: "(0.000|1.0)", sampleAmountValue: 1,
+                 reagentAmountValue: 1, standAmountValue: 1 }
+    }
+
+    function test_cycleRows_data() {
+        return [
+            { tag: "one end point", n: 1, units: "pH", present: ["End Point Value (1)", "Initial pH"],
+              absent: ["Sample Concentration (2)", "Sample Concentration (3)", "End Point Volume (2)", "End Point Value (3)"] },
+            { tag: "two end points", n: 2, units: "pH", present: ["Sample Concentration (2)", "End Point Volume (2)"],
+              absent: ["Sample Concentration (3)", "End Point Value (3)"] },
+            { tag: "three end points in mV", n: 3, units: "mV", present: ["Sample Concentration (3)", "End Point Value (3)"],
+              absent: ["Initial pH"] }
+        ]
+    }
+
+    function test_cycleRows(data) {
+        titration.noOfEndPoints = data.n
+        titration.displayUnits = data.units
+        builder.isTitrationReport = true
+        builder.resolution = 2
+        var rows = builder.titration_CycleArray(cycle(1))
+        compare(rows.length, 16)
+        var kept = rows.filter(function (r) { return r[2] !== "NILL" }).map(function (r) { return r[0] })
+        for (var i = 0; i < data.present.length; ++i)
+            verify(kept.indexOf(data.present[i]) >= 0, data.present[i])
+        for (i = 0; i < data.absent.length; ++i)
+            compare(kept.indexOf(data.absent[i]), -1, data.absent[i])
+        compare(rows[10][2], "7.00")
+        compare(rows[1][2], "No")
+    }
+
+    // The additions text marks every change of cycle, not only the next cycle number.
+    function test_additionsText() {
+        builder.mkaAdditionArray = [
+            { cycleno: 1, additionNo: 1, volume: 0.1, mVvalue: 120, drift: 0.1, slope: 58.2, e0: 400, calConc: 0, precision: 999 },
+            { cycleno: 3, additionNo: 1, volume: 0.1, mVvalue: 121, drift: 0.1, slope: 58.2, e0: 400, calConc: 0.0123, precision: 1.2 },
+            { cycleno: 3, additionNo: 2, volume: 0.2, mVvalue: 122, drift: 0.1, slope: 58.2, e0: 400, calConc: 0.0123, precision: 1.2 },
+            { cycleno: 4, additionNo: 1, volume: 0.1, mVvalue: 123, drift: 0.1, slope: 58.2, e0: 400, calConc: 0.0123, precision: 1.2 }
+        ]
+        var text = builder.returnMKAadditionArray()
+        var cycles = text.split("++++++")
+        compare(cycles.length, 3)
+        compare(cycles[0], "1|0.100|120.0|0.1|58.2|400.0||,")
+        compare(cycles[1].split(",").length, 3)
+        compare(cycles[2], "1|0.100|123.0|0.1|58.2|400.0|0.01230|1.2,")
+    }
+
+    // Over five cycles the fifth image stays cycle 5's.
+    function test_cycleImages() {
+        electrode.electrodeType = "pH"
+        builder.titrationCyclesArray = [cycle(1), cycle(2), cycle(3), cycle(4), cycle(5), cycle(6), cycle(7)]
+        builder.setCycleImages()
+        compare(String(reportModel.cycleImage5), "png5")
+        compare(String(reportModel.cycleImage1), "png1")
+    }
+
+    // A heading that does not apply removes its combined row and its date and time rows.
+    function test_methodDateRows() {
+        electrode.electrodeType = "pH"
+        builder.isTitrationReport = true
+        builder.titrationCyclesArray = [cycle(1)]
+        builder.standardizationObj = { id: 0 }
+        var rows = builder.titration_MethodArray()
+        compare(rows.length, 46)
+        var byShort = {}
+        rows.forEach(function (r) { if (r[1] !== "") byShort[r[1]] = r[2] })
+        compare(byShort["StandardizeDate"], "NILL")
+        compare(byShort["StandardizeTime"], "NILL")
+        compare(rows[15][2], "NILL")
+        verify(byShort["Titrant Date"] !== "NILL")
+        compare(rows[42][2], Number(titration.maxTotalTitrantVolume).toFixed(3))
+    }
+
+    function test_measurementReport() {
+        measurement.readMode = "pH"
+        builder.create_Cal_Measure_Report("Measurement")
+        var rows = testDriver.sqlRows("SELECT reportString FROM reportSetupTable WHERE reportType = 'Measurement' ORDER BY id DESC")
+        verify(rows.length > 0)
+        var positioned = JSON.parse(rows[0].reportString)
+        compare(positioned.length, 13)
+        compare(positioned[0][0], "SW Rev")
+        compare(positioned[0][3], reportController.returnBuildNumber())
+        compare(positioned[12][0], "Signature")
+        compare(positioned[12][2], 535)
+        compare(positioned[4][0], "Electrode Name")
+        compare(positioned[4][2], 285)
+    }
+
+    function test_methodTextObject() {
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        var text = JSON.parse(page.getMethodTextObject())
+        var keys = Object.keys(text)
+        compare(keys.length, 103)
+        compare(keys[102], "103")
+        compare(Object.keys(text["1"]).join(","), "heading,index,value")
+        compare(text["1"].heading, "Titrator Model")
+        compare(page.getMethodTextObject(), page.getMethodTextObject())
+    }
+
+    // Date-only and time-only rows leave with their heading.
+    function test_blankRunDateRows() {
+        builder.isTitrationReport = true
+        builder.titrationCyclesArray = [cycle(1)]
+        builder.standardizationObj = { id: 4, AvgConc: "0.1012 | 0.1", createdAt: new Date(2024, 2, 1, 8, 0),
+                                       titrantSetupModel: { nominalConc: 0.1, nominalConc_Unit: "M", resultUnits: "M" } }
+        var rows = builder.blankRun_MethodArray()
+        compare(rows.length, 28)
+        var byShort = {}
+        rows.forEach(function (r) { if (r[1] !== "") byShort[r[1]] = r[2] })
+        compare(byShort["Titrant Date"], "NILL")
+        compare(byShort["Titrant Time"], "NILL")
+        verify(byShort["StandardizeDate"] !== "NILL")
+        compare(byShort["Titer Ratio"], "1.012")
+        compare(rows[27][4], 29)
+        var stand = builder.standardization_MethodArray()
+        compare(stand.length, 27)
+        compare(stand[6][0], "Titrant ID")
+        compare(stand[17][2], Number(titrant.standReactionRatio).toFixed(3))
+    }
+
+    function test_calibrationLayout_data() {
+        return [
+            { tag: "pH", type: "pH", labels: ["SW Rev", "Electrode Type", "Electrode Name", "Calibration Time", "Average Slope", "Cal Log #", "Operator", "Signature"],
+              ys: [160, 210, 235, 260, 335, 360, 410, 435], unit: " %" },
+            { tag: "redox", type: "Redox", labels: ["SW Rev", "Electrode Type", "Electrode Name", "Calibration Time", "Offset", "Cal Log #", "Operator", "Signature"],
+              ys: [160, 210, 235, 260, 310, 335, 385, 410], unit: " mV" },
+            { tag: "ISE", type: "ISE", labels: ["SW Rev", "Electrode Type", "ISE Type", "Electrode Name", "Calibration Time", "Average Slope", "Cal Log #", "Operator", "Signature"],
+              ys: [160, 210, 235, 260, 285, 360, 385, 435, 460], unit: " mV/dec" }
+        ]
+    }
+
+    function test_calibrationLayout(data) {
+        dm.getCalibrationCyclesFromDb(999)      // none stored: an empty record without points
+        dm.calibrationModel.electrodeType = data.type
+        var rows = builder.calibrationArray()
+        compare(rows.map(function (r) { return r[0] }), data.labels)
+        compare(rows.map(function (r) { return r[2] }), data.ys)
+        var average = rows[rows.length - 4]
+        verify(String(average[3]).indexOf(data.unit) > 0, average[3])
+        rows.forEach(function (r) { compare(r[1], 72); compare(r[4], 280); compare(r[5], r[2]) })
+    }
+
+    // The method report of the current method, from the real template, as a CSV file on a stick.
+    function test_methodReportOnTheStick() {
+        electrode.electrodeType = "pH"
+        titrant.concInputMode = "Manual Entry"
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        verify(testDriver.writeFile("sticks/stick/.keep", ""))
+        verify(testDriver.makeFifo("dev/sda1"))
+        reportController.isCSV = true
+        verify(reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
+                                                 JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
+                                                 new Date(2024, 2, 14, 9, 5), "Acid Test 2"))
+        verify(testDriver.removeFile("dev/sda1"))
+        var text = testDriver.readFile("sticks/stick/PyxenLine/MethodReport/12345_20240314_0905_Acid_Test_2_method.csv")
+        verify(text.indexOf("      Method Report\n\n") === 0, text)
+        var lines = text.split("\n")
+        compare(lines[2].substring(0, 18), "Titrator Model  , ")
+        compare(lines[3], "Serial Number   , " + setup.mfgSerialNo)
+        verify(text.indexOf("\nMethod Name     , Acid Test 2\n") > 0)
+        verify(text.indexOf("StandardizeDate") < 0, "no standardisation rows for a manual concentration")
+        verify(text.indexOf("ISE Type") < 0, "no ISE type for a pH electrode")
+        verify(text.indexOf("Conc. Value") < 0)
+        // Without a stick nothing is written and the call says so.
+        verify(!reportController.methodTextReport(7, "{", "", "", "", "", page.getMethodTextObject(), new Date(), "x"))
+    }
+}
