@@ -21,6 +21,7 @@ struct Run
     QStringList debug;    // console lines of the pages and debug lines of the back end
     QStringList warnings; // warnings and critical messages
     QStringList qmlWarnings;
+    bool endedItself = false; // quit before the test stopped it
 };
 
 // Starts the program, lets it run one header-clock tick past the main window's load, stops it.
@@ -53,6 +54,8 @@ Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra =
         if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500)
             break;
     }
+    run.endedItself = program.state() != QProcess::Running && program.exitStatus() == QProcess::NormalExit
+                      && program.exitCode() == 0;
     program.kill();
     program.waitForFinished(5000);
     output += program.readAll();
@@ -135,8 +138,9 @@ void tst_Program::startsOnFirstRunThenHome()
 }
 
 // The program runs its pages from the Qt Quick Compiler's output, and starts from it with no QML
-// warning. The QML disk cache (in a folder of the test's own) shows what was compiled at run
-// time: the Qt modules' files, none of the pages'.
+// warning; told to quit after its first frame (the start-up benchmark's trace), it also ends
+// without one (the back end outlives the pages' bindings). The QML disk cache (in a folder of
+// the test's own) shows what was compiled at run time: the Qt modules' files, none of the pages'.
 void tst_Program::compiledPagesStartWithoutWarning()
 {
 #if !VANTREL_QML_COMPILED
@@ -148,12 +152,14 @@ void tst_Program::compiledPagesStartWithoutWarning()
     QVERIFY(cache.isValid());
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    extra.insert(QStringLiteral("VANTREL_FRAME_TRACE"), QStringLiteral("first"));
     for (bool setUp : {false, true}) {
         if (setUp)
             QVERIFY(markSetUp(sandbox));
         const Run run = runProgram(sandbox, extra);
         QVERIFY2(run.qmlWarnings.isEmpty(), qPrintable(run.qmlWarnings.join('\n')));
         QVERIFY2(run.debug.contains(QStringLiteral("Main :: AppLoaded ")), qPrintable(run.debug.join('\n')));
+        QVERIFY(run.endedItself);
     }
 
     // The cache names a file after the SHA-1 of its local path (":/main.qml" for a resource).
