@@ -1481,6 +1481,26 @@ ApplicationWindow {
         opacity: 0
     }
 
+    // Fades the home tour in and starts it after a short wait; nothing starts it yet.
+    OpacityAnimator {
+        id: presentTipsHome
+        target: tipsHome
+        to: 1
+        duration: 960
+        onRunningChanged: {
+            if (!running)
+                tipsHomeTimer.start()
+        }
+    }
+
+    Timer {
+        id: tipsHomeTimer
+        interval: 960
+        repeat: false
+        running: false
+        onTriggered: tipsHome.showHomeTips.start()
+    }
+
     OpacityAnimator {
         id: dismissTipsHome
         target: tipsHome

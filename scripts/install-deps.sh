@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 PKGS=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev
   qtdeclarative5-dev qtdeclarative5-dev-tools qtquickcontrols2-5-dev
   libqt5charts5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
@@ -14,7 +14,7 @@ PKGS=(
   qml-module-qt-labs-settings qml-module-qtcharts qml-module-qttest qml-module-qtquick-templates2
   libeigen3-dev libbenchmark-dev clang-14 libclang-rt-14-dev libssl-dev libsqlite3-dev
   fonts-roboto-unhinted xvfb xdotool x11-apps imagemagick sqlite3 python3
-  ostree libostree-dev gnupg
+  ostree libostree-dev gnupg poppler-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do

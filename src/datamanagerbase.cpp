@@ -1,6 +1,7 @@
 #include "datamanagerbase.h"
 
 #include "appversion.h"
+#include "vantrel_release.h"
 #include "reportcontroller.h"
 
 #include "clock.h"

@@ -1,4 +1,5 @@
 #include "reportcontroller.h"
+#include "vantrel_release.h"
 
 #include "clock.h"
 #include "filenames.h"

@@ -13,7 +13,7 @@
 #include <QSqlRecord>
 #include <QSysInfo>
 
-const QString SysInfoModel::currentDatabaseVersion = QStringLiteral("1.8");
+const QString SysInfoModel::currentDatabaseVersion = QStringLiteral(VANTREL_SCHEMA_VERSION);
 const QString SysInfoModel::currentAppVersion = QString::fromLatin1(kAppVersion);
 const QStringList SysInfoModel::noMigrateList;
 

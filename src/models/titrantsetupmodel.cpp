@@ -1,4 +1,5 @@
 #include "titrantsetupmodel.h"
+#include "vantrel_release.h"
 
 #include "dbtext.h"
 
@@ -131,8 +132,11 @@ void TitrantSetupModel::resetTitrantValues(const QString &electrodeType)
 
 void TitrantSetupModel::setTitrantMolecularWeight_Unit(const QString &value)
 {
-    if (!value.isEmpty())
-        m_titrantMolecularWeight_Unit = value;
+#if VANTREL_HAS_TITRANT_UNIT_KEEPS_TEXT
+    if (value.isEmpty())
+        return;
+#endif
+    m_titrantMolecularWeight_Unit = value;
 }
 
 void TitrantSetupModel::afterLoad()

@@ -14,9 +14,35 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
+
+namespace {
+
+// Catalogue of a test: the translations of one context, held in memory.
+class TestCatalog : public QTranslator
+{
+public:
+    TestCatalog(const QString &context, const QVariantMap &texts, QObject *parent)
+        : QTranslator(parent), m_context(context), m_texts(texts) {}
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (m_context != QLatin1String(context))
+            return QString();
+        return m_texts.value(QString::fromUtf8(sourceText)).toString();
+    }
+
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+
+private:
+    QString m_context;
+    QVariantMap m_texts;
+};
+
+} // namespace
 
 namespace {
 QStringList g_debugLines;
@@ -192,4 +218,21 @@ bool TestDriver::connectMainWindow(QObject *window)
         return false;
     m_connector(window);
     return true;
+}
+
+void TestDriver::installTestCatalog(const QString &context, const QVariantMap &texts)
+{
+    removeTestCatalog();
+    auto *catalog = new TestCatalog(context, texts, this);
+    QCoreApplication::installTranslator(catalog);
+    m_testCatalog = catalog;
+}
+
+void TestDriver::removeTestCatalog()
+{
+    if (auto *catalog = qobject_cast<QTranslator *>(m_testCatalog)) {
+        QCoreApplication::removeTranslator(catalog);
+        delete catalog;
+    }
+    m_testCatalog = nullptr;
 }

@@ -59,6 +59,13 @@ public:
     Q_INVOKABLE bool connectMainWindow(QObject *window);
     void setMainWindowConnector(std::function<void(QObject *)> connector) { m_connector = std::move(connector); }
 
+    // A message catalogue made by the test: `texts` maps English source texts of the translation
+    // context `context` to their translations. It is installed before the language selector's
+    // own catalogue, which a following ls.updateLanguage(...) puts in front of it; a text that
+    // neither holds stays English. removeTestCatalog() takes it out again.
+    Q_INVOKABLE void installTestCatalog(const QString &context, const QVariantMap &texts);
+    Q_INVOKABLE void removeTestCatalog();
+
 private:
     bool xdotool(QObject *window, const QStringList &arguments);
     // The full path of `path` under the root, or empty when it would leave it.
@@ -67,4 +74,5 @@ private:
     QString m_root;
     SlaveSimHarness *m_simulator;
     std::function<void(QObject *)> m_connector;
+    QObject *m_testCatalog = nullptr;
 };

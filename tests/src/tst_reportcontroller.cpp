@@ -2,6 +2,7 @@
 // data CSV files moved to a simulated stick, receipts on a pty, and the controller's selections,
 // failure states and unsafe inputs.
 #include "databaseconnection.h"
+#include "vantrel_release.h"
 #include "datamanagerbase.h"
 #include "printer.h"
 #include "reportfixture.h"

@@ -38,6 +38,7 @@ private slots:
     void applicationIsReplaced();
     void systemPackageAsksForAReboot();
     void noKeyRefusesEverything();
+    void failedInstallIsReported();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
@@ -324,6 +325,24 @@ void TstSoftwareUpdate::noKeyRefusesEverything()
     QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 5000);
     QVERIFY(!m_rm->systemUpdateAvail());
     UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
+}
+
+// A copy that cannot replace the executable (its folder missing) reports failure, leaves no
+// temporary file, restarts nothing and lets the user try again.
+void TstSoftwareUpdate::failedInstallIsReported()
+{
+    putOnStick("Vantrel_V3.6.0", "application 3.6.0", true);
+    runCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 5000);
+    QVERIFY(QDir(m_sandbox->path("/opt/Vantrel/bin")).removeRecursively());
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), false);
+    QVERIFY(!m_rm->updateInProgress());
+    QVERIFY(!commandNames().contains("systemctl"));
+    QVERIFY(QDir().mkpath(m_sandbox->path("/opt/Vantrel/bin")));
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)

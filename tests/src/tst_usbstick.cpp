@@ -32,6 +32,7 @@ private slots:
     void fileAndFolderShareOneMount();
     void noMountCreatesNothing();
     void pathRules();
+    void databaseCopyToTheStick();
 
 private:
     void plugIn(const QString &node, const QString &stick);
@@ -219,6 +220,26 @@ void TstUsbStick::pathRules()
     QCOMPARE(USBDir::toUsbPath(""), mp + "/");
     QCOMPARE(USBFile::toUsbName("PyxenLine/methods_backup.json"), mp + "/PyxenLine/methods_backup.json");
     QCOMPARE(USBFile::toUsbName(mp + "/x.json"), mp + "/x.json");
+}
+
+// The database reaches the stick as a whole SQLite file (online backup); "Process Complete" only
+// then, "Process Failed" without a usable stick.
+void TstUsbStick::databaseCopyToTheStick()
+{
+    m_rm->copyDatabaseToUsb();
+    QCOMPARE(m_rm->versionStatusQml(), QString("Process Failed"));
+    plugIn("sda1", "stick");
+    m_rm->copyDatabaseToUsb();
+    QCOMPARE(m_rm->versionStatusQml(), QString("Process Complete"));
+    const QString copy = m_sandbox->root() + "/sticks/stick/PyxenLine/database_backup/VantrelDB";
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(16).startsWith("SQLite format 3"));
+    QVERIFY(!m_rm->usbDisk->isMounted());
+    QVERIFY(QFile(m_sandbox->root() + "/sticks/stick.readonly").open(QIODevice::WriteOnly));
+    m_rm->usbDisk->resetState();
+    m_rm->copyDatabaseToUsb();
+    QCOMPARE(m_rm->versionStatusQml(), QString("Process Failed"));
 }
 
 QTEST_GUILESS_MAIN(TstUsbStick)

@@ -726,22 +726,23 @@ void tst_MainWindow::pageHelpOfTheFrontPage()
     QVERIFY(f.load(true, true));
     MainWindowFixture::clearMessages();
     f.eval("handleTipAction()");
-    QVERIFY(MainWindowFixture::logged(QStringLiteral("Tips.presentTipsFor Home")));
+    QCOMPARE(f.eval("tips.title").toString(), QStringLiteral("Home"));
     // A page without help shows none.
     f.eval("titrationStack.push(userDefinedProcessControll)");
     MainWindowFixture::clearMessages();
     f.eval("handleTipAction()");
-    for (const QString &line : MainWindowFixture::debugLines())
-        QVERIFY2(!line.startsWith(QLatin1String("Tips.presentTipsFor")), qPrintable(line));
+    f.eval("tips.title = 'none'");
+    f.eval("handleTipAction()");
+    QCOMPARE(f.eval("tips.title").toString(), QStringLiteral("none"));
     // A process stack in front: the help of its own front page, or of the run screen.
     f.eval("titrationStack.push(titrationProcessStack); titrationProcessStack.push(titrationSummaryPage)");
     MainWindowFixture::clearMessages();
     f.eval("handleTipAction()");
-    QVERIFY(MainWindowFixture::logged(QStringLiteral("Tips.presentTipsFor Titration Summary")));
+    QCOMPARE(f.eval("tips.title").toString(), QStringLiteral("Titration Summary"));
     f.eval("showFullscreenOn(startTitrationFullscreen)");
     MainWindowFixture::clearMessages();
     f.eval("handleTipAction()");
-    QVERIFY(MainWindowFixture::logged(QStringLiteral("Tips.presentTipsFor Cycle screen")));
+    QCOMPARE(f.eval("tips.title").toString(), QStringLiteral("Cycle screen"));
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
