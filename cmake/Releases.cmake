@@ -221,7 +221,8 @@ function(vantrel_add_app rel)
   target_link_libraries(vantrel_qml_resources${_sfx} PRIVATE Qt5::Core)
 
   _vantrel_clone_target(Vantrel "${_sfx}" Vantrel${_sfx})
-  set(_links vantrel_app${_sfx} vantrel_qml_resources${_sfx} vantrel_resources Qt5::Widgets Qt5::QuickControls2)
+  set(_links vantrel_app${_sfx} vantrel_frametrace vantrel_qml_resources${_sfx} vantrel_resources Qt5::Widgets
+    Qt5::QuickControls2)
   set_property(TARGET Vantrel${_sfx} PROPERTY LINK_LIBRARIES "${_links}")
   set_target_properties(Vantrel${_sfx} PROPERTIES OUTPUT_NAME Vantrel RUNTIME_OUTPUT_DIRECTORY ${_out})
 

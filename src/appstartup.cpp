@@ -43,9 +43,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QtQml>
 #include <QSettings>
 #include <QQmlEngine>
+
+#include <memory>
 
 void AppStartup::prepareProcess()
 {
@@ -288,7 +292,21 @@ void AppStartup::connectMainWindow(QObject *window)
 
 void AppStartup::finish()
 {
-    m_dm->sysInfoModel()->setOsTreeHash(m_rm->softwareUpdater->getCurrentOstreeHash());
+    // The system image's OSTree hash (an external program) is asked for once the main window
+    // is on screen: nothing on the first screen shows it, and its change is notified.
+    auto askOsTreeHash = [this]() {
+        m_dm->sysInfoModel()->setOsTreeHash(m_rm->softwareUpdater->getCurrentOstreeHash());
+    };
+    if (auto *window = qobject_cast<QQuickWindow *>(m_mainWindow.data())) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection, askOsTreeHash]() {
+            QObject::disconnect(*connection);
+            // After the frame's own events, not inside its swap.
+            QTimer::singleShot(0, this, askOsTreeHash);
+        }, Qt::QueuedConnection);
+    } else {
+        QTimer::singleShot(0, this, askOsTreeHash);
+    }
     // A stick or printer already plugged in is reported like a new one.
     m_rm->usb->usbDevChanged();
     m_dm->setupModel()->startMaintainanceNotification();

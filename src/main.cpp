@@ -1,4 +1,5 @@
 #include "appstartup.h"
+#include "frametrace.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -7,8 +8,10 @@ int main(int argc, char *argv[])
 {
     AppStartup::prepareProcess();
     QApplication app(argc, argv);
-    QQmlApplicationEngine engine;
+    // The back end outlives the engine: the pages' bindings never see its objects go first.
     AppStartup startup;
+    QQmlApplicationEngine engine;
+    FrameTrace::attachToEngine(&engine);
     if (!startup.run(engine))
         return 1;
     return app.exec();

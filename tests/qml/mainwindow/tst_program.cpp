@@ -4,6 +4,10 @@
 
 #include "sandboxfixture.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,10 +21,11 @@ struct Run
     QStringList debug;    // console lines of the pages and debug lines of the back end
     QStringList warnings; // warnings and critical messages
     QStringList qmlWarnings;
+    bool endedItself = false; // quit before the test stopped it
 };
 
 // Starts the program, lets it run one header-clock tick past the main window's load, stops it.
-Run runProgram(const SandboxFixture &sandbox)
+Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra = {})
 {
     Run run;
     QProcess program;
@@ -30,6 +35,7 @@ Run runProgram(const SandboxFixture &sandbox)
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}|%{category}|%{message}"));
+    env.insert(extra);
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(VANTREL_PROGRAM), QStringList());
@@ -48,6 +54,8 @@ Run runProgram(const SandboxFixture &sandbox)
         if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500)
             break;
     }
+    run.endedItself = program.state() != QProcess::Running && program.exitStatus() == QProcess::NormalExit
+                      && program.exitCode() == 0;
     program.kill();
     program.waitForFinished(5000);
     output += program.readAll();
@@ -107,6 +115,7 @@ class tst_Program : public QObject
 
 private slots:
     void startsOnFirstRunThenHome();
+    void compiledPagesStartWithoutWarning();
 };
 
 void tst_Program::startsOnFirstRunThenHome()
@@ -126,6 +135,52 @@ void tst_Program::startsOnFirstRunThenHome()
         QCOMPARE(run.debug.count(QStringLiteral("Main :: settingsStackLoaded")), 2);
         QCOMPARE(run.debug.contains(QStringLiteral("settings are not loaded")), !setUp);
     }
+}
+
+// The program runs its pages from the Qt Quick Compiler's output, and starts from it with no QML
+// warning; told to quit after its first frame (the start-up benchmark's trace), it also ends
+// without one (the back end outlives the pages' bindings). The QML disk cache (in a folder of
+// the test's own) shows what was compiled at run time: the Qt modules' files, none of the pages'.
+void tst_Program::compiledPagesStartWithoutWarning()
+{
+#if !VANTREL_QML_COMPILED
+    QSKIP("built with VANTREL_QML_COMPILER off");
+#endif
+    SandboxFixture sandbox;
+    QVERIFY(sandbox.isValid());
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    extra.insert(QStringLiteral("VANTREL_FRAME_TRACE"), QStringLiteral("first"));
+    for (bool setUp : {false, true}) {
+        if (setUp)
+            QVERIFY(markSetUp(sandbox));
+        const Run run = runProgram(sandbox, extra);
+        QVERIFY2(run.qmlWarnings.isEmpty(), qPrintable(run.qmlWarnings.join('\n')));
+        QVERIFY2(run.debug.contains(QStringLiteral("Main :: AppLoaded ")), qPrintable(run.debug.join('\n')));
+        QVERIFY(run.endedItself);
+    }
+
+    // The cache names a file after the SHA-1 of its local path (":/main.qml" for a resource).
+    QStringList cached;
+    QDirIterator cacheFiles(cache.path(), {QStringLiteral("*.qmlc"), QStringLiteral("*.jsc")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+    while (cacheFiles.hasNext())
+        cached << QFileInfo(cacheFiles.next()).completeBaseName();
+    QVERIFY2(!cached.isEmpty(), "no QML disk cache was written");
+    int pages = 0;
+    QDirIterator resources(QStringLiteral(":/"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (resources.hasNext()) {
+        const QString page = resources.next();
+        if (page.startsWith(QLatin1String(":/qt-project.org")))
+            continue;
+        ++pages;
+        const QString hash = QString::fromLatin1(QCryptographicHash::hash(page.toUtf8(), QCryptographicHash::Sha1).toHex());
+        QVERIFY2(!cached.contains(hash), qPrintable(page + QStringLiteral(" was compiled at run time")));
+    }
+    QVERIFY(pages > 100);
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

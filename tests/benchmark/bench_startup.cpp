@@ -1,0 +1,210 @@
+// Start-up benchmark. N times in turn (N from the first argument or VANTREL_BENCH_STARTS, 5 by
+// default): the program in a fresh sandbox root against the simulated slave, and an empty Qt
+// Quick window with the main window's imports. Both run offscreen with the software renderer.
+// It prints the medians and their ratios of
+//   - the time from starting the process to its main window's first frame (frameSwapped),
+//   - the peak resident memory (VmHWM) at that frame,
+// and, for the program, the time from a tap on each side-bar section to the section page's
+// first frame. The program starts on a set-up instrument (home page), its database made once by
+// a first start that is not measured. Nothing here is an assertion on time.
+
+#include "sandboxfixture.h"
+#include "slavesimharness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Start
+{
+    double firstFrameMs = -1;
+    double peakMb = -1;        // VmHWM at the first frame
+    double peakAfterMb = -1;   // VmHWM after the section taps (program only)
+    QMap<QString, double> sectionMs;
+};
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+double kbToMb(const QString &text) { return text.toDouble() / 1024.0; }
+
+// Runs one program with VANTREL_FRAME_TRACE=mode until it quits (or 30 s pass).
+Start runTraced(const QString &program, const QString &mode, const QString &root)
+{
+    Start start;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTREL_FRAME_TRACE"), mode);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    if (!root.isEmpty())
+        env.insert(QStringLiteral("VANTREL_SANDBOX_ROOT"), root);
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
+    process.setStandardOutputFile(QProcess::nullDevice());
+
+    static const QRegularExpression firstFrame(QStringLiteral("^frametrace first-frame vmhwm=(\\d+)"));
+    static const QRegularExpression section(QStringLiteral("^frametrace section (\\S+) ms=([0-9.]+) vmhwm=(\\d+)"));
+    static const QRegularExpression done(QStringLiteral("^frametrace done vmhwm=(\\d+)"));
+
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    if (!process.waitForStarted(10000))
+        return start;
+    while (clock.elapsed() < 30000) {
+        if (!process.canReadLine() && !process.waitForReadyRead(1000)) {
+            if (process.state() != QProcess::Running)
+                break;
+            continue;
+        }
+        while (process.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(process.readLine()).trimmed();
+            QRegularExpressionMatch m;
+            if ((m = firstFrame.match(line)).hasMatch()) {
+                start.firstFrameMs = clock.nsecsElapsed() / 1e6;
+                start.peakMb = kbToMb(m.captured(1));
+            } else if ((m = section.match(line)).hasMatch()) {
+                start.sectionMs.insert(m.captured(1), m.captured(2).toDouble());
+            } else if ((m = done.match(line)).hasMatch()) {
+                start.peakAfterMb = kbToMb(m.captured(1));
+            }
+        }
+    }
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    return start;
+}
+
+// The program in a fresh sandbox root against the simulated slave; a database file, when
+// given, is the instrument's before the start.
+Start runProgram(const QString &mode, const QString &database, QString *databaseOut = nullptr)
+{
+    SandboxFixture sandbox;
+    if (!sandbox.isValid())
+        return {};
+    const QString dbPath = sandbox.path(QStringLiteral("/var/VantrelDB"));
+    if (!database.isEmpty() && !QFile::copy(database, dbPath))
+        return {};
+    SlaveSimHarness simulator(sandbox.root());
+    if (!simulator.start())
+        return {};
+    const Start start = runTraced(QStringLiteral(VANTREL_PROGRAM), mode, sandbox.root());
+    simulator.stop();
+    if (databaseOut) {
+        QFile::remove(*databaseOut);
+        QFile::copy(dbPath, *databaseOut);
+    }
+    return start;
+}
+
+// Marks the instrument set up, so that the program starts on its home page.
+bool markSetUp(const QString &database)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(QStringLiteral("UPDATE setupTable SET isDataUpdated = 1"))
+                 && query.numRowsAffected() == 1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ok;
+}
+
+QString cpuName()
+{
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (cpuinfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : cpuinfo.readAll().split('\n')) {
+            if (line.startsWith("model name"))
+                return QString::fromLocal8Bit(line.mid(line.indexOf(':') + 1).trimmed());
+        }
+    }
+    return QSysInfo::currentCpuArchitecture();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int starts = qEnvironmentVariableIntValue("VANTREL_BENCH_STARTS");
+    if (argc > 1)
+        starts = QString::fromLocal8Bit(argv[1]).toInt();
+    if (starts <= 0)
+        starts = 5;
+
+    QTemporaryDir work;
+    const QString database = work.filePath(QStringLiteral("VantrelDB"));
+    QString made = database;
+    if (runProgram(QStringLiteral("first"), QString(), &made).firstFrameMs < 0 || !markSetUp(database)) {
+        std::fprintf(stderr, "bench_startup: the first start (making the database) failed\n");
+        return 1;
+    }
+
+    const QStringList sections{QStringLiteral("settings"), QStringLiteral("eventLog"), QStringLiteral("methods"),
+                               QStringLiteral("burette"), QStringLiteral("measure"), QStringLiteral("home")};
+    QVector<double> appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections;
+    QMap<QString, QVector<double>> sectionMs;
+    for (int i = 0; i < starts; ++i) {
+        const Start a = runProgram(QStringLiteral("sections"), database);
+        const Start e = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("first"), QString());
+        if (a.firstFrameMs < 0 || e.firstFrameMs < 0) {
+            std::fprintf(stderr, "bench_startup: start %d showed no frame (program %s, empty window %s)\n", i + 1,
+                         a.firstFrameMs < 0 ? "none" : "ok", e.firstFrameMs < 0 ? "none" : "ok");
+            return 1;
+        }
+        appFrame << a.firstFrameMs;
+        appPeak << a.peakMb;
+        appPeakAfter << a.peakAfterMb;
+        emptyFrame << e.firstFrameMs;
+        emptyPeak << e.peakMb;
+        for (auto it = a.sectionMs.cbegin(); it != a.sectionMs.cend(); ++it) {
+            sectionMs[it.key()] << it.value();
+            allSections << it.value();
+        }
+        std::printf("start %d: program %.0f ms %.1f MB, empty window %.0f ms %.1f MB\n", i + 1, a.firstFrameMs,
+                    a.peakMb, e.firstFrameMs, e.peakMb);
+        std::fflush(stdout);
+    }
+
+    const double frameA = median(appFrame), frameE = median(emptyFrame);
+    const double peakA = median(appPeak), peakE = median(emptyPeak);
+    std::printf("\nbench_startup: medians of %d starts each, offscreen, software renderer, %d cores of %s\n",
+                starts, QThread::idealThreadCount(), qPrintable(cpuName()));
+    std::printf("  %-34s %10s %14s %7s\n", "", "Vantrel", "empty window", "ratio");
+    std::printf("  %-34s %7.0f ms %11.0f ms %6.2fx\n", "exec to first frame", frameA, frameE, frameA / frameE);
+    std::printf("  %-34s %7.1f MB %11.1f MB %6.2fx\n", "peak resident memory (VmHWM)", peakA, peakE, peakA / peakE);
+    std::printf("  %-34s %7.1f MB\n", "  after every section once", median(appPeakAfter));
+    std::printf("  side-bar section tap to its page's first frame:\n");
+    for (const QString &name : sections)
+        std::printf("    %-12s %7.1f ms\n", qPrintable(name), median(sectionMs.value(name)));
+    std::printf("    %-12s %7.1f ms\n", "all sections", median(allSections));
+    return 0;
+}
