@@ -113,53 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 }
 
 #ifndef VANTREL_LIBFUZZER
-namespace {
-uint32_t next(uint32_t &state)
-{
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
-}
-} // namespace
+#include "fuzzreplay.h"
 
 int main(int argc, char **argv)
 {
-    const QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 20000;
-    QList<QByteArray> seeds;
-    QDirIterator it(corpus, QDir::Files);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            seeds << f.readAll().trimmed();
-    }
-    if (seeds.isEmpty()) {
-        std::fprintf(stderr, "fuzz_cmdport: no seed corpus\n");
-        return 2;
-    }
-    size_t runs = 0;
-    for (const QByteArray &s : seeds) {
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(s.constData()), size_t(s.size()));
-        ++runs;
-    }
-    uint32_t state = 0x1234567u;
-    static const char alphabet[] = "beeprtcsetgqdbonf_ 0123456789-:.\t\r\n\x01\xc3\xa9";
-    for (long i = 0; i < count; ++i) {
-        QByteArray b = seeds.at(int(next(state) % uint32_t(seeds.size())));
-        const int edits = 1 + int(next(state) % 5);
-        for (int e = 0; e < edits; ++e) {
-            const int at = b.isEmpty() ? 0 : int(next(state) % uint32_t(b.size()));
-            switch (next(state) % 3) {
-            case 0: if (!b.isEmpty()) b[at] = alphabet[next(state) % (sizeof alphabet - 1)]; break;
-            case 1: b.remove(at, int(next(state) % 3)); break;
-            default: b.insert(at, alphabet[next(state) % (sizeof alphabet - 1)]); break;
-            }
-        }
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
-        ++runs;
-    }
-    std::printf("command port fuzz replay: %zu inputs, no invariant broken\n", runs);
-    return 0;
+    return FuzzReplay::run(argc, argv, "fuzz_cmdport", "command port", {0x1234567u, "beeprtcsetgqdbonf_ 0123456789-:.\t\r\n\x01\xc3\xa9", 5, 3, true});
 }
 #endif
