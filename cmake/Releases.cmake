@@ -7,7 +7,7 @@
 # a suffix); every other release gets its own copies of the back-end libraries, its program
 # releases/<release>/Vantrel and, with tests, its QML runner releases/<release>/tst_qml.
 
-set(VANTREL_RELEASE_TABLE 3.4.0 3.3.0)
+set(VANTREL_RELEASE_TABLE 3.4.0 3.3.0 3.1.0 3.0.0)
 set(VANTREL_DEFAULT_RELEASE 3.4.0)
 
 # Feature switches (every release lists every switch, 0 or 1):
@@ -23,6 +23,16 @@ set(VANTREL_RELEASE_3.3.0_SCHEMA   "1.8")
 set(VANTREL_RELEASE_3.3.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
 # headerclock: the per-page header clock shared by every release before 3.4.0.
 set(VANTREL_RELEASE_3.3.0_OVERLAYS r330 headerclock)
+
+set(VANTREL_RELEASE_3.1.0_VERSION  "V3.1.0")
+set(VANTREL_RELEASE_3.1.0_SCHEMA   "1.7")
+set(VANTREL_RELEASE_3.1.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
+set(VANTREL_RELEASE_3.1.0_OVERLAYS r310 headerclock)
+
+set(VANTREL_RELEASE_3.0.0_VERSION  "V3.0.0")
+set(VANTREL_RELEASE_3.0.0_SCHEMA   "1.6")
+set(VANTREL_RELEASE_3.0.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
+set(VANTREL_RELEASE_3.0.0_OVERLAYS r300 r310 headerclock)
 
 set(VANTREL_OVERLAY_ROOT ${CMAKE_SOURCE_DIR}/qml-releases)
 
