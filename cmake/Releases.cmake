@@ -34,10 +34,34 @@ set(VANTREL_RELEASE_3.0.0_SCHEMA   "1.6")
 set(VANTREL_RELEASE_3.0.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
 set(VANTREL_RELEASE_3.0.0_OVERLAYS r300 r310 headerclock)
 
+# Switches of release 3.0.0's own differences, in a block of their own (1 in 3.0.0, 0 later):
+#   ISE_CALIBRATION_CLASS    CCalibrationIse beside the pH and redox calibration classes
+#   FIRST_DERIVATIVE_LOG     VolumetricMath::writeFirstDerivativeLog, a cyclic debug log
+#   SETUP_SHOW_ERROR         SetupModel::showError, a widgets message box
+#   MKA_SAMPLE_AS_VOLUME     known addition divides by TitrationSetupModel::sampleAmountAsVolume
+#   REPORT_RM_SLOT           ReportController::initResourceManagerPtr
+#   SETUP_WITHOUT_SERVING    the titration setup has no servingSize and servingUnit
+#   LOG_LISTS_IN_ONE_CALL    each log list is read in one call (no startLogFetch)
+#   START_WITHOUT_DOT_PATH   the start-up adds no "." to the library path
+#   WIPE_WITHOUT_VACUUM      the rebuild after a failed migration does not compact the file
+#   MIGRATE_LISTS_TO_1_6     the method and direct-measure tables know "1.6" to "1.1" only
+list(APPEND VANTREL_RELEASE_3.4.0_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
+  SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
+  LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
+list(APPEND VANTREL_RELEASE_3.3.0_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
+  SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
+  LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
+list(APPEND VANTREL_RELEASE_3.1.0_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
+  SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
+  LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
+list(APPEND VANTREL_RELEASE_3.0.0_FEATURES ISE_CALIBRATION_CLASS=1 FIRST_DERIVATIVE_LOG=1
+  SETUP_SHOW_ERROR=1 MKA_SAMPLE_AS_VOLUME=1 REPORT_RM_SLOT=1 SETUP_WITHOUT_SERVING=1
+  LOG_LISTS_IN_ONE_CALL=1 START_WITHOUT_DOT_PATH=1 WIPE_WITHOUT_VACUUM=1 MIGRATE_LISTS_TO_1_6=1)
+
 set(VANTREL_OVERLAY_ROOT ${CMAKE_SOURCE_DIR}/qml-releases)
 
 # The back-end libraries every release compiles for itself (class layouts differ per release).
-set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vantrel_algorithms vantrel_core
+set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vantrel_curvemaths vantrel_algorithms vantrel_core
   vantrel_controller vantrel_models vantrel_app)
 set(VANTREL_TEST_BACKEND_TARGETS vantrel_testsupport vantrel_slavesim_harness)
 
@@ -90,7 +114,8 @@ endfunction()
 
 # The QML resources of a release: the base qml.qrc with each file taken from the first overlay
 # of the chain that has it. In a layer "X.qml.absent" drops X, "X.qml.edit" makes X from the
-# file further down the chain (cmake/qml_overlay_edit.py), and ADDED lists files the layer adds.
+# file further down the chain (cmake/qml_overlay_edit.py; edits of several layers apply one after
+# the other, the deepest first), and ADDED lists files the layer adds.
 # Sets <out> to the generated qrc and <out>_GENERATED to the files the edits write.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(vantrel_release_qrc rel out)
@@ -113,7 +138,7 @@ function(vantrel_release_qrc rel out)
   foreach(_line IN LISTS _lines)
     string(REGEX REPLACE ".*<file>(.*)</file>.*" "\\1" _path "${_line}")
     set(_src "")
-    set(_edit "")
+    set(_edits "")
     set(_drop FALSE)
     foreach(_layer IN LISTS VANTREL_RELEASE_${rel}_OVERLAYS)
       set(_l ${VANTREL_OVERLAY_ROOT}/${_layer}/${_path})
@@ -124,28 +149,34 @@ function(vantrel_release_qrc rel out)
         set(_src ${_l})
         break()
       elseif(EXISTS ${_l}.edit)
-        if(_edit)
-          message(FATAL_ERROR "${_path}: two edits in the chain of ${rel}")
-        endif()
-        set(_edit ${_l}.edit)
+        # Edits stack: the deepest layer's edit is applied first.
+        list(INSERT _edits 0 ${_l}.edit)
       endif()
     endforeach()
-    if(_drop AND NOT _edit)
+    if(_drop AND NOT _edits)
       continue()
     endif()
     if(NOT _src)
       set(_src ${_base}/${_path})
     endif()
-    if(_edit)
-      add_custom_command(OUTPUT ${_gen}/${_path}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py ${_src} ${_edit} ${_gen}/${_path}
+    list(LENGTH _edits _nedits)
+    set(_n 0)
+    foreach(_edit IN LISTS _edits)
+      math(EXPR _n "${_n} + 1")
+      if(_n EQUAL _nedits)
+        set(_out ${_gen}/${_path})
+      else()
+        set(_out ${_gen}/${_path}.step${_n})
+      endif()
+      add_custom_command(OUTPUT ${_out}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py ${_src} ${_edit} ${_out}
         DEPENDS ${_src} ${_edit} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py
         COMMENT "QML of ${rel}: ${_path}" VERBATIM)
-      get_filename_component(_gdir ${_gen}/${_path} DIRECTORY)
+      get_filename_component(_gdir ${_out} DIRECTORY)
       file(MAKE_DIRECTORY ${_gdir})
-      list(APPEND _generated ${_gen}/${_path})
-      set(_src ${_gen}/${_path})
-    endif()
+      list(APPEND _generated ${_out})
+      set(_src ${_out})
+    endforeach()
     string(APPEND _entries "        <file alias=\"${_path}\">${_src}</file>\n")
   endforeach()
   set(_qrc ${CMAKE_BINARY_DIR}/releases/${rel}/qml.qrc)
@@ -225,6 +256,10 @@ function(vantrel_add_app rel)
   foreach(_t IN LISTS _targets)
     _vantrel_clone_target(${_t} "${_sfx}" ${_t}${_sfx})
   endforeach()
+  # SetupModel::showError opens a widgets message box.
+  if("SETUP_SHOW_ERROR=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
+    target_link_libraries(vantrel_models${_sfx} PUBLIC Qt5::Widgets)
+  endif()
 
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED})
@@ -243,4 +278,18 @@ function(vantrel_add_app rel)
     set_property(TARGET tst_qml${_sfx} PROPERTY LINK_LIBRARIES "${_l}")
     set_target_properties(tst_qml${_sfx} PROPERTIES OUTPUT_NAME tst_qml RUNTIME_OUTPUT_DIRECTORY ${_out})
   endif()
+endfunction()
+
+# vantrel_add_release_test(<release> <name> SOURCES ... LIBS ...): a Qt Test program built
+# against the release's copies of the back-end libraries (LIBS name the current release's
+# targets, e.g. vantrel_app; each is mapped onto the release's copy), run offscreen by CTest.
+function(vantrel_add_release_test rel name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  vantrel_release_suffix(${rel} _sfx)
+  _vantrel_map_links("Qt5::Test;vantrel_testsupport;${T_LIBS}" "${_sfx}" _libs)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${_libs})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8")
 endfunction()

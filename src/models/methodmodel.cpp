@@ -1,4 +1,5 @@
 #include "methodmodel.h"
+#include "vantrel_release.h"
 
 #include "clock.h"
 #include "dbtext.h"
@@ -40,7 +41,15 @@ bool validName(const QString &name)
 
 } // namespace
 
+#if VANTREL_HAS_MIGRATE_LISTS_TO_1_6
+// A database of 1.6 or older holds the method table as it is; a newer one is rebuilt.
+const QStringList MethodModel::noMigrateList = {
+    QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1.3"),
+    QStringLiteral("1.2"), QStringLiteral("1.1"),
+};
+#else
 const QStringList MethodModel::noMigrateList;
+#endif
 
 MethodModel::MethodModel(QObject *parent)
     : QObject(parent)
@@ -877,7 +886,11 @@ bool MethodModel::migrate(const QString &version)
         return rebuildWithAutoIncrement(methodTable()) && rebuildWithAutoIncrement(methodTable(QStringLiteral("_import")));
     };
     QMap<QString, TableMigration::Step> steps;
+#if !VANTREL_HAS_MIGRATE_LISTS_TO_1_6
     for (const char *v : {"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"})
         steps.insert(QLatin1String(v), step);
+#else
+    Q_UNUSED(step)
+#endif
     return TableMigration::run(QStringLiteral("MethodModel"), version, noMigrateList, steps);
 }
