@@ -114,8 +114,7 @@ endfunction()
 
 # The QML resources of a release: the base qml.qrc with each file taken from the first overlay
 # of the chain that has it. In a layer "X.qml.absent" drops X, "X.qml.edit" makes X from the
-# file further down the chain (cmake/qml_overlay_edit.py; edits of several layers apply one after
-# the other, the deepest first), and ADDED lists files the layer adds.
+# file further down the chain (cmake/qml_overlay_edit.py), and ADDED lists files the layer adds.
 # Sets <out> to the generated qrc and <out>_GENERATED to the files the edits write.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(vantrel_release_qrc rel out)
@@ -138,7 +137,7 @@ function(vantrel_release_qrc rel out)
   foreach(_line IN LISTS _lines)
     string(REGEX REPLACE ".*<file>(.*)</file>.*" "\\1" _path "${_line}")
     set(_src "")
-    set(_edits "")
+    set(_edit "")
     set(_drop FALSE)
     foreach(_layer IN LISTS VANTREL_RELEASE_${rel}_OVERLAYS)
       set(_l ${VANTREL_OVERLAY_ROOT}/${_layer}/${_path})
@@ -149,34 +148,28 @@ function(vantrel_release_qrc rel out)
         set(_src ${_l})
         break()
       elseif(EXISTS ${_l}.edit)
-        # Edits stack: the deepest layer's edit is applied first.
-        list(INSERT _edits 0 ${_l}.edit)
+        if(_edit)
+          message(FATAL_ERROR "${_path}: two edits in the chain of ${rel}")
+        endif()
+        set(_edit ${_l}.edit)
       endif()
     endforeach()
-    if(_drop AND NOT _edits)
+    if(_drop AND NOT _edit)
       continue()
     endif()
     if(NOT _src)
       set(_src ${_base}/${_path})
     endif()
-    list(LENGTH _edits _nedits)
-    set(_n 0)
-    foreach(_edit IN LISTS _edits)
-      math(EXPR _n "${_n} + 1")
-      if(_n EQUAL _nedits)
-        set(_out ${_gen}/${_path})
-      else()
-        set(_out ${_gen}/${_path}.step${_n})
-      endif()
-      add_custom_command(OUTPUT ${_out}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py ${_src} ${_edit} ${_out}
+    if(_edit)
+      add_custom_command(OUTPUT ${_gen}/${_path}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py ${_src} ${_edit} ${_gen}/${_path}
         DEPENDS ${_src} ${_edit} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py
         COMMENT "QML of ${rel}: ${_path}" VERBATIM)
-      get_filename_component(_gdir ${_out} DIRECTORY)
+      get_filename_component(_gdir ${_gen}/${_path} DIRECTORY)
       file(MAKE_DIRECTORY ${_gdir})
-      list(APPEND _generated ${_out})
-      set(_src ${_out})
-    endforeach()
+      list(APPEND _generated ${_gen}/${_path})
+      set(_src ${_gen}/${_path})
+    endif()
     string(APPEND _entries "        <file alias=\"${_path}\">${_src}</file>\n")
   endforeach()
   set(_qrc ${CMAKE_BINARY_DIR}/releases/${rel}/qml.qrc)
