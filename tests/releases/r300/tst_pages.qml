@@ -167,4 +167,30 @@ TestCase {
         compare(select.state, "print")
         window.hidePopup()
     }
+
+    // A known-addition method whose weighed sample has density 0: the run screen shows the
+    // back end's refusal and starts nothing.
+    function test_refusedKnownAdditionStart() {
+        var screen = PageTest.find(window, "Cycle screen", function (o) { return o.startMkaTitration !== undefined })
+        verify(screen !== null)
+        loadMka({ resultUnits: "mg/g", sampleAmount: "Fixed Weight", sampleAmountValue: 2, sampleDensity: 0,
+                  sampleMolecularWeight: 50 })
+        titration.setTitrationSetupValues(electrode.electrodeType)
+        dm.deviceMode = "Titration"
+        window.hidePopup()
+        var before = testDriver.transcript()
+        screen.startMkaTitration()
+        tryCompare(screen, "titrationRunning", false, 1000)
+        var popup = window.currentPopup
+        verify(popup !== null)
+        tryCompare(popup, "objectName", "TitrationValidationPopUp", 1000)
+        compare(popup.text1.text, "The sample density must be above 0 for a weighed sample")
+        compare(screen.timerRect.visible, false)
+        // Nothing went to the slave: no homing, no stirrer, no dose.
+        wait(300)
+        var sent = testDriver.transcript().slice(before.length)
+        verify(!/\b(BHS|BDS|SS[0-9 ]|STS)/.test(sent), sent)
+        popup.okButton.clicked()
+        dm.deviceMode = ""
+    }
 }
