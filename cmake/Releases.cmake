@@ -249,6 +249,10 @@ function(vantrel_add_app rel)
   foreach(_t IN LISTS _targets)
     _vantrel_clone_target(${_t} "${_sfx}" ${_t}${_sfx})
   endforeach()
+  # A release that installs ".tgz" system packages itself takes the loader's OSTree road.
+  if("TGZ_SYSTEM_UPDATE=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
+    target_link_libraries(vantrel_app${_sfx} PUBLIC vantrel_ostree)
+  endif()
 
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED})
