@@ -272,3 +272,20 @@ function(vantrel_add_app rel)
     set_target_properties(tst_qml${_sfx} PROPERTIES OUTPUT_NAME tst_qml RUNTIME_OUTPUT_DIRECTORY ${_out})
   endif()
 endfunction()
+
+# vantrel_add_release_test(<release> <name> SOURCES ... [LIBS ...] [DEFINITIONS ...]): a Qt Test
+# program of an older release, linked to that release's copies of the back-end libraries
+# (LIBS name the current release's targets; they are mapped) and run offscreen by CTest.
+function(vantrel_add_release_test rel name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  vantrel_release_suffix(${rel} _sfx)
+  _vantrel_map_links("Qt5::Test;vantrel_testsupport;${T_LIBS}" "${_sfx}" _libs)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${_libs})
+  if(T_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8" TIMEOUT 300)
+endfunction()
