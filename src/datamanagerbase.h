@@ -9,6 +9,7 @@
 #include "methodmodel.h"
 #include "propertyrow.h"
 #include "titrationmodel.h"
+#include "vantrel_release.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,6 +21,7 @@
 #include <array>
 
 class CalibrationLogModel;
+class DirectMeasureModel;
 class MKAadditionModel;
 class MKATitrationCycleModel;
 class ElectrodeSetupModel;
@@ -190,7 +192,15 @@ private:
     Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
     Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
     Q_PROPERTY(MeasurementModel *measure READ measure NOTIFY valueChanged)
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    Q_PROPERTY(DirectMeasureModel *directMeasureModel READ directMeasureModel WRITE setDirectMeasureModel NOTIFY valueChanged)
+#endif
 public:
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    // The direct-measure record ("directmeasure"); created once, no page reads it.
+    DirectMeasureModel *directMeasureModel() const { return m_directMeasureModel; }
+    void setDirectMeasureModel(DirectMeasureModel *model) { m_directMeasureModel = model; }
+#endif
     // A measurement record with default values, replaced by each getMeasureFromDB().
     MeasurementModel *measure() const { return m_measure; }
     // Loads the newest stored direct-measurement settings into "measurement" (an empty table
@@ -260,6 +270,9 @@ private:
     void startCalibration(const CalibrationSource &source);
 
     TitrationModel *m_titrationModel = nullptr;
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    DirectMeasureModel *m_directMeasureModel = nullptr;
+#endif
     MeasurementModel *m_measurementModel = nullptr;
     MeasurementModel *m_measure = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;
@@ -458,8 +471,10 @@ public slots:
     void getMethodsFromDB();
     // The method report's list, each method with its setups; emits valueChanged().
     void getMethodLogListFromDB();
+#if VANTREL_HAS_STANDARDISATION_COPY
     // Copies the newest standardisation record of method `from` to method `to`.
     void copyStandardization(int from, int to);
+#endif
     // An export has ended: forgets the names of the log files it wrote.
     void exportCompleted() { m_exportedFiles.clear(); }
 
@@ -481,12 +496,21 @@ public slots:
     int logMethods(int kind);
     // True when any of the four logs holds an entry.
     bool checkDB();
+#if VANTREL_HAS_LOG_DELETE_RUN_RECORDS
     // Each empties its log with the records that only it refers to; the emptied tables number
     // from 1 again. True when the deletion was committed; on false nothing was deleted.
+#else
+    // Each empties its log and its reports; the runs behind it stay, numbering goes on and the
+    // loaded list is not reloaded. The answer is always true.
+#endif
     bool deleteTitrationLog();
     bool deleteTitrantLog();
     bool deleteCalibrationLog();
     bool deleteMeasurementLog();
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    // Empties the titration, standardisation and measurement logs (nothing else).
+    void deleteLogs();
+#endif
 
 signals:
 #if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
@@ -525,6 +549,7 @@ private:
     // Drops what a running load of that kind still had to read (its rows were deleted).
     void cancelLogFetch(int kind);
 #endif
+#if VANTREL_HAS_LOG_DELETE_RUN_RECORDS
     // Sets each table's identifier sequence to its highest remaining id, or removes it for an
     // empty table, so that numbering goes on from what is left.
     static bool resetSquenceIds(const QStringList &tables);
@@ -534,6 +559,9 @@ private:
     // transaction; a running load of that log is dropped first.
     bool deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
                    const QStringList &resetTables, const QStringList &emptiedTables);
+#else
+    static bool deleteLogStatements(const QStringList &statements);
+#endif
 
 #if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
     std::array<LogFetch, LogKinds> m_logFetch;

@@ -41,14 +41,21 @@ bool validName(const QString &name)
 
 } // namespace
 
-#if VANTREL_HAS_MIGRATE_LISTS_TO_1_6
-// A database of 1.6 or older holds the method table as it is; a newer one is rebuilt.
+#if VANTREL_HAS_METHOD_ID_SEQUENCE
+const QStringList MethodModel::noMigrateList;
+#elif VANTREL_HAS_MIGRATE_LISTS_TO_1_6
+// The method tables keep a plain integer id; a database of 1.6 or older holds them as they are,
+// a newer one is rebuilt.
 const QStringList MethodModel::noMigrateList = {
     QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1.3"),
     QStringLiteral("1.2"), QStringLiteral("1.1"),
 };
 #else
-const QStringList MethodModel::noMigrateList;
+// The method tables of this release keep a plain integer id: nothing to migrate from these.
+const QStringList MethodModel::noMigrateList = {
+    QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"),
+    QStringLiteral("1.3"), QStringLiteral("1.2"), QStringLiteral("1.1"),
+};
 #endif
 
 MethodModel::MethodModel(QObject *parent)
@@ -140,8 +147,12 @@ bool MethodModel::createTables(const QString &suffix)
 {
     if (!PropertyRow::isValidSuffix(suffix))
         return false;
-    bool ok = PropertyRow::createTable(methodTable(suffix),
-                                       QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), columnsFor(suffix))
+#if VANTREL_HAS_METHOD_ID_SEQUENCE
+    const QString idColumn = QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT");
+#else
+    const QString idColumn = QStringLiteral("id integer primary key");
+#endif
+    bool ok = PropertyRow::createTable(methodTable(suffix), idColumn, columnsFor(suffix))
         && PropertyRow::addMissingColumns(methodTable(suffix), columnsFor(suffix));
     ElectrodeSetupModel electrode;
     TitrantSetupModel titrant;
@@ -882,15 +893,14 @@ bool MethodModel::hashClearPasswords(const QString &table)
 bool MethodModel::migrate(const QString &version)
 {
     qDebug().noquote() << "static bool MethodModel::migrate(const QString&) : ";
+#if !VANTREL_HAS_METHOD_ID_SEQUENCE
+    return TableMigration::run(QStringLiteral("MethodModel"), version, noMigrateList);
+#endif
     const auto step = [] {
         return rebuildWithAutoIncrement(methodTable()) && rebuildWithAutoIncrement(methodTable(QStringLiteral("_import")));
     };
     QMap<QString, TableMigration::Step> steps;
-#if !VANTREL_HAS_MIGRATE_LISTS_TO_1_6
     for (const char *v : {"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"})
         steps.insert(QLatin1String(v), step);
-#else
-    Q_UNUSED(step)
-#endif
     return TableMigration::run(QStringLiteral("MethodModel"), version, noMigrateList, steps);
 }

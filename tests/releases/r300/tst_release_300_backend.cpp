@@ -6,6 +6,7 @@
 #include "burettecontroller.h"
 #include "calibrationlogmodel.h"
 #include "databaseconnection.h"
+#include "directmeasuremodel.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
 #include "electrodesetupmodel.h"
@@ -239,6 +240,8 @@ void TestRelease300Backend::methodAndDirectMeasureListsStopAt16()
     if (!nothingToDo)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Migration failed for unknown version"));
     QCOMPARE(MethodModel::migrate(version), nothingToDo);
+    QCOMPARE(DirectMeasureModel::noMigrateList.contains(version), nothingToDo);
+    QCOMPARE(DirectMeasureModel::migrate(version), nothingToDo);
 }
 
 void TestRelease300Backend::newerDatabaseIsRebuiltWithoutVacuum()
