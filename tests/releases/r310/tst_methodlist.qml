@@ -74,8 +74,10 @@ TestCase {
         compare(list.count, data.n)
         compare(list.height, data.height)
         compare(library.scrollBar.visible, data.scroll)
+        var at = list.mapToItem(library, 0, 0)
+        compare([at.x, at.y, list.width], [32, 129, 440])
         // New Method stands 10 px below the list.
-        compare(library.methodButton1.y, list.y + data.height + 10)
+        compare(library.methodButton1.y, 129 + data.height + 10)
     }
 
     function test_2_tapOpensThePrecheck() {
