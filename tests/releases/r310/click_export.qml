@@ -83,6 +83,27 @@ TestCase {
         wait(300)
     }
 
+    // The summary's method block with long values and a long translated label.
+    function test_2_summaryPicture() {
+        if (!testDriver.canClick())
+            skip("no X server")
+        var page = PageTest.find(window, "Titration Summary")
+        var summary = PageTest.find(page, "SummaryScrollView")
+        verify(page && summary)
+        var header = PageTest.find(summary, null, function (o) { return o.width === 434 && o.height === 120 && o.color !== undefined })
+        var values = PageTest.findAll(header, null, function (o) { return o.parent === header && o.width === 250 })
+        compare(values.length, 6)
+        var texts = ["Acid 0.1 | Direct Titration", "pH | Combination", "NaOH | 0.1000 M", "0.0120 mmol", "S-17", "04/15/2016 03:04 PM"]
+        for (var i = 0; i < values.length; ++i)
+            values[i].text = texts[i]
+        window.currentStack = stack
+        stack.push(page)
+        wait(400)
+        testDriver.grab(window, "summary-block")
+        stack.pop(null)
+        wait(300)
+    }
+
     function test_3_tips_data() {
         return [ { tag: "tips-short", title: "Methods" }, { tag: "tips-long", title: "Setup Titrant" }, { tag: "tips-home", title: "Home" } ]
     }
