@@ -171,6 +171,20 @@ TestCase {
         compare(method.id, current, "the current method stays")
     }
 
+    // The method text report is handed the export's date and time (the application's clock).
+    function test_4_reportCarriesTheExportDate() {
+        plugIn()
+        store(1)
+        dm.getMethodLogListFromDB()
+        var progress = PageTest.find(window, "ExportinProgressPopUp")
+        progress.methodlist = [dm.methodLogList[0].id]
+        testDriver.clearDebugLines()
+        verify(progress.processList(), "the report written")
+        var lines = testDriver.debugLines().filter(function(l) { return l.indexOf("Method exported at") >= 0 })
+        compare(lines.length, 1)
+        verify(lines[0].indexOf("2016-04-15") >= 0, lines[0])
+    }
+
     // A stick whose method folder holds no method file (the export before left its files).
     function test_4_importWithoutAFile() {
         plugIn()
