@@ -255,6 +255,10 @@ function(vantrel_add_app rel)
   foreach(_t IN LISTS _targets)
     _vantrel_clone_target(${_t} "${_sfx}" ${_t}${_sfx})
   endforeach()
+  # A release that installs ".tgz" system packages itself takes the loader's OSTree road.
+  if("TGZ_SYSTEM_UPDATE=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
+    target_link_libraries(vantrel_app${_sfx} PUBLIC vantrel_ostree)
+  endif()
 
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED})
@@ -273,4 +277,21 @@ function(vantrel_add_app rel)
     set_property(TARGET tst_qml${_sfx} PROPERTY LINK_LIBRARIES "${_l}")
     set_target_properties(tst_qml${_sfx} PROPERTIES OUTPUT_NAME tst_qml RUNTIME_OUTPUT_DIRECTORY ${_out})
   endif()
+endfunction()
+
+# vantrel_add_release_test(<release> <name> SOURCES ... [LIBS ...] [DEFINITIONS ...]): a Qt Test
+# program of an older release, linked to that release's copies of the back-end libraries
+# (LIBS name the current release's targets; they are mapped) and run offscreen by CTest.
+function(vantrel_add_release_test rel name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  vantrel_release_suffix(${rel} _sfx)
+  _vantrel_map_links("Qt5::Test;vantrel_testsupport;${T_LIBS}" "${_sfx}" _libs)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${_libs})
+  if(T_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
