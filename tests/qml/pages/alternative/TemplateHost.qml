@@ -24,6 +24,7 @@ Item {
     // Main-window names the earlier pages and the kit's frames read.
     property var colors: ColorConstants
     property var paths: PathConstants
+    property string dateTimeStr: "03/14/2026 09:20"
     FontLoader { id: robotoRegular; source: "qrc:/assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "qrc:/assets/Fonts/roboto.medium.ttf" }
     FontLoader { id: robotoBold; source: "qrc:/assets/Fonts/roboto.bold.ttf" }
