@@ -5877,7 +5877,7 @@ the sensor?</source>
     </message>
     <message>
         <source>Would you like to standardize the titrant?</source>
-        <translation>滴定剤を標定しますか？</translation>
+        <translation>滴定剤を標定しますか</translation>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encourage to provide an accurate reading.</source>
@@ -6853,22 +6853,22 @@ been saved as</source>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation>サンプル量</translation>
+        <translation>サンプル</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation>サンプル量</translation>
+        <translation>サンプル</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation>標準物質量</translation>
+        <translation>標準物質</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation>標準物質量</translation>
+        <translation>標準物質</translation>
     </message>
 </context>
 <context>

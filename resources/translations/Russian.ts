@@ -6169,7 +6169,7 @@ been saved as - </source>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>Выбор методов – на следующем экране.</translation>
+        <translation>Методы выбираются далее.</translation>
     </message>
     <message>
         <source>No</source>
@@ -6707,7 +6707,7 @@ been saved as</source>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>Выбор методов – на следующем экране.</translation>
+        <translation>Методы выбираются далее.</translation>
     </message>
     <message>
         <source>No</source>
