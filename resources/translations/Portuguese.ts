@@ -2786,7 +2786,7 @@ o volume máx. da bureta</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>Toque para digitar a senha</translation>
+        <translation>Digitar senha</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ o volume máx. da bureta</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Toque para digitar texto</translation>
+        <translation>Digitar texto</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ o volume máx. da bureta</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Toque para digitar texto</translation>
+        <translation>Digitar texto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6924,7 +6924,7 @@ salvo como</translation>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>Toque para digitar texto</translation>
+        <translation>Digitar texto</translation>
     </message>
     <message>
         <source>Measurement Saved</source>

@@ -2786,7 +2786,7 @@ el volumen máx. de la bureta</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>Toque para introducir la contraseña</translation>
+        <translation>Introducir contraseña</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ el volumen máx. de la bureta</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Toque para introducir texto</translation>
+        <translation>Introducir texto</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ el volumen máx. de la bureta</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Toque para introducir texto</translation>
+        <translation>Introducir texto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6924,7 +6924,7 @@ guardado como</translation>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>Toque para introducir texto</translation>
+        <translation>Introducir texto</translation>
     </message>
     <message>
         <source>Measurement Saved</source>
