@@ -2701,7 +2701,7 @@ max. Bürettenvolumen sein</translation>
     <name>MeasureReadmode</name>
     <message>
         <source>Measure </source>
-        <translation>Messen </translation>
+        <translation>Messung </translation>
     </message>
     <message>
         <source>mV OverRange</source>
@@ -3074,7 +3074,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>to download software updates for your titrator and access the latest functions and features.</source>
-        <translation>, um Software-Updates für Ihren Titrator herunterzuladen und die neuesten Funktionen zu nutzen.</translation>
+        <translation>um Software-Updates für Ihren Titrator herunterzuladen und die neuesten Funktionen zu nutzen.</translation>
     </message>
     <message>
         <source>Ok</source>

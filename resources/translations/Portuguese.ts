@@ -2701,7 +2701,7 @@ o volume máx. da bureta</translation>
     <name>MeasureReadmode</name>
     <message>
         <source>Measure </source>
-        <translation>Medir </translation>
+        <translation>Medição </translation>
     </message>
     <message>
         <source>mV OverRange</source>

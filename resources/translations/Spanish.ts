@@ -2701,7 +2701,7 @@ el volumen máx. de la bureta</translation>
     <name>MeasureReadmode</name>
     <message>
         <source>Measure </source>
-        <translation>Medir </translation>
+        <translation>Medición </translation>
     </message>
     <message>
         <source>mV OverRange</source>
