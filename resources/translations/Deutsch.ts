@@ -950,7 +950,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Setzen</translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>

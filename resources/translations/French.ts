@@ -950,7 +950,7 @@ au volume max. de la burette</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Régler</translation>
+        <translation>Valider</translation>
     </message>
 </context>
 <context>

@@ -950,7 +950,7 @@ el volumen máx. de la bureta</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Fijar</translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
