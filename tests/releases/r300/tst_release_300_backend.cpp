@@ -71,6 +71,7 @@ private slots:
     void logListReadInOneCall();
     void methodAndDirectMeasureListsStopAt16_data();
     void methodAndDirectMeasureListsStopAt16();
+    void newerDatabaseIsRebuiltWithoutVacuum_data();
     void newerDatabaseIsRebuiltWithoutVacuum();
     void sampleAmountAsVolume_data();
     void sampleAmountAsVolume();
@@ -244,14 +245,25 @@ void TestRelease300Backend::methodAndDirectMeasureListsStopAt16()
     QCOMPARE(DirectMeasureModel::migrate(version), nothingToDo);
 }
 
+void TestRelease300Backend::newerDatabaseIsRebuiltWithoutVacuum_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("1.7") << "1.7";
+    QTest::newRow("1.8") << "1.8";
+}
+
 void TestRelease300Backend::newerDatabaseIsRebuiltWithoutVacuum()
 {
+    QFETCH(QString, version);
     // A database a later release wrote: its version is unknown here, so the file is backed up
     // and rebuilt at this release's version; the rebuild leaves the file's pages as they are.
     exec("CREATE TABLE filler (x blob)");
     for (int i = 0; i < 50; ++i)
         exec("INSERT INTO filler VALUES (zeroblob(4096))");
-    exec("UPDATE systemInfo SET dbVersion = '1.8'");
+    QSqlQuery stamp;
+    QVERIFY(stamp.prepare("UPDATE systemInfo SET dbVersion = :v"));
+    stamp.bindValue(":v", version);
+    QVERIFY(stamp.exec());
     DataManagerBase::destroyInstance();
     DatabaseConnection::close();
     const qint64 before = QFileInfo(PlatformRoot::databaseFile()).size();
