@@ -144,7 +144,8 @@ TestCase {
         verify(!testDriver.logged("Content Height"), testDriver.debugLines().join("\n"))
     }
 
-    // With a stick, export shows the selection in whatever state it was left.
+    // With a stick, export (and with a printer, print) shows the selection in whatever state it was
+    // left.
     function test_exportKeepsThePopupState() {
         var select = PageTest.find(window, "SelectExportMethodsPopup")
         verify(select !== null)
@@ -166,6 +167,16 @@ TestCase {
         compare(window.currentPopup, select)
         compare(select.state, "print")
         window.hidePopup()
+        // Print likewise, with a printer.
+        verify(testDriver.openPrinter("dev/ttyPOS"))
+        tryCompare(rm, "printerIsReady", true, 5000)
+        select.state = "export"
+        library.printMethods()
+        compare(window.currentPopup, select)
+        compare(select.state, "export")
+        compare(reportController.isCSV, false)
+        window.hidePopup()
+        testDriver.closePrinter()
     }
 
     // A known-addition method whose weighed sample has density 0: the run screen shows the
