@@ -10,6 +10,7 @@
 #include "softwareupdater.h"
 #include "usbdisk.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +28,7 @@ private slots:
     void signedPackageIsInstalled();
     void forgedSignatureIsRefused();
     void failingDeploymentDoesNotReboot();
+    void stepThatCannotStartFailsAtOnce();
     void nothingOffered_data();
     void nothingOffered();
 
@@ -175,6 +177,27 @@ void TestRelease310SystemUpdate::failingDeploymentDoesNotReboot()
     QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
     QCOMPARE(branch(), m_commits.at(2)); // moved, but not deployed
     QVERIFY(!m_updater->systemUpdateReady());
+}
+
+void TestRelease310SystemUpdate::stepThatCannotStartFailsAtOnce()
+{
+    QVERIFY(buildFixture());
+    check();
+    QCOMPARE(m_rm->versionStatusQml(), QString("System Update Available"));
+    // From now on the OSTree tool cannot be started at all (its interpreter is missing).
+    const QString bin = m_sb->root() + "/bin/ostree";
+    QFile::remove(bin);
+    QVERIFY(writeFile(bin, "#!/nonexistent/interpreter\n"));
+    QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    QElapsedTimer timer;
+    timer.start();
+    m_rm->updateSoftware();
+    QVERIFY(waitFor([&]() { return !done.isEmpty(); }, 10000));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(done.first().first().value<QVariant>().toBool(), false);
+    QCOMPARE(m_rm->versionStatusQml(), QString("System Update Failed"));
+    QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
 }
 
 void TestRelease310SystemUpdate::nothingOffered_data()
