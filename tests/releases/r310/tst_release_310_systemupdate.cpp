@@ -11,6 +11,7 @@
 #include "usbdisk.h"
 
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -25,6 +26,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void metaObject();
     void signedPackageIsInstalled();
     void forgedSignatureIsRefused();
     void failingDeploymentDoesNotReboot();
@@ -100,6 +102,22 @@ void TestRelease310SystemUpdate::check()
     QVERIFY(waitFor([&]() { return !m_rm->usbDisk->isMounted() && m_rm->updateButtonStatus() != "Checking USB..."; }, 30000));
 }
 
+void TestRelease310SystemUpdate::metaObject()
+{
+    const QMetaObject *mo = m_updater->metaObject();
+    QStringList methods;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        methods << QString::fromLatin1(mo->method(i).methodSignature());
+    const QStringList expected{
+        "softwareUpdateCompleted(QVariant)", "updateSoftware()", "checkForFirmwareUpdate()", "checkUSBForUpdates()",
+        "updateFilesCopied(int)", "updateTarFilesListed(int)", "updateSuperblocksApplied(int)",
+        "updateFirmwareStatusUpdate()", "updateFirmwareFinished(int)", "systemUpdateReady(int)",
+        "applyNextSuperblock()", "checkSuperblock(int)", "deployNewImage()", "newImageDeployed()",
+        "offlineUpdateProcessed(bool)", "updateSystemFinished(bool)", "updateOSTreeOffline2(int)",
+        "updateOSTreeOffline3(int)", "updateOSTreeOfflineProgess()"};
+    QCOMPARE(methods, expected);
+}
+
 void TestRelease310SystemUpdate::signedPackageIsInstalled()
 {
     QVERIFY(buildFixture());
@@ -150,7 +168,7 @@ void TestRelease310SystemUpdate::forgedSignatureIsRefused()
     QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
     QVERIFY(branch() != m_commits.at(2));
     // Nothing is left ready: the next press does not take the system road again.
-    QVERIFY(!m_updater->systemUpdateReady());
+    QVERIFY(!m_updater->isSystemUpdateReady());
     m_sb->clearRecordedCommands();
     m_rm->updateSoftware();
     QTest::qWait(300);
@@ -176,7 +194,7 @@ void TestRelease310SystemUpdate::failingDeploymentDoesNotReboot()
     QTest::qWait(300);
     QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
     QCOMPARE(branch(), m_commits.at(2)); // moved, but not deployed
-    QVERIFY(!m_updater->systemUpdateReady());
+    QVERIFY(!m_updater->isSystemUpdateReady());
 }
 
 void TestRelease310SystemUpdate::stepThatCannotStartFailsAtOnce()
@@ -237,7 +255,7 @@ void TestRelease310SystemUpdate::nothingOffered()
     check();
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(m_rm->versionStatusQml() != QString("System Update Available"));
-    QVERIFY(!m_updater->systemUpdateReady());
+    QVERIFY(!m_updater->isSystemUpdateReady());
     for (const QStringList &c : callsOf(*m_sb, "tar"))
         QVERIFY2(!c.contains("-x"), qPrintable(c.join(' ')));
     QCOMPARE(QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
