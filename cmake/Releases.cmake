@@ -48,7 +48,7 @@ set(VANTREL_TEST_BACKEND_TARGETS vantrel_testsupport vantrel_slavesim_harness)
 #   STANDARDISATION_SINCE_TITRANT  a standardisation counts only when newer than the titrant setup
 #   STANDARDISATION_COPY     copyStandardization; the titration log keeps standardisationId
 #   SCREENSHOTS              the report controller captures the main window
-#   MSP_VERSION_TRANSLATED   the slave-firmware version text goes through the translator
+#   MSP_VERSION_TRANSLATED   the slave-firmware version and update-button texts go through the translator
 #   BURETTE_REFILL_SPLIT     a dose larger than the burette is split around a refill
 #   METHOD_RESULTS_PDF       ReportController::methodPdfGeneration
 #   TGZ_SYSTEM_UPDATE        the application installs ".tgz" system packages itself
