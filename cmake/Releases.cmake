@@ -115,7 +115,8 @@ endfunction()
 
 # The QML resources of a release: the base qml.qrc with each file taken from the first overlay
 # of the chain that has it. In a layer "X.qml.absent" drops X, "X.qml.edit" makes X from the
-# file further down the chain (cmake/qml_overlay_edit.py), and ADDED lists files the layer adds.
+# file further down the chain (cmake/qml_overlay_edit.py; edits of several layers apply one after
+# the other, the lowest first), and ADDED lists files the layer adds.
 # Sets <out> to the generated qrc and <out>_GENERATED to the files the edits write.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(vantrel_release_qrc rel out)
@@ -149,10 +150,7 @@ function(vantrel_release_qrc rel out)
         set(_src ${_l})
         break()
       elseif(EXISTS ${_l}.edit)
-        if(_edit)
-          message(FATAL_ERROR "${_path}: two edits in the chain of ${rel}")
-        endif()
-        set(_edit ${_l}.edit)
+        list(INSERT _edit 0 ${_l}.edit)
       endif()
     endforeach()
     if(_drop AND NOT _edit)
@@ -162,8 +160,16 @@ function(vantrel_release_qrc rel out)
       set(_src ${_base}/${_path})
     endif()
     if(_edit)
+      # One step per edit, the lowest layer's first, each on the output of the one before.
+      set(_steps "")
+      set(_in ${_src})
+      foreach(_e IN LISTS _edit)
+        list(APPEND _steps COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py
+          ${_in} ${_e} ${_gen}/${_path})
+        set(_in ${_gen}/${_path})
+      endforeach()
       add_custom_command(OUTPUT ${_gen}/${_path}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py ${_src} ${_edit} ${_gen}/${_path}
+        ${_steps}
         DEPENDS ${_src} ${_edit} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py
         COMMENT "QML of ${rel}: ${_path}" VERBATIM)
       get_filename_component(_gdir ${_gen}/${_path} DIRECTORY)
