@@ -13,49 +13,25 @@ set(VANTREL_DEFAULT_RELEASE 3.4.0)
 # Feature switches (every release lists every switch, 0 or 1):
 #   TITRANT_UNIT_KEEPS_TEXT  an empty molecular-weight unit leaves the stored unit as it is
 #   SHARED_HEADER_CLOCK      the page headers bind to the main window's date-and-time text
-# Release 3.1.0 and earlier (one block, one switch a line):
-#   DIRECT_MEASURE_RECORDS   directMeasureTable, DirectMeasureModel ("directmeasure"), deleteLogs
-#   METHOD_ID_SEQUENCE       the method tables' id is an auto-increment sequence (migrated to it)
-#   LOG_DELETE_RUN_RECORDS   deleting a log deletes its runs and resets their sequences
-#   STANDARDISATION_SINCE_TITRANT  a standardisation counts only when newer than the titrant setup
-#   STANDARDISATION_COPY     copyStandardization; the titration log keeps standardisationId
-#   SCREENSHOTS              the report controller captures the main window
-#   MSP_VERSION_TRANSLATED   the slave-firmware version text goes through the translator
-#   BURETTE_REFILL_SPLIT     a dose larger than the burette is split around a refill
-#   METHOD_RESULTS_PDF       ReportController::methodPdfGeneration
-#   TGZ_SYSTEM_UPDATE        the application installs ".tgz" system packages itself
-#   METHOD_REPORT_EXPORT_DATE  methodTextReport takes the export date as a last argument
 set(VANTREL_RELEASE_3.4.0_VERSION  "V3.4.0")
 set(VANTREL_RELEASE_3.4.0_SCHEMA   "1.8")
-set(VANTREL_RELEASE_3.4.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=1 SHARED_HEADER_CLOCK=1
-  DIRECT_MEASURE_RECORDS=0 METHOD_ID_SEQUENCE=1 LOG_DELETE_RUN_RECORDS=1 STANDARDISATION_SINCE_TITRANT=1
-  STANDARDISATION_COPY=1 SCREENSHOTS=1 MSP_VERSION_TRANSLATED=1 BURETTE_REFILL_SPLIT=1
-  METHOD_RESULTS_PDF=0 TGZ_SYSTEM_UPDATE=0 METHOD_REPORT_EXPORT_DATE=0)
+set(VANTREL_RELEASE_3.4.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=1 SHARED_HEADER_CLOCK=1)
 set(VANTREL_RELEASE_3.4.0_OVERLAYS "")
 
 set(VANTREL_RELEASE_3.3.0_VERSION  "V3.3.0")
 set(VANTREL_RELEASE_3.3.0_SCHEMA   "1.8")
-set(VANTREL_RELEASE_3.3.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0
-  DIRECT_MEASURE_RECORDS=0 METHOD_ID_SEQUENCE=1 LOG_DELETE_RUN_RECORDS=1 STANDARDISATION_SINCE_TITRANT=1
-  STANDARDISATION_COPY=1 SCREENSHOTS=1 MSP_VERSION_TRANSLATED=1 BURETTE_REFILL_SPLIT=1
-  METHOD_RESULTS_PDF=0 TGZ_SYSTEM_UPDATE=0 METHOD_REPORT_EXPORT_DATE=0)
+set(VANTREL_RELEASE_3.3.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
 # headerclock: the per-page header clock shared by every release before 3.4.0.
 set(VANTREL_RELEASE_3.3.0_OVERLAYS r330 headerclock)
 
 set(VANTREL_RELEASE_3.1.0_VERSION  "V3.1.0")
 set(VANTREL_RELEASE_3.1.0_SCHEMA   "1.7")
-set(VANTREL_RELEASE_3.1.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0
-  DIRECT_MEASURE_RECORDS=1 METHOD_ID_SEQUENCE=0 LOG_DELETE_RUN_RECORDS=0 STANDARDISATION_SINCE_TITRANT=0
-  STANDARDISATION_COPY=0 SCREENSHOTS=0 MSP_VERSION_TRANSLATED=0 BURETTE_REFILL_SPLIT=0
-  METHOD_RESULTS_PDF=1 TGZ_SYSTEM_UPDATE=1 METHOD_REPORT_EXPORT_DATE=1)
+set(VANTREL_RELEASE_3.1.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
 set(VANTREL_RELEASE_3.1.0_OVERLAYS r310 headerclock)
 
 set(VANTREL_RELEASE_3.0.0_VERSION  "V3.0.0")
 set(VANTREL_RELEASE_3.0.0_SCHEMA   "1.6")
-set(VANTREL_RELEASE_3.0.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0
-  DIRECT_MEASURE_RECORDS=1 METHOD_ID_SEQUENCE=0 LOG_DELETE_RUN_RECORDS=0 STANDARDISATION_SINCE_TITRANT=0
-  STANDARDISATION_COPY=0 SCREENSHOTS=0 MSP_VERSION_TRANSLATED=0 BURETTE_REFILL_SPLIT=0
-  METHOD_RESULTS_PDF=1 TGZ_SYSTEM_UPDATE=1 METHOD_REPORT_EXPORT_DATE=1)
+set(VANTREL_RELEASE_3.0.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
 set(VANTREL_RELEASE_3.0.0_OVERLAYS r300 r310 headerclock)
 
 # Switches of release 3.0.0's own differences, in a block of their own (1 in 3.0.0, 0 later):
@@ -69,15 +45,11 @@ set(VANTREL_RELEASE_3.0.0_OVERLAYS r300 r310 headerclock)
 #   START_WITHOUT_DOT_PATH   the start-up adds no "." to the library path
 #   WIPE_WITHOUT_VACUUM      the rebuild after a failed migration does not compact the file
 #   MIGRATE_LISTS_TO_1_6     the method and direct-measure tables know "1.6" to "1.1" only
-list(APPEND VANTREL_RELEASE_3.4.0_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
-  SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
-  LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
-list(APPEND VANTREL_RELEASE_3.3.0_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
-  SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
-  LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
-list(APPEND VANTREL_RELEASE_3.1.0_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
-  SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
-  LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
+foreach(_rel 3.4.0 3.3.0 3.1.0)
+  list(APPEND VANTREL_RELEASE_${_rel}_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
+    SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
+    LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
+endforeach()
 list(APPEND VANTREL_RELEASE_3.0.0_FEATURES ISE_CALIBRATION_CLASS=1 FIRST_DERIVATIVE_LOG=1
   SETUP_SHOW_ERROR=1 MKA_SAMPLE_AS_VOLUME=1 REPORT_RM_SLOT=1 SETUP_WITHOUT_SERVING=1
   LOG_LISTS_IN_ONE_CALL=1 START_WITHOUT_DOT_PATH=1 WIPE_WITHOUT_VACUUM=1 MIGRATE_LISTS_TO_1_6=1)
@@ -88,6 +60,31 @@ set(VANTREL_OVERLAY_ROOT ${CMAKE_SOURCE_DIR}/qml-releases)
 set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vantrel_curvemaths vantrel_algorithms vantrel_core
   vantrel_controller vantrel_models vantrel_app)
 set(VANTREL_TEST_BACKEND_TARGETS vantrel_testsupport vantrel_slavesim_harness)
+
+# Switches of release 3.1.0's differences (3.0.0 shares them), in a block of their own:
+#   DIRECT_MEASURE_RECORDS   directMeasureTable, DirectMeasureModel ("directmeasure"), deleteLogs
+#   METHOD_ID_SEQUENCE       the method tables' id is an auto-increment sequence (migrated to it)
+#   LOG_DELETE_RUN_RECORDS   deleting a log deletes its runs and resets their sequences
+#   STANDARDISATION_SINCE_TITRANT  a standardisation counts only when newer than the titrant setup
+#   STANDARDISATION_COPY     copyStandardization; the titration log keeps standardisationId
+#   SCREENSHOTS              the report controller captures the main window
+#   MSP_VERSION_TRANSLATED   the slave-firmware version and update-button texts go through the translator
+#   BURETTE_REFILL_SPLIT     a dose larger than the burette is split around a refill
+#   METHOD_RESULTS_PDF       ReportController::methodPdfGeneration
+#   TGZ_SYSTEM_UPDATE        the application installs ".tgz" system packages itself
+#   METHOD_REPORT_EXPORT_DATE  methodTextReport takes the export date as a last argument
+foreach(_rel 3.4.0 3.3.0)
+  list(APPEND VANTREL_RELEASE_${_rel}_FEATURES DIRECT_MEASURE_RECORDS=0 METHOD_ID_SEQUENCE=1
+    LOG_DELETE_RUN_RECORDS=1 STANDARDISATION_SINCE_TITRANT=1 STANDARDISATION_COPY=1 SCREENSHOTS=1
+    MSP_VERSION_TRANSLATED=1 BURETTE_REFILL_SPLIT=1 METHOD_RESULTS_PDF=0 TGZ_SYSTEM_UPDATE=0
+    METHOD_REPORT_EXPORT_DATE=0)
+endforeach()
+foreach(_rel 3.1.0 3.0.0)
+  list(APPEND VANTREL_RELEASE_${_rel}_FEATURES DIRECT_MEASURE_RECORDS=1 METHOD_ID_SEQUENCE=0
+    LOG_DELETE_RUN_RECORDS=0 STANDARDISATION_SINCE_TITRANT=0 STANDARDISATION_COPY=0 SCREENSHOTS=0
+    MSP_VERSION_TRANSLATED=0 BURETTE_REFILL_SPLIT=0 METHOD_RESULTS_PDF=1 TGZ_SYSTEM_UPDATE=1
+    METHOD_REPORT_EXPORT_DATE=1)
+endforeach()
 
 foreach(_rel IN LISTS VANTREL_RELEASES)
   if(NOT _rel IN_LIST VANTREL_RELEASE_TABLE)
@@ -279,10 +276,6 @@ function(vantrel_add_app rel)
   foreach(_t IN LISTS _targets)
     _vantrel_clone_target(${_t} "${_sfx}" ${_t}${_sfx})
   endforeach()
-  # A release that installs ".tgz" system packages itself takes the loader's OSTree road.
-  if("TGZ_SYSTEM_UPDATE=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
-    target_link_libraries(vantrel_app${_sfx} PUBLIC vantrel_ostree)
-  endif()
   # SetupModel::showError opens a widgets message box.
   if("SETUP_SHOW_ERROR=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
     target_link_libraries(vantrel_models${_sfx} PUBLIC Qt5::Widgets)
@@ -291,6 +284,10 @@ function(vantrel_add_app rel)
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED})
   target_link_libraries(vantrel_qml_resources${_sfx} PRIVATE Qt5::Core)
+  # A release that installs ".tgz" system packages itself takes the loader's OSTree road.
+  if("TGZ_SYSTEM_UPDATE=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
+    target_link_libraries(vantrel_app${_sfx} PUBLIC vantrel_ostree)
+  endif()
 
   _vantrel_clone_target(Vantrel "${_sfx}" Vantrel${_sfx})
   set(_links vantrel_app${_sfx} vantrel_frametrace vantrel_qml_resources${_sfx} vantrel_resources Qt5::Widgets
@@ -307,19 +304,16 @@ function(vantrel_add_app rel)
   endif()
 endfunction()
 
-# vantrel_add_release_test(<release> <name> SOURCES ... [LIBS ...] [DEFINITIONS ...]): a Qt Test
-# program of an older release, linked to that release's copies of the back-end libraries
-# (LIBS name the current release's targets; they are mapped) and run offscreen by CTest.
+# vantrel_add_release_test(<release> <name> SOURCES ... LIBS ...): a Qt Test program built
+# against the release's copies of the back-end libraries (LIBS name the current release's
+# targets, e.g. vantrel_app; each is mapped onto the release's copy), run offscreen by CTest.
 function(vantrel_add_release_test rel name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   vantrel_release_suffix(${rel} _sfx)
   _vantrel_map_links("Qt5::Test;vantrel_testsupport;${T_LIBS}" "${_sfx}" _libs)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${_libs})
-  if(T_DEFINITIONS)
-    target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
-  endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8")
 endfunction()

@@ -52,7 +52,7 @@ signals:
     // deployed, and the instrument rebooted when the deployment succeeded.
 public:
     QString systemUpdateFile() const { return m_systemUpdateFile; }
-    bool systemUpdateReady() const { return m_systemUpdateReady; }
+    bool isSystemUpdateReady() const { return m_systemUpdateReady; }
     QList<QByteArray> superblocks() const { return m_superblocks; }
     QString extractionFolder() const { return m_extractDir; }
     static QString repoPath();

@@ -41,6 +41,7 @@ private slots:
     void cycleHasNoDirectMeasures();
     void deleteTitrationLogKeepsTheRuns();
     void deleteLogsLeavesTheCalibrationLog();
+    void standardisedByExistence();
     void methodReportOnTheStick();
     void methodReportNameRule_data();
     void methodReportNameRule();
@@ -171,6 +172,25 @@ void TestRelease310Backend::deleteLogsLeavesTheCalibrationLog()
     m_dm->deleteLogs();
     QCOMPARE(count("SELECT COUNT(*) FROM titrationLogTable"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM calibrationLogTable"), calibrations);
+}
+
+void TestRelease310Backend::standardisedByExistence()
+{
+    QSqlQuery q;
+    m_dm->getStandardizedFetch(42);
+    QVERIFY(!m_dm->isStandardizedVal());
+    QVERIFY(q.exec("INSERT INTO titrationTable (titrationType, methodId, mcreatedAt, mupdatedAt) "
+                   "VALUES ('Standardization', 42, '2016-01-01T10:00:00', '2016-01-01T10:00:00')"));
+    // The titrant was changed after its standardisation: still standardised in this release.
+    q.exec("INSERT INTO titrantSetupTable (methodId, mupdatedAt) VALUES (42, '2020-01-01T10:00:00')");
+    m_dm->getStandardizedFetch(42);
+    QVERIFY(m_dm->isStandardizedVal());
+    // Storing the standardised concentration stamps the setup rows.
+    TitrantSetupModel titrant;
+    QVERIFY(titrant.updateMethodTable(42, 0.1f));
+    QSqlQuery stamp("SELECT mupdatedAt FROM titrantSetupTable WHERE methodId = 42");
+    if (stamp.next())
+        QVERIFY(stamp.value(0).toString() > QString("2020-01-01T10:00:00"));
 }
 
 void TestRelease310Backend::report(const QString &reportType, const QString &filename)

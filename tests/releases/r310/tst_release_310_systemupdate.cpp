@@ -10,6 +10,8 @@
 #include "softwareupdater.h"
 #include "usbdisk.h"
 
+#include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,9 +26,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void metaObject();
     void signedPackageIsInstalled();
     void forgedSignatureIsRefused();
     void failingDeploymentDoesNotReboot();
+    void stepThatCannotStartFailsAtOnce();
     void nothingOffered_data();
     void nothingOffered();
 
@@ -98,6 +102,22 @@ void TestRelease310SystemUpdate::check()
     QVERIFY(waitFor([&]() { return !m_rm->usbDisk->isMounted() && m_rm->updateButtonStatus() != "Checking USB..."; }, 30000));
 }
 
+void TestRelease310SystemUpdate::metaObject()
+{
+    const QMetaObject *mo = m_updater->metaObject();
+    QStringList methods;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        methods << QString::fromLatin1(mo->method(i).methodSignature());
+    const QStringList expected{
+        "softwareUpdateCompleted(QVariant)", "updateSoftware()", "checkForFirmwareUpdate()", "checkUSBForUpdates()",
+        "updateFilesCopied(int)", "updateTarFilesListed(int)", "updateSuperblocksApplied(int)",
+        "updateFirmwareStatusUpdate()", "updateFirmwareFinished(int)", "systemUpdateReady(int)",
+        "applyNextSuperblock()", "checkSuperblock(int)", "deployNewImage()", "newImageDeployed()",
+        "offlineUpdateProcessed(bool)", "updateSystemFinished(bool)", "updateOSTreeOffline2(int)",
+        "updateOSTreeOffline3(int)", "updateOSTreeOfflineProgess()"};
+    QCOMPARE(methods, expected);
+}
+
 void TestRelease310SystemUpdate::signedPackageIsInstalled()
 {
     QVERIFY(buildFixture());
@@ -148,7 +168,7 @@ void TestRelease310SystemUpdate::forgedSignatureIsRefused()
     QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
     QVERIFY(branch() != m_commits.at(2));
     // Nothing is left ready: the next press does not take the system road again.
-    QVERIFY(!m_updater->systemUpdateReady());
+    QVERIFY(!m_updater->isSystemUpdateReady());
     m_sb->clearRecordedCommands();
     m_rm->updateSoftware();
     QTest::qWait(300);
@@ -174,7 +194,28 @@ void TestRelease310SystemUpdate::failingDeploymentDoesNotReboot()
     QTest::qWait(300);
     QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
     QCOMPARE(branch(), m_commits.at(2)); // moved, but not deployed
-    QVERIFY(!m_updater->systemUpdateReady());
+    QVERIFY(!m_updater->isSystemUpdateReady());
+}
+
+void TestRelease310SystemUpdate::stepThatCannotStartFailsAtOnce()
+{
+    QVERIFY(buildFixture());
+    check();
+    QCOMPARE(m_rm->versionStatusQml(), QString("System Update Available"));
+    // From now on the OSTree tool cannot be started at all (its interpreter is missing).
+    const QString bin = m_sb->root() + "/bin/ostree";
+    QFile::remove(bin);
+    QVERIFY(writeFile(bin, "#!/nonexistent/interpreter\n"));
+    QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    QElapsedTimer timer;
+    timer.start();
+    m_rm->updateSoftware();
+    QVERIFY(waitFor([&]() { return !done.isEmpty(); }, 10000));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(done.first().first().value<QVariant>().toBool(), false);
+    QCOMPARE(m_rm->versionStatusQml(), QString("System Update Failed"));
+    QVERIFY(callsOf(*m_sb, "reboot").isEmpty());
 }
 
 void TestRelease310SystemUpdate::nothingOffered_data()
@@ -214,7 +255,7 @@ void TestRelease310SystemUpdate::nothingOffered()
     check();
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(m_rm->versionStatusQml() != QString("System Update Available"));
-    QVERIFY(!m_updater->systemUpdateReady());
+    QVERIFY(!m_updater->isSystemUpdateReady());
     for (const QStringList &c : callsOf(*m_sb, "tar"))
         QVERIFY2(!c.contains("-x"), qPrintable(c.join(' ')));
     QCOMPARE(QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
