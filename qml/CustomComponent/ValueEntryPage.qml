@@ -279,6 +279,9 @@ MainContentBackground {
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // Long captions (and their translations) shrink to fit the box rather than spill.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
         font.family: robotoRegular.name
         font.pixelSize: 21
         color: colors.arsenicColor
@@ -331,13 +334,15 @@ MainContentBackground {
         id: unitLabel
         x: 461
         y: 185
-        width: 33
+        width: 80
         height: 51
         text: entryPage.unit
         visible: text !== ""
         wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
         font.family: robotoRegular.name
         font.pixelSize: 21
         color: colors.arsenicColor
