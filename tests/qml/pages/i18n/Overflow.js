@@ -20,6 +20,25 @@ function pageName(item) {
     return label ? type + " \"" + label + "\"" : type
 }
 
+function isHiddenFrame(item) {
+    var kids = PageTest.childrenOf(item)
+    if (item.visible || kids.length === 0)
+        return false
+    for (var i = 0; i < kids.length; ++i)
+        if (!isPage(kids[i]) || kids[i].visible)
+            return false
+    return true
+}
+
+// The first registry page of a type ("TitrationSummary").
+function pageOfType(window, type) {
+    var pages = registryPages(window)
+    for (var i = 0; i < pages.length; ++i)
+        if (pageName(pages[i].page).split(" ")[0] === type)
+            return pages[i]
+    return null
+}
+
 // Every page of the registry: { page, stack } with the stack that shows it (null: shown by
 // making it visible, with its frame).
 function registryPages(window) {
@@ -32,6 +51,11 @@ function registryPages(window) {
             for (var k = 0; k < kids.length; ++k)
                 if (kids[k] !== c.contentItem && isPage(kids[k]))
                     pages.push({ page: kids[k], stack: c, frame: null })
+        } else if (isHiddenFrame(c)) {
+            // a hidden frame of hidden pages (the full-screen run screens)
+            var shownIn = PageTest.childrenOf(c)
+            for (var f = 0; f < shownIn.length; ++f)
+                pages.push({ page: shownIn[f], stack: null, frame: c })
         } else if (c.width === 640 && c.height === 480 && !c.objectName && PageTest.childrenOf(c).length === 2) {
             // the popup frame: backdrop and container of the popups
             var container = PageTest.childrenOf(c)[1]
@@ -52,8 +76,9 @@ function show(window, entry) {
     if (entry.stack) {
         var stack = entry.stack
         var stackWasVisible = stack.visible
-        var previous = window.currentStack
+        var stackZ = stack.z
         stack.visible = true
+        stack.z = 500
         var pushed = false
         if (stack.currentItem !== page && !stack.find(function (item) { return item === page })) {
             stack.push(page)
@@ -63,20 +88,29 @@ function show(window, entry) {
             if (pushed && stack.currentItem === page)
                 stack.pop()
             stack.visible = stackWasVisible
+            stack.z = stackZ
         }
     }
     var wasVisible = page.visible
     var frameWasVisible = entry.frame ? entry.frame.visible : false
     var z = page.z
-    if (entry.frame)
+    var frameOpacity = entry.frame ? entry.frame.opacity : 1
+    var frameScale = entry.frame ? entry.frame.scale : 1
+    if (entry.frame) {
         entry.frame.visible = true
+        entry.frame.opacity = 1
+        entry.frame.scale = 1
+    }
     page.visible = true
     page.z = 1000
     return function () {
         page.visible = wasVisible
         page.z = z
-        if (entry.frame)
+        if (entry.frame) {
             entry.frame.visible = frameWasVisible
+            entry.frame.opacity = frameOpacity
+            entry.frame.scale = frameScale
+        }
     }
 }
 
