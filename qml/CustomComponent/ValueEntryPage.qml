@@ -269,21 +269,16 @@ MainContentBackground {
         NumberFormat.dropFirstLetter(textInput)
     }
 
-    Text {
+    FitText {
         id: titleLabel
         x: 34
         y: 185
         width: 103
         height: 51
         text: entryPage.fieldLabel
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        // Long captions (and their translations) shrink to fit the box rather than spill.
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 12
         font.family: robotoRegular.name
-        font.pixelSize: 21
         color: colors.arsenicColor
     }
 
@@ -330,7 +325,7 @@ MainContentBackground {
         }
     }
 
-    Text {
+    FitText {
         id: unitLabel
         x: 461
         y: 185
@@ -338,13 +333,9 @@ MainContentBackground {
         height: 51
         text: entryPage.unit
         visible: text !== ""
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 12
         font.family: robotoRegular.name
-        font.pixelSize: 21
         color: colors.arsenicColor
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent"
 import "../Background"
 import "../Buttons"
 
@@ -95,15 +96,14 @@ MainContentBackground {
         errorLabel.visible = true
     }
 
-    Text {
+    FitText {
         id: label
         x: 30
         y: 150
         width: 131
         height: 64
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
-        wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         text: qsTr("Electrode Name") + ls.translatedText
     }

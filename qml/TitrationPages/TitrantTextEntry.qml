@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent"
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import "../Background"
@@ -54,17 +55,16 @@ MainContentBackground {
         x: 28
         y: 192
 
-        Label {
+        FitText {
             id: label1
             Layout.preferredWidth: 131
             Layout.preferredHeight: 64
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             text: textPage.caption
-            wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
             font.family: robotoRegular.name
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
         }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent"
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
@@ -53,7 +54,7 @@ MainContentBackground {
 
     Label {
         id: label1
-        x: 96; y: 254; width: 15; height: 32
+        x: 90; y: 254; width: 27; height: 32
         font.bold: true
         font.pixelSize: 43
         color: colors.spindleColor
@@ -86,14 +87,13 @@ MainContentBackground {
         x: 30; y: 300; width: 146; height: 48
         color: colors.azureColor
         Image { x: 0; y: 0; width: 24; height: 45; source: paths.electrodeLarge; fillMode: Image.PreserveAspectCrop }
-        Text {
+        FitText {
             x: 32; y: -3; width: 114; height: 51
             text: qsTr("Setup Electrode") + ls.translatedText
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
         }
     }
     Rectangle {
@@ -101,14 +101,13 @@ MainContentBackground {
         x: 202; y: 300; width: 146; height: 48
         color: colors.azureColor
         Image { x: 0; y: 0; width: 27; height: 45; source: paths.titrantLarge; fillMode: Image.PreserveAspectCrop }
-        Text {
+        FitText {
             x: 35; y: 0; width: 111; height: 45
             text: qsTr("Setup Titrant") + ls.translatedText
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
         }
     }
     Rectangle {
@@ -116,14 +115,13 @@ MainContentBackground {
         x: 364; y: 300; width: 156; height: 48
         color: colors.azureColor
         Image { x: 0; y: 0; width: 46; height: 45; source: paths.largeTitration; fillMode: Image.PreserveAspectCrop }
-        Text {
-            x: 54; y: -2; width: 107; height: 49
+        FitText {
+            x: 54; y: -2; width: 100; height: 49
             text: qsTr("Setup Titration") + ls.translatedText
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignTop
-            wrapMode: Text.WordWrap
         }
     }
 

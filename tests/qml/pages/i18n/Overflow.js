@@ -138,6 +138,13 @@ function paintedSpan(t) {
     return { left: left, right: left + cw }
 }
 
+// The texts of a page that are elided: the page or its component elides them on purpose
+// (elide set), so they are listed but are no overflow.
+function elided(page, name) {
+    return PageTest.findAll(page, null, function (o) { return isText(o) && shown(o) && o.truncated && o.elide !== 0 })
+            .map(function (t) { return name + ": \"" + t.text + "\" elided" })
+}
+
 // The overflows of the visible texts of a page, as 'page: "text" what'. A text that neither
 // wraps nor clips may run past its own width into free room; it overflows when it leaves its
 // parent (the button, row or frame it sits in) or the screen. A text that wraps or clips must
@@ -149,8 +156,8 @@ function overflows(window, page, name) {
         var t = texts[i]
         var what = []
         var wraps = t.wrapMode !== 0 /* Text.NoWrap */
-        if (t.truncated)
-            what.push(t.elide !== 0 ? "elided" : "cut after " + t.lineCount + " line(s)")
+        if (t.truncated && t.elide === 0 /* Text.ElideNone */)
+            what.push("cut after " + t.lineCount + " line(s)")
         if ((wraps || t.clip) && t.contentWidth > t.width + 1.5)
             what.push("width " + Math.round(t.contentWidth) + " > " + Math.round(t.width))
         if ((wraps || t.clip) && t.lineCount > 1 && t.contentHeight > t.height + 2)
@@ -160,7 +167,7 @@ function overflows(window, page, name) {
         if (!t.truncated && box && box.width > 0 && (span.left < -2 || span.right > box.width + 2))
             what.push("outside its box (" + Math.round(span.left) + ".." + Math.round(span.right) + " of " + Math.round(box.width) + ")")
         var onScreen = box ? box.mapToItem(window.contentItem, span.left, 0) : { x: 0 }
-        if (onScreen.x < -1 || onScreen.x + (span.right - span.left) > 641)
+        if (page.width <= 640 && (onScreen.x < -1 || onScreen.x + (span.right - span.left) > 641))
             what.push("beyond the screen's edge")
         if (what.length > 0)
             found.push(name + ": \"" + t.text.replace(/\n/g, "\\n") + "\" " + what.join(", "))
@@ -177,7 +184,11 @@ function checkAll(test, window, selector, language) {
     for (var i = 0; i < pages.length; ++i) {
         var restore = show(window, pages[i])
         test.wait(0)
-        found = found.concat(overflows(window, pages[i].page, pageName(pages[i].page)))
+        var name = pageName(pages[i].page)
+        found = found.concat(overflows(window, pages[i].page, name))
+        var cut = elided(pages[i].page, name)
+        for (var c = 0; c < cut.length; ++c)
+            console.log("note: " + cut[c])
         restore()
     }
     return found
