@@ -7,14 +7,17 @@ import QtQuick 2.9
 Text {
     id: fitText
     property int fullPixelSize: 21
+    // The width the words must fit; a text sized by a layout sets it to its preferred width
+    // (the layout reads the implicit width, which follows the size).
+    property real fitWidth: width
 
     // A word that does not fit even at the minimum size is broken where it must.
-    wrapMode: Math.floor(fullPixelSize * (width - leftPadding - rightPadding) / Math.max(1, widestWord.advanceWidth + 1)) < minimumPixelSize
+    wrapMode: Math.floor(fullPixelSize * (fitWidth - leftPadding - rightPadding) / Math.max(1, widestWord.advanceWidth + 1)) < minimumPixelSize
               ? Text.WrapAtWordBoundaryOrAnywhere : Text.WordWrap
     fontSizeMode: Text.Fit
     minimumPixelSize: 12
     font.pixelSize: Math.max(minimumPixelSize, Math.min(fullPixelSize,
-                    Math.floor(fullPixelSize * (width - leftPadding - rightPadding) / Math.max(1, widestWord.advanceWidth + 1))))
+                    Math.floor(fullPixelSize * (fitWidth - leftPadding - rightPadding) / Math.max(1, widestWord.advanceWidth + 1))))
     // (an empty widest word leaves the full size to Qt's Fit)
 
     TextMetrics {

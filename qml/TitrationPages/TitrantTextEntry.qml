@@ -58,6 +58,7 @@ MainContentBackground {
         FitText {
             id: label1
             Layout.preferredWidth: 131
+            fitWidth: 131
             Layout.preferredHeight: 64
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
