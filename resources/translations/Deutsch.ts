@@ -950,7 +950,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Setzen</translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2701,11 +2701,11 @@ max. Bürettenvolumen sein</translation>
     <name>MeasureReadmode</name>
     <message>
         <source>Measure </source>
-        <translation>Messen </translation>
+        <translation>Messung </translation>
     </message>
     <message>
         <source>mV OverRange</source>
-        <translation>mV-Bereichsüberschreitung</translation>
+        <translation>mV-Überlauf</translation>
     </message>
     <message>
         <source>Last Calibration</source>
@@ -2786,7 +2786,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>Tippen, um Passwort einzugeben</translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Tippen, um Text einzugeben</translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Tippen, um Text einzugeben</translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3074,7 +3074,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>to download software updates for your titrator and access the latest functions and features.</source>
-        <translation>, um Software-Updates für Ihren Titrator herunterzuladen und die neuesten Funktionen zu nutzen.</translation>
+        <translation>um Software-Updates für Ihren Titrator herunterzuladen und die neuesten Funktionen zu nutzen.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -5333,7 +5333,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Next: Setup Titration</source>
-        <translation>Weiter: Titration einrichten</translation>
+        <translation>Weiter: Titration</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5733,7 +5733,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Next: Setup Titration</source>
-        <translation>Weiter: Titration einrichten</translation>
+        <translation>Weiter: Titration</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6637,7 +6637,7 @@ mit max. 3 Dezimalstellen eingeben.</translation>
     </message>
     <message>
         <source>Next: Save Settings</source>
-        <translation>Weiter: Einstellungen speichern</translation>
+        <translation>Weiter: Speichern</translation>
     </message>
 </context>
 <context>
@@ -6910,7 +6910,7 @@ gespeichert als</translation>
     <name>WarningForm.ui</name>
     <message>
         <source>Tap to continue</source>
-        <translation>Tippen, um fortzufahren</translation>
+        <translation>Tippen zum Fortfahren</translation>
     </message>
 </context>
 <context>
@@ -6924,7 +6924,7 @@ gespeichert als</translation>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>Tippen, um Text einzugeben</translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <source>Measurement Saved</source>

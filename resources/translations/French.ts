@@ -950,7 +950,7 @@ au volume max. de la burette</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Régler</translation>
+        <translation>Valider</translation>
     </message>
 </context>
 <context>
@@ -2786,7 +2786,7 @@ au volume max. de la burette</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>Appuyez pour saisir le mot de passe</translation>
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ au volume max. de la burette</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Appuyez pour saisir du texte</translation>
+        <translation>Saisir du texte</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ au volume max. de la burette</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Appuyez pour saisir du texte</translation>
+        <translation>Saisir du texte</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6924,7 +6924,7 @@ enregistrée sous</translation>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>Appuyez pour saisir du texte</translation>
+        <translation>Saisir du texte</translation>
     </message>
     <message>
         <source>Measurement Saved</source>

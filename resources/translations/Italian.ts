@@ -2786,7 +2786,7 @@ al volume max. della buretta</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>Toccare per inserire la password</translation>
+        <translation>Inserire password</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ al volume max. della buretta</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Toccare per inserire il testo</translation>
+        <translation>Inserire testo</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ al volume max. della buretta</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Toccare per inserire il testo</translation>
+        <translation>Inserire testo</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6924,7 +6924,7 @@ salvato come</translation>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>Toccare per inserire il testo</translation>
+        <translation>Inserire testo</translation>
     </message>
     <message>
         <source>Measurement Saved</source>
