@@ -2594,11 +2594,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>计入平均</translation>
+        <translation>计入</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>循环号</translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Conc. Result</source>
@@ -2786,7 +2786,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>点击输入密码</translation>
+        <translation>输入密码</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>点击输入文本</translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>点击输入文本</translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3257,7 +3257,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Application Version</source>
-        <translation>应用程序版本</translation>
+        <translation>应用版本</translation>
     </message>
     <message>
         <source>Firmware Version</source>
@@ -3678,11 +3678,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>计入平均</translation>
+        <translation>计入</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>循环号</translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Conc. Result (</source>
@@ -3690,7 +3690,7 @@ characters.</source>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation>终点体积 (mL)</translation>
+        <translation>终点(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
@@ -3890,11 +3890,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>计入平均</translation>
+        <translation>计入</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>循环号</translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Initial pH</source>
@@ -3910,7 +3910,7 @@ characters.</source>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation>终点体积 (mL)</translation>
+        <translation>终点(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
@@ -6853,22 +6853,22 @@ been saved as</source>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation>可变样品质量</translation>
+        <translation>样品质量</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation>可变样品体积</translation>
+        <translation>样品体积</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation>可变标准物质量</translation>
+        <translation>标准质量</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation>可变标准物体积</translation>
+        <translation>标准体积</translation>
     </message>
 </context>
 <context>
@@ -6924,7 +6924,7 @@ been saved as</source>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>点击输入文本</translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Measurement Saved</source>

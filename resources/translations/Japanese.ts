@@ -1025,7 +1025,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Computer</source>
-        <translation>コンピューター</translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Not Connected</source>
@@ -1976,7 +1976,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Data Set</source>
-        <translation>データセット</translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Date Range</source>
@@ -2138,7 +2138,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Computer</source>
-        <translation>コンピューター</translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Format</source>
@@ -2199,7 +2199,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Install Selected</source>
-        <translation>選択項目をインストール</translation>
+        <translation>インストール</translation>
     </message>
 </context>
 <context>
@@ -2440,7 +2440,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Computer</source>
-        <translation>コンピューター</translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Export by</source>
@@ -2456,7 +2456,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Data Set</source>
-        <translation>データセット</translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Date Range</source>
@@ -2594,11 +2594,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>平均に含む</translation>
+        <translation>採用</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>サイクルNo.</translation>
+        <translation>回</translation>
     </message>
     <message>
         <source>Conc. Result</source>
@@ -2679,7 +2679,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Manual Sample Id</source>
-        <translation>手動サンプルID</translation>
+        <translation>サンプルID</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2759,7 +2759,7 @@ maximum burette volume</source>
     <name>NotificationPopUp</name>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation>正確な測定値を得るため、滴定剤の標定を強くお勧めします。</translation>
+        <translation>滴定剤の標定を推奨します。</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -2786,7 +2786,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>タップしてパスワードを入力</translation>
+        <translation>パスワード入力</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>タップしてテキストを入力</translation>
+        <translation>テキスト入力</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>タップしてテキストを入力</translation>
+        <translation>テキスト入力</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2902,11 +2902,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Make sure your electrode is in your sample solution before pressing the start titration button below.</source>
-        <translation>下の滴定開始ボタンを押す前に、電極がサンプル溶液に入っていることを確認してください。</translation>
+        <translation>滴定開始前に、電極がサンプル溶液に入っていることを確認してください。</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your sample solution before pressing the start titration button below.</source>
-        <translation>下の滴定開始ボタンを押す前に、電極がサンプル溶液に入っていることを確認してください。</translation>
+        <translation>滴定開始前に、電極がサンプル溶液に入っていることを確認してください。</translation>
     </message>
     <message>
         <source>Run a Blank</source>
@@ -3028,7 +3028,7 @@ maximum burette volume</source>
     <name>ReportSheetHeader</name>
     <message>
         <source>Pyxen Line Q5 Series Titrators</source>
-        <translation>Pyxen Line Q5 シリーズ滴定装置</translation>
+        <translation>Pyxen Line Q5 滴定装置</translation>
     </message>
 </context>
 <context>
@@ -3074,7 +3074,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>to download software updates for your titrator and access the latest functions and features.</source>
-        <translation>滴定装置のソフトウェア更新をダウンロードし、最新の機能を利用できます。</translation>
+        <translation>ソフトウェア更新と最新機能を入手できます。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3127,7 +3127,7 @@ maximum burette volume</source>
     <name>SelectExportMethodsPopup</name>
     <message>
         <source>Export Selected</source>
-        <translation>選択項目をエクスポート</translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Print Selected</source>
@@ -3257,11 +3257,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Application Version</source>
-        <translation>アプリケーションバージョン</translation>
+        <translation>アプリ版</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation>ファームウェアバージョン</translation>
+        <translation>ファームウェア版</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -3481,7 +3481,7 @@ characters.</source>
     </message>
     <message>
         <source>Setup is complete! Please tap the finish button to begin using this instrument.</source>
-        <translation>セットアップが完了しました！「終了」ボタンをタップして装置の使用を開始してください。</translation>
+        <translation>セットアップ完了！「終了」をタップして開始します。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3678,11 +3678,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>平均に含む</translation>
+        <translation>採用</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>サイクルNo.</translation>
+        <translation>回</translation>
     </message>
     <message>
         <source>Conc. Result (</source>
@@ -3690,7 +3690,7 @@ characters.</source>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation>終点容量 (mL)</translation>
+        <translation>終点(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
@@ -3890,11 +3890,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>平均に含む</translation>
+        <translation>採用</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>サイクルNo.</translation>
+        <translation>回</translation>
     </message>
     <message>
         <source>Initial pH</source>
@@ -3910,7 +3910,7 @@ characters.</source>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation>終点容量 (mL)</translation>
+        <translation>終点(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
@@ -5062,7 +5062,7 @@ characters.</source>
     </message>
     <message>
         <source>The &quot;Repeat&quot; button runs the titration again with the same method.</source>
-        <translation>「繰り返す」ボタンは同じメソッドで滴定を再度実行します。</translation>
+        <translation>「滴定を繰り返す」ボタンは同じメソッドで滴定を再度実行します。</translation>
     </message>
     <message>
         <source>Titration Log</source>
@@ -5439,7 +5439,7 @@ characters.</source>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation>標準物質名</translation>
+        <translation>標準名</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5843,7 +5843,7 @@ the sensor?</source>
     </message>
     <message>
         <source>Calibrating the sensor is strongly encouraged to provide an accurate reading.</source>
-        <translation>正確な測定値を得るため、センサーの校正を強くお勧めします。</translation>
+        <translation>センサーの校正を推奨します。</translation>
     </message>
     <message>
         <source>No</source>
@@ -5873,15 +5873,15 @@ the sensor?</source>
     <name>Titration12</name>
     <message>
         <source>The sensor has been successfully calibrated.</source>
-        <translation>センサーの校正が完了しました。</translation>
+        <translation>センサーを校正しました。</translation>
     </message>
     <message>
         <source>Would you like to standardize the titrant?</source>
-        <translation>滴定剤を標定しますか？</translation>
+        <translation>滴定剤を標定しますか</translation>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encourage to provide an accurate reading.</source>
-        <translation>正確な測定値を得るため、滴定剤の標定を強くお勧めします。</translation>
+        <translation>滴定剤の標定を推奨します。</translation>
     </message>
     <message>
         <source>No</source>
@@ -5906,7 +5906,7 @@ standardize the titrant?</source>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation>正確な測定値を得るため、滴定剤の標定を強くお勧めします。</translation>
+        <translation>滴定剤の標定を推奨します。</translation>
     </message>
     <message>
         <source>No</source>
@@ -5940,7 +5940,7 @@ standardize the titrant?</source>
     </message>
     <message>
         <source>The titrant has been successfully standardized.</source>
-        <translation>滴定剤の標定が完了しました。</translation>
+        <translation>滴定剤を標定しました。</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -6165,11 +6165,11 @@ been saved as - </source>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation>メソッドが入ったUSBメモリを検出しました。これらのメソッドをインストールしますか？</translation>
+        <translation>メソッド入りUSBを検出。インストールしますか？</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>インストールするメソッドは次の画面で選択できます。</translation>
+        <translation>メソッドは次の画面で選択できます。</translation>
     </message>
     <message>
         <source>No</source>
@@ -6703,11 +6703,11 @@ been saved as</source>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation>メソッドが入ったUSBメモリを検出しました。これらのメソッドをインストールしますか？</translation>
+        <translation>メソッド入りUSBを検出。インストールしますか？</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>インストールするメソッドは次の画面で選択できます。</translation>
+        <translation>メソッドは次の画面で選択できます。</translation>
     </message>
     <message>
         <source>No</source>
@@ -6853,22 +6853,22 @@ been saved as</source>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation>可変サンプル重量</translation>
+        <translation>サンプル</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation>可変サンプル容量</translation>
+        <translation>サンプル</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation>可変標準物質重量</translation>
+        <translation>標準物質</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation>可変標準物質容量</translation>
+        <translation>標準物質</translation>
     </message>
 </context>
 <context>
@@ -6924,7 +6924,7 @@ been saved as</source>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>タップしてテキストを入力</translation>
+        <translation>テキスト入力</translation>
     </message>
     <message>
         <source>Measurement Saved</source>

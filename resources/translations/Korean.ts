@@ -2199,7 +2199,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Install Selected</source>
-        <translation>선택 항목 설치</translation>
+        <translation>설치</translation>
     </message>
 </context>
 <context>
@@ -2594,11 +2594,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>평균 포함</translation>
+        <translation>포함</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>사이클 번호</translation>
+        <translation>회차</translation>
     </message>
     <message>
         <source>Conc. Result</source>
@@ -2786,7 +2786,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>눌러서 비밀번호 입력</translation>
+        <translation>비밀번호 입력</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>눌러서 텍스트 입력</translation>
+        <translation>텍스트 입력</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>눌러서 텍스트 입력</translation>
+        <translation>텍스트 입력</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3127,7 +3127,7 @@ maximum burette volume</source>
     <name>SelectExportMethodsPopup</name>
     <message>
         <source>Export Selected</source>
-        <translation>선택 항목 내보내기</translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>Print Selected</source>
@@ -3257,7 +3257,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Application Version</source>
-        <translation>애플리케이션 버전</translation>
+        <translation>앱 버전</translation>
     </message>
     <message>
         <source>Firmware Version</source>
@@ -3481,7 +3481,7 @@ characters.</source>
     </message>
     <message>
         <source>Setup is complete! Please tap the finish button to begin using this instrument.</source>
-        <translation>설정이 완료되었습니다! 마침 버튼을 눌러 기기 사용을 시작하십시오.</translation>
+        <translation>설정 완료! 마침 버튼을 눌러 사용을 시작하십시오.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3678,11 +3678,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>평균 포함</translation>
+        <translation>포함</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>사이클 번호</translation>
+        <translation>회차</translation>
     </message>
     <message>
         <source>Conc. Result (</source>
@@ -3690,7 +3690,7 @@ characters.</source>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation>종말점 부피 (mL)</translation>
+        <translation>종말점(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
@@ -3890,11 +3890,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>평균 포함</translation>
+        <translation>포함</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>사이클 번호</translation>
+        <translation>회차</translation>
     </message>
     <message>
         <source>Initial pH</source>
@@ -3906,11 +3906,11 @@ characters.</source>
     </message>
     <message>
         <source>Result No.</source>
-        <translation>결과 번호</translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation>종말점 부피 (mL)</translation>
+        <translation>종말점(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
@@ -6165,11 +6165,11 @@ been saved as - </source>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation>메소드가 있는 USB 드라이브가 감지되었습니다. 이 메소드를 설치하시겠습니까?</translation>
+        <translation>메소드가 있는 USB가 감지되었습니다. 설치하시겠습니까?</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>다음 화면에서 설치할 메소드를 선택할 수 있습니다.</translation>
+        <translation>설치할 메소드는 다음 화면에서 선택합니다.</translation>
     </message>
     <message>
         <source>No</source>
@@ -6703,11 +6703,11 @@ been saved as</source>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation>메소드가 있는 USB 드라이브가 감지되었습니다. 이 메소드를 설치하시겠습니까?</translation>
+        <translation>메소드가 있는 USB가 감지되었습니다. 설치하시겠습니까?</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>다음 화면에서 설치할 메소드를 선택할 수 있습니다.</translation>
+        <translation>설치할 메소드는 다음 화면에서 선택합니다.</translation>
     </message>
     <message>
         <source>No</source>
@@ -6853,22 +6853,22 @@ been saved as</source>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation>가변 시료 무게</translation>
+        <translation>시료 무게</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation>가변 시료 부피</translation>
+        <translation>시료 부피</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation>가변 표준물질 무게</translation>
+        <translation>표준 무게</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation>가변 표준물질 부피</translation>
+        <translation>표준 부피</translation>
     </message>
 </context>
 <context>
@@ -6924,7 +6924,7 @@ been saved as</source>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>눌러서 텍스트 입력</translation>
+        <translation>텍스트 입력</translation>
     </message>
     <message>
         <source>Measurement Saved</source>

@@ -471,7 +471,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Preset Value</source>
-        <translation>Заданный объём</translation>
+        <translation>Уставка</translation>
     </message>
     <message>
         <source>mL</source>
@@ -520,7 +520,7 @@ maximum burette volume</source>
     <name>CalibrateElectrode</name>
     <message>
         <source>Calibrate Electrode</source>
-        <translation>Калибровка электрода</translation>
+        <translation>Калибр. электрода</translation>
     </message>
     <message>
         <source>Rinse electrode, place into
@@ -732,7 +732,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
-        <translation>Значение калибровочного раствора</translation>
+        <translation>Знач. калибр. р-ра</translation>
     </message>
     <message>
         <source>Value cannot be empty.</source>
@@ -755,7 +755,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
-        <translation>Значение калибровочного раствора</translation>
+        <translation>Знач. калибр. р-ра</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
@@ -1915,7 +1915,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibrate Electrode</source>
-        <translation>Калибровка электрода</translation>
+        <translation>Калибр. электрода</translation>
     </message>
 </context>
 <context>
@@ -1930,7 +1930,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>You may now remove your USB drive.</source>
-        <translation>Теперь можно извлечь USB-накопитель.</translation>
+        <translation>Можно извлечь USB-накопитель.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Data Set</source>
-        <translation>Набор данных</translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Date Range</source>
@@ -2134,7 +2134,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-накопитель</translation>
+        <translation>USB-диск</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -2199,7 +2199,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Install Selected</source>
-        <translation>Установить выбранные</translation>
+        <translation>Установить</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>You may now remove your USB drive.</source>
-        <translation>Теперь можно извлечь USB-накопитель.</translation>
+        <translation>Можно извлечь USB-накопитель.</translation>
     </message>
     <message>
         <source>Return to Home</source>
@@ -2436,7 +2436,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-накопитель</translation>
+        <translation>USB-диск</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -2456,7 +2456,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Data Set</source>
-        <translation>Набор данных</translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Date Range</source>
@@ -2594,11 +2594,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>В среднем</translation>
+        <translation>Учёт в ср.</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>№ цикла</translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Conc. Result</source>
@@ -2759,7 +2759,7 @@ maximum burette volume</source>
     <name>NotificationPopUp</name>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation>Рекомендуется стандартизовать титрант для получения точных результатов.</translation>
+        <translation>Рекомендуется стандартизовать титрант для точности.</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -2786,7 +2786,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation>Нажмите для ввода пароля</translation>
+        <translation>Ввод пароля</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2805,7 +2805,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Нажмите для ввода текста</translation>
+        <translation>Ввод текста</translation>
     </message>
     <message>
         <source>Invalid Username</source>
@@ -2855,7 +2855,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation>Нажмите для ввода текста</translation>
+        <translation>Ввод текста</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2896,9 +2896,9 @@ maximum burette volume</source>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation>Убедитесь, что электрод находится
- в растворе пробы, прежде чем
- нажать кнопку старта титрования.</translation>
+        <translation>Перед стартом титрования
+ убедитесь, что электрод
+ в растворе пробы.</translation>
     </message>
     <message>
         <source>Make sure your electrode is in your sample solution before pressing the start titration button below.</source>
@@ -3028,7 +3028,7 @@ maximum burette volume</source>
     <name>ReportSheetHeader</name>
     <message>
         <source>Pyxen Line Q5 Series Titrators</source>
-        <translation>Титраторы серии Pyxen Line Q5</translation>
+        <translation>Титраторы Pyxen Line Q5</translation>
     </message>
 </context>
 <context>
@@ -3074,7 +3074,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>to download software updates for your titrator and access the latest functions and features.</source>
-        <translation>для загрузки обновлений ПО титратора и доступа к новым функциям.</translation>
+        <translation>для загрузки обновлений ПО и новых функций.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3257,7 +3257,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Application Version</source>
-        <translation>Версия приложения</translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Firmware Version</source>
@@ -3481,7 +3481,7 @@ characters.</source>
     </message>
     <message>
         <source>Setup is complete! Please tap the finish button to begin using this instrument.</source>
-        <translation>Настройка завершена! Нажмите «Готово», чтобы начать работу с прибором.</translation>
+        <translation>Настройка завершена! Нажмите «Готово» для начала работы.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3572,7 +3572,7 @@ characters.</source>
     </message>
     <message>
         <source>2. Adjust the Electrode Holder Head and Insert Electrodes</source>
-        <translation>2. Отрегулируйте головку держателя и вставьте электроды</translation>
+        <translation>2. Отрегулируйте головку и вставьте электроды</translation>
     </message>
 </context>
 <context>
@@ -3678,11 +3678,11 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>В среднем</translation>
+        <translation>Учёт в ср.</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>№ цикла</translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Conc. Result (</source>
@@ -3736,7 +3736,7 @@ characters.</source>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation>Стандартизация титранта</translation>
+        <translation>Стандартиз. титранта</translation>
     </message>
     <message>
         <source>RUNNING</source>
@@ -3890,23 +3890,23 @@ characters.</source>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>В среднем</translation>
+        <translation>Учёт в ср.</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation>№ цикла</translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Initial pH</source>
-        <translation>Начальный pH</translation>
+        <translation>Нач. pH</translation>
     </message>
     <message>
         <source>Initial mV</source>
-        <translation>Начальный mV</translation>
+        <translation>Нач. mV</translation>
     </message>
     <message>
         <source>Result No.</source>
-        <translation>№ результата</translation>
+        <translation>№ рез.</translation>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
@@ -4402,7 +4402,7 @@ characters.</source>
     </message>
     <message>
         <source>Calibrate Electrode</source>
-        <translation>Калибровка электрода</translation>
+        <translation>Калибр. электрода</translation>
     </message>
     <message>
         <source>A pH electrode or an ion-selective electrode is calibrated with one to five standards. Place the electrode in each standard in turn and follow the instructions on the screen.</source>
@@ -4774,7 +4774,7 @@ characters.</source>
     </message>
     <message>
         <source>Select how the &quot;Dispense&quot; button dispenses titrant: Continuous or Preset Value.</source>
-        <translation>Выберите, как кнопка «Дозировать» подаёт титрант: непрерывно или заданным объёмом.</translation>
+        <translation>Выберите, как кнопка «Дозировать» подаёт титрант: непрерывно или по уставке.</translation>
     </message>
     <message>
         <source>Continuous: titrant is dispensed for as long as the &quot;Dispense&quot; button is held.</source>
@@ -4782,7 +4782,7 @@ characters.</source>
     </message>
     <message>
         <source>Preset Value: enter the volume in mL using the numeric keypad; each press of the &quot;Dispense&quot; button dispenses that volume.</source>
-        <translation>Заданный объём: введите объём в mL с цифровой клавиатуры; каждое нажатие кнопки «Дозировать» подаёт этот объём.</translation>
+        <translation>Уставка: введите объём в mL с цифровой клавиатуры; каждое нажатие кнопки «Дозировать» подаёт этот объём.</translation>
     </message>
     <message>
         <source>Measure ReadMode</source>
@@ -5062,7 +5062,7 @@ characters.</source>
     </message>
     <message>
         <source>The &quot;Repeat&quot; button runs the titration again with the same method.</source>
-        <translation>Кнопка «Повторить» повторяет титрование по тому же методу.</translation>
+        <translation>Кнопка «Повтор титрования» повторяет титрование по тому же методу.</translation>
     </message>
     <message>
         <source>Titration Log</source>
@@ -5341,7 +5341,7 @@ characters.</source>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation>Стандартизация титранта</translation>
+        <translation>Стандартиз. титранта</translation>
     </message>
 </context>
 <context>
@@ -5439,7 +5439,7 @@ characters.</source>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation>Имя стандарта</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5698,15 +5698,15 @@ characters.</source>
     </message>
     <message>
         <source>Setup Electrode</source>
-        <translation>Настройка электрода</translation>
+        <translation>Электрод</translation>
     </message>
     <message>
         <source>Setup Titrant</source>
-        <translation>Настройка титранта</translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Setup Titration</source>
-        <translation>Настройка титрования</translation>
+        <translation>Титров.</translation>
     </message>
     <message>
         <source>Start Setup</source>
@@ -5741,7 +5741,7 @@ characters.</source>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation>Стандартизация титранта</translation>
+        <translation>Стандартиз. титранта</translation>
     </message>
 </context>
 <context>
@@ -5764,7 +5764,7 @@ characters.</source>
     </message>
     <message>
         <source>Yes, Save Method</source>
-        <translation>Да, сохранить метод</translation>
+        <translation>Да, сохр. метод</translation>
     </message>
 </context>
 <context>
@@ -5843,7 +5843,7 @@ the sensor?</source>
     </message>
     <message>
         <source>Calibrating the sensor is strongly encouraged to provide an accurate reading.</source>
-        <translation>Настоятельно рекомендуется откалибровать датчик для точных показаний.</translation>
+        <translation>Рекомендуется откалибровать датчик.</translation>
     </message>
     <message>
         <source>No</source>
@@ -5881,7 +5881,7 @@ the sensor?</source>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encourage to provide an accurate reading.</source>
-        <translation>Настоятельно рекомендуется стандартизовать титрант для точных показаний.</translation>
+        <translation>Рекомендуется стандартизовать титрант для точности.</translation>
     </message>
     <message>
         <source>No</source>
@@ -5906,7 +5906,7 @@ standardize the titrant?</source>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation>Рекомендуется стандартизовать титрант для получения точных результатов.</translation>
+        <translation>Рекомендуется стандартизовать титрант для точности.</translation>
     </message>
     <message>
         <source>No</source>
@@ -5957,9 +5957,9 @@ standardize the titrant?</source>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation>Убедитесь, что электрод находится
- в растворе пробы, прежде чем
- нажать кнопку старта титрования.</translation>
+        <translation>Перед стартом титрования
+ убедитесь, что электрод
+ в растворе пробы.</translation>
     </message>
     <message>
         <source>Start Titration 16</source>
@@ -6121,9 +6121,9 @@ been saved as - </source>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation>Убедитесь, что электрод находится
- в растворе пробы, прежде чем
- нажать кнопку старта титрования.</translation>
+        <translation>Перед стартом титрования
+ убедитесь, что электрод
+ в растворе пробы.</translation>
     </message>
     <message>
         <source>Run a Blank</source>
@@ -6161,15 +6161,15 @@ been saved as - </source>
     <name>Titration30</name>
     <message>
         <source>USB Drive Detected</source>
-        <translation>Обнаружен USB-накопитель</translation>
+        <translation>Найден USB-накопитель</translation>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation>Обнаружен USB-накопитель с методами. Установить эти методы?</translation>
+        <translation>Найден USB-накопитель с методами. Установить их?</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>Выбрать методы для установки можно на следующем экране.</translation>
+        <translation>Методы выбираются далее.</translation>
     </message>
     <message>
         <source>No</source>
@@ -6656,7 +6656,7 @@ with maximum 3 decimals.</source>
     </message>
     <message>
         <source>Repeat Titration</source>
-        <translation>Повторить титрование</translation>
+        <translation>Повтор титрования</translation>
     </message>
     <message>
         <source>Titration Log</source>
@@ -6699,15 +6699,15 @@ been saved as</source>
     <name>USBDetectionPopUp</name>
     <message>
         <source>USB Drive Detected</source>
-        <translation>Обнаружен USB-накопитель</translation>
+        <translation>Найден USB-накопитель</translation>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation>Обнаружен USB-накопитель с методами. Установить эти методы?</translation>
+        <translation>Найден USB-накопитель с методами. Установить их?</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation>Выбрать методы для установки можно на следующем экране.</translation>
+        <translation>Методы выбираются далее.</translation>
     </message>
     <message>
         <source>No</source>
@@ -6853,22 +6853,22 @@ been saved as</source>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation>Перем. масса пробы</translation>
+        <translation>Масса пробы</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation>Перем. объём пробы</translation>
+        <translation>Объём пробы</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation>Перем. масса стандарта</translation>
+        <translation>Масса стандарта</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation>Перем. объём стандарта</translation>
+        <translation>Объём стандарта</translation>
     </message>
 </context>
 <context>
@@ -6924,7 +6924,7 @@ been saved as</source>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation>Нажмите для ввода текста</translation>
+        <translation>Ввод текста</translation>
     </message>
     <message>
         <source>Measurement Saved</source>
