@@ -27,7 +27,7 @@ Text {
         font.weight: fitText.font.weight
         font.pixelSize: fitText.fullPixelSize
         text: {
-            var words = fitText.text.split(/\s+/)
+            var words = fitText.text.split(/[\s\-\/]+/)
             var widest = ""
             // Chinese, Japanese and Korean break between characters: no word to cap for.
             for (var i = 0; i < words.length; ++i)

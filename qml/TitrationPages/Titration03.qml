@@ -46,7 +46,8 @@ MainContentBackground {
         color: colors.arsenicColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WrapAnywhere
+        // Lines break between words, never inside one ("h|at" in German).
+        wrapMode: Text.WordWrap
         elide: Text.ElideNone
         fontSizeMode: Text.VerticalFit
         text: qsTr("There are 3 steps to setting up a titration") + ls.translatedText + ":"

@@ -5,7 +5,8 @@ import "../../pages/i18n/Overflow.js" as Overflow
 
 // Pictures of the main screens in German, Chinese and Korean on an X server (home, its help
 // card, the settings menu, the electrode setup step, the run screen and a summary), to be looked
-// at: every script in its own glyphs, nothing cut off.
+// at: every script in its own glyphs, nothing cut off; with a value page and the set-up steps,
+// whose captions shrink or wrap to fit.
 TestCase {
     name: "ClickLanguages"
     property var window: null
@@ -57,5 +58,8 @@ TestCase {
         pictureOf("ElectrodeSetupDynamic", data.tag + "-electrodesetup")
         pictureOf("StartTitrationScreen", data.tag + "-run")
         pictureOf("TitrationSummary", data.tag + "-summary")
+        // Two pages whose captions shrink or wrap to fit.
+        pictureOf("TitrantConcentration", data.tag + "-valueentry")
+        pictureOf("Titration03", data.tag + "-steps")
     }
 }

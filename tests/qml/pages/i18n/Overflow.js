@@ -140,9 +140,14 @@ function paintedSpan(t) {
 
 // The texts of a page that are elided: the page or its component elides them on purpose
 // (elide set), so they are listed but are no overflow.
+// Captions (FitText) that had to break a word, and texts wrapped anywhere over several lines,
+// are listed too: they may break inside a word, and a shorter translation reads better.
 function elided(page, name) {
-    return PageTest.findAll(page, null, function (o) { return isText(o) && shown(o) && o.truncated && o.elide !== 0 })
-            .map(function (t) { return name + ": \"" + t.text + "\" elided" })
+    return PageTest.findAll(page, null, function (o) {
+        return isText(o) && shown(o) && ((o.truncated && o.elide !== 0)
+                                         || (o.fitWidth !== undefined && o.wrapMode === 4 /* WrapAtWordBoundaryOrAnywhere */ && o.lineCount > 1)
+                                         || (o.wrapMode === 3 /* WrapAnywhere */ && o.lineCount > 1))
+    }).map(function (t) { return name + ": \"" + t.text + "\" " + (t.truncated ? "elided" : "broken inside a word") })
 }
 
 // The overflows of the visible texts of a page, as 'page: "text" what'. A text that neither
