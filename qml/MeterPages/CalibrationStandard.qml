@@ -1,9 +1,9 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "CalibrationKind.js" as CalibrationKind
+import "../CustomComponent"
 
 // The standard value of the running calibration point: a tap on the box opens the keypad page,
 // which brings the entered value back; Save fixes the point's value to it in the meter and

@@ -1,7 +1,7 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // A completion step with Back and Next to the completion page; the wizard does not open it.
 SetupBackground {

@@ -1,7 +1,7 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The electrode's name, typed in: 1 to 14 characters of the name pattern. On the measure stack
 // the name goes to the measurement's working copy, elsewhere to the method's electrode; the page

@@ -1,8 +1,8 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The user's own name of the standard, entered when "User Defined" is the standard's name;
 // opened over the option list, it returns to the setup page that opened that list.

@@ -1,9 +1,9 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // A titrant text typed on the full keyboard (a user-defined name, the identifier): a caption
 // beside a field of at most 20 characters, a warning sign and an orange frame on a refusal, an

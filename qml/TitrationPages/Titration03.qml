@@ -1,8 +1,8 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The start of a new method: the three set-up steps, and "Start Setup", which opens the
 // electrode set-up page and then turns the current method into a fresh, unsaved one under the

@@ -1,9 +1,9 @@
 import QtQuick 2.9
-import "../CustomComponent"
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "../CustomComponent/NumberFormat.js" as NumberFormat
+import "../CustomComponent"
 
 // Target values of up to three end points, in pH (pH electrode shown in pH) or mV. `state`
 // ("one", "two", "three") sets how many rows show; every field takes part in the checks.
