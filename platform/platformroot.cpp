@@ -56,3 +56,8 @@ QString PlatformRoot::instrumentPath(const QString &realPath)
         return realPath.mid(r.size());
     return realPath;
 }
+
+QString PlatformRoot::cjkFontFolder()
+{
+    return QStringLiteral(VANTREL_CJK_FONT_DIR);
+}

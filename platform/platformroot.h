@@ -28,6 +28,10 @@ public:
     static QString homeFolder() { return path(QStringLiteral("/var/home/root")); }
     static QString usbMountPoint() { return path(QStringLiteral("/media/usb")); }
     static QString devFolder() { return path(QStringLiteral("/dev")); }
+    // The folder of the CJK fallback faces (Noto Sans CJK). The fonts belong to the operating
+    // system image like the Qt libraries, not to the instrument's data, so the path is the
+    // system's own on the instrument and in a sandbox alike (set at build: VANTREL_CJK_FONT_DIR).
+    static QString cjkFontFolder();
 
     // Tests only: re-read the root (after changing the environment variable).
     static void reload();

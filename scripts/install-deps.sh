@@ -13,7 +13,7 @@ PKGS=(
   qml-module-qtgraphicaleffects qml-module-qtquick-localstorage qml-module-qtquick-extras
   qml-module-qt-labs-settings qml-module-qtcharts qml-module-qttest qml-module-qtquick-templates2
   libeigen3-dev libbenchmark-dev clang-14 libclang-rt-14-dev libssl-dev libsqlite3-dev
-  fonts-roboto-unhinted xvfb xdotool x11-apps imagemagick sqlite3 python3
+  fonts-roboto-unhinted fonts-noto-cjk xvfb xdotool x11-apps imagemagick sqlite3 python3
   ostree libostree-dev gnupg poppler-utils
 )
 missing=()

@@ -1,5 +1,7 @@
 #include "languageselector.h"
 
+#include "fontfallback.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
@@ -80,5 +82,6 @@ void LanguageSelector::updateLanguage(const QString &language)
         qWarning().noquote() << "LanguageSelector: no catalog for the language" << language
                              << "- the English texts show";
     }
+    FontFallback::apply(m_catalog);
     emit translatedTextChanged();
 }

@@ -100,8 +100,11 @@ Rectangle {
             id: headerLabel3
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: 130
+            // At least 130 wide; a header longer than its row shrinks to fit the row.
+            width: Math.min(Math.max(130, implicitWidth), headerRow.width)
             height: 24
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             text: qsTr("Header3") + ls.translatedText
         }
 

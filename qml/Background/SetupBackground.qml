@@ -27,6 +27,10 @@ Rectangle {
         y: 49
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 0
+        // A title longer than the screen (a long translation) shrinks to fit it.
+        width: parent.width - 40
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoBold.name

@@ -74,7 +74,7 @@ Rectangle {
         color: colors.arsenicColor
         font.family: robotoRegular.name
         font.pixelSize: 21
-        text: qsTr(titleLabel)
+        text: qsTr(titleLabel) + ls.translatedText
     }
 
     ComboBox {
@@ -113,7 +113,7 @@ Rectangle {
             color: colors.suvaGreyColor
             font.family: robotoRegular.name
             font.pixelSize: 21
-            text: (dropdown && !custom) ? qsTr(control.displayText) : qsTr(detailText)
+            text: ((dropdown && !custom) ? qsTr(control.displayText) : qsTr(detailText)) + ls.translatedText
         }
 
         indicator: Image {
@@ -135,7 +135,7 @@ Rectangle {
                 color: colors.suvaGreyColor
                 font.family: robotoRegular.name
                 font.pixelSize: 21
-                text: dropdown ? qsTr(modelData.toString()) : ""
+                text: dropdown ? qsTr(modelData.toString()) + ls.translatedText : ""
             }
         }
 

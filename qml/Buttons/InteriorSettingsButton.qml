@@ -14,6 +14,9 @@ Button {
             color: colors.zirconColor
         }
         label: Text {
+            // A label longer than the button (a long translation) shrinks to fit it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             text: control.text
             renderType: Text.NativeRendering
             verticalAlignment: Text.AlignVCenter

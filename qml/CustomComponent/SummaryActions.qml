@@ -46,7 +46,8 @@ Item {
         id: exportButton
         objectName: "summaryExportButton"
         x: 0; y: 0; width: 160; height: 60
-        labelX: 10
+        // The label beside the icon (x 5 to 55), not beneath it.
+        labelX: 55
         label: qsTr("Export") + ls.translatedText
         onClicked: actions.exportPressed()
         Image { id: exportIcon; x: 5; y: 3; width: 50; height: 50; source: paths.exportWhiteImage }

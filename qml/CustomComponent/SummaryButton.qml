@@ -17,6 +17,11 @@ Button {
         color: colors.whiteColor
         font.family: robotoRegular.name
         font.pixelSize: 21
+        // A label longer than the button (a long translation) shrinks to fit it.
+        leftPadding: 6
+        rightPadding: 6
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         renderType: Text.NativeRendering
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

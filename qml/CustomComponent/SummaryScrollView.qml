@@ -340,13 +340,13 @@ Flickable {
         Rectangle { id: rect1; y: 0; width: 434; height: 1; color: colors.greyColor }
         Rectangle { id: rect2; y: 51; width: 434; height: 1; color: colors.greyColor }
 
-        Text { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap; text: qsTr("Incl. in Avg") + ls.translatedText }
-        Text { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap; text: qsTr("Cycle No.") + ls.translatedText }
-        Text { id: initialpHText; anchors.left: cycleNoText.right; anchors.leftMargin: 20; y: 8; width: 44; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap
+        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
+        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
+        FitText { id: initialpHText; anchors.left: cycleNoText.right; anchors.leftMargin: 20; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;
             text: (scrollView.record() !== null && scrollView.record().titrationObj && scrollView.record().titrationObj.displayUnits === "pH" ? qsTr("Initial pH") : qsTr("Initial mV")) + ls.translatedText }
-        Text { id: resultNoText; anchors.left: initialpHText.right; anchors.leftMargin: 26; y: 8; width: 53; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap; text: qsTr("Result No.") + ls.translatedText }
-        Text { id: concResultText; anchors.left: resultNoText.right; anchors.leftMargin: 26; y: 8; width: 82; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 5 }
-        Text { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 30; y: 8; width: 60; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
+        FitText { id: resultNoText; anchors.left: initialpHText.right; anchors.leftMargin: 26; y: 8; width: 53; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Result No.") + ls.translatedText }
+        FitText { id: concResultText; anchors.left: resultNoText.right; anchors.leftMargin: 26; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor;  fontSizeMode: Text.Fit; minimumPixelSize: 5 }
+        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 30; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
     }
 
     ListView {

@@ -82,6 +82,9 @@ FocusScope {
             text: textField.previewText
             color: "#2EA2EC"
             font.pixelSize: 28
+            // A placeholder longer than the field (a long translation) shrinks to fit it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             visible: textField.previewTextActive
         }
 

@@ -85,6 +85,9 @@ FocusScope {
             color: "#2EA2EC"
             text: textField.placeHolderText
             font.pixelSize: 28
+            // A placeholder longer than the field (a long translation) shrinks to fit it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             font.family: appStyle.font.familyRegular
             font.weight: textField.previewTextFontLight ? Font.Light : Font.Normal
             visible: textField.previewTextActive

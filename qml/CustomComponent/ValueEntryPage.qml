@@ -269,18 +269,16 @@ MainContentBackground {
         NumberFormat.dropFirstLetter(textInput)
     }
 
-    Text {
+    FitText {
         id: titleLabel
         x: 34
         y: 185
         width: 103
         height: 51
         text: entryPage.fieldLabel
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
         color: colors.arsenicColor
     }
 
@@ -327,19 +325,17 @@ MainContentBackground {
         }
     }
 
-    Text {
+    FitText {
         id: unitLabel
         x: 461
         y: 185
-        width: 33
+        width: 80
         height: 51
         text: entryPage.unit
         visible: text !== ""
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
         color: colors.arsenicColor
     }
 

@@ -18,6 +18,9 @@ MainContentBackground {
         Text {
             objectName: "noDataText"
             anchors.centerIn: parent
+            width: parent.width - 40
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 20
             text: qsTr("There is no data to display") + ls.translatedText
             color: colors.suvaGreyColor
             font.family: robotoRegular.name

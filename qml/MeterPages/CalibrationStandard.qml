@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "CalibrationKind.js" as CalibrationKind
+import "../CustomComponent"
 
 // The standard value of the running calibration point: a tap on the box opens the keypad page,
 // which brings the entered value back; Save fixes the point's value to it in the meter and
@@ -91,18 +92,17 @@ MainContentBackground {
         onTriggered: rectangle3.border.color = colors.whiteColor
     }
 
-    Text {
+    FitText {
         id: text2
         x: 40
         y: 215
         width: 188
         height: 48
         text: qsTr("Calibration Solution Standard Value") + ls.translatedText
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
     }
 

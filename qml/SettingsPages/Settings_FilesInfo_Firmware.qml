@@ -83,9 +83,9 @@ MainContentBackground {
                 columns: 2
                 columnSpacing: 10
                 rowSpacing: 20
-                Text { id: appVersionText; width: 150; height: 28; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; font.family: robotoRegular.name; font.pixelSize: 16; color: colors.arsenicColor; text: qsTr("Application Version") + ls.translatedText + ":" }
+                Text { id: appVersionText; width: 150; height: 28; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; font.family: robotoRegular.name; font.pixelSize: 16; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10; color: colors.arsenicColor; text: qsTr("Application Version") + ls.translatedText + ":" }
                 Text { id: appVersionValueText; width: 100; height: 28; verticalAlignment: Text.AlignVCenter; font.family: robotoMedium.name; font.bold: true; font.pixelSize: 18; color: colors.arsenicColor; text: dm.appVersionNumber }
-                Text { id: fwVersionText; width: 150; height: 28; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; font.family: robotoRegular.name; font.pixelSize: 16; color: colors.arsenicColor; text: qsTr("Firmware Version") + ls.translatedText + ":" }
+                Text { id: fwVersionText; width: 150; height: 28; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; font.family: robotoRegular.name; font.pixelSize: 16; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10; color: colors.arsenicColor; text: qsTr("Firmware Version") + ls.translatedText + ":" }
                 Text { id: fwVersionValueText; width: 100; height: 28; verticalAlignment: Text.AlignVCenter; font.family: robotoMedium.name; font.bold: true; font.pixelSize: 18; color: colors.arsenicColor; text: dm.mspQmlVersion }
             }
 

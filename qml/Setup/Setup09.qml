@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // A completion step with Back and Next to the completion page; the wizard does not open it.
 SetupBackground {
@@ -13,15 +14,14 @@ SetupBackground {
     property alias popupButton1: popupButton1
     property alias popupAlternateButton1: popupAlternateButton1
 
-    Text {
+    FitText {
         anchors.centerIn: parent
         width: 364
         height: 116
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        font.pixelSize: 28
+        fullPixelSize: 28
         color: colors.arsenicColor
         text: qsTr("Setup is complete! Please tap the finish button to begin using this instrument.") + ls.translatedText
     }

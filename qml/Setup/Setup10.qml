@@ -30,6 +30,10 @@ SetupBackground {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: completeLabel.bottom
         anchors.topMargin: 30
+        // Two lines where one does not hold it (a long translation).
+        width: parent.width - 60
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 28
         color: colors.arsenicColor
         text: qsTr("You may now start your first titration.") + ls.translatedText

@@ -30,6 +30,9 @@ RadioButton {
     contentItem: Text {
         text: control.text
         font.pixelSize: 25
+        // A label longer than the button (a long translation) shrinks to fit it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         color: colors.arsenicColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

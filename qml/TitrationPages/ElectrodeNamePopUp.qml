@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The electrode's name, typed in: 1 to 14 characters of the name pattern. On the measure stack
 // the name goes to the measurement's working copy, elsewhere to the method's electrode; the page
@@ -95,15 +96,14 @@ MainContentBackground {
         errorLabel.visible = true
     }
 
-    Text {
+    FitText {
         id: label
         x: 30
         y: 150
         width: 131
         height: 64
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
-        wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         text: qsTr("Electrode Name") + ls.translatedText
     }

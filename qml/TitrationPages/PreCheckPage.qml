@@ -184,6 +184,8 @@ MainContentBackground {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 16
         font.pixelSize: 31
         font.family: robotoRegular.name
         color: colors.arsenicColor

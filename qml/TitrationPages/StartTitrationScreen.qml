@@ -822,7 +822,10 @@ MainContentBackground {
             Text {
                 id: buttonText
                 x: 46 - titrationButton.leftPadding
+                width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 text: titrationButton.text
                 color: colors.whiteColor
                 font.family: robotoRegular.name

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The user's own name of the standard, entered when "User Defined" is the standard's name;
 // opened over the option list, it returns to the setup page that opened that list.
@@ -41,18 +42,17 @@ MainContentBackground {
         errorMessage.visible = true
     }
 
-    Text {
+    FitText {
         id: titleLabel
         x: 34
         y: 189
         width: 88
         height: 41
         text: qsTr("Standard Name") + ls.translatedText
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
     }
 

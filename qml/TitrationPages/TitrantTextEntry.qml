@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // A titrant text typed on the full keyboard (a user-defined name, the identifier): a caption
 // beside a field of at most 20 characters, a warning sign and an orange frame on a refusal, an
@@ -54,17 +55,17 @@ MainContentBackground {
         x: 28
         y: 192
 
-        Label {
+        FitText {
             id: label1
             Layout.preferredWidth: 131
+            fitWidth: 131
             Layout.preferredHeight: 64
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             text: textPage.caption
-            wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
             font.family: robotoRegular.name
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
         }
 

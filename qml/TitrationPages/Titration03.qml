@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The start of a new method: the three set-up steps, and "Start Setup", which opens the
 // electrode set-up page and then turns the current method into a fresh, unsaved one under the
@@ -45,7 +46,8 @@ MainContentBackground {
         color: colors.arsenicColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WrapAnywhere
+        // Lines break between words, never inside one ("h|at" in German).
+        wrapMode: Text.WordWrap
         elide: Text.ElideNone
         fontSizeMode: Text.VerticalFit
         text: qsTr("There are 3 steps to setting up a titration") + ls.translatedText + ":"
@@ -53,7 +55,7 @@ MainContentBackground {
 
     Label {
         id: label1
-        x: 96; y: 254; width: 15; height: 32
+        x: 90; y: 254; width: 27; height: 32
         font.bold: true
         font.pixelSize: 43
         color: colors.spindleColor
@@ -86,14 +88,13 @@ MainContentBackground {
         x: 30; y: 300; width: 146; height: 48
         color: colors.azureColor
         Image { x: 0; y: 0; width: 24; height: 45; source: paths.electrodeLarge; fillMode: Image.PreserveAspectCrop }
-        Text {
+        FitText {
             x: 32; y: -3; width: 114; height: 51
             text: qsTr("Setup Electrode") + ls.translatedText
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
         }
     }
     Rectangle {
@@ -101,14 +102,13 @@ MainContentBackground {
         x: 202; y: 300; width: 146; height: 48
         color: colors.azureColor
         Image { x: 0; y: 0; width: 27; height: 45; source: paths.titrantLarge; fillMode: Image.PreserveAspectCrop }
-        Text {
+        FitText {
             x: 35; y: 0; width: 111; height: 45
             text: qsTr("Setup Titrant") + ls.translatedText
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
         }
     }
     Rectangle {
@@ -116,14 +116,13 @@ MainContentBackground {
         x: 364; y: 300; width: 156; height: 48
         color: colors.azureColor
         Image { x: 0; y: 0; width: 46; height: 45; source: paths.largeTitration; fillMode: Image.PreserveAspectCrop }
-        Text {
-            x: 54; y: -2; width: 107; height: 49
+        FitText {
+            x: 54; y: -2; width: 100; height: 49
             text: qsTr("Setup Titration") + ls.translatedText
-            font.pixelSize: 21
+            fullPixelSize: 21
             color: colors.arsenicColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignTop
-            wrapMode: Text.WordWrap
         }
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "../CustomComponent/NumberFormat.js" as NumberFormat
+import "../CustomComponent"
 
 // Target values of up to three end points, in pH (pH electrode shown in pH) or mV. `state`
 // ("one", "two", "three") sets how many rows show; every field takes part in the checks.
@@ -160,7 +161,7 @@ MainContentBackground {
         }
     }
 
-    Text {
+    FitText {
         id: titleLabel
         anchors.left: parent.left
         anchors.leftMargin: 39
@@ -168,11 +169,10 @@ MainContentBackground {
         width: 103
         height: 51
         text: endpointValuesPage.title1
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
     }
 
@@ -232,7 +232,7 @@ MainContentBackground {
         color: colors.arsenicColor
     }
 
-    Text {
+    FitText {
         id: titleLabel1
         anchors.left: parent.left
         anchors.leftMargin: 39
@@ -241,11 +241,10 @@ MainContentBackground {
         height: 51
         visible: row2Visible
         text: endpointValuesPage.title2
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
     }
 
@@ -307,7 +306,7 @@ MainContentBackground {
         color: colors.arsenicColor
     }
 
-    Text {
+    FitText {
         id: titleLabel2
         anchors.left: parent.left
         anchors.leftMargin: 39
@@ -316,11 +315,10 @@ MainContentBackground {
         height: 51
         visible: row3Visible
         text: endpointValuesPage.title3
-        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
-        font.pixelSize: 21
+        fullPixelSize: 21
         color: colors.arsenicColor
     }
 

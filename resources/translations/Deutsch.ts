@@ -850,7 +850,7 @@ max. Bürettenvolumen sein</translation>
     <name>ConcentrationInputMode</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittelkonzentration</translation>
+        <translation>Titriermittel-Konzentration</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
@@ -5292,7 +5292,7 @@ Zeichen eingeben.</translation>
     <name>TitrantConcentration</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittelkonzentration</translation>
+        <translation>Titriermittel-Konzentration</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 10,000 with maximum 5 decimals.</source>
@@ -5505,7 +5505,7 @@ Zeichen eingeben.</translation>
     <name>TitrantSetup_15</name>
     <message>
         <source>Standard Concentration</source>
-        <translation>Standardkonzentration</translation>
+        <translation>Standard-Konzentration</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
@@ -6372,7 +6372,7 @@ gespeichert als - </translation>
     <name>TitrationSetup16</name>
     <message>
         <source>Reagent Concentration</source>
-        <translation>Reagenzkonzentration</translation>
+        <translation>Reagenz-Konzentration</translation>
     </message>
     <message>
         <source>M</source>

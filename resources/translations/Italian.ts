@@ -1551,7 +1551,7 @@ al volume max. della buretta</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation>Inserimento manuale</translation>
+        <translation>Inserim. manuale</translation>
     </message>
     <message>
         <source>Standardization</source>

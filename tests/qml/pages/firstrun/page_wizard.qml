@@ -51,7 +51,10 @@ TestCase {
         compare(step.languagePage.selectedLanguage, "Français")
         step.popupButton1.clicked()
         compare(setup.language, "Français")
+        compare(page("Setup03").stepText, "Configuration | Étape 2 sur 13")
         compare(stack.currentItem, page("Setup03"))
+        // The later steps are checked in their English texts.
+        ls.updateLanguage("English")
     }
 
     function test_03_dateClearsTheInstallationDate() {

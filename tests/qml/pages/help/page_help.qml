@@ -456,7 +456,9 @@ TestCase {
         tips.presentTipsFor("Home")
         compare(header.text, "About this screen: <br><b>Home</b>")
         testDriver.installTestCatalog("Tips", texts)
-        ls.updateLanguage("Deutsch")
+        // A switch that installs a catalog without these texts (English), so that the test
+        // catalog answers them and the real German catalog does not.
+        ls.updateLanguage("English")
         compare(header.text, "\u00dcber diesen Bildschirm: <br><b>Startseite</b>")
         compare(tipText.text.split("\n\n")[0], home[0])
         tips.presentTipsFor("Home")

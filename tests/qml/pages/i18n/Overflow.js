@@ -1,0 +1,200 @@
+.pragma library
+// The overflow check of the translated pages: every page of the main window's registry shown
+// in turn, every visible Text and button label measured against its box.
+
+.import "../../common/PageTest.js" as PageTest
+
+function isStack(item) {
+    return item && item.push !== undefined && item.pop !== undefined && item.depth !== undefined
+}
+
+function isPage(item) {
+    return item && item.width !== undefined && item.visible !== undefined && item.width >= 200
+            && item.height >= 100 && item.toString().indexOf("Animation") === -1
+}
+
+// A short name of a page: its objectName or header, and its type.
+function pageName(item) {
+    var type = item.toString().split("(")[0].replace(/_QMLTYPE_\d+|_QML_\d+/, "")
+    var label = item.objectName || item.header3Text || ""
+    return label ? type + " \"" + label + "\"" : type
+}
+
+function isHiddenFrame(item) {
+    var kids = PageTest.childrenOf(item)
+    if (item.visible || kids.length === 0)
+        return false
+    for (var i = 0; i < kids.length; ++i)
+        if (!isPage(kids[i]) || kids[i].visible)
+            return false
+    return true
+}
+
+// The first registry page of a type ("TitrationSummary").
+function pageOfType(window, type) {
+    var pages = registryPages(window)
+    for (var i = 0; i < pages.length; ++i)
+        if (pageName(pages[i].page).split(" ")[0] === type)
+            return pages[i]
+    return null
+}
+
+// Every page of the registry: { page, stack } with the stack that shows it (null: shown by
+// making it visible, with its frame).
+function registryPages(window) {
+    var pages = []
+    var top = PageTest.childrenOf(window.contentItem)
+    for (var i = 0; i < top.length; ++i) {
+        var c = top[i]
+        if (isStack(c)) {
+            var kids = PageTest.childrenOf(c)
+            for (var k = 0; k < kids.length; ++k)
+                if (kids[k] !== c.contentItem && isPage(kids[k]))
+                    pages.push({ page: kids[k], stack: c, frame: null })
+        } else if (isHiddenFrame(c)) {
+            // a hidden frame of hidden pages (the full-screen run screens)
+            var shownIn = PageTest.childrenOf(c)
+            for (var f = 0; f < shownIn.length; ++f)
+                pages.push({ page: shownIn[f], stack: null, frame: c })
+        } else if (c.width === 640 && c.height === 480 && !c.objectName && PageTest.childrenOf(c).length === 2) {
+            // the popup frame: backdrop and container of the popups
+            var container = PageTest.childrenOf(c)[1]
+            var popups = PageTest.childrenOf(container)
+            for (var p = 0; p < popups.length; ++p)
+                if (isPage(popups[p]))
+                    pages.push({ page: popups[p], stack: null, frame: c })
+        } else if (isPage(c) && c.objectName !== "sideBar") {
+            pages.push({ page: c, stack: null, frame: null })
+        }
+    }
+    return pages
+}
+
+// Shows a page; returns the function that puts things back.
+function show(window, entry) {
+    var page = entry.page
+    if (entry.stack) {
+        var stack = entry.stack
+        var stackWasVisible = stack.visible
+        var stackZ = stack.z
+        stack.visible = true
+        stack.z = 500
+        var pushed = false
+        if (stack.currentItem !== page && !stack.find(function (item) { return item === page })) {
+            stack.push(page)
+            pushed = true
+        }
+        return function () {
+            if (pushed && stack.currentItem === page)
+                stack.pop()
+            stack.visible = stackWasVisible
+            stack.z = stackZ
+        }
+    }
+    var wasVisible = page.visible
+    var frameWasVisible = entry.frame ? entry.frame.visible : false
+    var z = page.z
+    var frameOpacity = entry.frame ? entry.frame.opacity : 1
+    var frameScale = entry.frame ? entry.frame.scale : 1
+    if (entry.frame) {
+        entry.frame.visible = true
+        entry.frame.opacity = 1
+        entry.frame.scale = 1
+    }
+    page.visible = true
+    page.z = 1000
+    return function () {
+        page.visible = wasVisible
+        page.z = z
+        if (entry.frame) {
+            entry.frame.visible = frameWasVisible
+            entry.frame.opacity = frameOpacity
+            entry.frame.scale = frameScale
+        }
+    }
+}
+
+function isText(o) {
+    return o && typeof o.text === "string" && o.contentWidth !== undefined && o.elide !== undefined
+            && o.wrapMode !== undefined && o.truncated !== undefined
+}
+
+function shown(o) {
+    for (var p = o; p; p = p.parent)
+        if (p.opacity === 0)
+            return false
+    return o.visible && o.width > 0
+}
+
+// Where the painted text lies, horizontally, in its parent's coordinates.
+function paintedSpan(t) {
+    var w = t.width, cw = t.contentWidth
+    var align = t.effectiveHorizontalAlignment !== undefined ? t.effectiveHorizontalAlignment : t.horizontalAlignment
+    var left = t.x
+    if (align & 2 /* AlignRight */)
+        left = t.x + w - cw
+    else if (align & 4 /* AlignHCenter */)
+        left = t.x + (w - cw) / 2
+    return { left: left, right: left + cw }
+}
+
+// The texts of a page that are elided: the page or its component elides them on purpose
+// (elide set), so they are listed but are no overflow.
+// Captions (FitText) that had to break a word, and texts wrapped anywhere over several lines,
+// are listed too: they may break inside a word, and a shorter translation reads better.
+function elided(page, name) {
+    return PageTest.findAll(page, null, function (o) {
+        return isText(o) && shown(o) && ((o.truncated && o.elide !== 0)
+                                         || (o.fitWidth !== undefined && o.wrapMode === 4 /* WrapAtWordBoundaryOrAnywhere */ && o.lineCount > 1)
+                                         || (o.wrapMode === 3 /* WrapAnywhere */ && o.lineCount > 1))
+    }).map(function (t) { return name + ": \"" + t.text + "\" " + (t.truncated ? "elided" : "broken inside a word") })
+}
+
+// The overflows of the visible texts of a page, as 'page: "text" what'. A text that neither
+// wraps nor clips may run past its own width into free room; it overflows when it leaves its
+// parent (the button, row or frame it sits in) or the screen. A text that wraps or clips must
+// fit its own box; an elided or cut text is reported as such.
+function overflows(window, page, name) {
+    var found = []
+    var texts = PageTest.findAll(page, null, function (o) { return isText(o) && shown(o) && o.text.trim() !== "" })
+    for (var i = 0; i < texts.length; ++i) {
+        var t = texts[i]
+        var what = []
+        var wraps = t.wrapMode !== 0 /* Text.NoWrap */
+        if (t.truncated && t.elide === 0 /* Text.ElideNone */)
+            what.push("cut after " + t.lineCount + " line(s)")
+        if ((wraps || t.clip) && t.contentWidth > t.width + 1.5)
+            what.push("width " + Math.round(t.contentWidth) + " > " + Math.round(t.width))
+        if ((wraps || t.clip) && t.lineCount > 1 && t.contentHeight > t.height + 2)
+            what.push("height " + Math.round(t.contentHeight) + " > " + Math.round(t.height))
+        var span = paintedSpan(t)
+        var box = t.parent
+        if (!t.truncated && box && box.width > 0 && (span.left < -2 || span.right > box.width + 2))
+            what.push("outside its box (" + Math.round(span.left) + ".." + Math.round(span.right) + " of " + Math.round(box.width) + ")")
+        var onScreen = box ? box.mapToItem(window.contentItem, span.left, 0) : { x: 0 }
+        if (page.width <= 640 && (onScreen.x < -1 || onScreen.x + (span.right - span.left) > 641))
+            what.push("beyond the screen's edge")
+        if (what.length > 0)
+            found.push(name + ": \"" + t.text.replace(/\n/g, "\\n") + "\" " + what.join(", "))
+    }
+    return found
+}
+
+// Shows every page in turn in `language`; returns the list of overflows.
+function checkAll(test, window, selector, language) {
+    selector.updateLanguage(language)
+    var pages = registryPages(window)
+    test.verify(pages.length > 100, "the registry's pages: " + pages.length)
+    var found = []
+    for (var i = 0; i < pages.length; ++i) {
+        var restore = show(window, pages[i])
+        test.wait(0)
+        var name = pageName(pages[i].page)
+        found = found.concat(overflows(window, pages[i].page, name))
+        var cut = elided(pages[i].page, name)
+        for (var c = 0; c < cut.length; ++c)
+            console.log("note: " + cut[c])
+        restore()
+    }
+    return found
+}

@@ -1,0 +1,77 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+import "Overflow.js" as Overflow
+
+// The language switch of the settings' language page in the real main window: the texts in
+// view change at once, and pages built in English and hidden at the switch (the settings menu,
+// the electrode setup step with its drop-down rows) show German when they are next shown.
+TestCase {
+    name: "LanguageSwitch"
+    when: windowShown
+    property var window: null
+    property var sideBar: null
+
+    function initTestCase() {
+        setup.isDataUpdated = true
+        window = PageTest.createMainWindow(this)
+        window.show()
+        sideBar = PageTest.find(window, "sideBar")
+        wait(200)
+    }
+
+    function cleanupTestCase() {
+        ls.updateLanguage("English")
+        window.destroy()
+    }
+
+    // The visible texts under `root`.
+    function texts(root) {
+        return PageTest.findAll(root, null, function (o) { return Overflow.isText(o) && Overflow.shown(o) })
+                .map(function (t) { return t.text })
+    }
+
+    function shownTexts(type) {
+        var entry = Overflow.pageOfType(window, type)
+        verify(entry !== null, type)
+        var restore = Overflow.show(window, entry)
+        wait(0)
+        var list = texts(entry.page)
+        restore()
+        return list
+    }
+
+    function test_switchOnTheLanguagePage() {
+        // Built and shown in English first, then hidden.
+        verify(shownTexts("ElectrodeSetupDynamic").indexOf("Electrode Type") !== -1)
+        sideBar.switchToSettings(false)
+        verify(texts(window.settingsStack.currentItem).indexOf("Diagnostics") !== -1)
+        sideBar.switchToHome(false)
+        var home = PageTest.find(window, "Home")
+        verify(texts(home).indexOf("Start a New Titration") !== -1)
+
+        // Home stays in view beneath while the language page is opened and saved.
+        sideBar.switchToSettings(false)
+        var page = PageTest.find(window, "Language")
+        window.settingsStack.push(page)
+        page.setCurrentLanguage("Deutsch")
+        compare(page.langPage.selectedLanguage, "Deutsch")
+        page.popupButton1.clicked()
+        compare(setup.language, "Deutsch")
+        compare(window.settingsStack.currentItem, PageTest.find(window, "Settings"))
+        var settings = texts(window.settingsStack.currentItem)
+        verify(settings.indexOf("Diagnose") !== -1, settings)
+        verify(settings.indexOf("Diagnostics") === -1, settings)
+
+        sideBar.switchToHome(false)
+        var homeTexts = texts(home)
+        verify(homeTexts.indexOf("Neue Titration starten") !== -1, homeTexts)
+
+        // Hidden at the switch: German when next shown, drop-down rows included.
+        var electrode = shownTexts("ElectrodeSetupDynamic")
+        verify(electrode.indexOf("Elektrodentyp") !== -1, electrode)
+        verify(electrode.indexOf("Auflösung") !== -1, electrode)
+        verify(electrode.indexOf("Electrode Type") === -1, electrode)
+        verify(electrode.indexOf("Elektrode kalibrieren") !== -1, electrode)
+    }
+}
