@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>滴定管安装日期</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>保存日期</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ maximum burette volume</source>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>滴定管安装日期已保存。</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ maximum burette volume</source>
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>屏幕校准</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>开始校准</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>如果显示似乎未对齐，可使用屏幕校准功能重新对齐。</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>点击“开始校准”按钮开始。</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ maximum burette volume</source>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>无效值。  请输入 0.1 - 100000.0 之间的值，最多 5 位小数。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>图像按钮</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ maximum burette volume</source>
     <message>
         <source>Offset</source>
         <translation>偏移</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>报告：方法结果</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>温度设定值</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>设定值</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ characters.</source>
     <message>
         <source>Edit Name | </source>
         <translation>编辑名称 | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>完成编辑</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>编辑方法 | 方法 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>编辑名称和密码</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>编辑传感器</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>编辑滴定剂</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>编辑滴定</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>删除方法</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>标定滴定剂</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常慢</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常快</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>体积</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ standardize the titrant?</source>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>滴定汇总</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>类型: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>方法 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>滴定剂名称, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>传感器名称</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>计入平均</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>平均结果 (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>重复滴定</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ been saved as - </source>
     <message>
         <source>Yes</source>
         <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>检测到 U 盘</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>传输完成前请勿拔出 U 盘。此过程大约需要 2 分钟。</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>安装完成</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>返回主页</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>查看方法</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>您的方法已安装。</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>现在可以拔出 U 盘</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>无数据管理器</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>请先选择滴定或标定</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>方法的最大滴定剂体积未设置</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>方法没有终点</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>滴定管规格未设置</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>称量样品的密度必须大于 0</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>方法的样品量未设置</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>分配体积必须大于 0 mL</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ been saved as</source>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>无效值。请输入 1 - 10000 之间的值，最多 3 位小数。</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>手动输入</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>等当点</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>预设终点</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>固定质量</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>可变质量</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>固定体积</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>可变体积</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>精细</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常慢</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常快</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>不搅拌</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>返滴定</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>可变</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>手动计算</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>手动体积</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>手动质量</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>返滴定空白</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>自动递增</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm（质量）</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>消耗量 mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*消耗量 mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>氨 (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>铵 (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>溴化物 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>镉 (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>钙 (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>二氧化碳 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>氯化物 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>氯 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>铜 (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>氰化物 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>氟化物 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>氟硼酸盐 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>碘化物 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>铅 (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>硝酸盐 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>钾 (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>银 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>钠 (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>硫化物 (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>表面活性剂</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>硫氰酸盐 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>一价阴离子 (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>一价阳离子 (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>二价阴离子 (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>二价阳离子 (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>氯化钠 (NaCl)</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>Bürette-Installationsdatum</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Datum speichern</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>Das Installationsdatum der Bürette wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>Bildschirmkalibrierung</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Kalibrierung starten</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>Wenn die Anzeige verschoben wirkt, können Sie sie mit der Bildschirmkalibrierung neu ausrichten.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>Tippen Sie auf „Kalibrierung starten“, um zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>Ungültiger Wert.  Bitte einen Wert von 0.1 - 100000.0 eingeben, max. 5 Dezimalstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ max. Bürettenvolumen sein</translation>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>Bildschaltfläche</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Offset</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Bericht: Methodenergebnisse</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ Zeichen eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>Temperatur-Sollwert</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Sollwert</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ Zeichen eingeben.</translation>
     <message>
         <source>Edit Name | </source>
         <translation>Name bearbeiten | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>Bearbeitung beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>Methode bearbeiten | Methode 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Name und Passwort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>Sensor bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Titriermittel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Titration bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Methode löschen</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ Zeichen eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>Titriermittel standardisieren</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ standardisieren?</translation>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>Titrationsübersicht</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>Typ: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>Methode 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>Titriermittelname, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Sensorname</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Im Mittel</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>Mittleres Ergebnis (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>Titration wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ gespeichert als - </translation>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>USB-Stick erkannt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>Installation läuft</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>Entfernen Sie den USB-Stick erst, wenn die Übertragung abgeschlossen ist. Dieser Vorgang dauert etwa 2 Minuten.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>Installation abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>Zum Startbildschirm</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>Methoden anzeigen</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>Ihre Methoden wurden installiert.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>Sie können den USB-Stick jetzt entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>Keine Datenverwaltung</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>Zuerst eine Titration oder eine Standardisierung wählen</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>Das maximale Titriermittelvolumen der Methode ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>Die Methode hat keinen Endpunkt</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>Die Bürettengröße ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>Die Dichte muss bei einer eingewogenen Probe über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>Die Probenmenge der Methode ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>Das zu dosierende Volumen muss über 0 mL liegen</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ gespeichert als</translation>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>Ungültiger Wert. Bitte einen Wert von 1 - 10000 mit max. 3 Dezimalstellen eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Manuelle Eingabe</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisierung</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>Äquivalenzpkt.</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>Vorgeg. Endpkt.</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>Festes Gewicht</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>Variables Gewicht</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>Festes Volumen</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>Variables Volumen</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Sorgfältig</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Nicht rühren</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Direkte Titration</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Rücktitration</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>Manuelle Berechn.</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>Manuelles Volumen</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>Manuelles Gewicht</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>Blindwert-Rücktitration</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>Automatisch fortlaufend</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm (Gewicht)</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Verbrauch mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Verbrauch mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniak (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonium (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromid (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>Cadmium (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcium (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Kohlendioxid (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Chlorid (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Chlor (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>Kupfer (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cyanid (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluorid (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborat (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodid (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>Blei (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrat (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Kalium (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Silber (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Natrium (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>Sulfid (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensid</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Thiocyanat (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Einwertiges Anion (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Einwertiges Kation (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>Zweiwertiges Anion (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>Zweiwertiges Kation (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Natriumchlorid (NaCl)</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -500,6 +511,25 @@ maximum burette volume</source>
     </message>
     <message>
         <source>The burette installation date has been saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50mL</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -647,6 +677,25 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -850,6 +899,20 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2168,6 +2231,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2260,6 +2330,13 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation type="unfinished">Save</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3065,13 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3905,6 +3989,17 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3923,6 +4018,37 @@ characters.</source>
     <name>TempTableView</name>
     <message>
         <source>Edit Name | </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5617,6 +5743,41 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5945,6 +6106,45 @@ standardize the titrant?</source>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6148,6 +6348,90 @@ been saved as - </source>
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6656,6 +6940,245 @@ been saved as</source>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

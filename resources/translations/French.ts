@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>Date d&apos;installation de la burette</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Enregistrer la date</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ au volume max. de la burette</translation>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>La date d&apos;installation de la burette a été enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ au volume max. de la burette</translation>
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>Étalonnage de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Démarrer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>Si l&apos;affichage semble décalé, utilisez l&apos;étalonnage de l&apos;écran pour le réaligner.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>Touchez « Démarrer l&apos;étalonnage » pour commencer.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ au volume max. de la burette</translation>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>Valeur non valide.  Saisissez une valeur entre 0.1 - 100000.0, max. 5 décimales.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ au volume max. de la burette</translation>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ au volume max. de la burette</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>Bouton image</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ au volume max. de la burette</translation>
     <message>
         <source>Offset</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Rapport : résultats de la méthode</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ alphanumériques.</translation>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>Consigne de température</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Consigne</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ alphanumériques.</translation>
     <message>
         <source>Edit Name | </source>
         <translation>Modifier le nom | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>Fin de modification</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>Modifier la méthode | Méthode 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Modifier nom et mot de passe</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>Modifier le capteur</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Modifier le titrant</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Modifier le titrage</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Supprimer la méthode</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ alphanumériques.</translation>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>Standardiser le titrant</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ standardiser le titrant ?</translation>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>Résumé du titrage</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>Type : pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>Méthode 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>Nom du titrant, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nom du capteur</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. moy.</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>Résultat moyen (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>Répéter le titrage</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ enregistrée sous - </translation>
     <message>
         <source>Yes</source>
         <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>Clé USB détectée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>Installation en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>Ne retirez pas la clé USB avant la fin du transfert. Cette opération prend environ 2 minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>Installation terminée</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>Voir les méthodes</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>Vos méthodes ont été installées.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>Vous pouvez retirer la clé USB</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>Aucun gestionnaire de données</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>Choisir d’abord un titrage ou une standardisation</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>Le volume maximal de titrant de la méthode n’est pas défini</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>La méthode n’a pas de point final</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>La taille de la burette n’est pas définie</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>La densité doit être supérieure à 0 pour un échantillon pesé</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>La quantité d’échantillon de la méthode n’est pas définie</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>Le volume à distribuer doit dépasser 0 mL</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ enregistrée sous</translation>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>Valeur non valide. Saisissez une valeur entre 1 - 10000 avec max. 3 décimales.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisation</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>Point équiv.</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>Point final prédéf.</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>Poids fixe</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>Poids variable</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>Volume fixe</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>Volume variable</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Soigneux</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Sans agitation</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titrage direct</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Titrage en retour</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>Calcul manuel</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>Volume manuel</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>Poids manuel</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>Titrage en retour du blanc</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>Auto-incrémenté</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm en poids</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consommation mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consommation mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniac (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonium (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromure (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>Cadmium (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcium (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dioxyde de carbone (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Chlorure (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Chlore (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>Cuivre (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cyanure (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluorure (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborate (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodure (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>Plomb (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrate (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potassium (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Argent (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodium (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>Sulfure (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioactif</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Thiocyanate (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anion monovalent (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Cation monovalent (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>Anion divalent (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>Cation divalent (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Chlorure de sodium (NaCl)</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>Data installazione buretta</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Salva data</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ al volume max. della buretta</translation>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>La data di installazione della buretta è stata salvata.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ al volume max. della buretta</translation>
     <message>
         <source>Done</source>
         <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>Calibrazione dello schermo</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>Se il display sembra disallineato, è possibile riallinearlo con la calibrazione dello schermo.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>Toccare «Avvia calibrazione» per iniziare.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ al volume max. della buretta</translation>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>Valore non valido.  Inserire un valore tra 0.1 - 100000.0, max. 5 decimali.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ al volume max. della buretta</translation>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ al volume max. della buretta</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>Pulsante immagine</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ al volume max. della buretta</translation>
     <message>
         <source>Offset</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Rapporto: risultati metodo</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ alfanumerici.</translation>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>Setpoint temperatura</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Setpoint</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ alfanumerici.</translation>
     <message>
         <source>Edit Name | </source>
         <translation>Modifica nome | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>Fine modifica</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>Modifica metodo | Metodo 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Modifica nome e password</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>Modifica sensore</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Modifica titolante</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Modifica titolazione</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Elimina metodo</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ alfanumerici.</translation>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>Standardizza titolante</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Molto lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Molto veloce</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ il titolante?</translation>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>Riepilogo titolazione</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>Tipo: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>Metodo 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>Nome titolante, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nome sensore</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. media</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>Risultato medio (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>Ripeti titolazione</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ salvato come - </translation>
     <message>
         <source>Yes</source>
         <translation>Sì</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>Chiavetta USB rilevata</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>Installazione in corso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>Non rimuovere la chiavetta USB fino al termine del trasferimento. L&apos;operazione richiede circa 2 minuti.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>Installazione completata</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>Torna alla home</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>Visualizza metodi</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>I metodi sono stati installati.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>Ora è possibile rimuovere la chiavetta USB</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>Nessun gestore dati</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>Scegliere prima una titolazione o una standardizzazione</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>Il volume massimo di titolante del metodo non è impostato</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>Il metodo non ha un punto finale</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>La dimensione della buretta non è impostata</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>La densità deve essere superiore a 0 per un campione pesato</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>La quantità di campione del metodo non è impostata</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>Il volume da erogare deve superare 0 mL</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ salvato come</translation>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>Valore non valido. Inserire un valore tra 1 - 10000 con max. 3 decimali.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Inserimento manuale</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardizzazione</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>Punto equiv.</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>Punto finale preimp.</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>Peso fisso</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>Peso variabile</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>Volume fisso</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>Volume variabile</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapido</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Accurato</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Molto lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Molto veloce</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Senza agitazione</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titolazione diretta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitolazione</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fisso</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabile</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>Calcolo manuale</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>Volume manuale</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>Peso manuale</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>Retrotitolazione del bianco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>Auto-incrementale</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm in peso</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consumo mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consumo mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniaca (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromuro (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>Cadmio (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcio (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Anidride carbonica (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloruro (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>Rame (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianuro (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoruro (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Ioduro (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>Piombo (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potassio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Argento (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>Solfuro (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioattivo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anione monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Catione monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>Anione bivalente (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>Catione bivalente (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Cloruro di sodio (NaCl)</translation>
     </message>
 </context>
 <context>

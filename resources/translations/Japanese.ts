@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>ビュレット取付日</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>日付を保存</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ maximum burette volume</source>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>ビュレットの取付日を保存しました。</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ maximum burette volume</source>
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>画面校正</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>校正開始</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>表示がずれている場合は、画面校正機能で位置を合わせ直せます。</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>「校正開始」ボタンをタップして開始します。</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ maximum burette volume</source>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>無効な値です。  0.1 - 100000.0の範囲で、小数点以下5桁までの値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>画像ボタン</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ maximum burette volume</source>
     <message>
         <source>Offset</source>
         <translation>オフセット</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>レポート: メソッド結果</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>温度設定値</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>設定値</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ characters.</source>
     <message>
         <source>Edit Name | </source>
         <translation>名前の編集 | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>編集終了</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>メソッド編集 | メソッド 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>名前とパスワードの編集</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>センサー編集</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>滴定剤編集</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>滴定編集</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>メソッド削除</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>滴定剤の標定</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常に低速</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常に高速</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>容量</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ standardize the titrant?</source>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>滴定サマリー</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>タイプ: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>メソッド 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>滴定剤名, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>センサー名</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>採用</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>平均結果 (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>滴定を繰り返す</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ been saved as - </source>
     <message>
         <source>Yes</source>
         <translation>はい</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>USBメモリを検出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>インストール中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>転送が完了するまでUSBメモリを取り外さないでください。この処理には約2分かかります。</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>インストール完了</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>ホームに戻る</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>メソッドを表示</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>メソッドがインストールされました。</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>USBメモリを取り外せます</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>データマネージャーがありません</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>先に滴定または標定を選択してください</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>メソッドの最大滴定剤量が設定されていません</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>メソッドに終点がありません</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>ビュレットのサイズが設定されていません</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>秤量サンプルの密度は 0 より大きくしてください</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>メソッドのサンプル量が設定されていません</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>吐出量は 0 mL より大きくしてください</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ been saved as</source>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>無効な値です。1 - 10000の範囲で、小数点以下3桁までの値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>手入力</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>標定</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>当量点</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>プリセット終点</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>固定重量</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>可変重量</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>固定容量</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>可変容量</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>クイック</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>慎重</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>ユーザー定義</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常に低速</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常に高速</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>撹拌なし</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>逆滴定</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>可変</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>手動計算</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>手動容量</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>手動重量</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>逆滴定ブランク</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>自動連番</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm（重量）</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>消費量 mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*消費量 mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>アンモニア (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>アンモニウム (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>臭化物 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>カドミウム (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>カルシウム (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>二酸化炭素 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>塩化物 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>塩素 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>銅 (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>シアン化物 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>フッ化物 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>フルオロホウ酸 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>ヨウ化物 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>鉛 (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>硝酸 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>カリウム (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>銀 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>ナトリウム (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>硫化物 (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>界面活性剤</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>チオシアン酸 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>1価陰イオン (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>1価陽イオン (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>2価陰イオン (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>2価陽イオン (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>塩化ナトリウム (NaCl)</translation>
     </message>
 </context>
 <context>

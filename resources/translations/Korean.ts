@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>뷰렛 설치 날짜</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>날짜 저장</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ maximum burette volume</source>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>뷰렛 설치 날짜가 저장되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ maximum burette volume</source>
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>화면 교정</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>교정 시작</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>화면 정렬이 어긋난 것 같으면 화면 교정 기능으로 다시 정렬할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>시작하려면 [교정 시작] 버튼을 누르십시오.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ maximum burette volume</source>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>잘못된 값입니다.  0.1 - 100000.0 사이의 값을 소수점 이하 최대 5자리로 입력하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>이미지 버튼</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ maximum burette volume</source>
     <message>
         <source>Offset</source>
         <translation>오프셋</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>보고서: 메소드 결과</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>온도 설정값</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>설정값</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ characters.</source>
     <message>
         <source>Edit Name | </source>
         <translation>이름 편집 | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>편집 완료</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>메소드 편집 | 메소드 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>이름 및 비밀번호 편집</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>센서 편집</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>적정액 편집</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>적정 편집</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>메소드 삭제</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>적정액 표준화</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>매우 느림</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느림</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>매우 빠름</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>부피</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ standardize the titrant?</source>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>적정 요약</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>유형: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>메소드 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>적정액 이름, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>센서 이름</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>평균 포함</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>평균 결과 (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>적정 반복</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ been saved as - </source>
     <message>
         <source>Yes</source>
         <translation>예</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>USB 드라이브 감지됨</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>설치 중</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>전송이 완료될 때까지 USB 드라이브를 분리하지 마십시오. 이 과정은 약 2분 정도 걸립니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>설치 완료</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>홈으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>메소드 보기</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>메소드가 설치되었습니다.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>이제 USB 드라이브를 분리해도 됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>데이터 관리자가 없습니다</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>먼저 적정 또는 표준화를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>메소드의 최대 적정액 부피가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>메소드에 종말점이 없습니다</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>뷰렛 크기가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>칭량 시료의 밀도는 0보다 커야 합니다</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>메소드의 시료량이 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>분주 부피는 0 mL보다 커야 합니다</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ been saved as</source>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>잘못된 값입니다. 1 - 10000 사이의 값을 소수점 이하 최대 3자리로 입력하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>수동 입력</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>표준화</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>당량점</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>설정 종말점</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>고정 무게</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>가변 무게</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>고정 부피</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>가변 부피</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>신속</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>정밀</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>사용자 정의</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>매우 느림</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느림</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>매우 빠름</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>교반 안 함</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>직접 적정</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>역적정</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>가변</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>수동 계산</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>수동 부피</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>수동 무게</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>역적정 블랭크</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>자동 증가</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm(무게 기준)</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>소비량 mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*소비량 mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>암모니아 (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>암모늄 (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>브롬화물 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>카드뮴 (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>칼슘 (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>이산화탄소 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>염화물 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>염소 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>구리 (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>시안화물 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>불화물 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>플루오로붕산염 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>요오드화물 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>납 (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>질산염 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>칼륨 (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>은 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>나트륨 (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>황화물 (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>계면활성제</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>티오시안산염 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>1가 음이온 (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>1가 양이온 (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>2가 음이온 (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>2가 양이온 (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>염화나트륨 (NaCl)</translation>
     </message>
 </context>
 <context>

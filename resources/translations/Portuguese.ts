@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>Data de instalação da bureta</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Salvar data</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ o volume máx. da bureta</translation>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>A data de instalação da bureta foi salva.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ o volume máx. da bureta</translation>
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>Calibração da tela</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Iniciar calibração</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>Se a tela parecer desalinhada, você pode realinhá-la com a calibração da tela.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>Toque em “Iniciar calibração” para começar.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ o volume máx. da bureta</translation>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>Valor inválido.  Digite um valor entre 0.1 - 100000.0, máx. 5 casas decimais.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ o volume máx. da bureta</translation>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ o volume máx. da bureta</translation>
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>Botão de imagem</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ o volume máx. da bureta</translation>
     <message>
         <source>Offset</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Relatório: resultados do método</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>Setpoint de temperatura</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Setpoint</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ alfanuméricos.</translation>
     <message>
         <source>Edit Name | </source>
         <translation>Editar nome | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>Concluir edição</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>Editar método | Método 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Editar nome e senha</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>Editar sensor</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Editar titulante</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Editar titulação</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Excluir método</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>Padronizar titulante</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muito lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muito rápida</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ o titulante?</translation>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>Resumo da titulação</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>Tipo: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>Método 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>Nome do titulante, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nome do sensor</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. na média</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>Resultado médio (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>Repetir titulação</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ salvo como - </translation>
     <message>
         <source>Yes</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>Pen drive USB detectado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>Instalação em andamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>Não remova o pen drive USB até a transferência terminar. Este processo levará cerca de 2 minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>Instalação concluída</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>Voltar ao início</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>Ver métodos</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>Seus métodos foram instalados.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>Agora você pode remover o pen drive USB</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>Sem gestor de dados</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>Escolha primeiro uma titulação ou uma padronização</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>O volume máximo de titulante do método não está definido</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>O método não tem ponto final</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>O tamanho da bureta não está definido</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>A densidade deve ser maior que 0 para uma amostra pesada</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>A quantidade de amostra do método não está definida</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>O volume a dispensar deve ser maior que 0 mL</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ salvo como</translation>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>Valor inválido. Digite um valor entre 1 - 10000 com no máx. 3 casas decimais.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Padronização</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>Ponto equiv.</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>Ponto final predef.</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>Peso fixo</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>Peso variável</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>Volume fixo</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>Volume variável</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Rotina</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Cuidadoso</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muito lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muito rápida</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Sem agitação</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulação direta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulação</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixo</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variável</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>Cálculo manual</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>Volume manual</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>Peso manual</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>Retrotitulação do branco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>Autoincremental</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm em peso</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consumo mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consumo mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Amônia (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Amônio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Brometo (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>Cádmio (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Cálcio (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dióxido de carbono (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloreto (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>Cobre (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianeto (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoreto (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodeto (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>Chumbo (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potássio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Prata (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sódio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>Sulfeto (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensoativo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Ânion monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Cátion monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>Ânion divalente (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>Cátion divalente (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Cloreto de sódio (NaCl)</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>Дата установки бюретки</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Сохранить дату</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ maximum burette volume</source>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>Дата установки бюретки сохранена.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ maximum burette volume</source>
     <message>
         <source>Done</source>
         <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>Калибровка экрана</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Начать калибровку</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>Если изображение смещено, выровняйте его с помощью калибровки экрана.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>Нажмите «Начать калибровку», чтобы начать.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ maximum burette volume</source>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>Недопустимое значение.  Введите значение от 0.1 до 100000.0, не более 5 знаков после запятой.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>Кнопка-изображение</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ maximum burette volume</source>
     <message>
         <source>Offset</source>
         <translation>Смещение</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Отчёт: результаты метода</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>Уставка температуры</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Уставка</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ characters.</source>
     <message>
         <source>Edit Name | </source>
         <translation>Изменить имя | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>Завершить правку</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>Изменить метод | Метод 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Изменить имя и пароль</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>Изменить датчик</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Изменить титрант</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Изменить титрование</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Удалить метод</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>Стандартиз. титранта</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Оч. медленно</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Оч. быстро</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ standardize the titrant?</source>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>Сводка титрования</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>Тип: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>Метод 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>Имя титранта, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Имя датчика</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Учёт в ср.</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>Сред. результат (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ОСО</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>Повтор титрования</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ been saved as - </source>
     <message>
         <source>Yes</source>
         <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>Найден USB-накопитель</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>Идёт установка</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>Не извлекайте USB-накопитель до завершения передачи. Это займёт около 2 минут.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>Установка завершена</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>На главную</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>К методам</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>Методы установлены.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>Можно извлечь USB-накопитель</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>Нет диспетчера данных</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>Сначала выберите титрование или стандартизацию</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>Макс. объём титранта в методе не задан</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>В методе нет конечной точки</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>Размер бюретки не задан</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>Плотность взвешенной пробы должна быть больше 0</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>Количество пробы в методе не задано</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>Объём дозирования должен быть больше 0 mL</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ been saved as</source>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>Недопустимое значение. Введите значение от 1 до 10000, не более 3 знаков после запятой.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Ручной ввод</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Стандартизация</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>Точка экв.</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>Заданная КТ</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>Фикс. масса</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>Перем. масса</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>Фикс. объём</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>Перем. объём</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Быстрый</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Точный</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Пользоват.</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Оч. медленно</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Оч. быстро</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Без перемешивания</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Прямое титрование</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Обратное титрование</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Фикс.</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Перем.</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>Расчёт вручную</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>Объём вручную</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>Масса вручную</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>Обратное холостое титрование</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>Автонумерация</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm по массе</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Расход, mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Расход, mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Аммиак (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Аммоний (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Бромид (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>Кадмий (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Кальций (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Диоксид углерода (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Хлорид (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Хлор (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>Медь (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Цианид (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Фторид (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Фторборат (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Иодид (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>Свинец (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Нитрат (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Калий (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Серебро (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Натрий (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>Сульфид (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>ПАВ</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Тиоцианат (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Однозарядный анион (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Однозарядный катион (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>Двухзарядный анион (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>Двухзарядный катион (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Хлорид натрия (NaCl)</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,17 @@
     </message>
 </context>
 <context>
+    <name>Burette02</name>
+    <message>
+        <source>Burette Installation Date</source>
+        <translation>Fecha de instalación de bureta</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Guardar fecha</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -503,6 +514,25 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>The burette installation date has been saved.</source>
         <translation>Se ha guardado la fecha de instalación de la bureta.</translation>
+    </message>
+</context>
+<context>
+    <name>BuretteSize</name>
+    <message>
+        <source>5mL</source>
+        <translation>5mL</translation>
+    </message>
+    <message>
+        <source>10mL</source>
+        <translation>10mL</translation>
+    </message>
+    <message>
+        <source>20mL</source>
+        <translation>20mL</translation>
+    </message>
+    <message>
+        <source>50mL</source>
+        <translation>50mL</translation>
     </message>
 </context>
 <context>
@@ -656,6 +686,25 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationSetting</name>
+    <message>
+        <source>Screen Calibration</source>
+        <translation>Calibración de pantalla</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Iniciar calibración</translation>
+    </message>
+    <message>
+        <source>If your display seems out of alignment, you may use the screen calibration function to re-align.</source>
+        <translation>Si la pantalla parece desalineada, puede realinearla con la calibración de pantalla.</translation>
+    </message>
+    <message>
+        <source>Tap the Start Calibration button to begin.</source>
+        <translation>Toque «Iniciar calibración» para comenzar.</translation>
     </message>
 </context>
 <context>
@@ -859,6 +908,20 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
         <translation>Valor no válido.  Introduzca un valor entre 0.1 - 100000.0, máx. 5 decimales.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomExportButton</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>CustomImportButton</name>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2243,13 @@ el volumen máx. de la bureta</translation>
     </message>
 </context>
 <context>
+    <name>InstallMethodsElement</name>
+    <message>
+        <source>Mayo</source>
+        <translation>Mayo</translation>
+    </message>
+</context>
+<context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
@@ -2272,6 +2342,13 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>InteriorImageBlueButton</name>
+    <message>
+        <source>Image Button</source>
+        <translation>Botón de imagen</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3080,13 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Offset</source>
         <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Informe: resultados del método</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4006,17 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
+    <name>SysParams</name>
+    <message>
+        <source>Temperature SetPoint</source>
+        <translation>Consigna de temperatura</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Consigna</translation>
+    </message>
+</context>
+<context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
@@ -3941,6 +4036,37 @@ alfanuméricos.</translation>
     <message>
         <source>Edit Name | </source>
         <translation>Editar nombre | </translation>
+    </message>
+    <message>
+        <source>Done Editing</source>
+        <translation>Terminar edición</translation>
+    </message>
+</context>
+<context>
+    <name>TempTableViewForm.ui</name>
+    <message>
+        <source>Edit Method | Method 1 - Mayo</source>
+        <translation>Editar método | Método 1 - Mayo</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Editar nombre y contraseña</translation>
+    </message>
+    <message>
+        <source>Edit Sensor</source>
+        <translation>Editar sensor</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Editar titulante</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Editar titulación</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Borrar método</translation>
     </message>
     <message>
         <source>Done Editing</source>
@@ -5637,6 +5763,41 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
+    <name>TitrantStandardization_01Form.ui</name>
+    <message>
+        <source>Standardize Titrant</source>
+        <translation>Estandarizar titulante</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
@@ -5971,6 +6132,45 @@ el titulante?</translation>
     </message>
 </context>
 <context>
+    <name>Titration20</name>
+    <message>
+        <source>Titration Summary</source>
+        <translation>Resumen de titulación</translation>
+    </message>
+    <message>
+        <source>Type: pH</source>
+        <translation>Tipo: pH</translation>
+    </message>
+    <message>
+        <source>Method 01 - Mayo</source>
+        <translation>Método 01 - Mayo</translation>
+    </message>
+    <message>
+        <source>Titrant Name, %</source>
+        <translation>Nombre del titulante, %</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nombre del sensor</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. en media</translation>
+    </message>
+    <message>
+        <source>Average Result (mol/L)</source>
+        <translation>Resultado medio (mol/L)</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Repeat Titration</source>
+        <translation>Repetir titulación</translation>
+    </message>
+</context>
+<context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
@@ -6178,6 +6378,90 @@ guardado como - </translation>
     <message>
         <source>Yes</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>Titration31</name>
+    <message>
+        <source>USB Drive Detected</source>
+        <translation>Memoria USB detectada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Titration32</name>
+    <message>
+        <source>Install in Progress</source>
+        <translation>Instalación en curso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please do not remove the USB drive until transfer is complete. This process will take approximately 2 minutes.</source>
+        <translation>No retire la memoria USB hasta que finalice la transferencia. Este proceso tardará unos 2 minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>Titration33</name>
+    <message>
+        <source>Installation Complete</source>
+        <translation>Instalación completada</translation>
+    </message>
+    <message>
+        <source>Return to Home</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>View Methods</source>
+        <translation>Ver métodos</translation>
+    </message>
+    <message>
+        <source>Your methods have been installed.</source>
+        <translation>Se han instalado sus métodos.</translation>
+    </message>
+    <message>
+        <source>You may now remove your USB drive</source>
+        <translation>Ya puede retirar la memoria USB</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationControllerBase</name>
+    <message>
+        <source>No data manager</source>
+        <translation>Sin gestor de datos</translation>
+    </message>
+    <message>
+        <source>Choose a titration or a standardisation first</source>
+        <translation>Elija primero una titulación o una estandarización</translation>
+    </message>
+    <message>
+        <source>The method&apos;s maximum titrant volume is not set</source>
+        <translation>El volumen máximo de titulante del método no está definido</translation>
+    </message>
+    <message>
+        <source>The method has no end point</source>
+        <translation>El método no tiene punto final</translation>
+    </message>
+    <message>
+        <source>The burette size is not set</source>
+        <translation>El tamaño de la bureta no está definido</translation>
+    </message>
+    <message>
+        <source>The sample density must be above 0 for a weighed sample</source>
+        <translation>La densidad debe ser mayor que 0 para una muestra pesada</translation>
+    </message>
+    <message>
+        <source>The method&apos;s sample amount is not set</source>
+        <translation>La cantidad de muestra del método no está definida</translation>
+    </message>
+    <message>
+        <source>The volume to dispense must be more than 0 mL</source>
+        <translation>El volumen a dispensar debe ser mayor que 0 mL</translation>
     </message>
 </context>
 <context>
@@ -6693,6 +6977,245 @@ guardado como</translation>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
         <translation>Valor no válido. Introduzca un valor entre 1 - 10000 con máx. 3 decimales.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationListElements</name>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Estandarización</translation>
+    </message>
+    <message>
+        <source>Equivalence Pt.</source>
+        <translation>Punto equiv.</translation>
+    </message>
+    <message>
+        <source>Preset End Pt.</source>
+        <translation>Punto final predef.</translation>
+    </message>
+    <message>
+        <source>Fixed Weight</source>
+        <translation>Peso fijo</translation>
+    </message>
+    <message>
+        <source>Variable Weight</source>
+        <translation>Peso variable</translation>
+    </message>
+    <message>
+        <source>Fixed Volume</source>
+        <translation>Volumen fijo</translation>
+    </message>
+    <message>
+        <source>Variable Volume</source>
+        <translation>Volumen variable</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Rutina</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Cuidadoso</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Definido por usuario</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Sin agitación</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulación directa</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulación</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Manual Calc.</source>
+        <translation>Cálculo manual</translation>
+    </message>
+    <message>
+        <source>Manual Volume</source>
+        <translation>Volumen manual</translation>
+    </message>
+    <message>
+        <source>Manual Weight</source>
+        <translation>Peso manual</translation>
+    </message>
+    <message>
+        <source>Back Blank Titration</source>
+        <translation>Retrotitulación del blanco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Auto-Incremental</source>
+        <translation>Autoincremental</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm en peso</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consumo mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consumo mmol</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Amoníaco (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Amonio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromuro (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd+2)</source>
+        <translation>Cadmio (Cd+2)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcio (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dióxido de carbono (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloruro (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu+2)</source>
+        <translation>Cobre (Cu+2)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianuro (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoruro (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Yoduro (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb+2)</source>
+        <translation>Plomo (Pb+2)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potasio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Plata (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S-2)</source>
+        <translation>Sulfuro (S-2)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioactivo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anión monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Catión monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X-2)</source>
+        <translation>Anión divalente (X-2)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X+2)</source>
+        <translation>Catión divalente (X+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Cloruro de sodio (NaCl)</translation>
     </message>
 </context>
 <context>
