@@ -33,6 +33,7 @@
 #include "updatesignature.h"
 #include "usbdisk.h"
 #include "slavesimharness.h"
+#include "updatesigner.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -52,9 +53,6 @@
 #include <QThread>
 
 #include <functional>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <csignal>
 #include <cstdio>
@@ -82,29 +80,6 @@ int methodId(const QString &name)
     return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }
 
-// A stand-in application of a version: a header with the version and the length, the body,
-// a trailer. Whole() tells the version of a whole one, or -1.
-QByteArray fakeApplication(int version)
-{
-    const QByteArray body(2 << 20, char('a' + version % 26));
-    return QByteArray("VANTREL-FAKE ") + QByteArray::number(version) + ' ' + QByteArray::number(body.size()) + '\n'
-           + body + "END\n";
-}
-
-int wholeApplication(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray all = f.readAll();
-    const int eol = all.indexOf('\n');
-    const QList<QByteArray> head = all.left(eol).split(' ');
-    if (eol < 0 || head.size() != 3 || head.at(0) != "VANTREL-FAKE")
-        return -1;
-    const int version = head.at(1).toInt();
-    return all == fakeApplication(version) ? version : -1;
-}
-
 void wait(const std::function<bool()> &condition, int ms)
 {
     QElapsedTimer clock;
@@ -114,40 +89,6 @@ void wait(const std::function<bool()> &condition, int ms)
         QThread::msleep(2);
     }
 }
-
-// Signs application files as the maker does, with a key made for this worker.
-class Signer
-{
-public:
-    Signer()
-    {
-        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        EVP_PKEY_keygen_init(ctx);
-        EVP_PKEY_keygen(ctx, &m_key);
-        EVP_PKEY_CTX_free(ctx);
-        BIO *bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, m_key);
-        char *data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        UpdateSignature::setPublicKeyPemForTests(QByteArray(data, int(size)));
-        BIO_free(bio);
-    }
-    ~Signer() { EVP_PKEY_free(m_key); }
-    QByteArray sign(const QByteArray &content) const
-    {
-        unsigned char signature[64];
-        size_t length = sizeof signature;
-        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key);
-        EVP_DigestSign(ctx, signature, &length, reinterpret_cast<const unsigned char *>(content.constData()),
-                       size_t(content.size()));
-        EVP_MD_CTX_free(ctx);
-        return QByteArray(reinterpret_cast<const char *>(signature), int(length));
-    }
-
-private:
-    EVP_PKEY *m_key = nullptr;
-};
 
 // The identifiers of a table's rows, as record names "<prefix><id>".
 QStringList rowNames(const QString &table, const QString &prefix, const QString &where = QString())
@@ -335,6 +276,7 @@ int work(const QString &moment, const QString &tag)
         });
         run->setTitrationCycles({});
         run->setCycleno(1);
+        run->setTitrationType(QStringLiteral("Titration")); // as the run page sets it
         tc->qmlStartTitration();
         wait([&] { return completed; }, 30000);
         if (!completed)
