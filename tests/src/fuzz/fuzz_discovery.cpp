@@ -110,6 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(recent <= NetworkDiscovery::MaxAnswersPerWindow, "a sender answered more than 5 times in 10 s");
     while (times.size() > NetworkDiscovery::MaxAnswersPerWindow + 1)
         times.removeFirst();
+    // The check's own table of senders stays small too: quiet ones are forgotten.
+    if (c.answers.size() > 4 * NetworkDiscovery::MaxSenders) {
+        for (auto it = c.answers.begin(); it != c.answers.end();)
+            it = now - it.value().last() >= NetworkDiscovery::WindowMs ? c.answers.erase(it) : it + 1;
+    }
     return 0;
 }
 
