@@ -113,13 +113,14 @@ int nextId(const QString &table)
     return q.exec() && q.next() ? q.value(0).toInt() + 1 : 1;
 }
 
-// The oldest entries a ring log removes with the next save, announced as in flight.
+// The oldest entries a ring log removes with the next save (it trims once the new entry's
+// identifier is past the capacity), announced as in flight.
 void announceTrim(const QString &table, int capacity, const QString &prefix, const QString &linkColumn,
                   const QString &linkPrefix)
 {
-    QSqlQuery q;
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !q.next() || q.value(0).toInt() < capacity - 1)
+    if (nextId(table) <= capacity)
         return;
+    QSqlQuery q;
     if (q.exec(QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id LIMIT 2").arg(linkColumn, table))) {
         while (q.next()) {
             say(QStringLiteral("BEGIN ") + prefix + q.value(0).toString());
