@@ -45,7 +45,7 @@ ICONS = [
     ("Icons_Misc/Icon_RightChevron.png", "chevron-right", ARSENIC, 32, 32),
     ("Icons_Misc/Icon_Chevron_Swipe_Down.png", "chevron-double-down", SKY, 32, 32),
     ("Icons_Misc/Icon_Chevron_Swipe_Up.png", "chevron-double-up", SKY, 32, 32),
-    ("Icons_Misc/WheelPickerArrow_Down.png", "menu-down", WHITE, 32, 32),
+    ("Icons_Misc/WheelPickerArrow_Down.png", "menu-down", WHITE, 76, 54),
     ("Icons_Misc/WheelPickerArrow_Up.png", "menu-up", WHITE, 32, 32),
     ("Icons_Buttons/Button_Icon_Titration.png", "beaker-outline", SKY, 50, 50),
     ("Icons_Buttons/Button_Icon_Titrant.png", "flask-outline", SKY, 18, 34),
@@ -53,7 +53,7 @@ ICONS = [
     ("Icons_Buttons/Button_Icon_Sensor_White.png", "thermometer-probe", WHITE, 15, 44),
     ("Icons_Buttons/Button_Icon_Save_White.png", "content-save", WHITE, 40, 40),
     ("Icons_Misc/reloadimage_White.png", "reload", WHITE, 48, 48),
-    ("Icons_Buttons/Button_Icon_Print.png", "printer", SKY, 40, 40),
+    ("Icons_Buttons/Button_Icon_Print.png", "printer", SKY, 50, 50),
     ("Icons_Buttons/Button_Icon_Export_White.png", "export", WHITE, 40, 40),
     ("Icons_Buttons/Button_Icon_Edit.png", "pencil", SKY, 40, 40),
     ("Icons_Buttons/Button_Icon_Save.png", "content-save", SKY, 40, 40),
@@ -86,13 +86,13 @@ ICONS = [
     ("Images/Icon_Edit_Pencil_On.png", "pencil", SKY, 40, 40),
     ("Images/Button_Icon_Stop_White.png", "stop", WHITE, 40, 40),
     ("Images/Button_Icon_Play_blue_WhiteNew.png", "play", WHITE, 40, 40),
-    ("Images/Icon_Field_Input_Error.png", "alert-circle", ORANGE, 24, 24),
+    ("Images/Icon_Field_Input_Error.png", "alert-circle", ORANGE, 32, 29),
     ("Images/KeyBoard_HideKeyBoard.png", "keyboard-close", ARSENIC, 40, 30),
-    ("Images/Events_Checkbox_Selected.png", "checkbox-marked", SKY, 32, 32),
-    ("Images/Events_Checkbox_Unselected.png", "checkbox-blank-outline", SKY, 32, 32),
-    ("Images/Events_Up_Chevron.png", "chevron-up", ARSENIC, 32, 32),
-    ("Images/Events_Down_Chevron.png", "chevron-down", ARSENIC, 32, 32),
-    ("Images/DegreeSymbol.png", "circle-outline", ARSENIC, 12, 12),
+    ("Images/Events_Checkbox_Selected.png", "checkbox-marked", SKY, 30, 30),
+    ("Images/Events_Checkbox_Unselected.png", "checkbox-blank-outline", SKY, 30, 30),
+    ("Images/Events_Up_Chevron.png", "chevron-up", ARSENIC, 31, 23),
+    ("Images/Events_Down_Chevron.png", "chevron-down", ARSENIC, 31, 23),
+    ("Images/DegreeSymbol.png", "circle-outline", WHITE, 53, 48),
     ("Images/usb.png", "usb", WHITE, 14, 30),
     ("Icons_Buttons/Button_Icon_Diagnostics.png", "stethoscope", SKY, 40, 40),
     ("Icons_Buttons/Button_Icon_Display.png", "monitor", SKY, 40, 40),
@@ -103,6 +103,20 @@ ICONS = [
     ("Icons_LeftNav/LeftNav_Back_Active.png", "arrow-left", WHITE, 40, 40),
     ("Icons_LeftNav/LeftNav_Back_Inactive.png", "arrow-left", NAV_OFF, 40, 40),
 ]
+# Warning and snooze-clock icons of the template's status region and alarm strip, white for the
+# dark home ground and dark for the light screens.
+RED = "#E8383D"
+for kind, icon in [("Power", "power-plug-off"), ("Temp", "thermometer-alert"),
+                   ("DoorOpen", "door-open"), ("Service", "wrench")]:
+    for variant, colour in [("White", WHITE), ("Dark", ARSENIC)]:
+        ICONS.append(("Images/WarningIcons/R1-Region/Icon_R1_Warning_%s_%s.png" % (kind, variant),
+                      icon, colour, 40, 40))
+for kind, icon in [("Power", "power-plug-off"), ("DoorOpen", "door-open")]:
+    for variant, colour in [("White", WHITE), ("Dark", ARSENIC)]:
+        ICONS.append(("Images/Icons_SmallWarning_%s_%s.png" % (kind, variant), icon, colour, 24, 24))
+for variant, colour in [("White", WHITE), ("Dark", ARSENIC), ("Red", RED)]:
+    ICONS.append(("Images/WarningIcons/R1-Region/Icon_R1area_Clock_%s.png" % variant,
+                  "clock-outline", colour, 40, 40))
 for section, icon in [("Home", "home-outline"), ("Settings", "cog-outline"),
                       ("EventLog", "clipboard-text-outline"), ("Methods", "format-list-bulleted"),
                       ("Burette", "test-tube"), ("Measure", "gauge")]:
@@ -159,8 +173,9 @@ def pictures(svg_dir):
     # Home background: the dark home tiles' ground with a soft blue glow at the top right.
     magick("-size", "1280x960", "radial-gradient:#2b5878-#21323D", "-crop", "640x480+100+380",
            "+repage", "PNG24:" + os.path.join(HERE, "Icons_Misc", "BG_Home_Glow.png"))
-    magick(os.path.join(HERE, "Icons_Misc", "BG_Home_Glow.png"), "-blur", "0x12",
-           "PNG24:" + os.path.join(HERE, "Images", "BG_Home_Blur.png"))
+    # The template's blurred home ground, 914 x 470.
+    magick("-size", "1828x940", "radial-gradient:#2b5878-#21323D", "-crop", "914x470+143+372",
+           "+repage", "-blur", "0x12", "PNG24:" + os.path.join(HERE, "Images", "BG_Home_Blur.png"))
     # Warning picture of the warning screen, 272 x 235.
     alert = icon_path(svg_dir, "alert")
     os.makedirs(os.path.join(HERE, "Images", "WarningIcons"), exist_ok=True)
@@ -346,7 +361,8 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     svg_dir = sys.argv[1]
-    for folder in ["Icons_Misc", "Icons_Buttons", "Icons_LeftNav", "Images"]:
+    for folder in ["Icons_Misc", "Icons_Buttons", "Icons_LeftNav", "Images",
+                   "Images/WarningIcons/R1-Region"]:
         os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     for rel, name, colour, width, height in ICONS:
         render_icon(icon_path(svg_dir, name), colour, width, height, os.path.join(HERE, rel))

@@ -5,1034 +5,1042 @@
     <name>AllTitrationReportValues</name>
     <message>
         <source>Titrator Model</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定仪型号</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Software Rev.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本</translation>
     </message>
     <message>
         <source>Titrator Name</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定仪名称</translation>
     </message>
     <message>
         <source>Report Date</source>
-        <translation type="unfinished"></translation>
+        <translation>报告日期</translation>
     </message>
     <message>
         <source>Report Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报告时间</translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation type="unfinished"></translation>
+        <translation>方法名称</translation>
     </message>
     <message>
         <source>Method Edited</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已编辑</translation>
     </message>
     <message>
         <source>Electrode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>电极类型</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>电极名称</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Buffer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲液组</translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE 类型</translation>
     </message>
     <message>
         <source>Measure Units</source>
-        <translation type="unfinished"></translation>
+        <translation>测量单位</translation>
     </message>
     <message>
         <source>Calibrate Log #</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志号</translation>
     </message>
     <message>
         <source>Calibrate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日期</translation>
     </message>
     <message>
         <source>Calibrate Time</source>
-        <translation type="unfinished"></translation>
+        <translation>校准时间</translation>
     </message>
     <message>
         <source>Slope Value</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率值</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移值</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂名称</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂编号</translation>
     </message>
     <message>
         <source>Titrant Input M</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂输入 M</translation>
     </message>
     <message>
         <source>Conc. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度值</translation>
     </message>
     <message>
         <source>Titrant N Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂 N 浓度</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂 A 浓度</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
-        <translation type="unfinished"></translation>
+        <translation>标定日期</translation>
     </message>
     <message>
         <source>StandardizeTime</source>
-        <translation type="unfinished"></translation>
+        <translation>标定时间</translation>
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定度比</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂浓度</translation>
     </message>
     <message>
         <source>Titrant In Date</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂输入日期</translation>
     </message>
     <message>
         <source>Titrant In Time</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂输入时间</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>标定技术</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>标定终点数</translation>
     </message>
     <message>
         <source>Stdz EP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>标定 EP 1</translation>
     </message>
     <message>
         <source>Stdz EP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>标定 EP 2</translation>
     </message>
     <message>
         <source>Stdz ResultUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>标定结果单位</translation>
     </message>
     <message>
         <source>Stdz Rxn Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>标定反应比</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物名称</translation>
     </message>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物量</translation>
     </message>
     <message>
         <source>Standard Amount Value</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物量值</translation>
     </message>
     <message>
         <source>Standard MW</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物 MW</translation>
     </message>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物纯度</translation>
     </message>
     <message>
         <source>Standard Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物浓度</translation>
     </message>
     <message>
         <source>Titrant MW</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂 MW</translation>
     </message>
     <message>
         <source>Titrant Predose</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂预加液</translation>
     </message>
     <message>
         <source>Titrant Max Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大体积</translation>
     </message>
     <message>
         <source>Stdz Control</source>
-        <translation type="unfinished"></translation>
+        <translation>标定控制</translation>
     </message>
     <message>
         <source>DE</source>
-        <translation type="unfinished"></translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>DVmin</source>
-        <translation type="unfinished"></translation>
+        <translation>DVmin</translation>
     </message>
     <message>
         <source>DVmax</source>
-        <translation type="unfinished"></translation>
+        <translation>DVmax</translation>
     </message>
     <message>
         <source>dE/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dE/dt</translation>
     </message>
     <message>
         <source>tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>tmin</translation>
     </message>
     <message>
         <source>tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>tmax</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Stdz Pre-stir</source>
-        <translation type="unfinished"></translation>
+        <translation>标定预搅拌</translation>
     </message>
     <message>
         <source>Stdz Stir Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>标定搅拌速度</translation>
     </message>
     <message>
         <source>Titration Tech.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定技术</translation>
     </message>
     <message>
         <source>Titration EP#</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定终点数</translation>
     </message>
     <message>
         <source>Titration EP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定 EP 1</translation>
     </message>
     <message>
         <source>Titration EP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定 EP 2</translation>
     </message>
     <message>
         <source>Titration EP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定 EP 3</translation>
     </message>
     <message>
         <source>Titrate Display</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定显示</translation>
     </message>
     <message>
         <source>Titration Type</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定类型</translation>
     </message>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白</translation>
     </message>
     <message>
         <source>Blank Value</source>
-        <translation type="unfinished"></translation>
+        <translation>空白值</translation>
     </message>
     <message>
         <source>Blank In Date</source>
-        <translation type="unfinished"></translation>
+        <translation>空白输入日期</translation>
     </message>
     <message>
         <source>Blank In Time</source>
-        <translation type="unfinished"></translation>
+        <translation>空白输入时间</translation>
     </message>
     <message>
         <source>Titration Units</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定单位</translation>
     </message>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>反应比</translation>
     </message>
     <message>
         <source>Rgnt Rxn Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂反应比</translation>
     </message>
     <message>
         <source>Ttrnt Rxn Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂反应比</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂量</translation>
     </message>
     <message>
         <source>Reagent Amount Value</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂量值</translation>
     </message>
     <message>
         <source>Reagent MW</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂 MW</translation>
     </message>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂纯度</translation>
     </message>
     <message>
         <source>Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂质量</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂体积</translation>
     </message>
     <message>
         <source>Reagent Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂浓度</translation>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>样品量</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
-        <translation type="unfinished"></translation>
+        <translation>样品量值</translation>
     </message>
     <message>
         <source>Sample MW</source>
-        <translation type="unfinished"></translation>
+        <translation>样品 MW</translation>
     </message>
     <message>
         <source>Sample Density</source>
-        <translation type="unfinished"></translation>
+        <translation>样品密度</translation>
     </message>
     <message>
         <source>Total Sol. Vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>溶液总体积</translation>
     </message>
     <message>
         <source>Titrate Predose</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定预加液</translation>
     </message>
     <message>
         <source>Titrate Max Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定最大体积</translation>
     </message>
     <message>
         <source>Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>过程控制</translation>
     </message>
     <message>
         <source>Titrate Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定阈值</translation>
     </message>
     <message>
         <source>Titrate Prestir</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定预搅拌</translation>
     </message>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定增量</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>测量稳定性</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>dVmin</source>
-        <translation type="unfinished"></translation>
+        <translation>dVmin</translation>
     </message>
     <message>
         <source>dVmax</source>
-        <translation type="unfinished"></translation>
+        <translation>dVmax</translation>
     </message>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>精度等级</translation>
     </message>
     <message>
         <source>Titration Stir</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定搅拌</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
 </context>
 <context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>连续</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>等待</translation>
     </message>
     <message>
         <source>Dispense</source>
-        <translation type="unfinished"></translation>
+        <translation>加液</translation>
     </message>
     <message>
         <source>Rinse</source>
-        <translation type="unfinished"></translation>
+        <translation>冲洗</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Burette Size</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管规格</translation>
     </message>
     <message>
         <source>Burette Size Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管规格已更改</translation>
     </message>
     <message>
         <source>Burette size has been saved with new size.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管新规格已保存。</translation>
     </message>
     <message>
         <source>Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日期</translation>
     </message>
     <message>
         <source>Rinse Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>冲洗次数</translation>
     </message>
     <message>
         <source>Dispense Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>加液体积</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>加液体积</translation>
     </message>
     <message>
         <source>Please enter a value with maximum 
 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入最多
+2位小数的值。</translation>
     </message>
     <message>
         <source>Preset value must be less than 
 maximum burette volume</source>
-        <translation type="unfinished"></translation>
+        <translation>预设值必须小于
+滴定管最大体积</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>连续</translation>
     </message>
     <message>
         <source>Preset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>预设值</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>BuretteInstallationDate</name>
     <message>
         <source>Burette Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管安装日期</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save Date</source>
-        <translation type="unfinished"></translation>
+        <translation>保存日期</translation>
     </message>
     <message>
         <source>Installation Date Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日期已保存</translation>
     </message>
     <message>
         <source>The burette installation date has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管安装日期已保存。</translation>
     </message>
 </context>
 <context>
     <name>ButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CalibrateElectrode</name>
     <message>
         <source>Calibrate Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>校准电极</translation>
     </message>
     <message>
         <source>Rinse electrode, place into
  calibration solution and tap
  the Start button.</source>
-        <translation type="unfinished"></translation>
+        <translation>冲洗电极，将其放入
+校准溶液中，然后点击
+“开始”按钮。</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  calibration solution before pressing
  the start calibration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的开始校准按钮前，
+请确认电极已浸入
+校准溶液中。</translation>
     </message>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>CalibrateOverride</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
     <message>
         <source>Override</source>
-        <translation type="unfinished"></translation>
+        <translation>强制接受</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>接受</translation>
     </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
 </context>
 <context>
     <name>CalibrationKeypad</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>CalibrationLog</name>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志</translation>
     </message>
 </context>
 <context>
     <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
     <message>
         <source>Calibration point successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>校准点成功！</translation>
     </message>
     <message>
         <source>Tap the next button to calibrate
  with another solution</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“下一步”
+用另一种溶液校准</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>或</translation>
     </message>
     <message>
         <source>Tap the Done button to end the
  calibration of this module</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“完成”结束
+此模块的校准</translation>
     </message>
     <message>
         <source>The calibration could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存校准。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSlope</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率</translation>
     </message>
     <message>
         <source>Calibration Result</source>
-        <translation type="unfinished"></translation>
+        <translation>校准结果</translation>
     </message>
     <message>
         <source>The slope could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存斜率。</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>Calibration Result Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>校准结果斜率</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>校准溶液标准值</translation>
     </message>
     <message>
         <source>Value cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>值不能为空。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH</translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>校准溶液标准值</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>校准 </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 pH 值，范围 </translation>
     </message>
     <message>
         <source>Enter a value between </source>
-        <translation type="unfinished"></translation>
+        <translation>请输入值，范围 </translation>
     </message>
 </context>
 <context>
     <name>CalibrationSuccessPopup</name>
     <message>
         <source>Sensor Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器已校准</translation>
     </message>
     <message>
         <source>The sensor has been successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器校准成功</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSummary</name>
     <message>
         <source>Calibration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>校准汇总</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志</translation>
     </message>
     <message>
         <source>Average Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>平均斜率</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSummaryScrollView</name>
     <message>
         <source>Cal. Point</source>
-        <translation type="unfinished"></translation>
+        <translation>校准点</translation>
     </message>
     <message>
         <source>Calibration Value</source>
-        <translation type="unfinished"></translation>
+        <translation>校准值</translation>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished"></translation>
+        <translation>mV 值</translation>
     </message>
     <message>
         <source>Temp. °C</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 °C</translation>
     </message>
     <message>
         <source>Segment Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>分段斜率</translation>
     </message>
 </context>
 <context>
     <name>CalibrationTableView</name>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>类型: </translation>
     </message>
     <message>
         <source>Electrode Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>电极名称: </translation>
     </message>
     <message>
         <source>ISE Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>ISE 类型: </translation>
     </message>
 </context>
 <context>
     <name>ConcentrationInputMode</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂浓度</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.0001 - 100.0 之间的值，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.1 - 100000.0 之间的值，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>DataManagerBase</name>
     <message>
         <source>Unknown Version</source>
-        <translation type="unfinished"></translation>
+        <translation>未知版本</translation>
     </message>
 </context>
 <context>
     <name>DateDisplay</name>
     <message>
         <source>Date Display</source>
-        <translation type="unfinished"></translation>
+        <translation>日期显示</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/YYYY</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/YYYY</translation>
     </message>
     <message>
         <source>MMM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MMM-DD-YYYY</translation>
     </message>
     <message>
         <source>DD-MMM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-MMM-YYYY</translation>
     </message>
 </context>
 <context>
     <name>DatePage</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
     <name>DatePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>DateSettings</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Save Date</source>
-        <translation type="unfinished"></translation>
+        <translation>保存日期</translation>
     </message>
 </context>
 <context>
     <name>DeleteLogConfirmPopup</name>
     <message>
         <source>Delete Data Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认删除数据</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>The log could not be deleted. Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除日志。未删除任何内容。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the entire log? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除整个日志吗？此操作无法撤消。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>DeletePopup</name>
     <message>
         <source>Your method has been deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已删除</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsSettings</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_ConnectedDevices</name>
     <message>
         <source>Connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>计算机</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_FactoryReset</name>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>Resetting the unit to factory defaults will
@@ -1040,1262 +1048,1266 @@ maximum burette volume</source>
  methods and any data in the logs.
  This action cannot be undone.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置将
+清除所有设置、删除所有已保存的
+方法和日志中的所有数据。
+此操作无法撤消。
+</translation>
     </message>
     <message>
         <source>Do not delete methods</source>
-        <translation type="unfinished"></translation>
+        <translation>不删除方法</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_FactoryReset01</name>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>The methods could not be kept. Nothing has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保留方法。未清除任何内容。</translation>
     </message>
     <message>
         <source>The application could not be restarted. Please switch the instrument off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重启应用程序。请关闭仪器后重新开机。</translation>
     </message>
     <message>
         <source>Factory reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复出厂设置...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_FactoryReset02</name>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>Factory reset complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置完成！</translation>
     </message>
     <message>
         <source>All settings and data have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有设置和数据已清除。</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_Notif_CalibrationDue</name>
     <message>
         <source>Calibration Due Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期提醒</translation>
     </message>
     <message>
         <source>Enter Calibration due hours between 1 - 9999 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 1 - 9999 小时的校准到期时间</translation>
     </message>
     <message>
         <source>pH Cal Due</source>
-        <translation type="unfinished"></translation>
+        <translation>pH 校准到期</translation>
     </message>
     <message>
         <source>Redox Cal Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Redox 校准到期</translation>
     </message>
     <message>
         <source>ISE Cal Due</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE 校准到期</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_Notif_MaintenanceDue</name>
     <message>
         <source>Maintenance Due</source>
-        <translation type="unfinished"></translation>
+        <translation>维护到期</translation>
     </message>
     <message>
         <source>1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个月</translation>
     </message>
     <message>
         <source>3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 个月</translation>
     </message>
     <message>
         <source>6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 个月</translation>
     </message>
     <message>
         <source>12 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>12 个月</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_SelfTest</name>
     <message>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>自检</translation>
     </message>
     <message>
         <source>Descriptive text about why to run a self-test, what gets tested, etc. The self test checks the sensors and the burette drive of the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>说明为何运行自检及检测内容。自检将检查仪器的传感器和滴定管驱动。</translation>
     </message>
     <message>
         <source>Tap the start button to start the self-test</source>
-        <translation type="unfinished"></translation>
+        <translation>点击开始按钮开始自检</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_SelfTest01</name>
     <message>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>自检</translation>
     </message>
     <message>
         <source>Self test in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在自检...</translation>
     </message>
     <message>
         <source>Sensors - Ok...</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器 - 正常...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_SelfTest02</name>
     <message>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>自检</translation>
     </message>
     <message>
         <source>Selt-test complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>自检完成！</translation>
     </message>
     <message>
         <source>No errors were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到错误。</translation>
     </message>
     <message>
         <source>Will need to know what content should appear on this screen listing of errors, listing of things ok. Sensors, stirrer and burette answered as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处列出检测到的错误和正常项目。传感器、搅拌器和滴定管响应正常。</translation>
     </message>
     <message>
         <source>Re-Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>重新测试</translation>
     </message>
 </context>
 <context>
     <name>DirectMeasure</name>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>DirectMeasureDetailLog</name>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志</translation>
     </message>
     <message>
         <source>pH Value</source>
-        <translation type="unfinished"></translation>
+        <translation>pH 值</translation>
     </message>
     <message>
         <source>Slope Value</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率值</translation>
     </message>
     <message>
         <source>Redox Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Redox 值</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移值</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Direct Measurement Log</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志</translation>
     </message>
 </context>
 <context>
     <name>Display01</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSettings</name>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>显示亮度</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>DropdownButton</name>
     <message>
         <source>Sub Menu Item</source>
-        <translation type="unfinished"></translation>
+        <translation>子菜单项</translation>
     </message>
     <message>
         <source>Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>选择器</translation>
     </message>
 </context>
 <context>
     <name>DropdownComboButton</name>
     <message>
         <source>Electrode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>电极类型</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>电极名称</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Buffer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲液组</translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE 类型</translation>
     </message>
     <message>
         <source>Significant Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>有效数字</translation>
     </message>
     <message>
         <source>Direct Measure Units</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量单位</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂名称</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂编号</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度输入模式</translation>
     </message>
     <message>
         <source>Nominal Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>标称浓度</translation>
     </message>
     <message>
         <source>Standardize Tech.</source>
-        <translation type="unfinished"></translation>
+        <translation>标定技术</translation>
     </message>
     <message>
         <source>Number of Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>终点数</translation>
     </message>
     <message>
         <source>Result Units</source>
-        <translation type="unfinished"></translation>
+        <translation>结果单位</translation>
     </message>
     <message>
         <source>Standardize Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>标定反应比</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物名称</translation>
     </message>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物量</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物浓度</translation>
     </message>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂预加液体积</translation>
     </message>
     <message>
         <source>Max Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大体积</translation>
     </message>
     <message>
         <source>Stand. Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>标定过程控制</translation>
     </message>
     <message>
         <source>Pre-Stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>预搅拌时间</translation>
     </message>
     <message>
         <source>Stir Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>搅拌速度</translation>
     </message>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>终点值</translation>
     </message>
     <message>
         <source>Standard Molecular Wt</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物分子量</translation>
     </message>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物纯度</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂浓度</translation>
     </message>
     <message>
         <source>Titrant Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂分子量</translation>
     </message>
     <message>
         <source>Conc. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度值</translation>
     </message>
     <message>
         <source>Titration Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定技术</translation>
     </message>
     <message>
         <source>Display Units</source>
-        <translation type="unfinished"></translation>
+        <translation>显示单位</translation>
     </message>
     <message>
         <source>Titration Type</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定类型</translation>
     </message>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白</translation>
     </message>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>反应比</translation>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>样品量</translation>
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大总体积</translation>
     </message>
     <message>
         <source>Titration Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定过程控制</translation>
     </message>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>预搅拌时间</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂反应比</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂反应比</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂量</translation>
     </message>
     <message>
         <source>Sample Mol. Wt.</source>
-        <translation type="unfinished"></translation>
+        <translation>样品分子量</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂浓度</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂体积</translation>
     </message>
     <message>
         <source>Reagent Molecular Wt</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂分子量</translation>
     </message>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂纯度</translation>
     </message>
     <message>
         <source>Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂质量</translation>
     </message>
     <message>
         <source>Sample Density</source>
-        <translation type="unfinished"></translation>
+        <translation>样品密度</translation>
     </message>
     <message>
         <source>Total Solution Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>溶液总体积</translation>
     </message>
     <message>
         <source>MKA Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA 过程控制</translation>
     </message>
     <message>
         <source>Auto-Incremental Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>自动递增前缀</translation>
     </message>
     <message>
         <source>Fixed Blank Value</source>
-        <translation type="unfinished"></translation>
+        <translation>固定空白值</translation>
     </message>
     <message>
         <source>Blank Manual Entry Value</source>
-        <translation type="unfinished"></translation>
+        <translation>手动输入空白值</translation>
     </message>
     <message>
         <source>Blank Conc. Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白浓度</translation>
     </message>
     <message>
         <source>MKA User Defined Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA 自定义过程控制</translation>
     </message>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定增量</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>测量稳定性</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>精度等级</translation>
     </message>
     <message>
         <source>Read Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>读数模式</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>手动输入</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
     <message>
         <source>Equivalence Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>等当点</translation>
     </message>
     <message>
         <source>Preset End Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>预设终点</translation>
     </message>
     <message>
         <source>Fixed Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>固定质量</translation>
     </message>
     <message>
         <source>Variable Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>可变质量</translation>
     </message>
     <message>
         <source>Fixed Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>固定体积</translation>
     </message>
     <message>
         <source>Variable Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>可变体积</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>Careful</source>
-        <translation type="unfinished"></translation>
+        <translation>精细</translation>
     </message>
     <message>
         <source>User Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>非常慢</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>非常快</translation>
     </message>
     <message>
         <source>No Stirring</source>
-        <translation type="unfinished"></translation>
+        <translation>不搅拌</translation>
     </message>
     <message>
         <source>Ascorbic Acid</source>
-        <translation type="unfinished"></translation>
+        <translation>抗坏血酸</translation>
     </message>
     <message>
         <source>Direct Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>直接滴定</translation>
     </message>
     <message>
         <source>Back Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>返滴定</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>可变</translation>
     </message>
     <message>
         <source>Manual Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>手动计算</translation>
     </message>
     <message>
         <source>Manual Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>手动体积</translation>
     </message>
     <message>
         <source>Manual Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>手动质量</translation>
     </message>
     <message>
         <source>Back Blank Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>返滴定空白</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Auto-Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>自动递增</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>ppm by weight</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm（质量）</translation>
     </message>
     <message>
         <source>Consumption mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>消耗量 mmol</translation>
     </message>
     <message>
         <source>F*Consumption mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>F*消耗量 mmol</translation>
     </message>
     <message>
         <source>Ammonia (NH3)</source>
-        <translation type="unfinished"></translation>
+        <translation>氨 (NH3)</translation>
     </message>
     <message>
         <source>Ammonium (NH4+)</source>
-        <translation type="unfinished"></translation>
+        <translation>铵 (NH4+)</translation>
     </message>
     <message>
         <source>Bromide (Br-)</source>
-        <translation type="unfinished"></translation>
+        <translation>溴化物 (Br-)</translation>
     </message>
     <message>
         <source>Cadmium (Cd2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>镉 (Cd2+)</translation>
     </message>
     <message>
         <source>Calcium (Ca2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>钙 (Ca2+)</translation>
     </message>
     <message>
         <source>Carbon Dioxide (CO2)</source>
-        <translation type="unfinished"></translation>
+        <translation>二氧化碳 (CO2)</translation>
     </message>
     <message>
         <source>Chloride (Cl-)</source>
-        <translation type="unfinished"></translation>
+        <translation>氯化物 (Cl-)</translation>
     </message>
     <message>
         <source>Chlorine (Cl2)</source>
-        <translation type="unfinished"></translation>
+        <translation>氯 (Cl2)</translation>
     </message>
     <message>
         <source>Copper (Cu2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>铜 (Cu2+)</translation>
     </message>
     <message>
         <source>Cyanide (CN-)</source>
-        <translation type="unfinished"></translation>
+        <translation>氰化物 (CN-)</translation>
     </message>
     <message>
         <source>Fluoride (F-)</source>
-        <translation type="unfinished"></translation>
+        <translation>氟化物 (F-)</translation>
     </message>
     <message>
         <source>Fluoroborate (BF4-)</source>
-        <translation type="unfinished"></translation>
+        <translation>氟硼酸盐 (BF4-)</translation>
     </message>
     <message>
         <source>Iodide (I-)</source>
-        <translation type="unfinished"></translation>
+        <translation>碘化物 (I-)</translation>
     </message>
     <message>
         <source>Lead (Pb2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>铅 (Pb2+)</translation>
     </message>
     <message>
         <source>Nitrate (NO3-)</source>
-        <translation type="unfinished"></translation>
+        <translation>硝酸盐 (NO3-)</translation>
     </message>
     <message>
         <source>Potassium (K+)</source>
-        <translation type="unfinished"></translation>
+        <translation>钾 (K+)</translation>
     </message>
     <message>
         <source>Silver (Ag+)</source>
-        <translation type="unfinished"></translation>
+        <translation>银 (Ag+)</translation>
     </message>
     <message>
         <source>Sodium (Na+)</source>
-        <translation type="unfinished"></translation>
+        <translation>钠 (Na+)</translation>
     </message>
     <message>
         <source>Sulfide (S2-)</source>
-        <translation type="unfinished"></translation>
+        <translation>硫化物 (S2-)</translation>
     </message>
     <message>
         <source>Surfactant</source>
-        <translation type="unfinished"></translation>
+        <translation>表面活性剂</translation>
     </message>
     <message>
         <source>Thiocyanate (SCN-)</source>
-        <translation type="unfinished"></translation>
+        <translation>硫氰酸盐 (SCN-)</translation>
     </message>
     <message>
         <source>Monovalent Anion (X-)</source>
-        <translation type="unfinished"></translation>
+        <translation>一价阴离子 (X-)</translation>
     </message>
     <message>
         <source>Monovalent Cation (X+)</source>
-        <translation type="unfinished"></translation>
+        <translation>一价阳离子 (X+)</translation>
     </message>
     <message>
         <source>Divalent Anion (X2-)</source>
-        <translation type="unfinished"></translation>
+        <translation>二价阴离子 (X2-)</translation>
     </message>
     <message>
         <source>Divalent Cation (X2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>二价阳离子 (X2+)</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>Calcium (Ca+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>钙 (Ca+2)</translation>
     </message>
     <message>
         <source>Sodium Chloride (NaCl)</source>
-        <translation type="unfinished"></translation>
+        <translation>氯化钠 (NaCl)</translation>
     </message>
     <message>
         <source>Date Display</source>
-        <translation type="unfinished"></translation>
+        <translation>日期显示</translation>
     </message>
     <message>
         <source>Temperature Units</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位</translation>
     </message>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器名称</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>显示亮度</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>温度输入</translation>
     </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>DynamicLoader</name>
     <message>
         <source>Measurement Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>测量已保存</translation>
     </message>
     <message>
         <source>Cycle Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>循环已停止</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source>Installation Date Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日期已保存</translation>
     </message>
     <message>
         <source>Burette Size Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管规格已更改</translation>
     </message>
     <message>
         <source>Method Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已保存</translation>
     </message>
     <message>
         <source>Method Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已删除</translation>
     </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>电极名称</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>ElectrodeSetupDynamic</name>
     <message>
         <source>Setup Electrode | 1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电极 | 1/3</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已按新设置保存。</translation>
     </message>
     <message>
         <source>Next: Setup Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：设置滴定剂</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Calibrate Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>校准电极</translation>
     </message>
 </context>
 <context>
     <name>ExportCompletePopUp</name>
     <message>
         <source>Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已完成！</translation>
     </message>
     <message>
         <source>You may now remove your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在可以拔出 U 盘。</translation>
     </message>
 </context>
 <context>
     <name>ExportDateRange</name>
     <message>
         <source>Set From Date</source>
-        <translation type="unfinished"></translation>
+        <translation>设置起始日期</translation>
     </message>
     <message>
         <source>Set To Date</source>
-        <translation type="unfinished"></translation>
+        <translation>设置截止日期</translation>
     </message>
     <message>
         <source>Export Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日期范围</translation>
     </message>
 </context>
 <context>
     <name>ExportDropdownComboButton</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定日志</translation>
     </message>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂日志</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志</translation>
     </message>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志</translation>
     </message>
     <message>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>所有日志</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>数据集</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>日期范围</translation>
     </message>
 </context>
 <context>
     <name>ExportImportErrorPopUp</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>错误信息</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>截屏</translation>
     </message>
     <message>
         <source>No Methods available for Export</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可导出的方法</translation>
     </message>
     <message>
         <source>USB does not contain an Importation file</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘中没有导入文件</translation>
     </message>
     <message>
         <source>There are no available Methods for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可导入的方法</translation>
     </message>
     <message>
         <source>Export Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出过程已完成</translation>
     </message>
     <message>
         <source>Import Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>导入过程已完成</translation>
     </message>
     <message>
         <source>USB Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 设备未连接</translation>
     </message>
     <message>
         <source>Titration Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定报告已生成</translation>
     </message>
     <message>
         <source>Slope out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率超出范围</translation>
     </message>
     <message>
         <source>Calibration Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>校准报告打印完成</translation>
     </message>
     <message>
         <source>Standardization Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>标定报告已生成</translation>
     </message>
     <message>
         <source>Measurement Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>测量报告打印完成</translation>
     </message>
     <message>
         <source>Printer not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机未连接</translation>
     </message>
     <message>
         <source>Titration Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定报告打印完成</translation>
     </message>
     <message>
         <source>Standardization Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>标定报告打印完成</translation>
     </message>
     <message>
         <source>Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>报告打印完成</translation>
     </message>
     <message>
         <source>Calibration Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>校准报告已生成</translation>
     </message>
     <message>
         <source>Measurement Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>测量报告已生成</translation>
     </message>
     <message>
         <source>Methods have been exported to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已导出到 U 盘</translation>
     </message>
     <message>
         <source>Method Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>方法报告打印完成</translation>
     </message>
     <message>
         <source>Screenshot saved in USB</source>
-        <translation type="unfinished"></translation>
+        <translation>截屏已保存到 U 盘</translation>
     </message>
     <message>
         <source>Screenshot could not be saved in USB</source>
-        <translation type="unfinished"></translation>
+        <translation>截屏无法保存到 U 盘</translation>
     </message>
     <message>
         <source>Methods could not be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装方法</translation>
     </message>
     <message>
         <source>No Methods for Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要导出的方法</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>ExportSummaryScreen</name>
     <message>
         <source>Export Log</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日志</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>计算机</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>简短</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>详细</translation>
     </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
     <message>
         <source>Export in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出</translation>
     </message>
     <message>
         <source>Please do not remove your USB drive until transfer is complete. This Process will take approximately 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成前请勿拔出 U 盘。此过程约需 2 分钟。</translation>
     </message>
     <message>
         <source> remaining</source>
-        <translation type="unfinished"></translation>
+        <translation> 剩余</translation>
     </message>
 </context>
 <context>
     <name>FPopup</name>
     <message>
         <source>Software Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新中</translation>
     </message>
     <message>
         <source>Do not power off titrator while software update is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新期间请勿关闭滴定仪。</translation>
     </message>
 </context>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
-        <translation type="unfinished"></translation>
+        <translation>最多选择 </translation>
     </message>
     <message>
         <source> methods to install</source>
-        <translation type="unfinished"></translation>
+        <translation> 个方法进行安装</translation>
     </message>
     <message>
         <source>No method is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择方法</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Install Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>安装所选</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressPopUp</name>
     <message>
         <source>Install in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装</translation>
     </message>
     <message>
         <source>Please do not remove the USB drive untill transfer is complete. This process will take approximately 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成前请勿拔出 U 盘。此过程约需 2 分钟。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>InstallationCompletePopUp</name>
     <message>
         <source>Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>安装完成</translation>
     </message>
     <message>
         <source>Your methods have been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已安装。</translation>
     </message>
     <message>
         <source>You may now remove your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在可以拔出 U 盘。</translation>
     </message>
     <message>
         <source>Return to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>返回主页</translation>
     </message>
     <message>
         <source>View Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>查看方法</translation>
     </message>
 </context>
 <context>
     <name>InstructionStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器名称</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Instrument Name is mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器名称为必填项</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>InteriorSettingsBlueButton</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
 </context>
 <context>
     <name>InteriorSettingsButton</name>
     <message>
         <source>Sub Menu Item</source>
-        <translation type="unfinished"></translation>
+        <translation>子菜单项</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>Linguist</name>
     <message>
         <source>SetPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>SetPoint</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2311,7 +2323,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Login</source>
@@ -2319,7 +2331,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logout</translation>
     </message>
     <message>
         <source>Username</source>
@@ -2334,3469 +2346,3478 @@ maximum burette volume</source>
     <name>Log01</name>
     <message>
         <source>Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>数据日志</translation>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定日志</translation>
     </message>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂日志</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志</translation>
     </message>
     <message>
         <source>Measurement Log</source>
-        <translation type="unfinished"></translation>
+        <translation>测量日志</translation>
     </message>
 </context>
 <context>
     <name>LogListPage</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期/时间</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂名称</translation>
     </message>
     <message>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
 </context>
 <context>
     <name>LogTransferPage</name>
     <message>
         <source>Print Log</source>
-        <translation type="unfinished"></translation>
+        <translation>打印日志</translation>
     </message>
     <message>
         <source>Export Log</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日志</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>计算机</translation>
     </message>
     <message>
         <source>Export by</source>
-        <translation type="unfinished"></translation>
+        <translation>导出方式</translation>
     </message>
     <message>
         <source>Print by</source>
-        <translation type="unfinished"></translation>
+        <translation>打印方式</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>数据集</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>日期范围</translation>
     </message>
     <message>
         <source>10 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>10 天</translation>
     </message>
     <message>
         <source>60 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>60 天</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>从</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>to No.</source>
-        <translation type="unfinished"></translation>
+        <translation>至序号</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>简短</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>详细</translation>
     </message>
 </context>
 <context>
     <name>MKAProcessControl</name>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定增量</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 999.9 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.1 - 999.9 之间的值，最多 1 位小数。</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>测量稳定性</translation>
     </message>
     <message>
         <source>mV/minute</source>
-        <translation type="unfinished"></translation>
+        <translation>mV/分钟</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 99.9 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.1 - 99.9 之间的值，最多 1 位小数。</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 150 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 1 - 150 之间的整数。</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 15000 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 1 - 15000 之间的整数。</translation>
     </message>
     <message>
         <source>ΔVmin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔVmin</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.001 - 10.000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.001 - 10.000 之间的值，最多 3 位小数。</translation>
     </message>
     <message>
         <source>ΔVmax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔVmax</translation>
     </message>
 </context>
 <context>
     <name>MKASummaryScorllView</name>
     <message>
         <source>The results could not be stored. The values shown are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存结果。保留显示的值。</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>方法</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>电极</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>计入</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Conc. Result</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度结果</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率</translation>
     </message>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>精度等级</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>循环数</translation>
     </message>
     <message>
         <source>RSD (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>RSD (%)</translation>
     </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
     <message>
         <source>MKA User Defined Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA 自定义过程控制</translation>
     </message>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定增量</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>测量稳定性</translation>
     </message>
     <message>
         <source>Minimum Response Time tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>最短响应时间 tmin</translation>
     </message>
     <message>
         <source>Maximum Response Time tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>最长响应时间 tmax</translation>
     </message>
     <message>
         <source>Minimum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>最小加液量</translation>
     </message>
     <message>
         <source>Maximum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>最大加液量</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>MainContentBackground</name>
     <message>
         <source>Header3</source>
-        <translation type="unfinished"></translation>
+        <translation>Header3</translation>
     </message>
 </context>
 <context>
     <name>ManualSampleIdPopup</name>
     <message>
         <source>Sample Id cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号不能为空</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Manual Sample Id</source>
-        <translation type="unfinished"></translation>
+        <translation>手动样品编号</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>MeasureLog</name>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志</translation>
     </message>
 </context>
 <context>
     <name>MeasureReadmode</name>
     <message>
         <source>Measure </source>
-        <translation type="unfinished"></translation>
+        <translation>测量 </translation>
     </message>
     <message>
         <source>mV OverRange</source>
-        <translation type="unfinished"></translation>
+        <translation>mV 超量程</translation>
     </message>
     <message>
         <source>Last Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>上次校准</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单项</translation>
     </message>
 </context>
 <context>
     <name>MethodButton</name>
     <message>
         <source>New Method</source>
-        <translation type="unfinished"></translation>
+        <translation>新方法</translation>
     </message>
 </context>
 <context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation> | 预检查</translation>
     </message>
 </context>
 <context>
     <name>MultipleOptions</name>
     <message>
         <source>Setup Titrant | 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定剂 | 2/3</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
     <message>
         <source>Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>数据日志</translation>
     </message>
     <message>
         <source>There is no data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可显示的数据</translation>
     </message>
 </context>
 <context>
     <name>NotificationPopUp</name>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>强烈建议标定滴定剂以获得准确读数。</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
 </context>
 <context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码</translation>
     </message>
     <message>
         <source>Invalid Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码无效</translation>
     </message>
     <message>
         <source>This method has been password protected. Please enter the password to make changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此方法受密码保护。请输入密码以进行更改。</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
     <name>Popup</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Invalid Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名无效</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Invalid Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码无效</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">登录</translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>是，注销</translation>
     </message>
 </context>
 <context>
     <name>PopupWithBusyIndicator</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Restarting Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重启应用程序...</translation>
     </message>
 </context>
 <context>
     <name>PowerPopup</name>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关机</translation>
     </message>
     <message>
         <source>Powering off includes shutting down the display,compressor,etc.(need list.) Are you sure you want to power off? Type yes below</source>
-        <translation type="unfinished"></translation>
+        <translation>关机将关闭显示屏、压缩机等。确定要关机吗？请在下方输入 yes</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
 </context>
 <context>
     <name>PreCheckPage</name>
     <message>
         <source>pH Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>pH 滴定 | 预检查</translation>
     </message>
     <message>
         <source>Start Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始滴定</translation>
     </message>
     <message>
         <source>Redox Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Redox 滴定 | 预检查</translation>
     </message>
     <message>
         <source>MKA Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA 滴定 | 预检查</translation>
     </message>
     <message>
         <source>Start MKA</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 MKA</translation>
     </message>
     <message>
         <source>ISE Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE 滴定 | 预检查</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的开始滴定按钮前，
+请确认电极已浸入
+样品溶液中。</translation>
     </message>
     <message>
         <source>Make sure your electrode is in your sample solution before pressing the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的开始滴定按钮前，请确认电极已浸入样品溶液中。</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your sample solution before pressing the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的开始滴定按钮前，请确认电极已浸入样品溶液中。</translation>
     </message>
     <message>
         <source>Run a Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白滴定</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Standardize</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
 </context>
 <context>
     <name>PrecisionLevel</name>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>精度等级</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 20 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.1 - 20 之间的值，最多 1 位小数。</translation>
     </message>
 </context>
 <context>
     <name>ProcessDestroyConfirmation</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Cancel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取消%1</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>ProcessListView</name>
     <message>
         <source>Cycle No </source>
-        <translation type="unfinished"></translation>
+        <translation>循环号 </translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>Conc. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度 1</translation>
     </message>
     <message>
         <source>Slope 1</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率 1</translation>
     </message>
     <message>
         <source>Volume 1</source>
-        <translation type="unfinished"></translation>
+        <translation>体积 1</translation>
     </message>
     <message>
         <source>Conc. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度 2</translation>
     </message>
     <message>
         <source>Volume 2</source>
-        <translation type="unfinished"></translation>
+        <translation>体积 2</translation>
     </message>
     <message>
         <source>Conc. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度 3</translation>
     </message>
     <message>
         <source>Volume 3</source>
-        <translation type="unfinished"></translation>
+        <translation>体积 3</translation>
     </message>
 </context>
 <context>
     <name>RedoxCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
-        <translation type="unfinished"></translation>
+        <translation>校准值</translation>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished"></translation>
+        <translation>mV 值</translation>
     </message>
     <message>
         <source>Temp. °C</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 °C</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
     <name>ReportGenerator</name>
     <message>
         <source>Report: Titration Results</source>
-        <translation type="unfinished"></translation>
+        <translation>报告：滴定结果</translation>
     </message>
     <message>
         <source>Report: Standardization Results</source>
-        <translation type="unfinished"></translation>
+        <translation>报告：标定结果</translation>
     </message>
     <message>
         <source>Analysis Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>分析结果：</translation>
     </message>
     <message>
         <source>Result Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>结果汇总</translation>
     </message>
 </context>
 <context>
     <name>ReportSheetHeader</name>
     <message>
         <source>Pyxen Line Q5 Series Titrators</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyxen Line Q5 系列滴定仪</translation>
     </message>
 </context>
 <context>
     <name>ResourceManager</name>
     <message>
         <source>No new software available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有新软件。</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新...</translation>
     </message>
     <message>
         <source>Update System</source>
-        <translation type="unfinished"></translation>
+        <translation>更新系统</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新固件</translation>
     </message>
     <message>
         <source>Checking USB...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查 U 盘...</translation>
     </message>
     <message>
         <source>Reboot and Update</source>
-        <translation type="unfinished"></translation>
+        <translation>重启并更新</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>更新软件</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>请访问</translation>
     </message>
     <message>
         <source>to download software updates for your titrator and access the latest functions and features.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载滴定仪软件更新，获取最新功能和特性。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>ScreenSaver</name>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕保护</translation>
     </message>
     <message>
         <source>10min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 分钟</translation>
     </message>
     <message>
         <source>20min</source>
-        <translation type="unfinished"></translation>
+        <translation>20 分钟</translation>
     </message>
     <message>
         <source>30min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分钟</translation>
     </message>
     <message>
         <source>60min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 分钟</translation>
     </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕灵敏度</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
     <name>SelectExportMethodsPopup</name>
     <message>
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>导出所选</translation>
     </message>
     <message>
         <source>Print Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>打印所选</translation>
     </message>
     <message>
         <source>Please select at least one method to print</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个要打印的方法</translation>
     </message>
     <message>
         <source>Please select at least one method to export</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个要导出的方法</translation>
     </message>
     <message>
         <source>No method is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择方法</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>SelectTime</name>
     <message>
         <source>12hr</source>
-        <translation type="unfinished"></translation>
+        <translation>12 小时制</translation>
     </message>
     <message>
         <source>24hr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小时制</translation>
     </message>
 </context>
 <context>
     <name>ServingSize</name>
     <message>
         <source>Serving Size</source>
-        <translation type="unfinished"></translation>
+        <translation>份量</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.0001 - 100.0 之间的值，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.1 - 100000.0 之间的值，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>Settings01</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Files and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>文件和信息</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
     <name>SettingsMenuButton</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Import Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件</translation>
     </message>
     <message>
         <source>Export Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件</translation>
     </message>
     <message>
         <source>Please insert a USB stick with the configuration file you would like to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>请插入包含要上传的配置文件的 U 盘。</translation>
     </message>
     <message>
         <source>Please insert a USB stick to export file to.</source>
-        <translation type="unfinished"></translation>
+        <translation>请插入用于导出文件的 U 盘。</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>Settings_FilesInfo_Firmware</name>
     <message>
         <source>Software Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本</translation>
     </message>
     <message>
         <source>Application Version</source>
-        <translation type="unfinished"></translation>
+        <translation>应用版本</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>No new software available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有新软件。</translation>
     </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
     <message>
         <source>Files and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>文件和信息</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Model No.</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Burette Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管安装日期</translation>
     </message>
     <message>
         <source>Software Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本</translation>
     </message>
 </context>
 <context>
     <name>Settings_Notifications</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Titration Cycle Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定循环完成</translation>
     </message>
     <message>
         <source>Maximum Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大体积</translation>
     </message>
     <message>
         <source>Data Log Full</source>
-        <translation type="unfinished"></translation>
+        <translation>数据日志已满</translation>
     </message>
     <message>
         <source>Calibration Due</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期</translation>
     </message>
     <message>
         <source>Maintenance Due</source>
-        <translation type="unfinished"></translation>
+        <translation>维护到期</translation>
     </message>
 </context>
 <context>
     <name>Setup02</name>
     <message>
         <source>Setup | Step 1 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 1 步，共 13 步</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择语言</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup03</name>
     <message>
         <source>Setup | Step 2 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 2 步，共 13 步</translation>
     </message>
     <message>
         <source>Set Date</source>
-        <translation type="unfinished"></translation>
+        <translation>设置日期</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup04</name>
     <message>
         <source>Setup | Step 3 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 3 步，共 13 步</translation>
     </message>
     <message>
         <source>Set Date Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>设置日期显示格式</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup05</name>
     <message>
         <source>Setup | Step 4 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 4 步，共 13 步</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置时间</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup06</name>
     <message>
         <source>Setup | Step 5 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 5 步，共 13 步</translation>
     </message>
     <message>
         <source>Set Temperature Units</source>
-        <translation type="unfinished"></translation>
+        <translation>设置温度单位</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup07</name>
     <message>
         <source>Setup | Step 6 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 6 步，共 13 步</translation>
     </message>
     <message>
         <source>Set Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设置仪器名称</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric 
 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母
+或数字。</translation>
     </message>
     <message>
         <source>Instrument Name is mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器名称为必填项</translation>
     </message>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器名称</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup08</name>
     <message>
         <source>Setup | Step 7 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 7 步，共 13 步</translation>
     </message>
     <message>
         <source>1. Attach the Electrode Holder Shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 安装电极支架杆</translation>
     </message>
 </context>
 <context>
     <name>Setup09</name>
     <message>
         <source>Setup | Step 13 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 13 步，共 13 步</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Setup is complete! Please tap the finish button to begin using this instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置完成！请点击“完成”按钮开始使用本仪器。</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup10</name>
     <message>
         <source>Setup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置完成！</translation>
     </message>
     <message>
         <source>You may now start your first titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在可以开始第一次滴定。</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>SetupBackground</name>
     <message>
         <source>Step Number</source>
-        <translation type="unfinished"></translation>
+        <translation>步骤号</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
 </context>
 <context>
     <name>Setup_BuretteSize</name>
     <message>
         <source>Setup | Step 13 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 13 步，共 13 步</translation>
     </message>
     <message>
         <source>Burette Size Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>选择滴定管规格</translation>
     </message>
     <message>
         <source>Burette Size</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管规格</translation>
     </message>
     <message>
         <source>Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日期</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>Setup_BuretteSize_DatePage</name>
     <message>
         <source>Setup | Step 12 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 12 步，共 13 步</translation>
     </message>
     <message>
         <source>Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日期</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save Date</source>
-        <translation type="unfinished"></translation>
+        <translation>保存日期</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD01</name>
     <message>
         <source>Setup | Step 8 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 8 步，共 13 步</translation>
     </message>
     <message>
         <source>2. Adjust the Electrode Holder Head and Insert Electrodes</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 调整电极支架头并插入电极</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD02</name>
     <message>
         <source>Setup | Step 9 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 9 步，共 13 步</translation>
     </message>
     <message>
         <source>3. Install the Burette and Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 安装滴定管和盖子</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD03</name>
     <message>
         <source>Setup | Step 10 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 10 步，共 13 步</translation>
     </message>
     <message>
         <source>4. Connect the Reagent Bottle Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 连接试剂瓶支架</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD04</name>
     <message>
         <source>Setup | Step 11 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 11 步，共 13 步</translation>
     </message>
     <message>
         <source>5. Connect the Color-Coded Tubing to the valve 
  ports and components.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 将彩色编码管连接到阀
+ 端口和各部件。</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD05</name>
     <message>
         <source>Setup | Step 12 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 | 第 12 步，共 13 步</translation>
     </message>
     <message>
         <source>6. Connect the Electrodes and Power Supply to 
  the labeled inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 将电极和电源连接到
+ 标有标签的输入端</translation>
     </message>
 </context>
 <context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>标定汇总</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Standardization Log</source>
-        <translation type="unfinished"></translation>
+        <translation>标定日志</translation>
     </message>
 </context>
 <context>
     <name>StandardizationSummaryScrollView</name>
     <message>
         <source>The results could not be stored. The values shown are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存结果。保留显示的值。</translation>
     </message>
     <message>
         <source>No cycle is included in the average. The titrant concentration is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有循环计入平均值。保留滴定剂浓度。</translation>
     </message>
     <message>
         <source>The titrant concentration could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存滴定剂浓度。</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>方法</translation>
     </message>
     <message>
         <source>Direct Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>直接滴定</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>电极</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>计入</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Conc. Result (</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度结果 (</translation>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation type="unfinished"></translation>
+        <translation>终点(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>循环数</translation>
     </message>
     <message>
         <source>RSD (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>RSD (%)</translation>
     </message>
 </context>
 <context>
     <name>StartButton</name>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>开始设置</translation>
     </message>
 </context>
 <context>
     <name>StartTitrationScreen</name>
     <message>
         <source>Cycle No. 1 | </source>
-        <translation type="unfinished"></translation>
+        <translation>循环号 1 | </translation>
     </message>
     <message>
         <source> RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation> 运行中</translation>
     </message>
     <message>
         <source>Stop Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>停止循环</translation>
     </message>
     <message>
         <source>Cycle No. </source>
-        <translation type="unfinished"></translation>
+        <translation>循环号 </translation>
     </message>
     <message>
         <source> | RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation> | 运行中</translation>
     </message>
     <message>
         <source> | STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation> | 已停止</translation>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂</translation>
     </message>
     <message>
         <source>RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Standardize Titrant | STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂 | 已停止</translation>
     </message>
     <message>
         <source>1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>1号循环</translation>
     </message>
     <message>
         <source>2nd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2号循环</translation>
     </message>
     <message>
         <source>3rd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>3号循环</translation>
     </message>
     <message>
         <source>th Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>号循环</translation>
     </message>
     <message>
         <source>Run </source>
-        <translation type="unfinished"></translation>
+        <translation>运行 </translation>
     </message>
     <message>
         <source>Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定</translation>
     </message>
     <message>
         <source>Cancelling Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消滴定</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel titration? Your current cycles will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要取消滴定吗？当前循环将不会保存</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
     <message>
         <source>Cancelling Standardization</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消标定</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel standardization? Your current cycles will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要取消标定吗？当前循环将不会保存</translation>
     </message>
     <message>
         <source>Cycle Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>循环已停止</translation>
     </message>
     <message>
         <source>Your cycle has stopped and data has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>循环已停止，数据未保存。</translation>
     </message>
     <message>
         <source>mL: </source>
-        <translation type="unfinished"></translation>
+        <translation>mL: </translation>
     </message>
     <message>
         <source>Vol.(mL)</source>
-        <translation type="unfinished"></translation>
+        <translation>体积(mL)</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Est. Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>估计浓度</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>精度</translation>
     </message>
     <message>
         <source>Run 1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>运行1号循环</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
     <name>SummaryScrollView</name>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>Avg Blank(mmol)</source>
-        <translation type="unfinished"></translation>
+        <translation>平均空白(mmol)</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Blank Value(mmol)</source>
-        <translation type="unfinished"></translation>
+        <translation>空白值(mmol)</translation>
     </message>
     <message>
         <source>Conc. Result</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度结果</translation>
     </message>
     <message>
         <source>The results could not be stored. The values shown are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存结果。保留显示的值。</translation>
     </message>
     <message>
         <source>The blank could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存空白值。</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>方法</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>电极</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>计入</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Initial pH</source>
-        <translation type="unfinished"></translation>
+        <translation>初始 pH</translation>
     </message>
     <message>
         <source>Initial mV</source>
-        <translation type="unfinished"></translation>
+        <translation>初始 mV</translation>
     </message>
     <message>
         <source>Result No.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果号</translation>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation type="unfinished"></translation>
+        <translation>终点(mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>循环数</translation>
     </message>
     <message>
         <source>RSD (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>RSD (%)</translation>
     </message>
 </context>
 <context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
-        <translation type="unfinished"></translation>
+        <translation>校准值</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
     <name>TempTableView</name>
     <message>
         <source>Edit Name | </source>
-        <translation type="unfinished"></translation>
+        <translation>编辑名称 | </translation>
     </message>
     <message>
         <source>Done Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>完成编辑</translation>
     </message>
 </context>
 <context>
     <name>TemperatureCurrentSettings</name>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>温度输入</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Current Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>当前温度</translation>
     </message>
     <message>
         <source>ATC Probe Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ATC 探头校准</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>TemperatureEntry</name>
     <message>
         <source>Invalid value. Please enter a value between</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围内的值</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 32.0 - 192.0 °F.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 32.0 - 192.0 °F 之间的值。</translation>
     </message>
 </context>
 <context>
     <name>TemperatureSettings</name>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>温度输入</translation>
     </message>
     <message>
         <source>Manual (MAN) Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>手动 (MAN) 温度输入</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>TemperatureUnits</name>
     <message>
         <source>Temperature Units</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>TimeHoursDisplay</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Save Time</source>
-        <translation type="unfinished"></translation>
+        <translation>保存时间</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>About this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>关于此屏幕</translation>
     </message>
     <message>
         <source>The titrator allows the user to press either the &quot;Accept&quot; button to accept the displayed pH buffer value or press the &quot;Edit&quot; button to enter the correct standard pH value.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“接受”按钮接受显示的 pH 缓冲液值，或按“编辑”按钮输入正确的标准 pH 值。</translation>
     </message>
     <message>
         <source>The header of the summary shows the method name, the titrant, the date and time of the run and the sample identifiers used.</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总的标题显示方法名称、滴定剂、运行日期和时间以及所用的样品编号。</translation>
     </message>
     <message>
         <source>Each cycle has an include checkmark. Only the cycles that are checked are used to calculate the average and the relative standard deviation (RSD). Press a checkmark to include or exclude its cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个循环都有一个计入勾选标记。只有勾选的循环用于计算平均值和相对标准偏差 (RSD)。按勾选标记可计入或排除该循环。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the summary to a USB flash drive inserted in the titrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将汇总保存到插入滴定仪的 U 盘。</translation>
     </message>
     <message>
         <source>In a direct titration the reaction ratio is the number of moles of analyte in the sample that react with one mole of titrant. Enter the ratio in the open text field using the numeric keypad and press the &quot;Save&quot; button to return to the previous screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>在直接滴定中，反应比是与 1 摩尔滴定剂反应的样品中被测物的摩尔数。使用数字键盘在输入框中输入该比值，然后按“保存”按钮返回上一屏幕。</translation>
     </message>
     <message>
         <source>In a back titration the reaction ratio is the number of moles of excess reagent that react with one mole of titrant, the reagent reaction ratio gives the moles of analyte that react with one mole of reagent. Enter the ratio using the numeric keypad and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>在返滴定中，反应比是与 1 摩尔滴定剂反应的过量试剂的摩尔数；试剂反应比是与 1 摩尔试剂反应的被测物的摩尔数。使用数字键盘输入比值，然后按“保存”按钮。</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>The Home screen provides easy access to critical titrator functions and displays key information.</source>
-        <translation type="unfinished"></translation>
+        <translation>主页屏幕可快速访问滴定仪的关键功能并显示重要信息。</translation>
     </message>
     <message>
         <source>The Home screen will display the buttons and information appropriate for the current conditions and settings, so not all buttons may be shown. For example, the first time the titrator is setup, only the &quot;Start a New Titration&quot; button will be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>主页屏幕根据当前状态和设置显示相应的按钮和信息，因此并非所有按钮都会显示。例如，首次设置滴定仪时，只显示“开始新滴定”按钮。</translation>
     </message>
     <message>
         <source>The &quot;Start a New Titration&quot; button will access the step-by-step workflow for setting up a new titration, including setting electrode, titrant and titration parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>“开始新滴定”按钮进入设置新滴定的分步流程，包括设置电极、滴定剂和滴定参数。</translation>
     </message>
     <message>
         <source>The &quot;Repeat Last Titration&quot; button will navigate directly to the Titration Pre-Check screen. The most recently used set of electrode, titrant and titration setup parameters as well as electrode calibration and titrant standardization results (when appropriate) will be used to calculate the results of the sample titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>“重复上次滴定”按钮直接进入滴定预检查屏幕。将使用最近一次的电极、滴定剂和滴定设置参数，以及电极校准和滴定剂标定结果（如适用）来计算样品滴定的结果。</translation>
     </message>
     <message>
         <source>The &quot;Use a Saved Method&quot; button will navigator to the Methods section used to create, edit or run a method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“使用已存方法”按钮进入方法部分，用于创建、编辑或运行方法。</translation>
     </message>
     <message>
         <source>The left-side navigation area contains the icons for Back (navigation), Home, General Settings, Logs, Methods, Burette and Direct Measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧导航区包含以下图标：返回、主页、常规设置、日志、方法、滴定管和直接测量。</translation>
     </message>
     <message>
         <source>The &quot;Back&quot; icon will navigate to the last displayed screen whenever it is active. The &quot;Back&quot; icon with be colored blue when it is active and colored grey when it is not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>“返回”图标在启用时返回上一个显示的屏幕。启用时为蓝色，未启用时为灰色。</translation>
     </message>
     <message>
         <source>The &quot;General Settings&quot; icon will navigate to the General Settings section.</source>
-        <translation type="unfinished"></translation>
+        <translation>“常规设置”图标进入常规设置部分。</translation>
     </message>
     <message>
         <source>The &quot;Logs&quot; icon will navigate to the Logs: Titration, Titrant, Calibration and Direct Measure section.</source>
-        <translation type="unfinished"></translation>
+        <translation>“日志”图标进入日志部分：滴定、滴定剂、校准和直接测量。</translation>
     </message>
     <message>
         <source>The &quot;Methods&quot; icon will navigate to the Methods section.</source>
-        <translation type="unfinished"></translation>
+        <translation>“方法”图标进入方法部分。</translation>
     </message>
     <message>
         <source>The &quot;Burette&quot; icon will navigate to the Burette Setup and Maintenance section.</source>
-        <translation type="unfinished"></translation>
+        <translation>“滴定管”图标进入滴定管设置和维护部分。</translation>
     </message>
     <message>
         <source>The &quot;Direct Measure&quot; icon will navigate to the Direct Measure section.</source>
-        <translation type="unfinished"></translation>
+        <translation>“直接测量”图标进入直接测量部分。</translation>
     </message>
     <message>
         <source>When a method is not active, the &quot;Electrode&quot; button will be shown and will navigate to the Electrode Setup section for a unsaved method.</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活方法时，将显示“电极”按钮，用于进入未保存方法的电极设置部分。</translation>
     </message>
     <message>
         <source>When a method is not active, the &quot;Titrant&quot; button will navigate to the Titrant Setup section for a unsaved method.</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活方法时，“滴定剂”按钮进入未保存方法的滴定剂设置部分。</translation>
     </message>
     <message>
         <source>When a method is not active, the &quot;Titration&quot; button will navigate to the Titration setup section for a unsaved method.</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活方法时，“滴定”按钮进入未保存方法的滴定设置部分。</translation>
     </message>
     <message>
         <source>New Titration Setup Process</source>
-        <translation type="unfinished"></translation>
+        <translation>新滴定设置流程</translation>
     </message>
     <message>
         <source>The &quot;Start Setup&quot; button begins the step-by-step setup of a new titration. The titrator guides the user through the electrode setup, the titrant setup and the titration setup in that order; the parameters entered are kept as the current unsaved method and can later be saved as a method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“开始设置”按钮开始新滴定的分步设置。滴定仪依次引导用户完成电极设置、滴定剂设置和滴定设置；输入的参数作为当前未保存的方法保留，之后可保存为方法。</translation>
     </message>
     <message>
         <source>Setup Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电极</translation>
     </message>
     <message>
         <source>The titrator supports four electrode types. A pH electrode allows acid-base titrations on the pH scale, a Redox electrode allows redox titrations in mV, an ISE-Titration electrode allows precipitation and complexometric titrations in mV, and an ISE-MKA electrode allows multiple known addition (MKA) determinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定仪支持四种电极类型。pH 电极用于 pH 标度的酸碱滴定，Redox 电极用于以 mV 计的氧化还原滴定，ISE-Titration 电极用于以 mV 计的沉淀滴定和络合滴定，ISE-MKA 电极用于多次已知添加 (MKA) 测定。</translation>
     </message>
     <message>
         <source>Press a row to edit its parameter, such as the electrode type, the electrode name or the pH resolution. When all parameters are set, press the &quot;Next&quot; button to continue to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可编辑其参数，如电极类型、电极名称或 pH 分辨率。设置好所有参数后，按“下一步”按钮继续设置滴定剂。</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>电极名称</translation>
     </message>
     <message>
         <source>Enter a name for the electrode of up to 14 alphanumeric characters using the keyboard. The name is shown in the method, the logs and the reports. Press the &quot;Save&quot; button to keep the name and return to the electrode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用键盘输入最多 14 个字母或数字的电极名称。该名称显示在方法、日志和报告中。按“保存”按钮保留名称并返回电极设置。</translation>
     </message>
     <message>
         <source>Setup Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定剂</translation>
     </message>
     <message>
         <source>The titrant setup holds the titrant name, its identifier, the way its concentration is entered and the standardization parameters. Press a row to edit its parameter and press the &quot;Next&quot; button to continue to the titration setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂设置包括滴定剂名称、编号、浓度的输入方式和标定参数。按某一行编辑其参数，按“下一步”按钮继续设置滴定。</translation>
     </message>
     <message>
         <source>User Defined Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义滴定剂名称</translation>
     </message>
     <message>
         <source>Enter a name for a titrant that is not in the list of predefined titrants. The name can hold up to 14 alphanumeric characters. Press the &quot;Save&quot; button to keep the name and return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入预定义滴定剂列表中没有的滴定剂名称。名称最多 14 个字母或数字。按“保存”按钮保留名称并返回滴定剂设置。</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂编号</translation>
     </message>
     <message>
         <source>The titrant ID identifies the titrant bottle or lot in use, for example its lot number. Enter up to 14 alphanumeric characters using the keyboard and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂编号用于标识所用的滴定剂瓶或批次，例如批号。使用键盘输入最多 14 个字母或数字，然后按“保存”按钮。</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度输入模式</translation>
     </message>
     <message>
         <source>Select how the titrant concentration is given. &quot;Nominal&quot; uses the concentration printed on the titrant bottle, &quot;Standardize&quot; determines the concentration by titrating a standard before the sample titrations. Press the option to select it and return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择滴定剂浓度的给定方式。“标称”使用滴定剂瓶上标注的浓度，“标定”在样品滴定前通过滴定标准物来确定浓度。按选项即可选中并返回滴定剂设置。</translation>
     </message>
     <message>
         <source>Nominal Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>标称浓度</translation>
     </message>
     <message>
         <source>Enter the nominal concentration of the titrant in mol/L (M), as stated by its supplier, in the open text field using the numeric keypad. Up to 4 decimals are accepted. Press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入供应商标注的滴定剂标称浓度，单位为 mol/L (M)。最多可输入 4 位小数。按“保存”按钮返回滴定剂设置。</translation>
     </message>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>标定反应比</translation>
     </message>
     <message>
         <source>The standardization reaction ratio is the number of moles of standard that react with one mole of titrant. Enter the ratio in the open text field using the numeric keypad and press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>标定反应比是与 1 摩尔滴定剂反应的标准物的摩尔数。使用数字键盘在输入框中输入比值，然后按“保存”按钮返回滴定剂设置。</translation>
     </message>
     <message>
         <source>User Defined Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义标准物名称</translation>
     </message>
     <message>
         <source>Enter a name for a standard that is not in the list of predefined standards. The name can hold up to 14 alphanumeric characters. Press the &quot;Save&quot; button to keep the name and return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入预定义标准物列表中没有的标准物名称。名称最多 14 个字母或数字。按“保存”按钮保留名称并返回滴定剂设置。</translation>
     </message>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物量</translation>
     </message>
     <message>
         <source>Select how the amount of standard is given for each standardization cycle: a fixed weight in g or a fixed volume in mL entered once, or a variable amount that is entered at the start of each cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择每次标定循环中标准物量的给定方式：一次输入的固定质量 (g) 或固定体积 (mL)，或在每次循环开始时输入的可变量。</translation>
     </message>
     <message>
         <source>Standard Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物分子量</translation>
     </message>
     <message>
         <source>Enter the molecular weight of the standard in g/mol in the open text field using the numeric keypad. It is used to convert the weight of the standard into moles. Press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入标准物的分子量，单位为 g/mol。用于将标准物的质量换算为摩尔数。按“保存”按钮返回滴定剂设置。</translation>
     </message>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物纯度</translation>
     </message>
     <message>
         <source>Enter the purity of the standard in percent, as given on its certificate, in the open text field using the numeric keypad. Press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入证书上给出的标准物纯度（百分比）。按“保存”按钮返回滴定剂设置。</translation>
     </message>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂预加液体积</translation>
     </message>
     <message>
         <source>The pre-dose titrant volume is added to the sample at once before the titration starts, to shorten the titration when the endpoint is known to lie further on. Enter the volume in mL using the numeric keypad; 0 means no pre-dose. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂预加液体积在滴定开始前一次性加入样品，用于在已知终点较远时缩短滴定时间。使用数字键盘输入体积 (mL)；0 表示不预加液。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大总体积</translation>
     </message>
     <message>
         <source>The max total titrant volume is the largest volume of titrant in mL that the titrator dispenses in one cycle. When it is reached without an endpoint, the cycle ends. Enter the volume using the numeric keypad and press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大总体积是滴定仪在一次循环中加入的滴定剂最大体积 (mL)。若达到该体积仍未找到终点，循环结束。使用数字键盘输入体积，然后按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>预搅拌时间</translation>
     </message>
     <message>
         <source>The pre-stir duration is the time in whole seconds that the sample is stirred before the first dose of titrant is added. Enter a value from 0 to 10000 using the numeric keypad and press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>预搅拌时间是在加入第一份滴定剂（首次加液）之前搅拌样品的时间，以整秒计。使用数字键盘输入 0 至 10000 之间的值，然后按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定</translation>
     </message>
     <message>
         <source>Press a row to edit a titration parameter. The first row shows the titrant selected in the titrant setup. When all parameters are set, press the &quot;Next&quot; button to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可编辑滴定参数。第一行显示在滴定剂设置中选择的滴定剂。设置好所有参数后，按“下一步”按钮继续。</translation>
     </message>
     <message>
         <source>Titration Technique:</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定技术：</translation>
     </message>
     <message>
         <source>Equivalence Point: the titrator finds the endpoint from the shape of the titration curve, at the point where the electrode response changes fastest per volume of titrant added.</source>
-        <translation type="unfinished"></translation>
+        <translation>等当点：滴定仪根据滴定曲线的形状找到终点，即每单位加入滴定剂体积下电极响应变化最快的点。</translation>
     </message>
     <message>
         <source>Preset Endpoint: the titration stops when the reading reaches a pH or mV value entered by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>预设终点：当读数达到用户输入的 pH 或 mV 值时，滴定停止。</translation>
     </message>
     <message>
         <source>Number of Endpoints:</source>
-        <translation type="unfinished"></translation>
+        <translation>终点数：</translation>
     </message>
     <message>
         <source>The titrator allows user to select up to 2 Equivalence Points and up to 3 Preset Endpoints.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户最多可选择 2 个等当点和 3 个预设终点。</translation>
     </message>
     <message>
         <source>Titration Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定类型：</translation>
     </message>
     <message>
         <source>Direct Titration: the titrant is added to the sample until the analyte has reacted completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>直接滴定：向样品中加入滴定剂，直到被测物完全反应。</translation>
     </message>
     <message>
         <source>Back Titration: a known excess of reagent is added to the sample, and the reagent that is left after the reaction with the analyte is titrated with the titrant.</source>
-        <translation type="unfinished"></translation>
+        <translation>返滴定：向样品中加入已知过量的试剂，与被测物反应后剩余的试剂用滴定剂滴定。</translation>
     </message>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>终点值</translation>
     </message>
     <message>
         <source>Enter the pH or mV value at which each preset endpoint is reached, one value for each endpoint, using the numeric keypad. A pH value lies between 0.00 and 14.00, a mV value between -2000.0 and +2000.0 mV. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘输入达到每个预设终点时的 pH 或 mV 值，每个终点一个值。pH 值介于 0.00 和 14.00 之间，mV 值介于 -2000.0 和 +2000.0 mV 之间。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物浓度</translation>
     </message>
     <message>
         <source>Enter the concentration of the standard solution in mol/L (M) in the open text field using the numeric keypad. Up to 5 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入标准溶液的浓度，单位为 mol/L (M)。最多可输入 5 位小数。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白</translation>
     </message>
     <message>
         <source>Select whether a blank titration is needed. &quot;No&quot; runs no blank, &quot;Fixed&quot; subtracts a blank volume that is entered once, and &quot;Variable&quot; offers the &quot;Run a Blank&quot; button on the Titration Pre-Check screen so that the blank is titrated before the samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择是否需要空白滴定。“否”不进行空白，“固定”扣除一次输入的空白体积，“可变”在滴定预检查屏幕上提供“空白滴定”按钮，以便在样品之前滴定空白。</translation>
     </message>
     <message>
         <source>Result Units</source>
-        <translation type="unfinished"></translation>
+        <translation>结果单位</translation>
     </message>
     <message>
         <source>Select the unit in which the result of each cycle is calculated and shown, such as a concentration, a percentage or a weight per volume. The rows that follow, such as the sample amount, change with the chosen unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择计算和显示每次循环结果的单位，如浓度、百分比或单位体积的质量。后续的行（如样品量）随所选单位而变化。</translation>
     </message>
     <message>
         <source>Result Units(F*Consumption mmol)</source>
-        <translation type="unfinished"></translation>
+        <translation>结果单位(F*消耗量 mmol)</translation>
     </message>
     <message>
         <source>With this unit the result is the titrant consumption in mmol multiplied by the factor F. F is a unitless number; enter it using the numeric keypad and press the &quot;Save&quot; button. An F of 1 gives the consumption in mmol.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此单位时，结果为以 mmol 计的滴定剂消耗量乘以系数 F。F 是无量纲数；使用数字键盘输入，然后按“保存”按钮。F 为 1 时结果即为以 mmol 计的消耗量。</translation>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>样品量</translation>
     </message>
     <message>
         <source>Select how the amount of sample is given for each cycle: a fixed weight or a fixed volume entered once, or a variable amount that is entered at the start of each cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择每次循环中样品量的给定方式：一次输入的固定质量或固定体积，或在每次循环开始时输入的可变量。</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂量</translation>
     </message>
     <message>
         <source>Select how the amount of reagent added in a back titration is given: from its concentration and volume, from its weight, or as a manual calculation in mmol.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择返滴定中加入试剂量的给定方式：根据浓度和体积、根据质量，或以 mmol 手动计算。</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂浓度</translation>
     </message>
     <message>
         <source>Enter the concentration of the reagent in mol/L (M) in the open text field using the numeric keypad. Up to 4 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入试剂的浓度，单位为 mol/L (M)。最多可输入 4 位小数。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂体积</translation>
     </message>
     <message>
         <source>Enter the volume of reagent in mL that is added to each sample in the open text field using the numeric keypad. Up to 5 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入加入每个样品的试剂体积 (mL)。最多可输入 5 位小数。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Reagent Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂分子量</translation>
     </message>
     <message>
         <source>Enter the molecular weight of the reagent in g/mol in the open text field using the numeric keypad. Up to 2 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入试剂的分子量，单位为 g/mol。最多可输入 2 位小数。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂纯度</translation>
     </message>
     <message>
         <source>Enter the purity of the reagent in percent in the open text field using the numeric keypad. Up to 2 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入试剂的纯度（百分比）。最多可输入 2 位小数。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Fixed Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>固定试剂质量</translation>
     </message>
     <message>
         <source>Enter the weight of reagent in g that is added to each sample in the open text field using the numeric keypad. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘在输入框中输入加入每个样品的试剂质量 (g)。按“保存”按钮返回。</translation>
     </message>
     <message>
         <source>Calibrate Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>校准电极</translation>
     </message>
     <message>
         <source>A pH electrode or an ion-selective electrode is calibrated with one to five standards. Place the electrode in each standard in turn and follow the instructions on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH 电极或离子选择电极使用一至五种标准液进行校准。依次将电极放入每种标准液中，并按照屏幕上的说明操作。</translation>
     </message>
     <message>
         <source>A Redox electrode is calibrated at one point: the titrator records a relative mV offset against a standard of known potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redox 电极单点校准：滴定仪记录相对于已知电位标准液的相对 mV 偏移。</translation>
     </message>
     <message>
         <source>The latest calibration of an electrode is used automatically for the measurements and titrations with that electrode, and each calibration is saved to the calibration log.</source>
-        <translation type="unfinished"></translation>
+        <translation>电极的最新校准会自动用于该电极的测量和滴定，每次校准都保存到校准日志中。</translation>
     </message>
     <message>
         <source>Titration Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定预检查</translation>
     </message>
     <message>
         <source>When the blank of the method is variable, the &quot;Run a Blank&quot; button is shown. Press it to titrate the blank before the samples; its result is subtracted from the sample results.</source>
-        <translation type="unfinished"></translation>
+        <translation>当方法的空白为可变时，将显示“空白滴定”按钮。按下它可在样品之前滴定空白；其结果将从样品结果中扣除。</translation>
     </message>
     <message>
         <source>Check that the electrode, the titrant and the sample are in place, then press the &quot;Start Titration&quot; button to start the first cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查电极、滴定剂和样品是否就位，然后按“开始滴定”按钮开始第一次循环。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>The &quot;Diagnostics&quot; button leads to the diagnostic functions of the titrator and to the Factory Reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>“诊断”按钮进入滴定仪的诊断功能和恢复出厂设置。</translation>
     </message>
     <message>
         <source>The &quot;Display&quot; button leads to the display settings: brightness, instrument name, date, time, language and screen calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>“显示”按钮进入显示设置：亮度、仪器名称、日期、时间、语言和屏幕校准。</translation>
     </message>
     <message>
         <source>The &quot;Files and Info&quot; button leads to the firmware version and the update of the titrator from a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“文件和信息”按钮进入固件版本以及从 U 盘更新滴定仪。</translation>
     </message>
     <message>
         <source>The &quot;Notifications&quot; button leads to the settings of the maintenance and calibration reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>“通知”按钮进入维护和校准提醒的设置。</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>The diagnostic functions check the parts of the titrator. The Factory Reset setting is also reached from here: press the &quot;Diagnostics&quot; button of the main Settings menu and then the &quot;Factory Reset&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断功能检查滴定仪的各个部件。恢复出厂设置也从这里进入：按主设置菜单中的“诊断”按钮，然后按“恢复出厂设置”按钮。</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>A factory reset returns the titrator to the state in which it left the factory: all settings, logs and data are deleted. The titrator asks for confirmation before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置将滴定仪恢复到出厂状态：删除所有设置、日志和数据。开始前滴定仪会要求确认。</translation>
     </message>
     <message>
         <source>The option to keep the methods is on by default. Leave it on to keep the saved methods through the reset, or switch it off to delete them as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留方法的选项默认为开启。保持开启可在重置后保留已保存的方法，关闭则会一并删除方法。</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>The display settings hold the brightness of the screen, the instrument name, the date, the time, the language of the user interface and the screen calibration. Press a row to change its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示设置包括屏幕亮度、仪器名称、日期、时间、用户界面语言和屏幕校准。按某一行可更改其设置。</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>显示亮度</translation>
     </message>
     <message>
         <source>Set the brightness of the screen by moving the slider or pressing the arrows. The change is applied at once and kept when the titrator is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>移动滑块或按箭头设置屏幕亮度。更改立即生效，关闭滴定仪后仍会保留。</translation>
     </message>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器名称</translation>
     </message>
     <message>
         <source>Enter a name for the titrator of up to 14 alphanumeric characters using the keyboard. The name is shown at the top of every screen and on the reports. Press the &quot;Save&quot; button to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用键盘输入最多 14 个字母或数字的滴定仪名称。该名称显示在每个屏幕顶部和报告中。按“保存”按钮保留。</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Set the current date by turning the month, day and year wheels, then press the &quot;Save&quot; button. The date is shown at the top of every screen and is saved with every log entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>转动月、日、年滚轮设置当前日期，然后按“保存”按钮。日期显示在每个屏幕顶部，并随每条日志记录保存。</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Set the current time by turning the hour and minute wheels and choose the 12 or 24 hour format, then press the &quot;Save&quot; button. The time is shown at the top of every screen and is saved with every log entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>转动时、分滚轮设置当前时间，选择 12 或 24 小时制，然后按“保存”按钮。时间显示在每个屏幕顶部，并随每条日志记录保存。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Select the language of the user interface from the list. All screens change to the selected language at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中选择用户界面语言。所有屏幕立即切换为所选语言。</translation>
     </message>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>温度输入</translation>
     </message>
     <message>
         <source>Select how the temperature of the sample is obtained: measured by a temperature probe (ATC) or entered manually (MAN). A manual temperature is entered in degrees Celsius using the numeric keypad.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择样品温度的获取方式：由温度探头测量 (ATC) 或手动输入 (MAN)。手动温度使用数字键盘以摄氏度输入。</translation>
     </message>
     <message>
         <source>Screen Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕校准</translation>
     </message>
     <message>
         <source>The screen calibration aligns the touch points with the display. Press the &quot;Calibrate&quot; button and touch the centre of each cross as it appears on the screen until the calibration is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕校准使触摸点与显示对齐。按“校准”按钮，依次触摸屏幕上出现的每个十字中心，直到校准完成。</translation>
     </message>
     <message>
         <source>Files and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>文件和信息</translation>
     </message>
     <message>
         <source>This screen shows the firmware version of the titrator and leads to the firmware update from a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕显示滴定仪的固件版本，并可进入从 U 盘更新固件。</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>固件</translation>
     </message>
     <message>
         <source>Insert a USB flash drive that holds a firmware update and press the &quot;Update&quot; button. Do not switch off the titrator or remove the drive while the update runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入含有固件更新的 U 盘，然后按“更新”按钮。更新期间请勿关闭滴定仪或拔出 U 盘。</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>The notifications remind the user of regular tasks. Press &quot;Maintenance Due&quot; to set the maintenance reminder or &quot;Calibration Due&quot; to set the calibration reminder of each electrode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知用于提醒用户定期任务。按“维护到期”设置维护提醒，或按“校准到期”设置每种电极类型的校准提醒。</translation>
     </message>
     <message>
         <source>Maintenance Due</source>
-        <translation type="unfinished"></translation>
+        <translation>维护到期</translation>
     </message>
     <message>
         <source>Select how often the titrator reminds the user that maintenance is due: every 1, 3, 6 or 12 months, or no alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择滴定仪提醒维护到期的频率：每 1、3、6 或 12 个月，或不提醒。</translation>
     </message>
     <message>
         <source>Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>数据日志</translation>
     </message>
     <message>
         <source>The titrator keeps four logs: the Titration Log, the Titrant Log, the Calibration Log and the Direct Measure Log. Press a log to see its entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定仪保存四种日志：滴定日志、滴定剂日志、校准日志和直接测量日志。按某个日志可查看其记录。</translation>
     </message>
     <message>
         <source>When a log is within 5% of full, a warning is shown. Export or delete old entries to make room; when a log is full, the oldest entry is replaced by the newest.</source>
-        <translation type="unfinished"></translation>
+        <translation>当日志剩余空间不足 5% 时会显示警告。请导出或删除旧记录以腾出空间；日志已满时，最旧的记录将被最新的记录替换。</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志</translation>
     </message>
     <message>
         <source>The calibration log holds up to 50 calibrations of up to five standards each. For each calibration the electrode, the standards, the readings, the slope and offset, the temperature and the date and time are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日志最多保存 50 次校准，每次最多五种标准液。每次校准都会保存电极、标准液、读数、斜率和偏移、温度以及日期和时间。</translation>
     </message>
     <message>
         <source>The newest calibration is shown at the top of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>最新的校准显示在列表顶部。</translation>
     </message>
     <message>
         <source>Each row of the list shows the number of the calibration (1 to 50), the electrode type and the date and time of the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表的每一行显示校准编号（1 至 50）、电极类型以及校准的日期和时间。</translation>
     </message>
     <message>
         <source>Press a row to see the details of that calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可查看该校准的详细信息。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected calibrations to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将所选校准保存到 U 盘。</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the selected calibrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>“打印”按钮打印所选校准。</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected calibrations after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>“删除”按钮在用户确认后删除所选校准。</translation>
     </message>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志</translation>
     </message>
     <message>
         <source>The direct measure log holds up to 100 measurement points. For each point the read mode, the reading with its unit, the temperature, the electrode, the sample identifier and the date and time are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志最多保存 100 个测量点。每个点都会保存读数模式、带单位的读数、温度、电极、样品编号以及日期和时间。</translation>
     </message>
     <message>
         <source>The list shows the saved measurements, the newest at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表显示已保存的测量，最新的在顶部。</translation>
     </message>
     <message>
         <source>Press a row to see the details of that measurement in report form.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可以报告形式查看该测量的详细信息。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected measurements to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将所选测量保存到 U 盘。</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the selected measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>“打印”按钮打印所选测量。</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected measurements after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>“删除”按钮在用户确认后删除所选测量。</translation>
     </message>
     <message>
         <source>Direct Measure Log Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量日志汇总</translation>
     </message>
     <message>
         <source>This screen shows the saved measurement in report form, with its reading, temperature, electrode, sample identifier and date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕以报告形式显示已保存的测量，包括读数、温度、电极、样品编号以及日期和时间。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the summary to a USB flash drive, the &quot;Print&quot; button prints it and the &quot;Back&quot; button returns to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将汇总保存到 U 盘，“打印”按钮打印汇总，“返回”按钮返回列表。</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>方法</translation>
     </message>
     <message>
         <source>This screen lists the saved methods; the titrator holds ten methods at most. The &quot;Create a New Method&quot; button starts the setup of a new method.</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕列出已保存的方法；滴定仪最多保存十个方法。“新建方法”按钮开始设置新方法。</translation>
     </message>
     <message>
         <source>A lock icon marks a method that is protected by a password. The password is asked for before the method can be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁形图标表示受密码保护的方法。编辑该方法前需要输入密码。</translation>
     </message>
     <message>
         <source>Press a method to go to its Titration Pre-Check screen and run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某个方法可进入其滴定预检查屏幕并运行。</translation>
     </message>
     <message>
         <source>Press and hold a method to see a quick view of its main parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>长按某个方法可快速查看其主要参数。</translation>
     </message>
     <message>
         <source>The &quot;Edit&quot; icon opens the Edit Method menu of that method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“编辑”图标打开该方法的编辑方法菜单。</translation>
     </message>
     <message>
         <source>To create a method, press the &quot;Create a New Method&quot; button, enter its name and, if wanted, a password, and set up the electrode, the titrant and the titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>要创建方法，请按“新建方法”按钮，输入名称（如需要，再输入密码），然后设置电极、滴定剂和滴定。</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints all saved methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>“打印”按钮打印所有已保存的方法。</translation>
     </message>
     <message>
         <source>When a USB flash drive that holds methods is inserted, the titrator offers them for import on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入含有方法的 U 盘后，滴定仪会在主页屏幕上提示导入这些方法。</translation>
     </message>
     <message>
         <source>The &quot;Import&quot; button copies methods from a USB flash drive into the titrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导入”按钮将方法从 U 盘复制到滴定仪。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button copies the saved methods to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将已保存的方法复制到 U 盘。</translation>
     </message>
     <message>
         <source>Edit Method</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑方法</translation>
     </message>
     <message>
         <source>The edit menu lists the parts of the method that can be changed. Press a button to edit that part.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑菜单列出方法中可更改的部分。按某个按钮可编辑该部分。</translation>
     </message>
     <message>
         <source>The &quot;Edit Electrode&quot; button opens the electrode setup of the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“编辑电极”按钮打开该方法的电极设置。</translation>
     </message>
     <message>
         <source>The &quot;Edit Titrant&quot; button opens the titrant setup of the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“编辑滴定剂”按钮打开该方法的滴定剂设置。</translation>
     </message>
     <message>
         <source>The &quot;Edit Titration&quot; button opens the titration setup of the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“编辑滴定”按钮打开该方法的滴定设置。</translation>
     </message>
     <message>
         <source>After the &quot;Save&quot; button is pressed, the titrator confirms that the changes have been saved to the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“保存”按钮后，滴定仪确认更改已保存到方法中。</translation>
     </message>
     <message>
         <source>The &quot;Done Editing&quot; button closes the edit menu and returns to the method list.</source>
-        <translation type="unfinished"></translation>
+        <translation>“完成编辑”按钮关闭编辑菜单并返回方法列表。</translation>
     </message>
     <message>
         <source>The &quot;Copy Method&quot; button saves a copy of the method under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>“复制方法”按钮以新名称保存该方法的副本。</translation>
     </message>
     <message>
         <source>The &quot;Delete Method&quot; button deletes the method after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>“删除方法”按钮在用户确认后删除该方法。</translation>
     </message>
     <message>
         <source>Burette</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管</translation>
     </message>
     <message>
         <source>The burette screen holds the setup and the maintenance of the burette.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管屏幕包括滴定管的设置和维护。</translation>
     </message>
     <message>
         <source>Select the size of the installed burette: 10, 20 or 50 mL.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择已安装滴定管的规格：10、20 或 50 mL。</translation>
     </message>
     <message>
         <source>Enter the date on which the burette was installed, so that the titrator can remind the user of its maintenance.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入滴定管的安装日期，以便滴定仪提醒用户进行维护。</translation>
     </message>
     <message>
         <source>A rinse cycle fills and empties the burette. Select the number of rinse cycles from 1 to 10 and press the &quot;Rinse&quot; button; the &quot;Stop&quot; button ends the rinse.</source>
-        <translation type="unfinished"></translation>
+        <translation>冲洗循环会注满并排空滴定管。选择 1 至 10 次冲洗，然后按“冲洗”按钮；“停止”按钮结束冲洗。</translation>
     </message>
     <message>
         <source>The dispense volume selects whether the &quot;Dispense&quot; button dispenses continuously or a preset volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>加液体积用于选择“加液”按钮是连续加液还是加入预设体积。</translation>
     </message>
     <message>
         <source>With continuous dispensing, titrant is dispensed for as long as the &quot;Dispense&quot; button is held.</source>
-        <translation type="unfinished"></translation>
+        <translation>连续加液时，只要按住“加液”按钮，就会持续加入滴定剂。</translation>
     </message>
     <message>
         <source>With a preset value, each press of the &quot;Dispense&quot; button dispenses that fixed volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用预设值时，每按一次“加液”按钮就加入该固定体积。</translation>
     </message>
     <message>
         <source>Burette Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定管安装日期</translation>
     </message>
     <message>
         <source>Set the date on which the burette was installed by turning the month, day and year wheels, then press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>转动月、日、年滚轮设置滴定管的安装日期，然后按“保存”按钮。</translation>
     </message>
     <message>
         <source>Dispense Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>加液体积</translation>
     </message>
     <message>
         <source>Select how the &quot;Dispense&quot; button dispenses titrant: Continuous or Preset Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择“加液”按钮加入滴定剂的方式：连续或预设值。</translation>
     </message>
     <message>
         <source>Continuous: titrant is dispensed for as long as the &quot;Dispense&quot; button is held.</source>
-        <translation type="unfinished"></translation>
+        <translation>连续：只要按住“加液”按钮，就会持续加入滴定剂。</translation>
     </message>
     <message>
         <source>Preset Value: enter the volume in mL using the numeric keypad; each press of the &quot;Dispense&quot; button dispenses that volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>预设值：使用数字键盘输入体积 (mL)；每按一次“加液”按钮就加入该体积。</translation>
     </message>
     <message>
         <source>Measure ReadMode</source>
-        <translation type="unfinished"></translation>
+        <translation>测量读数模式</translation>
     </message>
     <message>
         <source>This screen shows the live measurement of the electrode with its unit and the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕显示电极的实时测量值及其单位和温度。</translation>
     </message>
     <message>
         <source>The &quot;Electrode&quot; button opens the electrode setup of the direct measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>“电极”按钮打开直接测量的电极设置。</translation>
     </message>
     <message>
         <source>The &quot;Cal&quot; button starts a calibration of the electrode.</source>
-        <translation type="unfinished"></translation>
+        <translation>“校准”按钮开始电极校准。</translation>
     </message>
     <message>
         <source>The &quot;Save&quot; button saves the current reading into the direct measure log.</source>
-        <translation type="unfinished"></translation>
+        <translation>“保存”按钮将当前读数保存到直接测量日志中。</translation>
     </message>
     <message>
         <source>Press the &quot;Stir&quot; button to switch the stirrer on or off; press and hold it to set the stir speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“搅拌”按钮可开关搅拌器；长按可设置搅拌速度。</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Select the read mode of the direct measurement: pH, Redox or ISE.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择直接测量的读数模式：pH、Redox 或 ISE。</translation>
     </message>
     <message>
         <source>Enter a name for the electrode of up to 14 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入最多 14 个字符的电极名称。</translation>
     </message>
     <message>
         <source>For pH select the resolution 0.1, 0.01 or 0.001 and the buffer group used for calibration: USA (1.68, 4.01, 7.00, 10.01, 12.46) or DIN (1.68, 4.01, 6.86, 9.18).</source>
-        <translation type="unfinished"></translation>
+        <translation>对于 pH，选择分辨率 0.1、0.01 或 0.001 以及校准用的缓冲液组：USA (1.68, 4.01, 7.00, 10.01, 12.46) 或 DIN (1.68, 4.01, 6.86, 9.18)。</translation>
     </message>
     <message>
         <source>For ISE select the ion-selective electrode type: one of the electrodes offered by Pyxen Scientific or one of the generic types X-, X+, X-2 and X+2; then select the significant digits and the unit of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>对于 ISE，选择离子选择电极类型：Pyxen Scientific 提供的电极之一，或通用类型 X-、X+、X-2 和 X+2 之一；然后选择有效数字和结果单位。</translation>
     </message>
     <message>
         <source>Select the stir speed: Very Slow, Slow, Medium (the default), Fast, Very Fast or No Stirring.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择搅拌速度：非常慢、慢、中等（默认）、快、非常快或不搅拌。</translation>
     </message>
     <message>
         <source>Select whether each saved measurement gets a sample identifier, entered manually or incremented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择每个保存的测量是否带样品编号，以及是手动输入还是自动递增。</translation>
     </message>
     <message>
         <source>Sample ID-Auto-Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号 - 自动递增</translation>
     </message>
     <message>
         <source>Enter a prefix of up to 10 alphanumeric characters using the keyboard. The titrator adds a sequence number to it, starting at &quot;_001&quot;, so the samples are named for example &quot;Sample_001&quot;, &quot;Sample_002&quot; and so on. Press the &quot;Save&quot; button to keep the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用键盘输入最多 10 个字母或数字的前缀。滴定仪在其后添加从“_001”开始的序号，因此样品名称例如为“Sample_001”、“Sample_002”等。按“保存”按钮保留前缀。</translation>
     </message>
     <message>
         <source>Sample ID-Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号 - 手动</translation>
     </message>
     <message>
         <source>Enter the identifier of the sample using the keyboard. The identifier is saved with the result. Press the &quot;Save&quot; button to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用键盘输入样品的标识。该标识随结果一起保存。按“保存”按钮保留。</translation>
     </message>
     <message>
         <source>Create Method</source>
-        <translation type="unfinished"></translation>
+        <translation>创建方法</translation>
     </message>
     <message>
         <source>Enter a name for the method of 1 to 14 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 1 至 14 个字符的方法名称。</translation>
     </message>
     <message>
         <source>If wanted, enter a password of 1 to 14 characters. A method with a password can only be edited after the password has been entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>如需要，输入 1 至 14 个字符的密码。设有密码的方法只有在输入密码后才能编辑。</translation>
     </message>
     <message>
         <source>The &quot;Cancel&quot; button leaves the screen without creating the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“取消”按钮不创建方法并离开此屏幕。</translation>
     </message>
     <message>
         <source>The &quot;Save&quot; button keeps the name and the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>“保存”按钮保留名称和密码。</translation>
     </message>
     <message>
         <source>The setup of the electrode, the titrant and the titration of the method follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>随后进行该方法的电极、滴定剂和滴定设置。</translation>
     </message>
     <message>
         <source>Press the &quot;Next&quot; button to move on to the next part of the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“下一步”按钮进入设置的下一部分。</translation>
     </message>
     <message>
         <source>At the end of the setup press the &quot;Save Method&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置结束时按“保存方法”按钮。</translation>
     </message>
     <message>
         <source>The titrator confirms that the method has been saved; it is then listed in the Methods section.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定仪确认方法已保存；随后该方法列在方法部分中。</translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE 类型</translation>
     </message>
     <message>
         <source>Select the ion-selective electrode in use from the electrodes offered by Pyxen Scientific; the titrator then knows the ion it measures and its charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Pyxen Scientific 提供的电极中选择所用的离子选择电极；滴定仪即可知道其测量的离子及其电荷。</translation>
     </message>
     <message>
         <source>For another electrode select a generic type: X- for an ion of charge -1 or X+ for an ion of charge +1.</source>
-        <translation type="unfinished"></translation>
+        <translation>对于其他电极，请选择通用类型：X- 表示电荷为 -1 的离子，X+ 表示电荷为 +1 的离子。</translation>
     </message>
     <message>
         <source>Direct Measure Units</source>
-        <translation type="unfinished"></translation>
+        <translation>直接测量单位</translation>
     </message>
     <message>
         <source>Select the unit in which the concentration of an ion-selective measurement is shown, such as M, mM, mg/L or ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择离子选择测量的浓度显示单位，如 M、mM、mg/L 或 ppm。</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂名称</translation>
     </message>
     <message>
         <source>Select the titrant from the list of predefined titrants, or select &quot;User Defined&quot; to enter a name of up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>从预定义滴定剂列表中选择滴定剂，或选择“自定义”输入最多 14 个字母或数字的名称。</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物名称</translation>
     </message>
     <message>
         <source>Select the standard used to standardize the titrant from the list of predefined standards, or select &quot;User Defined&quot; to enter a name of up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>从预定义标准物列表中选择用于标定滴定剂的标准物，或选择“自定义”输入最多 14 个字母或数字的名称。</translation>
     </message>
     <message>
         <source>Stir Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>搅拌速度</translation>
     </message>
     <message>
         <source>Stir speed is set to optimize the titration based on the sample and the electrode. The ideal stir speed allows the most efficient mixing of the sample solution while avoids generating big vortex or a large amount of bubbles or causing splashes that may interfere electrode performance and affect sample integrity. A medium speed should work for most samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>搅拌速度应根据样品和电极进行设置，以优化滴定。理想的搅拌速度可使样品溶液最有效地混合，同时避免产生大的漩涡、大量气泡或飞溅，以免干扰电极性能和影响样品完整性。中等速度适用于大多数样品。</translation>
     </message>
     <message>
         <source>Calibrate pH(Calibration Solution Standard Value Save screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH（校准溶液标准值保存屏幕）</translation>
     </message>
     <message>
         <source>Enter the pH value of the calibration standard at its temperature using the numeric keypad, a value between 0.00 and 14.00, and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用数字键盘输入校准标准液在其温度下的 pH 值（0.00 至 14.00），然后按“保存”按钮。</translation>
     </message>
     <message>
         <source>Calibrate pH(Calibration Point Successful screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH（校准点成功屏幕）</translation>
     </message>
     <message>
         <source>The calibration point has been recorded. Press the &quot;Next&quot; button to calibrate with the next buffer or the &quot;Done&quot; button to finish the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准点已记录。按“下一步”按钮用下一种缓冲液校准，或按“完成”按钮结束校准。</translation>
     </message>
     <message>
         <source>Calibrate pH(Calibration Result screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH（校准结果屏幕）</translation>
     </message>
     <message>
         <source>This screen shows the result of the calibration: the slope and the offset of the electrode. Press the &quot;Accept&quot; button to use the calibration; it is saved to the calibration log.</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕显示校准结果：电极的斜率和偏移。按“接受”按钮使用该校准；校准将保存到校准日志中。</translation>
     </message>
     <message>
         <source>Calibration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>校准汇总</translation>
     </message>
     <message>
         <source>The calibration summary shows the electrode, the standards used with their readings and the slope and offset of the calibration. Press the &quot;Print&quot; button to print it or the &quot;Back&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准汇总显示电极、所用标准液及其读数，以及校准的斜率和偏移。按“打印”按钮打印，或按“返回”按钮返回。</translation>
     </message>
     <message>
         <source>Calibrate pH(Override screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH（强制接受屏幕）</translation>
     </message>
     <message>
         <source>During a pH calibration, the titrator indicates when the pH electrode has stabilized. An option is given to override the stability criteria set in the titrator. By pressing the &quot;Override&quot; button, the user accepts the current state of the electrode performance before reaching the stability criteria and proceed to edit or accept the pH buffer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH 校准期间，滴定仪会指示 pH 电极何时已稳定。可选择跳过滴定仪中设置的稳定性标准：按“强制接受”按钮，用户即在达到稳定性标准之前接受电极的当前状态，并继续编辑或接受 pH 缓冲液值。</translation>
     </message>
     <message>
         <source>Calibrate pH(Edit and Accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 pH（编辑和接受）</translation>
     </message>
     <message>
         <source>Standardize Titrant Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂预检查</translation>
     </message>
     <message>
         <source>Check that the electrode, the titrant and the standard are in place, then press the &quot;Start&quot; button to start the first standardization cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查电极、滴定剂和标准物是否就位，然后按“开始”按钮开始第一次标定循环。</translation>
     </message>
     <message>
         <source>Cycle screen</source>
-        <translation type="unfinished"></translation>
+        <translation>循环屏幕</translation>
     </message>
     <message>
         <source>The top of the screen shows the method name and the status of the cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕顶部显示方法名称和循环状态。</translation>
     </message>
     <message>
         <source>The plot shows the titration curve as it is recorded, with the current pH or mV and the volume of titrant dispensed.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线图实时显示记录的滴定曲线，以及当前 pH 或 mV 和已加入的滴定剂体积。</translation>
     </message>
     <message>
         <source>The results of the completed cycles are listed on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成循环的结果列在右侧。</translation>
     </message>
     <message>
         <source>The &quot;Stop Cycle&quot; button stops the cycle in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>“停止循环”按钮停止正在进行的循环。</translation>
     </message>
     <message>
         <source>Press the &quot;Stirrer&quot; button to switch the stirrer on or off; press and hold it to set the stir rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“搅拌器”按钮可开关搅拌器；长按可设置搅拌速度。</translation>
     </message>
     <message>
         <source>When a cycle is complete, press the &quot;Run Cycle&quot; or &quot;Run Next Cycle&quot; button to start the next cycle, or the &quot;Complete&quot; button to go to the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>循环完成后，按“运行循环”或“运行下一循环”按钮开始下一次循环，或按“完成”按钮进入汇总。</translation>
     </message>
     <message>
         <source>Standardization Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>标定汇总</translation>
     </message>
     <message>
         <source>The results table lists for each cycle the cycle number, the sample identifier, the result, the endpoint volumes and the initial pH.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果表列出每次循环的循环号、样品编号、结果、终点体积和初始 pH。</translation>
     </message>
     <message>
         <source>The average and the RSD of the included cycles are shown at the end of the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>所计入循环的平均值和 RSD 显示在表格末尾。</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>“打印”按钮打印汇总。</translation>
     </message>
     <message>
         <source>The &quot;Next&quot; button accepts the standardization and uses its result as the titrant concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>“下一步”按钮接受标定，并将其结果用作滴定剂浓度。</translation>
     </message>
     <message>
         <source>The &quot;Back&quot; button returns to repeat the standardization.</source>
-        <translation type="unfinished"></translation>
+        <translation>“返回”按钮返回以重复标定。</translation>
     </message>
     <message>
         <source>Titration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定汇总</translation>
     </message>
     <message>
         <source>The results of the titration are saved automatically to the titration log.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定结果会自动保存到滴定日志中。</translation>
     </message>
     <message>
         <source>The results table lists for each cycle the cycle number, the sample identifier, the result and the endpoint volumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果表列出每次循环的循环号、样品编号、结果和终点体积。</translation>
     </message>
     <message>
         <source>The average and the RSD of the included cycles are shown below the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>所计入循环的平均值和 RSD 显示在表格下方。</translation>
     </message>
     <message>
         <source>Drag the table or use the scroll bar to see all cycles.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动表格或使用滚动条查看所有循环。</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the titration summary with its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>“打印”按钮打印含结果的滴定汇总。</translation>
     </message>
     <message>
         <source>The &quot;Repeat&quot; button runs the titration again with the same method.</source>
-        <translation type="unfinished"></translation>
+        <translation>“重复”按钮使用同一方法再次运行滴定。</translation>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定日志</translation>
     </message>
     <message>
         <source>The titration log holds up to 100 titrations of up to five cycles each, with the raw data of every cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定日志最多保存 100 次滴定，每次最多五个循环，并包含每个循环的原始数据。</translation>
     </message>
     <message>
         <source>The list shows the saved titrations, the newest at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表显示已保存的滴定，最新的在顶部。</translation>
     </message>
     <message>
         <source>Each row of the list shows the number of the titration, the method name and the date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表的每一行显示滴定编号、方法名称以及日期和时间。</translation>
     </message>
     <message>
         <source>Press a row to see the details of that titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可查看该滴定的详细信息。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected titrations to a USB flash drive and the &quot;Print&quot; button prints them.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将所选滴定保存到 U 盘，“打印”按钮打印所选滴定。</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected titrations after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>“删除”按钮在用户确认后删除所选滴定。</translation>
     </message>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂日志</translation>
     </message>
     <message>
         <source>The titrant log holds up to 100 standardizations of up to five cycles each.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂日志最多保存 100 次标定，每次最多五个循环。</translation>
     </message>
     <message>
         <source>The raw data of every cycle are saved with the standardization.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个循环的原始数据随标定一起保存。</translation>
     </message>
     <message>
         <source>The list shows the saved standardizations, the newest at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表显示已保存的标定，最新的在顶部。</translation>
     </message>
     <message>
         <source>Each row of the list shows the number of the standardization, the titrant name and the date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表的每一行显示标定编号、滴定剂名称以及日期和时间。</translation>
     </message>
     <message>
         <source>Press a row to see the details of that standardization.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可查看该标定的详细信息。</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected standardizations to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“导出”按钮将所选标定保存到 U 盘。</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the selected standardizations.</source>
-        <translation type="unfinished"></translation>
+        <translation>“打印”按钮打印所选标定。</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected standardizations after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>“删除”按钮在用户确认后删除所选标定。</translation>
     </message>
     <message>
         <source>Calibrate ISE</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 ISE</translation>
     </message>
     <message>
         <source>This screen shows the concentration of the standard, the mV reading, the temperature with its source, MAN for a manual value or ATC for a temperature probe, and the status, Stabilizing or Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕显示标准物浓度、mV 读数、温度及其来源（MAN 表示手动值，ATC 表示温度探头）以及状态（稳定中或就绪）。</translation>
     </message>
     <message>
         <source>Press the &quot;Override&quot; button to accept the reading before the electrode has reached the stability criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“强制接受”按钮可在电极达到稳定性标准之前接受读数。</translation>
     </message>
     <message>
         <source>Calibrate Redox</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 Redox</translation>
     </message>
     <message>
         <source>Place the Redox electrode in the standard and enter its known potential in mV, a value between -2000.0 and +2000.0 mV. The titrator records the difference to the reading as a relative mV offset. Press the &quot;Save&quot; button to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Redox 电极放入标准液中，输入其已知电位 (mV)，范围为 -2000.0 至 +2000.0 mV。滴定仪将与读数的差值记录为相对 mV 偏移。按“保存”按钮完成。</translation>
     </message>
     <message>
         <source>The DE is the desired electrode response change in mV by each dose. Enter a value in the open text field using the numeric keypad. Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>DE 是每次加液期望的电极响应变化 (mV)。使用数字键盘在输入框中输入值。按“保存”按钮返回自定义屏幕。 </translation>
     </message>
     <message>
         <source>The DVmin is the smallest volume of titrant in mL that is added in one dose.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>DVmin 是每次加液加入的滴定剂最小体积 (mL)。  使用数字键盘在输入框中输入值。  按“保存”按钮返回自定义屏幕。 </translation>
     </message>
     <message>
         <source>The DVmax is the largest volume of titrant in mL that is added in one dose.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>DVmax 是每次加液加入的滴定剂最大体积 (mL)。  使用数字键盘在输入框中输入值。  按“保存”按钮返回自定义屏幕。 </translation>
     </message>
     <message>
         <source>Stability Criteria dE/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>稳定性标准 dE/dt</translation>
     </message>
     <message>
         <source>The dE/dt is the drift of the electrode in mV per minute below which a reading is taken as stable.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>dE/dt 是电极的漂移 (mV/分钟)，低于该值时读数视为稳定。  使用数字键盘在输入框中输入值。  按“保存”按钮返回自定义屏幕。 </translation>
     </message>
     <message>
         <source>Minimum Response Time tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>最短响应时间 tmin</translation>
     </message>
     <message>
         <source>The tmin is the shortest time in seconds that the titrator waits after a dose before the reading is taken.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>tmin 是每次加液后滴定仪读取读数前等待的最短时间（秒）。  使用数字键盘在输入框中输入值。  按“保存”按钮返回自定义屏幕。 </translation>
     </message>
     <message>
         <source>Maximum Response Time tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>最长响应时间 tmax</translation>
     </message>
     <message>
         <source>The tmax is the longest time in seconds that the titrator waits after a dose for a stable reading.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>tmax 是每次加液后滴定仪等待稳定读数的最长时间（秒）。  使用数字键盘在输入框中输入值。  按“保存”按钮返回自定义屏幕。 </translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>The threshold is the minimum absolute dE/dV in mV/mL that a peak of the titration curve must reach to be detected as an equivalence point. Enter a value using the numeric keypad and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值是滴定曲线峰值被识别为等当点所必须达到的最小绝对 dE/dV (mV/mL)。使用数字键盘输入值，然后按“保存”按钮。</translation>
     </message>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>反应比</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂反应比</translation>
     </message>
     <message>
         <source>The reagent reaction ratio is the number of moles of analyte that react with one mole of the reagent added in a back titration. Enter the ratio using the numeric keypad and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂反应比是与返滴定中加入的 1 摩尔试剂反应的被测物的摩尔数。使用数字键盘输入比值，然后按“保存”按钮。</translation>
     </message>
     <message>
         <source>Calibration Due</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期</translation>
     </message>
     <message>
         <source>Enter for each electrode type the interval in hours after which the titrator reminds the user that a calibration is due. A value of 0 switches the reminder off.</source>
-        <translation type="unfinished"></translation>
+        <translation>为每种电极类型输入以小时计的间隔，到期后滴定仪提醒用户需要校准。值为 0 时关闭提醒。</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂反应比</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂浓度</translation>
     </message>
     <message>
         <source>Enter the concentration of the known-addition titrant and select its unit: M, mM or mg/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入已知添加滴定剂的浓度并选择其单位：M、mM 或 mg/L。</translation>
     </message>
     <message>
         <source>For a concentration in mg/L the molecular weight of the titrant in g/mol is needed as well; enter it in the row that is shown for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度单位为 mg/L 时，还需要滴定剂的分子量 (g/mol)；请在为此显示的行中输入。</translation>
     </message>
     <message>
         <source>MKA-Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA - 设置滴定</translation>
     </message>
     <message>
         <source>Press a row to edit a parameter of the multiple known addition (MKA). When all parameters are set, press the &quot;Next&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>按某一行可编辑多次已知添加 (MKA) 的参数。设置好所有参数后，按“下一步”按钮。</translation>
     </message>
     <message>
         <source>The first row shows the titrant used as the known addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一行显示用作已知添加的滴定剂。</translation>
     </message>
     <message>
         <source>The total solution volume is the volume of sample plus any ionic strength adjuster (ISA) in mL.</source>
-        <translation type="unfinished"></translation>
+        <translation>溶液总体积是样品加上所加离子强度调节剂 (ISA) 的体积 (mL)。</translation>
     </message>
     <message>
         <source>For example, a sample of 50.00 mL to which 2.00 mL of ISA is added gives a total solution volume of 52.00 mL.</source>
-        <translation type="unfinished"></translation>
+        <translation>例如，50.00 mL 样品中加入 2.00 mL ISA，溶液总体积为 52.00 mL。</translation>
     </message>
     <message>
         <source>Blank Conc. Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白浓度</translation>
     </message>
     <message>
         <source>Select whether the concentration of the blank is needed.  &quot;Yes&quot; subtracts the blank concentration from the result.  &quot;No&quot; uses the result as measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择是否需要空白浓度。  “是”从结果中扣除空白浓度。  “否”按测得值使用结果。</translation>
     </message>
 </context>
 <context>
     <name>TipsHome</name>
     <message>
         <source>This is the sidebar. All the other elements of the UI are accessed from here</source>
-        <translation type="unfinished"></translation>
+        <translation>这是侧边栏。从这里可以访问界面的所有其他元素</translation>
     </message>
     <message>
         <source>The instrument name is indicated here</source>
-        <translation type="unfinished"></translation>
+        <translation>此处显示仪器名称</translation>
     </message>
     <message>
         <source>The current Time and Date name is indicated here</source>
-        <translation type="unfinished"></translation>
+        <translation>此处显示当前时间和日期</translation>
     </message>
     <message>
         <source>This label indicates the name of the current content</source>
-        <translation type="unfinished"></translation>
+        <translation>此标签显示当前内容的名称</translation>
     </message>
     <message>
         <source>The main content of the application is rendered in this area</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序的主要内容显示在此区域</translation>
     </message>
     <message>
         <source>It contains elements such as menus, instrument reading display, graphs, summary tables and more</source>
-        <translation type="unfinished"></translation>
+        <translation>它包含菜单、仪器读数显示、图表、汇总表等元素</translation>
     </message>
     <message>
         <source>This is where the user will interact with the application most of the time</source>
-        <translation type="unfinished"></translation>
+        <translation>用户大部分时间在此处与应用程序交互</translation>
     </message>
 </context>
 <context>
     <name>TitrantConcentration</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂浓度</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 10,000 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.00001 - 10,000 之间的值，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantLog</name>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂日志</translation>
     </message>
 </context>
 <context>
     <name>TitrantMolecularWeight</name>
     <message>
         <source>Titrant Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂分子量</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.01 - 100,000 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetupMKA</name>
     <message>
         <source>Setup Titrant | 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定剂 | 2/3</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已按新设置保存。</translation>
     </message>
     <message>
         <source>Next: Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：设置滴定</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_01</name>
     <message>
         <source>User Defined Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义滴定剂名称</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂名称</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Titrant Name is mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂名称为必填项</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_02</name>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂编号</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_04</name>
     <message>
         <source>Nominal Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>标称浓度</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.0001 - 100.0 之间的值，最多 4 位小数。</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.1 - 100000.0 之间的值，最多 4 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_08</name>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>终点值</translation>
     </message>
     <message>
         <source>Enter a pH value between 0.00 - 14.00</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 0.00 - 14.00 之间的 pH 值</translation>
     </message>
     <message>
         <source>Enter a mV value between - 2000.0 - +2000.0 mV.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 - 2000.0 - +2000.0 mV 之间的 mV 值。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_10</name>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>标定反应比</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
  0.0001 - 100.0 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+ 0.0001 - 100.0，最多 4 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_11</name>
     <message>
         <source>User Defined Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义标准物名称</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric 
 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母
+或数字。</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物名称</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_12</name>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物量</translation>
     </message>
     <message>
         <source>Fixed Standard Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>固定标准物体积</translation>
     </message>
     <message>
         <source>Fixed Standard Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>固定标准物质量</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+0.00001 - 1000.0，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_13</name>
     <message>
         <source>Standard Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物分子量</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.01 - 100,000 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_14</name>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物纯度</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.01 - 100.00 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.01 - 100.00 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_15</name>
     <message>
         <source>Standard Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>标准物浓度</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.0001 - 100.0 之间的值，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.1 - 100000.0 之间的值，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_16</name>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂预加液体积</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - burette size with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0 至滴定管规格之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_17</name>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大总体积</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 100 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0 - 100 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_19</name>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>预搅拌时间</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 10,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0 - 10,000 之间的值。</translation>
     </message>
 </context>
 <context>
     <name>TitrantStandardization_01</name>
     <message>
         <source>Cycle No. 1 | RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>循环号 1 | 运行中</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>非常慢</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>非常快</translation>
     </message>
     <message>
         <source>Stop Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>停止循环</translation>
     </message>
     <message>
         <source>Cycle No. </source>
-        <translation type="unfinished"></translation>
+        <translation>循环号 </translation>
     </message>
     <message>
         <source> | RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation> | 运行中</translation>
     </message>
     <message>
         <source> | COMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation> | 已完成</translation>
     </message>
     <message>
         <source>1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>1号循环</translation>
     </message>
     <message>
         <source>2nd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2号循环</translation>
     </message>
     <message>
         <source>3rd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>3号循环</translation>
     </message>
     <message>
         <source>th Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>号循环</translation>
     </message>
     <message>
         <source>Run </source>
-        <translation type="unfinished"></translation>
+        <translation>运行 </translation>
     </message>
     <message>
         <source>Run 1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>运行1号循环</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>  -- pH</source>
-        <translation type="unfinished"></translation>
+        <translation>  -- pH</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>体积</translation>
     </message>
 </context>
 <context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>Titration01</name>
     <message>
         <source>Start a New Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始新滴定</translation>
     </message>
     <message>
         <source>Run Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>运行滴定</translation>
     </message>
     <message>
         <source>Repeat Last Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>重复上次滴定</translation>
     </message>
     <message>
         <source>Use a Saved Method</source>
-        <translation type="unfinished"></translation>
+        <translation>使用已存方法</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>电极</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂</translation>
     </message>
     <message>
         <source>Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定</translation>
     </message>
     <message>
         <source>Last Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>上次滴定</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>已校准</translation>
     </message>
     <message>
         <source>Standardized</source>
-        <translation type="unfinished"></translation>
+        <translation>已标定</translation>
     </message>
 </context>
 <context>
     <name>Titration03</name>
     <message>
         <source>New Titration Setup Process</source>
-        <translation type="unfinished"></translation>
+        <translation>新滴定设置流程</translation>
     </message>
     <message>
         <source>There are 3 steps to setting up a titration</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定共有 3 个步骤</translation>
     </message>
     <message>
         <source>Setup Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电极</translation>
     </message>
     <message>
         <source>Setup Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定剂</translation>
     </message>
     <message>
         <source>Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>开始设置</translation>
     </message>
 </context>
 <context>
     <name>Titration05</name>
     <message>
         <source>Setup Titrant | 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定剂 | 2/3</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已按新设置保存。</translation>
     </message>
     <message>
         <source>Next: Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：设置滴定</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂</translation>
     </message>
 </context>
 <context>
     <name>Titration07</name>
     <message>
         <source>Save Method</source>
-        <translation type="unfinished"></translation>
+        <translation>保存方法</translation>
     </message>
     <message>
         <source>Would you like to save this as a method?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否将其保存为方法？</translation>
     </message>
     <message>
         <source>Saving as a method will still allow you to run the titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为方法后仍可运行滴定。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes, Save Method</source>
-        <translation type="unfinished"></translation>
+        <translation>是，保存方法</translation>
     </message>
 </context>
 <context>
     <name>Titration08</name>
     <message>
         <source>Save Method</source>
-        <translation type="unfinished"></translation>
+        <translation>保存方法</translation>
     </message>
     <message>
         <source>Method Name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>方法名称不能为空</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Invalid Password. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Method Name is already taken</source>
-        <translation type="unfinished"></translation>
+        <translation>方法名称已被使用</translation>
     </message>
     <message>
         <source>Method Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已保存</translation>
     </message>
     <message>
         <source>Your method has
 been saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已
+保存为</translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation type="unfinished"></translation>
+        <translation>方法名称</translation>
     </message>
     <message>
         <source>Password (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>密码（可选）</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -5804,832 +5825,846 @@ been saved as</source>
     <message>
         <source>Your method has
 been saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已
+保存为</translation>
     </message>
 </context>
 <context>
     <name>Titration10</name>
     <message>
         <source>Calibrate Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>校准传感器</translation>
     </message>
     <message>
         <source>Would you like to calibrate
 the sensor?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否校准
+传感器？</translation>
     </message>
     <message>
         <source>Calibrating the sensor is strongly encouraged to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>强烈建议校准传感器以获得准确读数。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>Titration11</name>
     <message>
         <source>Calibrate Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>校准传感器</translation>
     </message>
     <message>
         <source>Place the electrode in the first buffer solution and press the calibrate icon below.</source>
-        <translation type="unfinished"></translation>
+        <translation>将电极放入第一种缓冲溶液中，然后按下方的校准图标。</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
 </context>
 <context>
     <name>Titration12</name>
     <message>
         <source>The sensor has been successfully calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器校准成功。</translation>
     </message>
     <message>
         <source>Would you like to standardize the titrant?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否标定滴定剂？</translation>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encourage to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>强烈建议标定滴定剂以获得准确读数。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>Titration13</name>
     <message>
         <source>Standardize the Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂</translation>
     </message>
     <message>
         <source>Would you like to
 standardize the titrant?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否标定
+滴定剂？</translation>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>强烈建议标定滴定剂以获得准确读数。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>Titration14</name>
     <message>
         <source>Standardize Titrant | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>标定滴定剂 | 预检查</translation>
     </message>
     <message>
         <source>Make sure the electrode is in the sample solution before pressing the standardize titrant button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的标定滴定剂按钮前，请确认电极已浸入样品溶液中。</translation>
     </message>
     <message>
         <source>Standardize</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
 </context>
 <context>
     <name>Titration15</name>
     <message>
         <source>Titrant Standardized</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂已标定</translation>
     </message>
     <message>
         <source>The titrant has been successfully standardized.</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂标定成功。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
     <name>Titration16</name>
     <message>
         <source>pH Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>pH 滴定 | 预检查</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的开始滴定按钮前，
+请确认电极已浸入
+样品溶液中。</translation>
     </message>
     <message>
         <source>Start Titration 16</source>
-        <translation type="unfinished"></translation>
+        <translation>开始滴定 16</translation>
     </message>
     <message>
         <source>Run a Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白滴定</translation>
     </message>
 </context>
 <context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>方法</translation>
     </message>
 </context>
 <context>
     <name>Titration23</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码</translation>
     </message>
     <message>
         <source>This Method has been password protected. Please enter the password to make changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此方法受密码保护。请输入密码以进行更改。</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
     <name>Titration24</name>
     <message>
         <source>Edit Name | </source>
-        <translation type="unfinished"></translation>
+        <translation>编辑名称 | </translation>
     </message>
     <message>
         <source>Method name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>方法名称不能为空</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric  characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Password &amp; confirm password should be same</source>
-        <translation type="unfinished"></translation>
+        <translation>密码与确认密码必须一致</translation>
     </message>
     <message>
         <source>Invalid Password. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Name is already taken</source>
-        <translation type="unfinished"></translation>
+        <translation>名称已被使用</translation>
     </message>
     <message>
         <source>Method Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已保存</translation>
     </message>
     <message>
         <source>Your method has
 been saved as - </source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已
+保存为 - </translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation type="unfinished"></translation>
+        <translation>方法名称</translation>
     </message>
     <message>
         <source>Password (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>密码（可选）</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>Remove password</source>
-        <translation type="unfinished"></translation>
+        <translation>删除密码</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>Titration25</name>
     <message>
         <source>Method updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source>Method 1 - Mayo has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>方法 1 - Mayo 已按新设置保存。</translation>
     </message>
 </context>
 <context>
     <name>Titration26</name>
     <message>
         <source>Delete Method</source>
-        <translation type="unfinished"></translation>
+        <translation>删除方法</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>The method could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除方法。</translation>
     </message>
     <message>
         <source>Method Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已删除</translation>
     </message>
     <message>
         <source>Your method has been deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已删除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此方法吗？</translation>
     </message>
     <message>
         <source>You will not be able to undo this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作无法撤消。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>Titration27</name>
     <message>
         <source>Method 01 - Mayo | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>方法 01 - Mayo | 预检查</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下方的开始滴定按钮前，
+请确认电极已浸入
+样品溶液中。</translation>
     </message>
     <message>
         <source>Run a Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白滴定</translation>
     </message>
     <message>
         <source>Start Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始滴定</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Standardize</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
 </context>
 <context>
     <name>Titration28</name>
     <message>
         <source>Method Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>方法快速查看</translation>
     </message>
     <message>
         <source>Edit Method</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑方法</translation>
     </message>
     <message>
         <source>Use Method</source>
-        <translation type="unfinished"></translation>
+        <translation>使用方法</translation>
     </message>
 </context>
 <context>
     <name>Titration30</name>
     <message>
         <source>USB Drive Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到 U 盘</translation>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到含有方法的 U 盘。是否安装这些方法？</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以在下一屏幕中选择要安装的方法。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>TitrationLog</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定日志</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup04</name>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>终点值</translation>
     </message>
     <message>
         <source>Enter a pH value between 0.00 - 14.00</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 0.00 - 14.00 之间的 pH 值</translation>
     </message>
     <message>
         <source>Enter a mV value between -2000.0 - +2000.0 mV.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 -2000.0 - +2000.0 mV 之间的 mV 值。</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>First Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>第一终点</translation>
     </message>
     <message>
         <source>Second Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>第二终点</translation>
     </message>
     <message>
         <source>Third Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>第三终点</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup07</name>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.00000 - 1000 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.00000 - 1000 之间的值，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Blank Conc. Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要空白浓度</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>手动输入</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup08</name>
     <message>
         <source>Result Units</source>
-        <translation type="unfinished"></translation>
+        <translation>结果单位</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.0001 - 1000 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.0001 - 1000 之间的值，最多 4 位小数。</translation>
     </message>
     <message>
         <source>F*Consumption mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>F*消耗量 mmol</translation>
     </message>
     <message>
         <source>User Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup09</name>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>反应比</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
  0.0001 - 100.0 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+ 0.0001 - 100.0，最多 4 位小数。</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂反应比</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
  0.00001 - 1000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+ 0.00001 - 1000.0，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂反应比</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup11</name>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂量</translation>
     </message>
     <message>
         <source>Manual Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>手动计算</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.001 - 10,000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.001 - 10,000 之间的值，最多 3 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup12</name>
     <message>
         <source>Reagent Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂分子量</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.01 - 100,000 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup13</name>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂纯度</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.01 - 100.00 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.01 - 100.00 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup14</name>
     <message>
         <source>Fixed Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>固定试剂质量</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+0.00001 - 1000.0，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup15</name>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂体积</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.00001 - 1000.0 之间的值，最多 5 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup16</name>
     <message>
         <source>Reagent Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>试剂浓度</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.0001 - 100.0 之间的值，最多 4 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup17</name>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>样品分子量</translation>
     </message>
     <message>
         <source>g/Mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/Mol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.01 - 100,000 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup18</name>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>样品量</translation>
     </message>
     <message>
         <source>Fixed Sample Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>固定样品质量</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+0.00001 - 1000.0，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Fixed Sample Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>固定样品体积</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Serving No.</source>
-        <translation type="unfinished"></translation>
+        <translation>份数</translation>
     </message>
     <message>
         <source>serving</source>
-        <translation type="unfinished"></translation>
+        <translation>份</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.001 - 1000.0 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入以下范围的值：
+0.001 - 1000.0，最多 3 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup19</name>
     <message>
         <source>Sample Density</source>
-        <translation type="unfinished"></translation>
+        <translation>样品密度</translation>
     </message>
     <message>
         <source>g/cm3</source>
-        <translation type="unfinished"></translation>
+        <translation>g/cm3</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.001 - 100.0 
 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.001 - 100.0 之间的值，
+最多 3 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup20</name>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂预加液体积</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - burette size with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0 至滴定管规格之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup21</name>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定剂最大总体积</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 100 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0 - 100 之间的值，最多 2 位小数。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup23</name>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>预搅拌时间</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 10,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0 - 10,000 之间的值。</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup25</name>
     <message>
         <source>Sample ID - Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号 - 手动</translation>
     </message>
     <message>
         <source>Sample ID - Auto-Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号 - 自动递增</translation>
     </message>
     <message>
         <source>Sample Id cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号不能为空</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许使用特殊字符</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 10 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 10 个字母或数字。</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。请输入最多 14 个字母或数字。</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetupMKA</name>
     <message>
         <source>Setup Titration | 3 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定 | 3/3</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source> Sample Mol. Wt. value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 样品分子量值不能为空！</translation>
     </message>
     <message>
         <source> Sample Amount value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 样品量值不能为空！</translation>
     </message>
     <message>
         <source> Sample Density value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 样品密度值不能为空！</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已按新设置保存。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Create Method</source>
-        <translation type="unfinished"></translation>
+        <translation>创建方法</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Run Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>运行滴定</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetupMenu</name>
     <message>
         <source>Setup Titration | 3 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滴定 | 3/3</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source> Reaction Ratio value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 反应比值不能为空！</translation>
     </message>
     <message>
         <source> Sample Weight value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 样品质量值不能为空！</translation>
     </message>
     <message>
         <source> Sample Amount value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 样品量值不能为空！</translation>
     </message>
     <message>
         <source> Sample Density value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> 样品密度值不能为空！</translation>
     </message>
     <message>
         <source>Create Method</source>
-        <translation type="unfinished"></translation>
+        <translation>创建方法</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>方法已更新</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已按新设置保存。</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Next: Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：保存设置</translation>
     </message>
 </context>
 <context>
     <name>TitrationSummary</name>
     <message>
         <source>Titration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定汇总</translation>
     </message>
     <message>
         <source>Repeat MKA</source>
-        <translation type="unfinished"></translation>
+        <translation>重复 MKA</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Repeat Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>重复滴定</translation>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>滴定日志</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -6637,266 +6672,267 @@ with maximum 3 decimals.</source>
     <message>
         <source>Your method has
 been saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>您的方法已
+保存为</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>TotalSolutionVolume</name>
     <message>
         <source>Total Solution Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>溶液总体积</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 1 - 10000 之间的值，最多 3 位小数。</translation>
     </message>
 </context>
 <context>
     <name>USBDetectionPopUp</name>
     <message>
         <source>USB Drive Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到 U 盘</translation>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到含有方法的 U 盘。是否安装这些方法？</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以在下一屏幕中选择要安装的方法。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 100.0 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.1 - 100.0 之间的值，最多 1 位小数。</translation>
     </message>
     <message>
         <source>Minimum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>最小加液量</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.001 - 10.000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。  请输入 0.001 - 10.000 之间的值，最多 3 位小数。</translation>
     </message>
     <message>
         <source>Maximum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>最大加液量</translation>
     </message>
     <message>
         <source>Stability Criteria dE/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>稳定性标准 dE/dt</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 200.0 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.1 - 200.0 之间的值，最多 1 位小数。</translation>
     </message>
     <message>
         <source>Minimum Response Time tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>最短响应时间 tmin</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 150 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 1 - 150 之间的整数。</translation>
     </message>
     <message>
         <source>Maximum Response Time tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>最长响应时间 tmax</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 15000 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 1 - 15000 之间的整数。</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 20000 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 1 - 20000 之间的整数。</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>UserDefinedProcessControll</name>
     <message>
         <source>User Defined Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义过程控制</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>ValueEntryPage</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>VariableAmountPopup</name>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>克</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Save-Run</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并运行</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 1000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>无效值。请输入 0.00001 - 1000.0 之间的值，最多 5 位小数。</translation>
     </message>
     <message>
         <source>Please enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入值</translation>
     </message>
     <message>
         <source>Value must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>值必须大于 0</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>VariableReagentWeightPopup</name>
     <message>
         <source>Variable Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>可变质量</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Please enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入值</translation>
     </message>
 </context>
 <context>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>样品质量</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>样品体积</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>标准质量</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>标准体积</translation>
     </message>
 </context>
 <context>
     <name>VersionPopup</name>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Build</source>
-        <translation type="unfinished"></translation>
+        <translation>构建</translation>
     </message>
     <message>
         <source>QML Version</source>
-        <translation type="unfinished"></translation>
+        <translation>QML 版本</translation>
     </message>
     <message>
         <source>Core Version</source>
-        <translation type="unfinished"></translation>
+        <translation>核心版本</translation>
     </message>
     <message>
         <source>MSP Version</source>
-        <translation type="unfinished"></translation>
+        <translation>MSP 版本</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Generate All Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>生成所有报告</translation>
     </message>
 </context>
 <context>
     <name>WarningForm.ui</name>
     <message>
         <source>Tap to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>点击继续</translation>
     </message>
 </context>
 <context>
     <name>Welcome01</name>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>开始设置</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Measurement Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>测量已保存</translation>
     </message>
     <message>
         <source>Your measurement has been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>您的测量已保存</translation>
     </message>
 </context>
 </TS>

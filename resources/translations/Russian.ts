@@ -5,1034 +5,1042 @@
     <name>AllTitrationReportValues</name>
     <message>
         <source>Titrator Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель титратора</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Software Rev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО</translation>
     </message>
     <message>
         <source>Titrator Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титратора</translation>
     </message>
     <message>
         <source>Report Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата отчёта</translation>
     </message>
     <message>
         <source>Report Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отчёта</translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метода</translation>
     </message>
     <message>
         <source>Method Edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод изменён</translation>
     </message>
     <message>
         <source>Electrode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип электрода</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя электрода</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Buffer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа буферов</translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ИСЭ</translation>
     </message>
     <message>
         <source>Measure Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. измерения</translation>
     </message>
     <message>
         <source>Calibrate Log #</source>
-        <translation type="unfinished"></translation>
+        <translation>№ журнала калибр.</translation>
     </message>
     <message>
         <source>Calibrate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Calibrate Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время калибровки</translation>
     </message>
     <message>
         <source>Slope Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID титранта</translation>
     </message>
     <message>
         <source>Titrant Input M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод титранта M</translation>
     </message>
     <message>
         <source>Conc. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач. конц.</translation>
     </message>
     <message>
         <source>Titrant N Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта N</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта A</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата стандартиз.</translation>
     </message>
     <message>
         <source>StandardizeTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Время стандартиз.</translation>
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Титр. коэффициент</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>Titrant In Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата ввода титранта</translation>
     </message>
     <message>
         <source>Titrant In Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время ввода титранта</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим стандартиз.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>КТ стандартиз.</translation>
     </message>
     <message>
         <source>Stdz EP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>КТ 1 стандартиз.</translation>
     </message>
     <message>
         <source>Stdz EP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>КТ 2 стандартиз.</translation>
     </message>
     <message>
         <source>Stdz ResultUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. рез. стандартиз.</translation>
     </message>
     <message>
         <source>Stdz Rxn Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. стандартиз.</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя стандарта</translation>
     </message>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во стандарта</translation>
     </message>
     <message>
         <source>Standard Amount Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во стандарта</translation>
     </message>
     <message>
         <source>Standard MW</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. стандарта</translation>
     </message>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота стандарта</translation>
     </message>
     <message>
         <source>Standard Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. стандарта</translation>
     </message>
     <message>
         <source>Titrant MW</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. титранта</translation>
     </message>
     <message>
         <source>Titrant Predose</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. доза титранта</translation>
     </message>
     <message>
         <source>Titrant Max Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём титранта</translation>
     </message>
     <message>
         <source>Stdz Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Упр. стандартиз.</translation>
     </message>
     <message>
         <source>DE</source>
-        <translation type="unfinished"></translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>DVmin</source>
-        <translation type="unfinished"></translation>
+        <translation>DVmin</translation>
     </message>
     <message>
         <source>DVmax</source>
-        <translation type="unfinished"></translation>
+        <translation>DVmax</translation>
     </message>
     <message>
         <source>dE/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dE/dt</translation>
     </message>
     <message>
         <source>tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>tmin</translation>
     </message>
     <message>
         <source>tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>tmax</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Stdz Pre-stir</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. перемеш. стандартиз.</translation>
     </message>
     <message>
         <source>Stdz Stir Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скор. перемеш. стандартиз.</translation>
     </message>
     <message>
         <source>Titration Tech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим титрования</translation>
     </message>
     <message>
         <source>Titration EP#</source>
-        <translation type="unfinished"></translation>
+        <translation>Число КТ титрования</translation>
     </message>
     <message>
         <source>Titration EP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>КТ 1 титрования</translation>
     </message>
     <message>
         <source>Titration EP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>КТ 2 титрования</translation>
     </message>
     <message>
         <source>Titration EP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>КТ 3 титрования</translation>
     </message>
     <message>
         <source>Titrate Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение титр.</translation>
     </message>
     <message>
         <source>Titration Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип титрования</translation>
     </message>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна холостая проба</translation>
     </message>
     <message>
         <source>Blank Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостое знач.</translation>
     </message>
     <message>
         <source>Blank In Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата холостой</translation>
     </message>
     <message>
         <source>Blank In Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время холостой</translation>
     </message>
     <message>
         <source>Titration Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. титрования</translation>
     </message>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэффициент</translation>
     </message>
     <message>
         <source>Rgnt Rxn Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. реагента</translation>
     </message>
     <message>
         <source>Ttrnt Rxn Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. титранта</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во реагента</translation>
     </message>
     <message>
         <source>Reagent Amount Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во реагента</translation>
     </message>
     <message>
         <source>Reagent MW</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. реагента</translation>
     </message>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота реагента</translation>
     </message>
     <message>
         <source>Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса реагента</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём реагента</translation>
     </message>
     <message>
         <source>Reagent Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. реагента</translation>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во пробы</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во пробы</translation>
     </message>
     <message>
         <source>Sample MW</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. пробы</translation>
     </message>
     <message>
         <source>Sample Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность пробы</translation>
     </message>
     <message>
         <source>Total Sol. Vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ. объём р-ра</translation>
     </message>
     <message>
         <source>Titrate Predose</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. доза титр.</translation>
     </message>
     <message>
         <source>Titrate Max Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём титр.</translation>
     </message>
     <message>
         <source>Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление процессом</translation>
     </message>
     <message>
         <source>Titrate Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог титрования</translation>
     </message>
     <message>
         <source>Titrate Prestir</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. перемеш. титр.</translation>
     </message>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Пост. приращение</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильность измер.</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>dVmin</source>
-        <translation type="unfinished"></translation>
+        <translation>dVmin</translation>
     </message>
     <message>
         <source>dVmax</source>
-        <translation type="unfinished"></translation>
+        <translation>dVmax</translation>
     </message>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень точности</translation>
     </message>
     <message>
         <source>Titration Stir</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемеш. титрования</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы</translation>
     </message>
 </context>
 <context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
-        <translation type="unfinished"></translation>
+        <translation>Бюретка</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждите</translation>
     </message>
     <message>
         <source>Dispense</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозировать</translation>
     </message>
     <message>
         <source>Rinse</source>
-        <translation type="unfinished"></translation>
+        <translation>Промыть</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Burette Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём бюретки</translation>
     </message>
     <message>
         <source>Burette Size Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём бюретки изменён</translation>
     </message>
     <message>
         <source>Burette size has been saved with new size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый объём бюретки сохранён.</translation>
     </message>
     <message>
         <source>Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки</translation>
     </message>
     <message>
         <source>Rinse Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Циклы промывки</translation>
     </message>
     <message>
         <source>Dispense Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём дозирования</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём дозирования</translation>
     </message>
     <message>
         <source>Please enter a value with maximum 
 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение, не более 
+2 знаков после запятой.</translation>
     </message>
     <message>
         <source>Preset value must be less than 
 maximum burette volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданное значение должно быть меньше 
+макс. объёма бюретки</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно</translation>
     </message>
     <message>
         <source>Preset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Уставка</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>BuretteInstallationDate</name>
     <message>
         <source>Burette Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки бюретки</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить дату</translation>
     </message>
     <message>
         <source>Installation Date Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки сохранена</translation>
     </message>
     <message>
         <source>The burette installation date has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки бюретки сохранена.</translation>
     </message>
 </context>
 <context>
     <name>ButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>CalibrateElectrode</name>
     <message>
         <source>Calibrate Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. электрода</translation>
     </message>
     <message>
         <source>Rinse electrode, place into
  calibration solution and tap
  the Start button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Промойте электрод, поместите его
+ в калибровочный раствор и нажмите
+ кнопку «Старт».</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  calibration solution before pressing
  the start calibration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что электрод находится
+ в калибровочном растворе, прежде чем
+ нажать кнопку запуска калибровки.</translation>
     </message>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
     <name>CalibrateOverride</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Обход</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять</translation>
     </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ч</translation>
     </message>
 </context>
 <context>
     <name>CalibrationKeypad</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>CalibrationLog</name>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал калибровок</translation>
     </message>
 </context>
 <context>
     <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Calibration point successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка калибровки принята!</translation>
     </message>
     <message>
         <source>Tap the next button to calibrate
  with another solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Далее» для калибровки
+ по другому раствору</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>или</translation>
     </message>
     <message>
         <source>Tap the Done button to end the
  calibration of this module</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Готово» для завершения
+ калибровки этого модуля</translation>
     </message>
     <message>
         <source>The calibration could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить калибровку.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSlope</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Calibration Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат калибровки</translation>
     </message>
     <message>
         <source>The slope could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить наклон.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>Calibration Result Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон (результат калибровки)</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач. калибр. р-ра</translation>
     </message>
     <message>
         <source>Value cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение не может быть пустым.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
         <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH</translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач. калибр. р-ра</translation>
     </message>
     <message>
         <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка RmV</translation>
     </message>
     <message>
         <source>Calibrate </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
-        <translation type="unfinished"></translation>
+        <translation>Введите pH от </translation>
     </message>
     <message>
         <source>Enter a value between </source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение от </translation>
     </message>
 </context>
 <context>
     <name>CalibrationSuccessPopup</name>
     <message>
         <source>Sensor Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик откалиброван</translation>
     </message>
     <message>
         <source>The sensor has been successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик успешно откалиброван</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSummary</name>
     <message>
         <source>Calibration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка калибровки</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал калибровок</translation>
     </message>
     <message>
         <source>Average Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний наклон</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>CalibrationSummaryScrollView</name>
     <message>
         <source>Cal. Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка калибр.</translation>
     </message>
     <message>
         <source>Calibration Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение калибр.</translation>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение mV</translation>
     </message>
     <message>
         <source>Temp. °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. °C</translation>
     </message>
     <message>
         <source>Segment Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон участка</translation>
     </message>
 </context>
 <context>
     <name>CalibrationTableView</name>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Тип: </translation>
     </message>
     <message>
         <source>Electrode Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Имя электрода: </translation>
     </message>
     <message>
         <source>ISE Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ИСЭ: </translation>
     </message>
 </context>
 <context>
     <name>ConcentrationInputMode</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.0001 до 100.0, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.1 до 100000.0, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>DataManagerBase</name>
     <message>
         <source>Unknown Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия неизвестна</translation>
     </message>
 </context>
 <context>
     <name>DateDisplay</name>
     <message>
         <source>Date Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/YYYY</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/YYYY</translation>
     </message>
     <message>
         <source>MMM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MMM-DD-YYYY</translation>
     </message>
     <message>
         <source>DD-MMM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-MMM-YYYY</translation>
     </message>
 </context>
 <context>
     <name>DatePage</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Янв</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Фев</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Мар</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Апр</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Июн</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Июл</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Авг</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сен</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Окт</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноя</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Дек</translation>
     </message>
 </context>
 <context>
     <name>DatePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить</translation>
     </message>
 </context>
 <context>
     <name>DateSettings</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Save Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить дату</translation>
     </message>
 </context>
 <context>
     <name>DeleteLogConfirmPopup</name>
     <message>
         <source>Delete Data Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите удаление</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>The log could not be deleted. Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить журнал. Ничего не удалено.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the entire log? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить весь журнал? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>DeletePopup</name>
     <message>
         <source>Your method has been deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод удалён</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsSettings</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_ConnectedDevices</name>
     <message>
         <source>Connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не подключено</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-накопитель</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_FactoryReset</name>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс</translation>
     </message>
     <message>
         <source>Resetting the unit to factory defaults will
@@ -1040,1262 +1048,1266 @@ maximum burette volume</source>
  methods and any data in the logs.
  This action cannot be undone.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс к заводским настройкам
+ сотрёт все настройки, сохранённые
+ методы и все данные журналов.
+ Это действие нельзя отменить.
+</translation>
     </message>
     <message>
         <source>Do not delete methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалять методы</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_FactoryReset01</name>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс</translation>
     </message>
     <message>
         <source>The methods could not be kept. Nothing has been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить методы. Ничего не стёрто.</translation>
     </message>
     <message>
         <source>The application could not be restarted. Please switch the instrument off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезапустить приложение. Выключите и снова включите прибор.</translation>
     </message>
     <message>
         <source>Factory reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется сброс...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_FactoryReset02</name>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс</translation>
     </message>
     <message>
         <source>Factory reset complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс завершён!</translation>
     </message>
     <message>
         <source>All settings and data have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все настройки и данные стёрты.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_Notif_CalibrationDue</name>
     <message>
         <source>Calibration Due Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал о калибровке</translation>
     </message>
     <message>
         <source>Enter Calibration due hours between 1 - 9999 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите интервал калибровки от 1 до 9999 ч</translation>
     </message>
     <message>
         <source>pH Cal Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. pH через</translation>
     </message>
     <message>
         <source>Redox Cal Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. Redox через</translation>
     </message>
     <message>
         <source>ISE Cal Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. ИСЭ через</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_Notif_MaintenanceDue</name>
     <message>
         <source>Maintenance Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок обслуживания</translation>
     </message>
     <message>
         <source>1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 месяц</translation>
     </message>
     <message>
         <source>3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 месяца</translation>
     </message>
     <message>
         <source>6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 месяцев</translation>
     </message>
     <message>
         <source>12 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>12 месяцев</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_SelfTest</name>
     <message>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест</translation>
     </message>
     <message>
         <source>Descriptive text about why to run a self-test, what gets tested, etc. The self test checks the sensors and the burette drive of the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест проверяет датчики и привод бюретки прибора: что проверяется и зачем его выполнять.</translation>
     </message>
     <message>
         <source>Tap the start button to start the self-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Старт», чтобы начать самотест</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_SelfTest01</name>
     <message>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест</translation>
     </message>
     <message>
         <source>Self test in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется самотест...</translation>
     </message>
     <message>
         <source>Sensors - Ok...</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчики – OK...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics_SelfTest02</name>
     <message>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест</translation>
     </message>
     <message>
         <source>Selt-test complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён!</translation>
     </message>
     <message>
         <source>No errors were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибок не обнаружено.</translation>
     </message>
     <message>
         <source>Will need to know what content should appear on this screen listing of errors, listing of things ok. Sensors, stirrer and burette answered as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список найденных ошибок и исправных узлов. Датчики, мешалка и бюретка ответили как ожидалось.</translation>
     </message>
     <message>
         <source>Re-Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить тест</translation>
     </message>
 </context>
 <context>
     <name>DirectMeasure</name>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>DirectMeasureDetailLog</name>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал прямых измерений</translation>
     </message>
     <message>
         <source>pH Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение pH</translation>
     </message>
     <message>
         <source>Slope Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Redox Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение Redox</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Концентрация</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Direct Measurement Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал прямых измерений</translation>
     </message>
 </context>
 <context>
     <name>Display01</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSettings</name>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость дисплея</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>DropdownButton</name>
     <message>
         <source>Sub Menu Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт подменю</translation>
     </message>
     <message>
         <source>Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
 </context>
 <context>
     <name>DropdownComboButton</name>
     <message>
         <source>Electrode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип электрода</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя электрода</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Buffer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа буферов</translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ИСЭ</translation>
     </message>
     <message>
         <source>Significant Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Значащие цифры</translation>
     </message>
     <message>
         <source>Direct Measure Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. прямого измерения</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID титранта</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод концентрации</translation>
     </message>
     <message>
         <source>Nominal Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинальная конц.</translation>
     </message>
     <message>
         <source>Standardize Tech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим стандартиз.</translation>
     </message>
     <message>
         <source>Number of Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Число КТ</translation>
     </message>
     <message>
         <source>Result Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. результата</translation>
     </message>
     <message>
         <source>Standardize Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. стандартиз.</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя стандарта</translation>
     </message>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во стандарта</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. стандарта</translation>
     </message>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. доза титранта</translation>
     </message>
     <message>
         <source>Max Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём титранта</translation>
     </message>
     <message>
         <source>Stand. Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Упр. процессом стандартиз.</translation>
     </message>
     <message>
         <source>Pre-Stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Время предв. перемеш.</translation>
     </message>
     <message>
         <source>Stir Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость перемешивания</translation>
     </message>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения КТ</translation>
     </message>
     <message>
         <source>Standard Molecular Wt</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. стандарта</translation>
     </message>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота стандарта</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>Titrant Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса титранта</translation>
     </message>
     <message>
         <source>Conc. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач. конц.</translation>
     </message>
     <message>
         <source>Titration Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим титрования</translation>
     </message>
     <message>
         <source>Display Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. отображения</translation>
     </message>
     <message>
         <source>Titration Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип титрования</translation>
     </message>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна холостая проба</translation>
     </message>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэффициент</translation>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во пробы</translation>
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. общий объём титранта</translation>
     </message>
     <message>
         <source>Titration Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Упр. процессом титрования</translation>
     </message>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Время предв. перемеш.</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. реагента</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. титранта</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во реагента</translation>
     </message>
     <message>
         <source>Sample Mol. Wt.</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. пробы</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. реагента</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём реагента</translation>
     </message>
     <message>
         <source>Reagent Molecular Wt</source>
-        <translation type="unfinished"></translation>
+        <translation>М. м. реагента</translation>
     </message>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота реагента</translation>
     </message>
     <message>
         <source>Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса реагента</translation>
     </message>
     <message>
         <source>Sample Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность пробы</translation>
     </message>
     <message>
         <source>Total Solution Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий объём раствора</translation>
     </message>
     <message>
         <source>MKA Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Упр. процессом MKA</translation>
     </message>
     <message>
         <source>Auto-Incremental Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Префикс автонумерации</translation>
     </message>
     <message>
         <source>Fixed Blank Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. холостое знач.</translation>
     </message>
     <message>
         <source>Blank Manual Entry Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостое знач. вручную</translation>
     </message>
     <message>
         <source>Blank Conc. Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна конц. холостой</translation>
     </message>
     <message>
         <source>MKA User Defined Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользоват. упр. процессом MKA</translation>
     </message>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Пост. приращение</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильность измер.</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень точности</translation>
     </message>
     <message>
         <source>Read Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим измерения</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной ввод</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизация</translation>
     </message>
     <message>
         <source>Equivalence Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка экв.</translation>
     </message>
     <message>
         <source>Preset End Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданная КТ</translation>
     </message>
     <message>
         <source>Fixed Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. масса</translation>
     </message>
     <message>
         <source>Variable Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Перем. масса</translation>
     </message>
     <message>
         <source>Fixed Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. объём</translation>
     </message>
     <message>
         <source>Variable Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Перем. объём</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый</translation>
     </message>
     <message>
         <source>Careful</source>
-        <translation type="unfinished"></translation>
+        <translation>Точный</translation>
     </message>
     <message>
         <source>User Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользоват.</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Оч. медленно</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Оч. быстро</translation>
     </message>
     <message>
         <source>No Stirring</source>
-        <translation type="unfinished"></translation>
+        <translation>Без перемешивания</translation>
     </message>
     <message>
         <source>Ascorbic Acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Аскорбиновая кислота</translation>
     </message>
     <message>
         <source>Direct Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямое титрование</translation>
     </message>
     <message>
         <source>Back Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное титрование</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс.</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Перем.</translation>
     </message>
     <message>
         <source>Manual Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчёт вручную</translation>
     </message>
     <message>
         <source>Manual Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём вручную</translation>
     </message>
     <message>
         <source>Manual Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса вручную</translation>
     </message>
     <message>
         <source>Back Blank Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное холостое титрование</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Auto-Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>Автонумерация</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>ppm by weight</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm по массе</translation>
     </message>
     <message>
         <source>Consumption mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>Расход, mmol</translation>
     </message>
     <message>
         <source>F*Consumption mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>F*Расход, mmol</translation>
     </message>
     <message>
         <source>Ammonia (NH3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Аммиак (NH3)</translation>
     </message>
     <message>
         <source>Ammonium (NH4+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Аммоний (NH4+)</translation>
     </message>
     <message>
         <source>Bromide (Br-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бромид (Br-)</translation>
     </message>
     <message>
         <source>Cadmium (Cd2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадмий (Cd2+)</translation>
     </message>
     <message>
         <source>Calcium (Ca2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кальций (Ca2+)</translation>
     </message>
     <message>
         <source>Carbon Dioxide (CO2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Диоксид углерода (CO2)</translation>
     </message>
     <message>
         <source>Chloride (Cl-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хлорид (Cl-)</translation>
     </message>
     <message>
         <source>Chlorine (Cl2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хлор (Cl2)</translation>
     </message>
     <message>
         <source>Copper (Cu2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Медь (Cu2+)</translation>
     </message>
     <message>
         <source>Cyanide (CN-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Цианид (CN-)</translation>
     </message>
     <message>
         <source>Fluoride (F-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Фторид (F-)</translation>
     </message>
     <message>
         <source>Fluoroborate (BF4-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Фторборат (BF4-)</translation>
     </message>
     <message>
         <source>Iodide (I-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Иодид (I-)</translation>
     </message>
     <message>
         <source>Lead (Pb2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свинец (Pb2+)</translation>
     </message>
     <message>
         <source>Nitrate (NO3-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нитрат (NO3-)</translation>
     </message>
     <message>
         <source>Potassium (K+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Калий (K+)</translation>
     </message>
     <message>
         <source>Silver (Ag+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Серебро (Ag+)</translation>
     </message>
     <message>
         <source>Sodium (Na+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Натрий (Na+)</translation>
     </message>
     <message>
         <source>Sulfide (S2-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сульфид (S2-)</translation>
     </message>
     <message>
         <source>Surfactant</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАВ</translation>
     </message>
     <message>
         <source>Thiocyanate (SCN-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиоцианат (SCN-)</translation>
     </message>
     <message>
         <source>Monovalent Anion (X-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Однозарядный анион (X-)</translation>
     </message>
     <message>
         <source>Monovalent Cation (X+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Однозарядный катион (X+)</translation>
     </message>
     <message>
         <source>Divalent Anion (X2-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Двухзарядный анион (X2-)</translation>
     </message>
     <message>
         <source>Divalent Cation (X2+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Двухзарядный катион (X2+)</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>г</translation>
     </message>
     <message>
         <source>Calcium (Ca+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кальций (Ca+2)</translation>
     </message>
     <message>
         <source>Sodium Chloride (NaCl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хлорид натрия (NaCl)</translation>
     </message>
     <message>
         <source>Date Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты</translation>
     </message>
     <message>
         <source>Temperature Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. температуры</translation>
     </message>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость дисплея</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод температуры</translation>
     </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>DynamicLoader</name>
     <message>
         <source>Measurement Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение сохранено</translation>
     </message>
     <message>
         <source>Cycle Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл остановлен</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source>Installation Date Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки сохранена</translation>
     </message>
     <message>
         <source>Burette Size Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём бюретки изменён</translation>
     </message>
     <message>
         <source>Method Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод сохранён</translation>
     </message>
     <message>
         <source>Method Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод удалён</translation>
     </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя электрода</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>ElectrodeSetupDynamic</name>
     <message>
         <source>Setup Electrode | 1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка электрода | 1 из 3</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – сохранён с новыми настройками.</translation>
     </message>
     <message>
         <source>Next: Setup Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее: титрант</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Calibrate Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. электрода</translation>
     </message>
 </context>
 <context>
     <name>ExportCompletePopUp</name>
     <message>
         <source>Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт завершён</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт завершён!</translation>
     </message>
     <message>
         <source>You may now remove your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно извлечь USB-накопитель.</translation>
     </message>
 </context>
 <context>
     <name>ExportDateRange</name>
     <message>
         <source>Set From Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата «с»</translation>
     </message>
     <message>
         <source>Set To Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата «по»</translation>
     </message>
     <message>
         <source>Export Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Период экспорта</translation>
     </message>
 </context>
 <context>
     <name>ExportDropdownComboButton</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрований</translation>
     </message>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрантов</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал калибровок</translation>
     </message>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал прямых измерений</translation>
     </message>
     <message>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Все журналы</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Период</translation>
     </message>
 </context>
 <context>
     <name>ExportImportErrorPopUp</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение об ошибке</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана</translation>
     </message>
     <message>
         <source>No Methods available for Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет методов для экспорта</translation>
     </message>
     <message>
         <source>USB does not contain an Importation file</source>
-        <translation type="unfinished"></translation>
+        <translation>На USB нет файла для импорта</translation>
     </message>
     <message>
         <source>There are no available Methods for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет методов для импорта</translation>
     </message>
     <message>
         <source>Export Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт завершён</translation>
     </message>
     <message>
         <source>Import Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт завершён</translation>
     </message>
     <message>
         <source>USB Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-устройство не подключено</translation>
     </message>
     <message>
         <source>Titration Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о титровании создан</translation>
     </message>
     <message>
         <source>Slope out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон вне диапазона</translation>
     </message>
     <message>
         <source>Calibration Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отчёта о калибровке завершена</translation>
     </message>
     <message>
         <source>Standardization Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о стандартизации создан</translation>
     </message>
     <message>
         <source>Measurement Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отчёта об измерении завершена</translation>
     </message>
     <message>
         <source>Printer not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер не подключён</translation>
     </message>
     <message>
         <source>Titration Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отчёта о титровании завершена</translation>
     </message>
     <message>
         <source>Standardization Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отчёта о стандартизации завершена</translation>
     </message>
     <message>
         <source>Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отчёта завершена</translation>
     </message>
     <message>
         <source>Calibration Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о калибровке создан</translation>
     </message>
     <message>
         <source>Measurement Report is Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт об измерении создан</translation>
     </message>
     <message>
         <source>Methods have been exported to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Методы экспортированы на USB</translation>
     </message>
     <message>
         <source>Method Report Printing Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отчёта о методе завершена</translation>
     </message>
     <message>
         <source>Screenshot saved in USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана сохранён на USB</translation>
     </message>
     <message>
         <source>Screenshot could not be saved in USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить снимок на USB</translation>
     </message>
     <message>
         <source>Methods could not be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить методы</translation>
     </message>
     <message>
         <source>No Methods for Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет методов для экспорта</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>ExportSummaryScreen</name>
     <message>
         <source>Export Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журнала</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Куда</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-диск</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткий</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный</translation>
     </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
     <message>
         <source>Export in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт экспорт</translation>
     </message>
     <message>
         <source>Please do not remove your USB drive until transfer is complete. This Process will take approximately 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не извлекайте USB-накопитель до завершения передачи. Это займёт около 2 минут.</translation>
     </message>
     <message>
         <source> remaining</source>
-        <translation type="unfinished"></translation>
+        <translation> осталось</translation>
     </message>
 </context>
 <context>
     <name>FPopup</name>
     <message>
         <source>Software Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление ПО</translation>
     </message>
     <message>
         <source>Do not power off titrator while software update is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выключайте титратор во время обновления ПО.</translation>
     </message>
 </context>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
         <source>Select up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите до </translation>
     </message>
     <message>
         <source> methods to install</source>
-        <translation type="unfinished"></translation>
+        <translation> методов для установки</translation>
     </message>
     <message>
         <source>No method is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод не выбран</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Install Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressPopUp</name>
     <message>
         <source>Install in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт установка</translation>
     </message>
     <message>
         <source>Please do not remove the USB drive untill transfer is complete. This process will take approximately 2 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не извлекайте USB-накопитель до завершения передачи. Это займёт около 2 минут.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>InstallationCompletePopUp</name>
     <message>
         <source>Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка завершена</translation>
     </message>
     <message>
         <source>Your methods have been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Методы установлены.</translation>
     </message>
     <message>
         <source>You may now remove your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно извлечь USB-накопитель.</translation>
     </message>
     <message>
         <source>Return to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>На главную</translation>
     </message>
     <message>
         <source>View Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>К методам</translation>
     </message>
 </context>
 <context>
     <name>InstructionStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Instrument Name is mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора обязательно</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>InteriorSettingsBlueButton</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
     <name>InteriorSettingsButton</name>
     <message>
         <source>Sub Menu Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт подменю</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>Linguist</name>
     <message>
         <source>SetPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>SetPoint</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2311,7 +2323,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Login</source>
@@ -2319,7 +2331,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logout</translation>
     </message>
     <message>
         <source>Username</source>
@@ -2334,3469 +2346,3478 @@ maximum burette volume</source>
     <name>Log01</name>
     <message>
         <source>Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы данных</translation>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрований</translation>
     </message>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрантов</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал калибровок</translation>
     </message>
     <message>
         <source>Measurement Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал измерений</translation>
     </message>
 </context>
 <context>
     <name>LogListPage</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата/время</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта</translation>
     </message>
     <message>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц.</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Сред.</translation>
     </message>
 </context>
 <context>
     <name>LogTransferPage</name>
     <message>
         <source>Print Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать журнала</translation>
     </message>
     <message>
         <source>Export Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журнала</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Куда</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-диск</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Export by</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт по</translation>
     </message>
     <message>
         <source>Print by</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать по</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>10 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>10 дней</translation>
     </message>
     <message>
         <source>60 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>60 дней</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 дней</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>to No.</source>
-        <translation type="unfinished"></translation>
+        <translation>по №</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткий</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный</translation>
     </message>
 </context>
 <context>
     <name>MKAProcessControl</name>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Пост. приращение</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 999.9 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.1 до 999.9, не более 1 знака после запятой.</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильность измер.</translation>
     </message>
     <message>
         <source>mV/minute</source>
-        <translation type="unfinished"></translation>
+        <translation>mV/мин</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 99.9 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.1 до 99.9, не более 1 знака после запятой.</translation>
     </message>
     <message>
         <source>Tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmin</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 150 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите целое значение от 1 до 150.</translation>
     </message>
     <message>
         <source>Tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmax</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 15000 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите целое значение от 1 до 15000.</translation>
     </message>
     <message>
         <source>ΔVmin</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔVmin</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.001 - 10.000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.001 до 10.000, не более 3 знаков после запятой.</translation>
     </message>
     <message>
         <source>ΔVmax</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔVmax</translation>
     </message>
 </context>
 <context>
     <name>MKASummaryScorllView</name>
     <message>
         <source>The results could not be stored. The values shown are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить результаты. Показанные значения сохраняются.</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Учёт в ср.</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Conc. Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат конц.</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень точности</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Число циклов</translation>
     </message>
     <message>
         <source>RSD (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСО (%)</translation>
     </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
     <message>
         <source>MKA User Defined Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользоват. упр. процессом MKA</translation>
     </message>
     <message>
         <source>Constant Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Пост. приращение</translation>
     </message>
     <message>
         <source>Measurement Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильность измер.</translation>
     </message>
     <message>
         <source>Minimum Response Time tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. время отклика tmin</translation>
     </message>
     <message>
         <source>Maximum Response Time tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время отклика tmax</translation>
     </message>
     <message>
         <source>Minimum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. доза</translation>
     </message>
     <message>
         <source>Maximum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. доза</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>MainContentBackground</name>
     <message>
         <source>Header3</source>
-        <translation type="unfinished"></translation>
+        <translation>Header3</translation>
     </message>
 </context>
 <context>
     <name>ManualSampleIdPopup</name>
     <message>
         <source>Sample Id cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы не может быть пустым</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Manual Sample Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы вручную</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>MeasureLog</name>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал прямых измерений</translation>
     </message>
 </context>
 <context>
     <name>MeasureReadmode</name>
     <message>
         <source>Measure </source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение </translation>
     </message>
     <message>
         <source>mV OverRange</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышение mV</translation>
     </message>
     <message>
         <source>Last Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя калибровка</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт меню</translation>
     </message>
 </context>
 <context>
     <name>MethodButton</name>
     <message>
         <source>New Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый метод</translation>
     </message>
 </context>
 <context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation> | Проверка</translation>
     </message>
 </context>
 <context>
     <name>MultipleOptions</name>
     <message>
         <source>Setup Titrant | 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титранта | 2 из 3</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
     <message>
         <source>Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы данных</translation>
     </message>
     <message>
         <source>There is no data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных для отображения</translation>
     </message>
 </context>
 <context>
     <name>NotificationPopUp</name>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется стандартизовать титрант для точности.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
 </context>
 <context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>Invalid Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>This method has been password protected. Please enter the password to make changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод защищён паролем. Введите пароль для внесения изменений.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Пароль</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Tap to enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод пароля</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
     <name>Popup</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished">Польз.</translation>
+        <translation>Польз.</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод текста</translation>
     </message>
     <message>
         <source>Invalid Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя польз.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Пароль</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Invalid Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Вход в систему</translation>
+        <translation>Вход в систему</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, выйти</translation>
     </message>
 </context>
 <context>
     <name>PopupWithBusyIndicator</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Restarting Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск приложения...</translation>
     </message>
 </context>
 <context>
     <name>PowerPopup</name>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <source>Powering off includes shutting down the display,compressor,etc.(need list.) Are you sure you want to power off? Type yes below</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение отключит дисплей, компрессор и др. Выключить прибор? Введите yes ниже</translation>
     </message>
     <message>
         <source>Tap to Enter Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод текста</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод</translation>
     </message>
 </context>
 <context>
     <name>PreCheckPage</name>
     <message>
         <source>pH Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование pH | Проверка</translation>
     </message>
     <message>
         <source>Start Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт титрования</translation>
     </message>
     <message>
         <source>Redox Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование Redox | Проверка</translation>
     </message>
     <message>
         <source>MKA Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование MKA | Проверка</translation>
     </message>
     <message>
         <source>Start MKA</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт MKA</translation>
     </message>
     <message>
         <source>ISE Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование ИСЭ | Проверка</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед стартом титрования
+ убедитесь, что электрод
+ в растворе пробы.</translation>
     </message>
     <message>
         <source>Make sure your electrode is in your sample solution before pressing the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что электрод находится в растворе пробы, прежде чем нажать кнопку старта титрования.</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your sample solution before pressing the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что электрод находится в растворе пробы, прежде чем нажать кнопку старта титрования.</translation>
     </message>
     <message>
         <source>Run a Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой опыт</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать</translation>
     </message>
     <message>
         <source>Standardize</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизовать</translation>
     </message>
 </context>
 <context>
     <name>PrecisionLevel</name>
     <message>
         <source>Precision Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень точности</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 20 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.1 до 20, не более 1 знака после запятой.</translation>
     </message>
 </context>
 <context>
     <name>ProcessDestroyConfirmation</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Cancel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить %1</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться</translation>
     </message>
 </context>
 <context>
     <name>ProcessListView</name>
     <message>
         <source>Cycle No </source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл № </translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой</translation>
     </message>
     <message>
         <source>Conc. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. 1</translation>
     </message>
     <message>
         <source>Slope 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон 1</translation>
     </message>
     <message>
         <source>Volume 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём 1</translation>
     </message>
     <message>
         <source>Conc. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. 2</translation>
     </message>
     <message>
         <source>Volume 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём 2</translation>
     </message>
     <message>
         <source>Conc. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. 3</translation>
     </message>
     <message>
         <source>Volume 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём 3</translation>
     </message>
 </context>
 <context>
     <name>RedoxCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение калибр.</translation>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение mV</translation>
     </message>
     <message>
         <source>Temp. °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. °C</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
 </context>
 <context>
     <name>ReportGenerator</name>
     <message>
         <source>Report: Titration Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт: результаты титрования</translation>
     </message>
     <message>
         <source>Report: Standardization Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт: результаты стандартизации</translation>
     </message>
     <message>
         <source>Analysis Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты анализа:</translation>
     </message>
     <message>
         <source>Result Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка результатов</translation>
     </message>
 </context>
 <context>
     <name>ReportSheetHeader</name>
     <message>
         <source>Pyxen Line Q5 Series Titrators</source>
-        <translation type="unfinished"></translation>
+        <translation>Титраторы Pyxen Line Q5</translation>
     </message>
 </context>
 <context>
     <name>ResourceManager</name>
     <message>
         <source>No new software available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нового ПО нет.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление...</translation>
     </message>
     <message>
         <source>Update System</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить систему</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить прошивку</translation>
     </message>
     <message>
         <source>Checking USB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка USB...</translation>
     </message>
     <message>
         <source>Reboot and Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить и обновить</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить ПО</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетите</translation>
     </message>
     <message>
         <source>to download software updates for your titrator and access the latest functions and features.</source>
-        <translation type="unfinished"></translation>
+        <translation>для загрузки обновлений ПО и новых функций.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScreenSaver</name>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Заставка</translation>
     </message>
     <message>
         <source>10min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 мин</translation>
     </message>
     <message>
         <source>20min</source>
-        <translation type="unfinished"></translation>
+        <translation>20 мин</translation>
     </message>
     <message>
         <source>30min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>60min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 мин</translation>
     </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствит. экрана</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
 </context>
 <context>
     <name>SelectExportMethodsPopup</name>
     <message>
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт выбранных</translation>
     </message>
     <message>
         <source>Print Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать выбранных</translation>
     </message>
     <message>
         <source>Please select at least one method to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один метод для печати</translation>
     </message>
     <message>
         <source>Please select at least one method to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один метод для экспорта</translation>
     </message>
     <message>
         <source>No method is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод не выбран</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>SelectTime</name>
     <message>
         <source>12hr</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ч</translation>
     </message>
     <message>
         <source>24hr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ч</translation>
     </message>
 </context>
 <context>
     <name>ServingSize</name>
     <message>
         <source>Serving Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер порции</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.0001 до 100.0, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.1 до 100000.0, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>Settings01</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей</translation>
     </message>
     <message>
         <source>Files and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы и инфо</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
 </context>
 <context>
     <name>SettingsMenuButton</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Import Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файлов конфигурации</translation>
     </message>
     <message>
         <source>Export Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файлов конфигурации</translation>
     </message>
     <message>
         <source>Please insert a USB stick with the configuration file you would like to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте USB-накопитель с файлом конфигурации для загрузки.</translation>
     </message>
     <message>
         <source>Please insert a USB stick to export file to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте USB-накопитель для экспорта файла.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
     <name>Settings_FilesInfo_Firmware</name>
     <message>
         <source>Software Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Версии ПО</translation>
     </message>
     <message>
         <source>Application Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>No new software available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нового ПО нет.</translation>
     </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
     <message>
         <source>Files and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы и инфо</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Model No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель №</translation>
     </message>
     <message>
         <source>Burette Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки бюретки</translation>
     </message>
     <message>
         <source>Software Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Версии ПО</translation>
     </message>
 </context>
 <context>
     <name>Settings_Notifications</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
     <message>
         <source>Titration Cycle Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл титрования завершён</translation>
     </message>
     <message>
         <source>Maximum Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём титранта</translation>
     </message>
     <message>
         <source>Data Log Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал заполнен</translation>
     </message>
     <message>
         <source>Calibration Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок калибровки</translation>
     </message>
     <message>
         <source>Maintenance Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок обслуживания</translation>
     </message>
 </context>
 <context>
     <name>Setup02</name>
     <message>
         <source>Setup | Step 1 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 1 из 13</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор языка</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup03</name>
     <message>
         <source>Setup | Step 2 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 2 из 13</translation>
     </message>
     <message>
         <source>Set Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка даты</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup04</name>
     <message>
         <source>Setup | Step 3 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 3 из 13</translation>
     </message>
     <message>
         <source>Set Date Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup05</name>
     <message>
         <source>Setup | Step 4 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 4 из 13</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка времени</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup06</name>
     <message>
         <source>Setup | Step 5 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 5 из 13</translation>
     </message>
     <message>
         <source>Set Temperature Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. температуры</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup07</name>
     <message>
         <source>Setup | Step 6 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 6 из 13</translation>
     </message>
     <message>
         <source>Set Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric 
 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв 
+и цифр.</translation>
     </message>
     <message>
         <source>Instrument Name is mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора обязательно</translation>
     </message>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup08</name>
     <message>
         <source>Setup | Step 7 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 7 из 13</translation>
     </message>
     <message>
         <source>1. Attach the Electrode Holder Shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Установите штатив держателя электродов</translation>
     </message>
 </context>
 <context>
     <name>Setup09</name>
     <message>
         <source>Setup | Step 13 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 13 из 13</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение</translation>
     </message>
     <message>
         <source>Setup is complete! Please tap the finish button to begin using this instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка завершена! Нажмите «Готово» для начала работы.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup10</name>
     <message>
         <source>Setup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка завершена!</translation>
     </message>
     <message>
         <source>You may now start your first titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь можно начать первое титрование.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>SetupBackground</name>
     <message>
         <source>Step Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер шага</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
     <name>Setup_BuretteSize</name>
     <message>
         <source>Setup | Step 13 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 13 из 13</translation>
     </message>
     <message>
         <source>Burette Size Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор объёма бюретки</translation>
     </message>
     <message>
         <source>Burette Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём бюретки</translation>
     </message>
     <message>
         <source>Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>Setup_BuretteSize_DatePage</name>
     <message>
         <source>Setup | Step 12 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 12 из 13</translation>
     </message>
     <message>
         <source>Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить дату</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD01</name>
     <message>
         <source>Setup | Step 8 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 8 из 13</translation>
     </message>
     <message>
         <source>2. Adjust the Electrode Holder Head and Insert Electrodes</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Отрегулируйте головку и вставьте электроды</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD02</name>
     <message>
         <source>Setup | Step 9 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 9 из 13</translation>
     </message>
     <message>
         <source>3. Install the Burette and Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Установите бюретку и крышку</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD03</name>
     <message>
         <source>Setup | Step 10 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 10 из 13</translation>
     </message>
     <message>
         <source>4. Connect the Reagent Bottle Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Подключите держатель бутыли с реагентом</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD04</name>
     <message>
         <source>Setup | Step 11 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 11 из 13</translation>
     </message>
     <message>
         <source>5. Connect the Color-Coded Tubing to the valve 
  ports and components.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Подсоедините цветные трубки к портам 
+ клапана и узлам.</translation>
     </message>
 </context>
 <context>
     <name>Setup_TBD05</name>
     <message>
         <source>Setup | Step 12 of 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка | Шаг 12 из 13</translation>
     </message>
     <message>
         <source>6. Connect the Electrodes and Power Supply to 
  the labeled inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Подключите электроды и блок питания 
+ к обозначенным входам</translation>
     </message>
 </context>
 <context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка стандартизации</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Standardization Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал стандартизации</translation>
     </message>
 </context>
 <context>
     <name>StandardizationSummaryScrollView</name>
     <message>
         <source>The results could not be stored. The values shown are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить результаты. Показанные значения сохраняются.</translation>
     </message>
     <message>
         <source>No cycle is included in the average. The titrant concentration is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один цикл не включён в среднее. Концентрация титранта не изменена.</translation>
     </message>
     <message>
         <source>The titrant concentration could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить концентрацию титранта.</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Direct Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямое титрование</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Учёт в ср.</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Conc. Result (</source>
-        <translation type="unfinished"></translation>
+        <translation>Рез. конц. (</translation>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём КТ (mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Число циклов</translation>
     </message>
     <message>
         <source>RSD (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСО (%)</translation>
     </message>
 </context>
 <context>
     <name>StartButton</name>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать настройку</translation>
     </message>
 </context>
 <context>
     <name>StartTitrationScreen</name>
     <message>
         <source>Cycle No. 1 | </source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл № 1 | </translation>
     </message>
     <message>
         <source> RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation> ВЫПОЛНЯЕТСЯ</translation>
     </message>
     <message>
         <source>Stop Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп цикла</translation>
     </message>
     <message>
         <source>Cycle No. </source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл № </translation>
     </message>
     <message>
         <source> | RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation> | ВЫПОЛНЯЕТСЯ</translation>
     </message>
     <message>
         <source> | STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation> | ОСТАНОВЛЕН</translation>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартиз. титранта</translation>
     </message>
     <message>
         <source>RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫПОЛНЯЕТСЯ</translation>
     </message>
     <message>
         <source>Standardize Titrant | STOPPED</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизация титранта | ОСТАНОВЛЕНА</translation>
     </message>
     <message>
         <source>1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>1-й цикл</translation>
     </message>
     <message>
         <source>2nd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2-й цикл</translation>
     </message>
     <message>
         <source>3rd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>3-й цикл</translation>
     </message>
     <message>
         <source>th Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>-й цикл</translation>
     </message>
     <message>
         <source>Run </source>
-        <translation type="unfinished"></translation>
+        <translation>Старт: </translation>
     </message>
     <message>
         <source>Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование</translation>
     </message>
     <message>
         <source>Cancelling Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена титрования</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel titration? Your current cycles will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить титрование? Текущие циклы не будут сохранены</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизация</translation>
     </message>
     <message>
         <source>Cancelling Standardization</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена стандартизации</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel standardization? Your current cycles will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить стандартизацию? Текущие циклы не будут сохранены</translation>
     </message>
     <message>
         <source>Cycle Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл остановлен</translation>
     </message>
     <message>
         <source>Your cycle has stopped and data has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл остановлен, данные не сохранены.</translation>
     </message>
     <message>
         <source>mL: </source>
-        <translation type="unfinished"></translation>
+        <translation>mL: </translation>
     </message>
     <message>
         <source>Vol.(mL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём (mL)</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Est. Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцен. конц.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>Run 1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт: 1-й цикл</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить</translation>
     </message>
 </context>
 <context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
 </context>
 <context>
     <name>SummaryScrollView</name>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой</translation>
     </message>
     <message>
         <source>Avg Blank(mmol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сред. холост. (mmol)</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Blank Value(mmol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостое знач. (mmol)</translation>
     </message>
     <message>
         <source>Conc. Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат конц.</translation>
     </message>
     <message>
         <source>The results could not be stored. The values shown are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить результаты. Показанные значения сохраняются.</translation>
     </message>
     <message>
         <source>The blank could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить холостое значение.</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Реагент</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Учёт в ср.</translation>
     </message>
     <message>
         <source>Cycle No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Initial pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Нач. pH</translation>
     </message>
     <message>
         <source>Initial mV</source>
-        <translation type="unfinished"></translation>
+        <translation>Нач. mV</translation>
     </message>
     <message>
         <source>Result No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ рез.</translation>
     </message>
     <message>
         <source>Endpoint Vol (mL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём КТ (mL)</translation>
     </message>
     <message>
         <source>No Of Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Число циклов</translation>
     </message>
     <message>
         <source>RSD (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСО (%)</translation>
     </message>
 </context>
 <context>
     <name>TempCalibrationSummaryScrollView</name>
     <message>
         <source>Calibration Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение калибр.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
 </context>
 <context>
     <name>TempTableView</name>
     <message>
         <source>Edit Name | </source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить имя | </translation>
     </message>
     <message>
         <source>Done Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить правку</translation>
     </message>
 </context>
 <context>
     <name>TemperatureCurrentSettings</name>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод температуры</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Current Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая температура</translation>
     </message>
     <message>
         <source>ATC Probe Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка датчика ATC</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>TemperatureEntry</name>
     <message>
         <source>Invalid value. Please enter a value between</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 32.0 - 192.0 °F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 32.0 до 192.0 °F.</translation>
     </message>
 </context>
 <context>
     <name>TemperatureSettings</name>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод температуры</translation>
     </message>
     <message>
         <source>Manual (MAN) Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной ввод температуры (MAN)</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>TemperatureUnits</name>
     <message>
         <source>Temperature Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. температуры</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>TimeHoursDisplay</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Save Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить время</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>About this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Об этом экране</translation>
     </message>
     <message>
         <source>The titrator allows the user to press either the &quot;Accept&quot; button to accept the displayed pH buffer value or press the &quot;Edit&quot; button to enter the correct standard pH value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Принять», чтобы принять показанное значение pH буфера, или «Изменить», чтобы ввести правильное значение pH стандарта.</translation>
     </message>
     <message>
         <source>The header of the summary shows the method name, the titrant, the date and time of the run and the sample identifiers used.</source>
-        <translation type="unfinished"></translation>
+        <translation>В заголовке сводки указаны имя метода, титрант, дата и время выполнения и использованные ID проб.</translation>
     </message>
     <message>
         <source>Each cycle has an include checkmark. Only the cycles that are checked are used to calculate the average and the relative standard deviation (RSD). Press a checkmark to include or exclude its cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>У каждого цикла есть отметка включения. Только отмеченные циклы используются для расчёта среднего и относительного стандартного отклонения (ОСО). Нажмите отметку, чтобы включить или исключить цикл.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the summary to a USB flash drive inserted in the titrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» сохраняет сводку на USB-накопитель, вставленный в титратор.</translation>
     </message>
     <message>
         <source>In a direct titration the reaction ratio is the number of moles of analyte in the sample that react with one mole of titrant. Enter the ratio in the open text field using the numeric keypad and press the &quot;Save&quot; button to return to the previous screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>При прямом титровании стехиометрический коэффициент – это число молей определяемого вещества в пробе, реагирующих с одним молем титранта. Введите коэффициент в поле с помощью цифровой клавиатуры и нажмите «Сохранить», чтобы вернуться на предыдущий экран.</translation>
     </message>
     <message>
         <source>In a back titration the reaction ratio is the number of moles of excess reagent that react with one mole of titrant, the reagent reaction ratio gives the moles of analyte that react with one mole of reagent. Enter the ratio using the numeric keypad and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>При обратном титровании стехиометрический коэффициент – это число молей избытка реагента, реагирующих с одним молем титранта; коэффициент реагента – число молей определяемого вещества, реагирующих с одним молем реагента. Введите коэффициент с цифровой клавиатуры и нажмите «Сохранить».</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная</translation>
     </message>
     <message>
         <source>The Home screen provides easy access to critical titrator functions and displays key information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный экран обеспечивает быстрый доступ к основным функциям титратора и показывает ключевую информацию.</translation>
     </message>
     <message>
         <source>The Home screen will display the buttons and information appropriate for the current conditions and settings, so not all buttons may be shown. For example, the first time the titrator is setup, only the &quot;Start a New Titration&quot; button will be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный экран показывает кнопки и сведения, соответствующие текущему состоянию и настройкам, поэтому видны не все кнопки. Например, при первой настройке титратора видна только кнопка «Новое титрование».</translation>
     </message>
     <message>
         <source>The &quot;Start a New Titration&quot; button will access the step-by-step workflow for setting up a new titration, including setting electrode, titrant and titration parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Новое титрование» открывает пошаговую настройку нового титрования, включая параметры электрода, титранта и титрования.</translation>
     </message>
     <message>
         <source>The &quot;Repeat Last Titration&quot; button will navigate directly to the Titration Pre-Check screen. The most recently used set of electrode, titrant and titration setup parameters as well as electrode calibration and titrant standardization results (when appropriate) will be used to calculate the results of the sample titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Повторить последнее титрование» ведёт прямо на экран проверки перед титрованием. Для расчёта результатов титрования пробы используются последние параметры электрода, титранта и титрования, а также результаты калибровки электрода и стандартизации титранта (если применимо).</translation>
     </message>
     <message>
         <source>The &quot;Use a Saved Method&quot; button will navigator to the Methods section used to create, edit or run a method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Сохранённый метод» ведёт в раздел «Методы», где методы создают, изменяют и запускают.</translation>
     </message>
     <message>
         <source>The left-side navigation area contains the icons for Back (navigation), Home, General Settings, Logs, Methods, Burette and Direct Measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая панель навигации содержит значки: Назад, Главная, Общие настройки, Журналы, Методы, Бюретка и Прямое измерение.</translation>
     </message>
     <message>
         <source>The &quot;Back&quot; icon will navigate to the last displayed screen whenever it is active. The &quot;Back&quot; icon with be colored blue when it is active and colored grey when it is not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Назад» возвращает на последний показанный экран, когда он активен. Активный значок «Назад» синий, неактивный – серый.</translation>
     </message>
     <message>
         <source>The &quot;General Settings&quot; icon will navigate to the General Settings section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Общие настройки» открывает раздел общих настроек.</translation>
     </message>
     <message>
         <source>The &quot;Logs&quot; icon will navigate to the Logs: Titration, Titrant, Calibration and Direct Measure section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Журналы» открывает журналы: титрование, титрант, калибровка и прямое измерение.</translation>
     </message>
     <message>
         <source>The &quot;Methods&quot; icon will navigate to the Methods section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Методы» открывает раздел «Методы».</translation>
     </message>
     <message>
         <source>The &quot;Burette&quot; icon will navigate to the Burette Setup and Maintenance section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Бюретка» открывает раздел настройки и обслуживания бюретки.</translation>
     </message>
     <message>
         <source>The &quot;Direct Measure&quot; icon will navigate to the Direct Measure section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Прямое измерение» открывает раздел прямых измерений.</translation>
     </message>
     <message>
         <source>When a method is not active, the &quot;Electrode&quot; button will be shown and will navigate to the Electrode Setup section for a unsaved method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если метод не активен, показывается кнопка «Электрод», открывающая настройку электрода для несохранённого метода.</translation>
     </message>
     <message>
         <source>When a method is not active, the &quot;Titrant&quot; button will navigate to the Titrant Setup section for a unsaved method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если метод не активен, кнопка «Титрант» открывает настройку титранта для несохранённого метода.</translation>
     </message>
     <message>
         <source>When a method is not active, the &quot;Titration&quot; button will navigate to the Titration setup section for a unsaved method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если метод не активен, кнопка «Титрование» открывает настройку титрования для несохранённого метода.</translation>
     </message>
     <message>
         <source>New Titration Setup Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка нового титрования</translation>
     </message>
     <message>
         <source>The &quot;Start Setup&quot; button begins the step-by-step setup of a new titration. The titrator guides the user through the electrode setup, the titrant setup and the titration setup in that order; the parameters entered are kept as the current unsaved method and can later be saved as a method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Начать настройку» запускает пошаговую настройку нового титрования. Титратор последовательно проводит пользователя через настройку электрода, титранта и титрования; введённые параметры хранятся как текущий несохранённый метод и позже могут быть сохранены как метод.</translation>
     </message>
     <message>
         <source>Setup Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка электрода</translation>
     </message>
     <message>
         <source>The titrator supports four electrode types. A pH electrode allows acid-base titrations on the pH scale, a Redox electrode allows redox titrations in mV, an ISE-Titration electrode allows precipitation and complexometric titrations in mV, and an ISE-MKA electrode allows multiple known addition (MKA) determinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Титратор поддерживает четыре типа электродов. pH-электрод – для кислотно-основного титрования по шкале pH, Redox-электрод – для окислительно-восстановительного титрования в mV, электрод ISE-Titration – для осадительного и комплексонометрического титрования в mV, электрод ISE-MKA – для определений методом многократных известных добавок (MKA).</translation>
     </message>
     <message>
         <source>Press a row to edit its parameter, such as the electrode type, the electrode name or the pH resolution. When all parameters are set, press the &quot;Next&quot; button to continue to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы изменить её параметр, например тип электрода, имя электрода или разрешение pH. Когда все параметры заданы, нажмите «Далее» для перехода к настройке титранта.</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя электрода</translation>
     </message>
     <message>
         <source>Enter a name for the electrode of up to 14 alphanumeric characters using the keyboard. The name is shown in the method, the logs and the reports. Press the &quot;Save&quot; button to keep the name and return to the electrode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя электрода длиной до 14 букв и цифр с клавиатуры. Имя отображается в методе, журналах и отчётах. Нажмите «Сохранить», чтобы сохранить имя и вернуться к настройке электрода.</translation>
     </message>
     <message>
         <source>Setup Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титранта</translation>
     </message>
     <message>
         <source>The titrant setup holds the titrant name, its identifier, the way its concentration is entered and the standardization parameters. Press a row to edit its parameter and press the &quot;Next&quot; button to continue to the titration setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титранта содержит имя титранта, его ID, способ ввода концентрации и параметры стандартизации. Нажмите строку, чтобы изменить параметр, и «Далее» для перехода к настройке титрования.</translation>
     </message>
     <message>
         <source>User Defined Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта пользователя</translation>
     </message>
     <message>
         <source>Enter a name for a titrant that is not in the list of predefined titrants. The name can hold up to 14 alphanumeric characters. Press the &quot;Save&quot; button to keep the name and return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя титранта, которого нет в списке предустановленных. Имя может содержать до 14 букв и цифр. Нажмите «Сохранить», чтобы сохранить имя и вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID титранта</translation>
     </message>
     <message>
         <source>The titrant ID identifies the titrant bottle or lot in use, for example its lot number. Enter up to 14 alphanumeric characters using the keyboard and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID титранта обозначает используемую бутыль или партию титранта, например номер партии. Введите до 14 букв и цифр с клавиатуры и нажмите «Сохранить».</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод концентрации</translation>
     </message>
     <message>
         <source>Select how the titrant concentration is given. &quot;Nominal&quot; uses the concentration printed on the titrant bottle, &quot;Standardize&quot; determines the concentration by titrating a standard before the sample titrations. Press the option to select it and return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите способ задания концентрации титранта. «Номинальная» – концентрация, указанная на бутыли титранта; «Стандартизовать» – концентрация определяется титрованием стандарта перед титрованием проб. Нажмите вариант, чтобы выбрать его и вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>Nominal Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинальная конц.</translation>
     </message>
     <message>
         <source>Enter the nominal concentration of the titrant in mol/L (M), as stated by its supplier, in the open text field using the numeric keypad. Up to 4 decimals are accepted. Press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номинальную концентрацию титранта в mol/L (M), указанную поставщиком, в поле с помощью цифровой клавиатуры. Допускается до 4 знаков после запятой. Нажмите «Сохранить», чтобы вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. стандартизации</translation>
     </message>
     <message>
         <source>The standardization reaction ratio is the number of moles of standard that react with one mole of titrant. Enter the ratio in the open text field using the numeric keypad and press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стехиометрический коэффициент стандартизации – число молей стандарта, реагирующих с одним молем титранта. Введите коэффициент в поле с помощью цифровой клавиатуры и нажмите «Сохранить», чтобы вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>User Defined Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя стандарта пользователя</translation>
     </message>
     <message>
         <source>Enter a name for a standard that is not in the list of predefined standards. The name can hold up to 14 alphanumeric characters. Press the &quot;Save&quot; button to keep the name and return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя стандарта, которого нет в списке предустановленных. Имя может содержать до 14 букв и цифр. Нажмите «Сохранить», чтобы сохранить имя и вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во стандарта</translation>
     </message>
     <message>
         <source>Select how the amount of standard is given for each standardization cycle: a fixed weight in g or a fixed volume in mL entered once, or a variable amount that is entered at the start of each cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, как задаётся количество стандарта для каждого цикла стандартизации: фиксированная масса в g или фиксированный объём в mL, вводимые один раз, либо переменное количество, вводимое в начале каждого цикла.</translation>
     </message>
     <message>
         <source>Standard Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса стандарта</translation>
     </message>
     <message>
         <source>Enter the molecular weight of the standard in g/mol in the open text field using the numeric keypad. It is used to convert the weight of the standard into moles. Press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите молярную массу стандарта в g/mol в поле с помощью цифровой клавиатуры. Она служит для пересчёта массы стандарта в моли. Нажмите «Сохранить», чтобы вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота стандарта</translation>
     </message>
     <message>
         <source>Enter the purity of the standard in percent, as given on its certificate, in the open text field using the numeric keypad. Press the &quot;Save&quot; button to return to the titrant setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите чистоту стандарта в процентах, указанную в его сертификате, в поле с помощью цифровой клавиатуры. Нажмите «Сохранить», чтобы вернуться к настройке титранта.</translation>
     </message>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. доза титранта</translation>
     </message>
     <message>
         <source>The pre-dose titrant volume is added to the sample at once before the titration starts, to shorten the titration when the endpoint is known to lie further on. Enter the volume in mL using the numeric keypad; 0 means no pre-dose. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительная доза титранта добавляется к пробе сразу перед началом титрования, чтобы сократить титрование, если известно, что конечная точка лежит дальше. Введите объём в mL с цифровой клавиатуры; 0 – без предварительной дозы. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. общий объём титранта</translation>
     </message>
     <message>
         <source>The max total titrant volume is the largest volume of titrant in mL that the titrator dispenses in one cycle. When it is reached without an endpoint, the cycle ends. Enter the volume using the numeric keypad and press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. общий объём титранта – наибольший объём титранта в mL, который титратор дозирует за один цикл. Если он достигнут без конечной точки, цикл завершается. Введите объём с цифровой клавиатуры и нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Время предв. перемеш.</translation>
     </message>
     <message>
         <source>The pre-stir duration is the time in whole seconds that the sample is stirred before the first dose of titrant is added. Enter a value from 0 to 10000 using the numeric keypad and press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время предварительного перемешивания – время в целых секундах, в течение которого проба перемешивается до добавления первой дозы титранта. Введите значение от 0 до 10000 с цифровой клавиатуры и нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титрования</translation>
     </message>
     <message>
         <source>Press a row to edit a titration parameter. The first row shows the titrant selected in the titrant setup. When all parameters are set, press the &quot;Next&quot; button to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы изменить параметр титрования. В первой строке показан титрант, выбранный при настройке титранта. Когда все параметры заданы, нажмите «Далее».</translation>
     </message>
     <message>
         <source>Titration Technique:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим титрования:</translation>
     </message>
     <message>
         <source>Equivalence Point: the titrator finds the endpoint from the shape of the titration curve, at the point where the electrode response changes fastest per volume of titrant added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка эквивалентности: титратор находит конечную точку по форме кривой титрования – в точке, где отклик электрода меняется быстрее всего на единицу объёма добавленного титранта.</translation>
     </message>
     <message>
         <source>Preset Endpoint: the titration stops when the reading reaches a pH or mV value entered by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданная конечная точка: титрование останавливается, когда показание достигает заданного пользователем значения pH или mV.</translation>
     </message>
     <message>
         <source>Number of Endpoints:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число конечных точек:</translation>
     </message>
     <message>
         <source>The titrator allows user to select up to 2 Equivalence Points and up to 3 Preset Endpoints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выбрать до 2 точек эквивалентности и до 3 заданных конечных точек.</translation>
     </message>
     <message>
         <source>Titration Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип титрования:</translation>
     </message>
     <message>
         <source>Direct Titration: the titrant is added to the sample until the analyte has reacted completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямое титрование: титрант добавляется к пробе, пока определяемое вещество не прореагирует полностью.</translation>
     </message>
     <message>
         <source>Back Titration: a known excess of reagent is added to the sample, and the reagent that is left after the reaction with the analyte is titrated with the titrant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное титрование: к пробе добавляется известный избыток реагента, а реагент, оставшийся после реакции с определяемым веществом, титруется титрантом.</translation>
     </message>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения КТ</translation>
     </message>
     <message>
         <source>Enter the pH or mV value at which each preset endpoint is reached, one value for each endpoint, using the numeric keypad. A pH value lies between 0.00 and 14.00, a mV value between -2000.0 and +2000.0 mV. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите с цифровой клавиатуры значение pH или mV, при котором достигается каждая заданная конечная точка, по одному значению на точку. pH – от 0.00 до 14.00, mV – от -2000.0 до +2000.0 mV. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. стандарта</translation>
     </message>
     <message>
         <source>Enter the concentration of the standard solution in mol/L (M) in the open text field using the numeric keypad. Up to 5 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите концентрацию стандартного раствора в mol/L (M) в поле с помощью цифровой клавиатуры. Допускается до 5 знаков после запятой. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна холостая проба</translation>
     </message>
     <message>
         <source>Select whether a blank titration is needed. &quot;No&quot; runs no blank, &quot;Fixed&quot; subtracts a blank volume that is entered once, and &quot;Variable&quot; offers the &quot;Run a Blank&quot; button on the Titration Pre-Check screen so that the blank is titrated before the samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, нужно ли холостое титрование. «Нет» – без холостой пробы, «Фикс.» – вычитается холостой объём, введённый один раз, «Перем.» – на экране проверки перед титрованием появляется кнопка «Холостой опыт», чтобы холостая проба титровалась перед пробами.</translation>
     </message>
     <message>
         <source>Result Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. результата</translation>
     </message>
     <message>
         <source>Select the unit in which the result of each cycle is calculated and shown, such as a concentration, a percentage or a weight per volume. The rows that follow, such as the sample amount, change with the chosen unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите единицу, в которой рассчитывается и показывается результат каждого цикла, например концентрация, процент или масса на объём. Следующие строки, например количество пробы, зависят от выбранной единицы.</translation>
     </message>
     <message>
         <source>Result Units(F*Consumption mmol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. результата (F*Расход, mmol)</translation>
     </message>
     <message>
         <source>With this unit the result is the titrant consumption in mmol multiplied by the factor F. F is a unitless number; enter it using the numeric keypad and press the &quot;Save&quot; button. An F of 1 gives the consumption in mmol.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой единице результат – расход титранта в mmol, умноженный на коэффициент F. F – безразмерное число; введите его с цифровой клавиатуры и нажмите «Сохранить». При F = 1 результат равен расходу в mmol.</translation>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во пробы</translation>
     </message>
     <message>
         <source>Select how the amount of sample is given for each cycle: a fixed weight or a fixed volume entered once, or a variable amount that is entered at the start of each cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, как задаётся количество пробы для каждого цикла: фиксированная масса или фиксированный объём, вводимые один раз, либо переменное количество, вводимое в начале каждого цикла.</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во реагента</translation>
     </message>
     <message>
         <source>Select how the amount of reagent added in a back titration is given: from its concentration and volume, from its weight, or as a manual calculation in mmol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, как задаётся количество реагента при обратном титровании: по концентрации и объёму, по массе или ручным расчётом в mmol.</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. реагента</translation>
     </message>
     <message>
         <source>Enter the concentration of the reagent in mol/L (M) in the open text field using the numeric keypad. Up to 4 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите концентрацию реагента в mol/L (M) в поле с помощью цифровой клавиатуры. Допускается до 4 знаков после запятой. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём реагента</translation>
     </message>
     <message>
         <source>Enter the volume of reagent in mL that is added to each sample in the open text field using the numeric keypad. Up to 5 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите объём реагента в mL, добавляемый к каждой пробе, в поле с помощью цифровой клавиатуры. Допускается до 5 знаков после запятой. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Reagent Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса реагента</translation>
     </message>
     <message>
         <source>Enter the molecular weight of the reagent in g/mol in the open text field using the numeric keypad. Up to 2 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите молярную массу реагента в g/mol в поле с помощью цифровой клавиатуры. Допускается до 2 знаков после запятой. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота реагента</translation>
     </message>
     <message>
         <source>Enter the purity of the reagent in percent in the open text field using the numeric keypad. Up to 2 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите чистоту реагента в процентах в поле с помощью цифровой клавиатуры. Допускается до 2 знаков после запятой. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Fixed Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. масса реагента</translation>
     </message>
     <message>
         <source>Enter the weight of reagent in g that is added to each sample in the open text field using the numeric keypad. Press the &quot;Save&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите массу реагента в g, добавляемую к каждой пробе, в поле с помощью цифровой клавиатуры. Нажмите «Сохранить» для возврата.</translation>
     </message>
     <message>
         <source>Calibrate Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. электрода</translation>
     </message>
     <message>
         <source>A pH electrode or an ion-selective electrode is calibrated with one to five standards. Place the electrode in each standard in turn and follow the instructions on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH-электрод или ионоселективный электрод калибруется по одному–пяти стандартам. Поочерёдно помещайте электрод в каждый стандарт и следуйте указаниям на экране.</translation>
     </message>
     <message>
         <source>A Redox electrode is calibrated at one point: the titrator records a relative mV offset against a standard of known potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redox-электрод калибруется по одной точке: титратор записывает относительное смещение mV относительно стандарта с известным потенциалом.</translation>
     </message>
     <message>
         <source>The latest calibration of an electrode is used automatically for the measurements and titrations with that electrode, and each calibration is saved to the calibration log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя калибровка электрода автоматически используется для измерений и титрований с этим электродом, и каждая калибровка сохраняется в журнале калибровок.</translation>
     </message>
     <message>
         <source>Titration Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка перед титрованием</translation>
     </message>
     <message>
         <source>When the blank of the method is variable, the &quot;Run a Blank&quot; button is shown. Press it to titrate the blank before the samples; its result is subtracted from the sample results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если холостая проба метода переменная, показывается кнопка «Холостой опыт». Нажмите её, чтобы оттитровать холостую пробу перед пробами; её результат вычитается из результатов проб.</translation>
     </message>
     <message>
         <source>Check that the electrode, the titrant and the sample are in place, then press the &quot;Start Titration&quot; button to start the first cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что электрод, титрант и проба на месте, затем нажмите «Старт титрования», чтобы начать первый цикл.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>The &quot;Diagnostics&quot; button leads to the diagnostic functions of the titrator and to the Factory Reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Диагностика» ведёт к диагностическим функциям титратора и к заводскому сбросу.</translation>
     </message>
     <message>
         <source>The &quot;Display&quot; button leads to the display settings: brightness, instrument name, date, time, language and screen calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Дисплей» ведёт к настройкам дисплея: яркость, имя прибора, дата, время, язык и калибровка экрана.</translation>
     </message>
     <message>
         <source>The &quot;Files and Info&quot; button leads to the firmware version and the update of the titrator from a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Файлы и инфо» ведёт к версии прошивки и обновлению титратора с USB-накопителя.</translation>
     </message>
     <message>
         <source>The &quot;Notifications&quot; button leads to the settings of the maintenance and calibration reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Уведомления» ведёт к настройкам напоминаний об обслуживании и калибровке.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>The diagnostic functions check the parts of the titrator. The Factory Reset setting is also reached from here: press the &quot;Diagnostics&quot; button of the main Settings menu and then the &quot;Factory Reset&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностические функции проверяют узлы титратора. Отсюда же доступен заводской сброс: нажмите «Диагностика» в главном меню настроек, затем «Заводской сброс».</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс</translation>
     </message>
     <message>
         <source>A factory reset returns the titrator to the state in which it left the factory: all settings, logs and data are deleted. The titrator asks for confirmation before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской сброс возвращает титратор в состояние поставки: все настройки, журналы и данные удаляются. Перед началом титратор запрашивает подтверждение.</translation>
     </message>
     <message>
         <source>The option to keep the methods is on by default. Leave it on to keep the saved methods through the reset, or switch it off to delete them as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр сохранения методов по умолчанию включён. Оставьте его включённым, чтобы сохранить методы при сбросе, или выключите, чтобы удалить и их.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей</translation>
     </message>
     <message>
         <source>The display settings hold the brightness of the screen, the instrument name, the date, the time, the language of the user interface and the screen calibration. Press a row to change its setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки дисплея включают яркость экрана, имя прибора, дату, время, язык интерфейса и калибровку экрана. Нажмите строку, чтобы изменить настройку.</translation>
     </message>
     <message>
         <source>Display Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость дисплея</translation>
     </message>
     <message>
         <source>Set the brightness of the screen by moving the slider or pressing the arrows. The change is applied at once and kept when the titrator is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите яркость экрана ползунком или стрелками. Изменение применяется сразу и сохраняется после выключения титратора.</translation>
     </message>
     <message>
         <source>Instrument Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Enter a name for the titrator of up to 14 alphanumeric characters using the keyboard. The name is shown at the top of every screen and on the reports. Press the &quot;Save&quot; button to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя титратора длиной до 14 букв и цифр с клавиатуры. Имя отображается вверху каждого экрана и в отчётах. Нажмите «Сохранить», чтобы сохранить его.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Set the current date by turning the month, day and year wheels, then press the &quot;Save&quot; button. The date is shown at the top of every screen and is saved with every log entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите текущую дату, вращая колёса месяца, дня и года, затем нажмите «Сохранить». Дата отображается вверху каждого экрана и сохраняется с каждой записью журнала.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Set the current time by turning the hour and minute wheels and choose the 12 or 24 hour format, then press the &quot;Save&quot; button. The time is shown at the top of every screen and is saved with every log entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите текущее время, вращая колёса часов и минут, выберите 12- или 24-часовой формат и нажмите «Сохранить». Время отображается вверху каждого экрана и сохраняется с каждой записью журнала.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Select the language of the user interface from the list. All screens change to the selected language at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык интерфейса из списка. Все экраны сразу переключаются на выбранный язык.</translation>
     </message>
     <message>
         <source>Temperature Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод температуры</translation>
     </message>
     <message>
         <source>Select how the temperature of the sample is obtained: measured by a temperature probe (ATC) or entered manually (MAN). A manual temperature is entered in degrees Celsius using the numeric keypad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите способ получения температуры пробы: измерение датчиком температуры (ATC) или ручной ввод (MAN). Ручная температура вводится в градусах Цельсия с цифровой клавиатуры.</translation>
     </message>
     <message>
         <source>Screen Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка экрана</translation>
     </message>
     <message>
         <source>The screen calibration aligns the touch points with the display. Press the &quot;Calibrate&quot; button and touch the centre of each cross as it appears on the screen until the calibration is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка экрана совмещает точки касания с изображением. Нажмите «Калибровать» и касайтесь центра каждого появляющегося крестика, пока калибровка не завершится.</translation>
     </message>
     <message>
         <source>Files and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы и инфо</translation>
     </message>
     <message>
         <source>This screen shows the firmware version of the titrator and leads to the firmware update from a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом экране показана версия прошивки титратора и выполняется переход к обновлению прошивки с USB-накопителя.</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка</translation>
     </message>
     <message>
         <source>Insert a USB flash drive that holds a firmware update and press the &quot;Update&quot; button. Do not switch off the titrator or remove the drive while the update runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте USB-накопитель с обновлением прошивки и нажмите «Обновить». Не выключайте титратор и не извлекайте накопитель во время обновления.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
     <message>
         <source>The notifications remind the user of regular tasks. Press &quot;Maintenance Due&quot; to set the maintenance reminder or &quot;Calibration Due&quot; to set the calibration reminder of each electrode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления напоминают о регулярных задачах. Нажмите «Срок обслуживания», чтобы задать напоминание об обслуживании, или «Срок калибровки», чтобы задать напоминание о калибровке для каждого типа электрода.</translation>
     </message>
     <message>
         <source>Maintenance Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок обслуживания</translation>
     </message>
     <message>
         <source>Select how often the titrator reminds the user that maintenance is due: every 1, 3, 6 or 12 months, or no alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, как часто титратор напоминает об обслуживании: каждые 1, 3, 6 или 12 месяцев, либо без напоминания.</translation>
     </message>
     <message>
         <source>Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы данных</translation>
     </message>
     <message>
         <source>The titrator keeps four logs: the Titration Log, the Titrant Log, the Calibration Log and the Direct Measure Log. Press a log to see its entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Титратор ведёт четыре журнала: журнал титрований, журнал титрантов, журнал калибровок и журнал прямых измерений. Нажмите журнал, чтобы просмотреть его записи.</translation>
     </message>
     <message>
         <source>When a log is within 5% of full, a warning is shown. Export or delete old entries to make room; when a log is full, the oldest entry is replaced by the newest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда журнал заполнен на 95%, появляется предупреждение. Экспортируйте или удалите старые записи; в заполненном журнале самая старая запись заменяется новой.</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал калибровок</translation>
     </message>
     <message>
         <source>The calibration log holds up to 50 calibrations of up to five standards each. For each calibration the electrode, the standards, the readings, the slope and offset, the temperature and the date and time are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал калибровок хранит до 50 калибровок по пяти стандартам каждая. Для каждой калибровки сохраняются электрод, стандарты, показания, наклон и смещение, температура, дата и время.</translation>
     </message>
     <message>
         <source>The newest calibration is shown at the top of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя калибровка показана вверху списка.</translation>
     </message>
     <message>
         <source>Each row of the list shows the number of the calibration (1 to 50), the electrode type and the date and time of the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая строка списка показывает номер калибровки (от 1 до 50), тип электрода, дату и время калибровки.</translation>
     </message>
     <message>
         <source>Press a row to see the details of that calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы просмотреть данные этой калибровки.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected calibrations to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» сохраняет выбранные калибровки на USB-накопитель.</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the selected calibrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Печать» печатает выбранные калибровки.</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected calibrations after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Корзина» удаляет выбранные калибровки после подтверждения пользователем.</translation>
     </message>
     <message>
         <source>Direct Measure Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал прямых измерений</translation>
     </message>
     <message>
         <source>The direct measure log holds up to 100 measurement points. For each point the read mode, the reading with its unit, the temperature, the electrode, the sample identifier and the date and time are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал прямых измерений хранит до 100 точек измерения. Для каждой точки сохраняются режим измерения, показание с единицей, температура, электрод, ID пробы, дата и время.</translation>
     </message>
     <message>
         <source>The list shows the saved measurements, the newest at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке показаны сохранённые измерения, новые вверху.</translation>
     </message>
     <message>
         <source>Press a row to see the details of that measurement in report form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы просмотреть данные измерения в виде отчёта.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected measurements to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» сохраняет выбранные измерения на USB-накопитель.</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the selected measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Печать» печатает выбранные измерения.</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected measurements after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Корзина» удаляет выбранные измерения после подтверждения пользователем.</translation>
     </message>
     <message>
         <source>Direct Measure Log Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка журнала прямых измерений</translation>
     </message>
     <message>
         <source>This screen shows the saved measurement in report form, with its reading, temperature, electrode, sample identifier and date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом экране сохранённое измерение показано в виде отчёта: показание, температура, электрод, ID пробы, дата и время.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the summary to a USB flash drive, the &quot;Print&quot; button prints it and the &quot;Back&quot; button returns to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» сохраняет сводку на USB-накопитель, «Печать» печатает её, а «Назад» возвращает к списку.</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Методы</translation>
     </message>
     <message>
         <source>This screen lists the saved methods; the titrator holds ten methods at most. The &quot;Create a New Method&quot; button starts the setup of a new method.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом экране перечислены сохранённые методы; титратор хранит не более десяти методов. Кнопка «Создать метод» запускает настройку нового метода.</translation>
     </message>
     <message>
         <source>A lock icon marks a method that is protected by a password. The password is asked for before the method can be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок замка отмечает метод, защищённый паролем. Пароль запрашивается перед изменением метода.</translation>
     </message>
     <message>
         <source>Press a method to go to its Titration Pre-Check screen and run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите метод, чтобы перейти к экрану проверки перед титрованием и запустить его.</translation>
     </message>
     <message>
         <source>Press and hold a method to see a quick view of its main parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и удерживайте метод, чтобы увидеть обзор его основных параметров.</translation>
     </message>
     <message>
         <source>The &quot;Edit&quot; icon opens the Edit Method menu of that method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок «Изменить» открывает меню изменения этого метода.</translation>
     </message>
     <message>
         <source>To create a method, press the &quot;Create a New Method&quot; button, enter its name and, if wanted, a password, and set up the electrode, the titrant and the titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы создать метод, нажмите «Создать метод», введите имя и при желании пароль, затем настройте электрод, титрант и титрование.</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints all saved methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Печать» печатает все сохранённые методы.</translation>
     </message>
     <message>
         <source>When a USB flash drive that holds methods is inserted, the titrator offers them for import on the home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если вставлен USB-накопитель с методами, титратор предлагает импортировать их на главном экране.</translation>
     </message>
     <message>
         <source>The &quot;Import&quot; button copies methods from a USB flash drive into the titrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Импорт» копирует методы с USB-накопителя в титратор.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button copies the saved methods to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» копирует сохранённые методы на USB-накопитель.</translation>
     </message>
     <message>
         <source>Edit Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метод</translation>
     </message>
     <message>
         <source>The edit menu lists the parts of the method that can be changed. Press a button to edit that part.</source>
-        <translation type="unfinished"></translation>
+        <translation>В меню изменения перечислены части метода, которые можно изменить. Нажмите кнопку, чтобы изменить эту часть.</translation>
     </message>
     <message>
         <source>The &quot;Edit Electrode&quot; button opens the electrode setup of the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Изменить электрод» открывает настройку электрода метода.</translation>
     </message>
     <message>
         <source>The &quot;Edit Titrant&quot; button opens the titrant setup of the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Изменить титрант» открывает настройку титранта метода.</translation>
     </message>
     <message>
         <source>The &quot;Edit Titration&quot; button opens the titration setup of the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Изменить титрование» открывает настройку титрования метода.</translation>
     </message>
     <message>
         <source>After the &quot;Save&quot; button is pressed, the titrator confirms that the changes have been saved to the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>После нажатия «Сохранить» титратор подтверждает, что изменения сохранены в методе.</translation>
     </message>
     <message>
         <source>The &quot;Done Editing&quot; button closes the edit menu and returns to the method list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Завершить правку» закрывает меню изменения и возвращает к списку методов.</translation>
     </message>
     <message>
         <source>The &quot;Copy Method&quot; button saves a copy of the method under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Копировать метод» сохраняет копию метода под новым именем.</translation>
     </message>
     <message>
         <source>The &quot;Delete Method&quot; button deletes the method after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Удалить метод» удаляет метод после подтверждения пользователем.</translation>
     </message>
     <message>
         <source>Burette</source>
-        <translation type="unfinished"></translation>
+        <translation>Бюретка</translation>
     </message>
     <message>
         <source>The burette screen holds the setup and the maintenance of the burette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран бюретки содержит настройку и обслуживание бюретки.</translation>
     </message>
     <message>
         <source>Select the size of the installed burette: 10, 20 or 50 mL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите объём установленной бюретки: 10, 20 или 50 mL.</translation>
     </message>
     <message>
         <source>Enter the date on which the burette was installed, so that the titrator can remind the user of its maintenance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите дату установки бюретки, чтобы титратор напоминал об её обслуживании.</translation>
     </message>
     <message>
         <source>A rinse cycle fills and empties the burette. Select the number of rinse cycles from 1 to 10 and press the &quot;Rinse&quot; button; the &quot;Stop&quot; button ends the rinse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл промывки заполняет и опорожняет бюретку. Выберите число циклов промывки от 1 до 10 и нажмите «Промыть»; кнопка «Стоп» прекращает промывку.</translation>
     </message>
     <message>
         <source>The dispense volume selects whether the &quot;Dispense&quot; button dispenses continuously or a preset volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём дозирования определяет, дозирует ли кнопка «Дозировать» непрерывно или заданный объём.</translation>
     </message>
     <message>
         <source>With continuous dispensing, titrant is dispensed for as long as the &quot;Dispense&quot; button is held.</source>
-        <translation type="unfinished"></translation>
+        <translation>При непрерывном дозировании титрант подаётся, пока удерживается кнопка «Дозировать».</translation>
     </message>
     <message>
         <source>With a preset value, each press of the &quot;Dispense&quot; button dispenses that fixed volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>При заданном объёме каждое нажатие кнопки «Дозировать» подаёт этот фиксированный объём.</translation>
     </message>
     <message>
         <source>Burette Installation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата установки бюретки</translation>
     </message>
     <message>
         <source>Set the date on which the burette was installed by turning the month, day and year wheels, then press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите дату установки бюретки, вращая колёса месяца, дня и года, затем нажмите «Сохранить».</translation>
     </message>
     <message>
         <source>Dispense Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём дозирования</translation>
     </message>
     <message>
         <source>Select how the &quot;Dispense&quot; button dispenses titrant: Continuous or Preset Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, как кнопка «Дозировать» подаёт титрант: непрерывно или по уставке.</translation>
     </message>
     <message>
         <source>Continuous: titrant is dispensed for as long as the &quot;Dispense&quot; button is held.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно: титрант подаётся, пока удерживается кнопка «Дозировать».</translation>
     </message>
     <message>
         <source>Preset Value: enter the volume in mL using the numeric keypad; each press of the &quot;Dispense&quot; button dispenses that volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уставка: введите объём в mL с цифровой клавиатуры; каждое нажатие кнопки «Дозировать» подаёт этот объём.</translation>
     </message>
     <message>
         <source>Measure ReadMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим измерения</translation>
     </message>
     <message>
         <source>This screen shows the live measurement of the electrode with its unit and the temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом экране показано текущее измерение электрода с единицей и температурой.</translation>
     </message>
     <message>
         <source>The &quot;Electrode&quot; button opens the electrode setup of the direct measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Электрод» открывает настройку электрода для прямого измерения.</translation>
     </message>
     <message>
         <source>The &quot;Cal&quot; button starts a calibration of the electrode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Калибр.» запускает калибровку электрода.</translation>
     </message>
     <message>
         <source>The &quot;Save&quot; button saves the current reading into the direct measure log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Сохранить» сохраняет текущее показание в журнале прямых измерений.</translation>
     </message>
     <message>
         <source>Press the &quot;Stir&quot; button to switch the stirrer on or off; press and hold it to set the stir speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Перемеш.», чтобы включить или выключить мешалку; нажмите и удерживайте, чтобы задать скорость перемешивания.</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Select the read mode of the direct measurement: pH, Redox or ISE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим прямого измерения: pH, Redox или ISE.</translation>
     </message>
     <message>
         <source>Enter a name for the electrode of up to 14 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя электрода длиной до 14 символов.</translation>
     </message>
     <message>
         <source>For pH select the resolution 0.1, 0.01 or 0.001 and the buffer group used for calibration: USA (1.68, 4.01, 7.00, 10.01, 12.46) or DIN (1.68, 4.01, 6.86, 9.18).</source>
-        <translation type="unfinished"></translation>
+        <translation>Для pH выберите разрешение 0.1, 0.01 или 0.001 и группу буферов для калибровки: USA (1.68, 4.01, 7.00, 10.01, 12.46) или DIN (1.68, 4.01, 6.86, 9.18).</translation>
     </message>
     <message>
         <source>For ISE select the ion-selective electrode type: one of the electrodes offered by Pyxen Scientific or one of the generic types X-, X+, X-2 and X+2; then select the significant digits and the unit of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для ISE выберите тип ионоселективного электрода: один из электродов Pyxen Scientific или один из общих типов X-, X+, X-2 и X+2; затем выберите значащие цифры и единицу результата.</translation>
     </message>
     <message>
         <source>Select the stir speed: Very Slow, Slow, Medium (the default), Fast, Very Fast or No Stirring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите скорость перемешивания: Оч. медленно, Медленно, Средне (по умолчанию), Быстро, Оч. быстро или Без перемешивания.</translation>
     </message>
     <message>
         <source>Select whether each saved measurement gets a sample identifier, entered manually or incremented automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, получает ли каждое сохранённое измерение ID пробы, вводимый вручную или с автонумерацией.</translation>
     </message>
     <message>
         <source>Sample ID-Auto-Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы – автонумерация</translation>
     </message>
     <message>
         <source>Enter a prefix of up to 10 alphanumeric characters using the keyboard. The titrator adds a sequence number to it, starting at &quot;_001&quot;, so the samples are named for example &quot;Sample_001&quot;, &quot;Sample_002&quot; and so on. Press the &quot;Save&quot; button to keep the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите префикс длиной до 10 букв и цифр с клавиатуры. Титратор добавляет к нему порядковый номер, начиная с «_001», поэтому пробы получают имена, например, «Sample_001», «Sample_002» и т. д. Нажмите «Сохранить», чтобы сохранить префикс.</translation>
     </message>
     <message>
         <source>Sample ID-Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы – вручную</translation>
     </message>
     <message>
         <source>Enter the identifier of the sample using the keyboard. The identifier is saved with the result. Press the &quot;Save&quot; button to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите идентификатор пробы с клавиатуры. Идентификатор сохраняется вместе с результатом. Нажмите «Сохранить», чтобы сохранить его.</translation>
     </message>
     <message>
         <source>Create Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать метод</translation>
     </message>
     <message>
         <source>Enter a name for the method of 1 to 14 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя метода длиной от 1 до 14 символов.</translation>
     </message>
     <message>
         <source>If wanted, enter a password of 1 to 14 characters. A method with a password can only be edited after the password has been entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>При желании введите пароль длиной от 1 до 14 символов. Метод с паролем можно изменить только после ввода пароля.</translation>
     </message>
     <message>
         <source>The &quot;Cancel&quot; button leaves the screen without creating the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Отмена» закрывает экран без создания метода.</translation>
     </message>
     <message>
         <source>The &quot;Save&quot; button keeps the name and the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Сохранить» сохраняет имя и пароль.</translation>
     </message>
     <message>
         <source>The setup of the electrode, the titrant and the titration of the method follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее следует настройка электрода, титранта и титрования метода.</translation>
     </message>
     <message>
         <source>Press the &quot;Next&quot; button to move on to the next part of the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Далее», чтобы перейти к следующей части настройки.</translation>
     </message>
     <message>
         <source>At the end of the setup press the &quot;Save Method&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>В конце настройки нажмите «Сохранить метод».</translation>
     </message>
     <message>
         <source>The titrator confirms that the method has been saved; it is then listed in the Methods section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Титратор подтверждает сохранение метода; после этого метод появляется в разделе «Методы».</translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ИСЭ</translation>
     </message>
     <message>
         <source>Select the ion-selective electrode in use from the electrodes offered by Pyxen Scientific; the titrator then knows the ion it measures and its charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите используемый ионоселективный электрод из электродов Pyxen Scientific; тогда титратор знает измеряемый ион и его заряд.</translation>
     </message>
     <message>
         <source>For another electrode select a generic type: X- for an ion of charge -1 or X+ for an ion of charge +1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для другого электрода выберите общий тип: X- для иона с зарядом -1 или X+ для иона с зарядом +1.</translation>
     </message>
     <message>
         <source>Direct Measure Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. прямого измерения</translation>
     </message>
     <message>
         <source>Select the unit in which the concentration of an ion-selective measurement is shown, such as M, mM, mg/L or ppm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите единицу, в которой показывается концентрация при ионоселективном измерении, например M, mM, mg/L или ppm.</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта</translation>
     </message>
     <message>
         <source>Select the titrant from the list of predefined titrants, or select &quot;User Defined&quot; to enter a name of up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите титрант из списка предустановленных или выберите «Пользоват.», чтобы ввести имя длиной до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя стандарта</translation>
     </message>
     <message>
         <source>Select the standard used to standardize the titrant from the list of predefined standards, or select &quot;User Defined&quot; to enter a name of up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите стандарт для стандартизации титранта из списка предустановленных или выберите «Пользоват.», чтобы ввести имя длиной до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Stir Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость перемешивания</translation>
     </message>
     <message>
         <source>Stir speed is set to optimize the titration based on the sample and the electrode. The ideal stir speed allows the most efficient mixing of the sample solution while avoids generating big vortex or a large amount of bubbles or causing splashes that may interfere electrode performance and affect sample integrity. A medium speed should work for most samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость перемешивания подбирается для оптимального титрования с учётом пробы и электрода. Идеальная скорость обеспечивает наиболее эффективное перемешивание раствора пробы, не создавая большой воронки, множества пузырьков или брызг, которые могут нарушить работу электрода и целостность пробы. Для большинства проб подходит средняя скорость.</translation>
     </message>
     <message>
         <source>Calibrate pH(Calibration Solution Standard Value Save screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH (экран ввода значения калибровочного раствора)</translation>
     </message>
     <message>
         <source>Enter the pH value of the calibration standard at its temperature using the numeric keypad, a value between 0.00 and 14.00, and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите с цифровой клавиатуры значение pH калибровочного стандарта при его температуре, от 0.00 до 14.00, и нажмите «Сохранить».</translation>
     </message>
     <message>
         <source>Calibrate pH(Calibration Point Successful screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH (экран «Точка калибровки принята»)</translation>
     </message>
     <message>
         <source>The calibration point has been recorded. Press the &quot;Next&quot; button to calibrate with the next buffer or the &quot;Done&quot; button to finish the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка калибровки записана. Нажмите «Далее» для калибровки по следующему буферу или «Готово» для завершения калибровки.</translation>
     </message>
     <message>
         <source>Calibrate pH(Calibration Result screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH (экран результата калибровки)</translation>
     </message>
     <message>
         <source>This screen shows the result of the calibration: the slope and the offset of the electrode. Press the &quot;Accept&quot; button to use the calibration; it is saved to the calibration log.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом экране показан результат калибровки: наклон и смещение электрода. Нажмите «Принять», чтобы использовать калибровку; она сохраняется в журнале калибровок.</translation>
     </message>
     <message>
         <source>Calibration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка калибровки</translation>
     </message>
     <message>
         <source>The calibration summary shows the electrode, the standards used with their readings and the slope and offset of the calibration. Press the &quot;Print&quot; button to print it or the &quot;Back&quot; button to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка калибровки показывает электрод, использованные стандарты с показаниями, а также наклон и смещение калибровки. Нажмите «Печать», чтобы напечатать её, или «Назад» для возврата.</translation>
     </message>
     <message>
         <source>Calibrate pH(Override screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH (экран «Обход»)</translation>
     </message>
     <message>
         <source>During a pH calibration, the titrator indicates when the pH electrode has stabilized. An option is given to override the stability criteria set in the titrator. By pressing the &quot;Override&quot; button, the user accepts the current state of the electrode performance before reaching the stability criteria and proceed to edit or accept the pH buffer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время калибровки pH титратор показывает, когда pH-электрод стабилизировался. Можно обойти заданные в титраторе критерии стабильности: нажав «Обход», пользователь принимает текущее состояние электрода до достижения критериев стабильности и переходит к изменению или принятию значения pH буфера.</translation>
     </message>
     <message>
         <source>Calibrate pH(Edit and Accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH (изменить и принять)</translation>
     </message>
     <message>
         <source>Standardize Titrant Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка перед стандартизацией титранта</translation>
     </message>
     <message>
         <source>Check that the electrode, the titrant and the standard are in place, then press the &quot;Start&quot; button to start the first standardization cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что электрод, титрант и стандарт на месте, затем нажмите «Старт», чтобы начать первый цикл стандартизации.</translation>
     </message>
     <message>
         <source>Cycle screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран цикла</translation>
     </message>
     <message>
         <source>The top of the screen shows the method name and the status of the cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверху экрана показаны имя метода и состояние цикла.</translation>
     </message>
     <message>
         <source>The plot shows the titration curve as it is recorded, with the current pH or mV and the volume of titrant dispensed.</source>
-        <translation type="unfinished"></translation>
+        <translation>На графике показана кривая титрования по мере записи, с текущим pH или mV и объёмом поданного титранта.</translation>
     </message>
     <message>
         <source>The results of the completed cycles are listed on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты завершённых циклов перечислены справа.</translation>
     </message>
     <message>
         <source>The &quot;Stop Cycle&quot; button stops the cycle in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Стоп цикла» останавливает текущий цикл.</translation>
     </message>
     <message>
         <source>Press the &quot;Stirrer&quot; button to switch the stirrer on or off; press and hold it to set the stir rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Мешалка», чтобы включить или выключить мешалку; нажмите и удерживайте, чтобы задать скорость перемешивания.</translation>
     </message>
     <message>
         <source>When a cycle is complete, press the &quot;Run Cycle&quot; or &quot;Run Next Cycle&quot; button to start the next cycle, or the &quot;Complete&quot; button to go to the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда цикл завершён, нажмите «Старт цикла» или «Старт след. цикла», чтобы начать следующий цикл, или «Завершить», чтобы перейти к сводке.</translation>
     </message>
     <message>
         <source>Standardization Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка стандартизации</translation>
     </message>
     <message>
         <source>The results table lists for each cycle the cycle number, the sample identifier, the result, the endpoint volumes and the initial pH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица результатов показывает для каждого цикла номер цикла, ID пробы, результат, объёмы в конечных точках и начальный pH.</translation>
     </message>
     <message>
         <source>The average and the RSD of the included cycles are shown at the end of the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее и ОСО включённых циклов показаны в конце таблицы.</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Печать» печатает сводку.</translation>
     </message>
     <message>
         <source>The &quot;Next&quot; button accepts the standardization and uses its result as the titrant concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Далее» принимает стандартизацию и использует её результат как концентрацию титранта.</translation>
     </message>
     <message>
         <source>The &quot;Back&quot; button returns to repeat the standardization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Назад» возвращает для повтора стандартизации.</translation>
     </message>
     <message>
         <source>Titration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка титрования</translation>
     </message>
     <message>
         <source>The results of the titration are saved automatically to the titration log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты титрования автоматически сохраняются в журнале титрований.</translation>
     </message>
     <message>
         <source>The results table lists for each cycle the cycle number, the sample identifier, the result and the endpoint volumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица результатов показывает для каждого цикла номер цикла, ID пробы, результат и объёмы в конечных точках.</translation>
     </message>
     <message>
         <source>The average and the RSD of the included cycles are shown below the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее и ОСО включённых циклов показаны под таблицей.</translation>
     </message>
     <message>
         <source>Drag the table or use the scroll bar to see all cycles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутите таблицу или используйте полосу прокрутки, чтобы увидеть все циклы.</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the titration summary with its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Печать» печатает сводку титрования с результатами.</translation>
     </message>
     <message>
         <source>The &quot;Repeat&quot; button runs the titration again with the same method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Повтор титрования» повторяет титрование по тому же методу.</translation>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрований</translation>
     </message>
     <message>
         <source>The titration log holds up to 100 titrations of up to five cycles each, with the raw data of every cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрований хранит до 100 титрований по пять циклов каждое, с исходными данными каждого цикла.</translation>
     </message>
     <message>
         <source>The list shows the saved titrations, the newest at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке показаны сохранённые титрования, новые вверху.</translation>
     </message>
     <message>
         <source>Each row of the list shows the number of the titration, the method name and the date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая строка списка показывает номер титрования, имя метода, дату и время.</translation>
     </message>
     <message>
         <source>Press a row to see the details of that titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы просмотреть данные этого титрования.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected titrations to a USB flash drive and the &quot;Print&quot; button prints them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» сохраняет выбранные титрования на USB-накопитель, а «Печать» печатает их.</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected titrations after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Корзина» удаляет выбранные титрования после подтверждения пользователем.</translation>
     </message>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрантов</translation>
     </message>
     <message>
         <source>The titrant log holds up to 100 standardizations of up to five cycles each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрантов хранит до 100 стандартизаций по пять циклов каждая.</translation>
     </message>
     <message>
         <source>The raw data of every cycle are saved with the standardization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходные данные каждого цикла сохраняются вместе со стандартизацией.</translation>
     </message>
     <message>
         <source>The list shows the saved standardizations, the newest at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке показаны сохранённые стандартизации, новые вверху.</translation>
     </message>
     <message>
         <source>Each row of the list shows the number of the standardization, the titrant name and the date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая строка списка показывает номер стандартизации, имя титранта, дату и время.</translation>
     </message>
     <message>
         <source>Press a row to see the details of that standardization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы просмотреть данные этой стандартизации.</translation>
     </message>
     <message>
         <source>The &quot;Export&quot; button saves the selected standardizations to a USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Экспорт» сохраняет выбранные стандартизации на USB-накопитель.</translation>
     </message>
     <message>
         <source>The &quot;Print&quot; button prints the selected standardizations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Печать» печатает выбранные стандартизации.</translation>
     </message>
     <message>
         <source>The &quot;Trash&quot; button deletes the selected standardizations after the user confirms the deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Корзина» удаляет выбранные стандартизации после подтверждения пользователем.</translation>
     </message>
     <message>
         <source>Calibrate ISE</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка ИСЭ</translation>
     </message>
     <message>
         <source>This screen shows the concentration of the standard, the mV reading, the temperature with its source, MAN for a manual value or ATC for a temperature probe, and the status, Stabilizing or Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом экране показаны концентрация стандарта, показание mV, температура с источником (MAN – ручное значение, ATC – датчик температуры) и состояние: «Стабилизация» или «Готово».</translation>
     </message>
     <message>
         <source>Press the &quot;Override&quot; button to accept the reading before the electrode has reached the stability criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Обход», чтобы принять показание до достижения электродом критериев стабильности.</translation>
     </message>
     <message>
         <source>Calibrate Redox</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка Redox</translation>
     </message>
     <message>
         <source>Place the Redox electrode in the standard and enter its known potential in mV, a value between -2000.0 and +2000.0 mV. The titrator records the difference to the reading as a relative mV offset. Press the &quot;Save&quot; button to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите Redox-электрод в стандарт и введите его известный потенциал в mV, от -2000.0 до +2000.0 mV. Титратор записывает разницу с показанием как относительное смещение mV. Нажмите «Сохранить» для завершения.</translation>
     </message>
     <message>
         <source>The DE is the desired electrode response change in mV by each dose. Enter a value in the open text field using the numeric keypad. Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>DE – требуемое изменение отклика электрода в mV на каждую дозу. Введите значение в поле с помощью цифровой клавиатуры. Нажмите «Сохранить», чтобы вернуться на экран «Пользоват.». </translation>
     </message>
     <message>
         <source>The DVmin is the smallest volume of titrant in mL that is added in one dose.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>DVmin – наименьший объём титранта в mL, добавляемый за одну дозу.  Введите значение в поле с помощью цифровой клавиатуры.  Нажмите «Сохранить», чтобы вернуться на экран «Пользоват.». </translation>
     </message>
     <message>
         <source>The DVmax is the largest volume of titrant in mL that is added in one dose.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>DVmax – наибольший объём титранта в mL, добавляемый за одну дозу.  Введите значение в поле с помощью цифровой клавиатуры.  Нажмите «Сохранить», чтобы вернуться на экран «Пользоват.». </translation>
     </message>
     <message>
         <source>Stability Criteria dE/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>Критерий стабильности dE/dt</translation>
     </message>
     <message>
         <source>The dE/dt is the drift of the electrode in mV per minute below which a reading is taken as stable.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>dE/dt – дрейф электрода в mV в минуту, ниже которого показание считается стабильным.  Введите значение в поле с помощью цифровой клавиатуры.  Нажмите «Сохранить», чтобы вернуться на экран «Пользоват.». </translation>
     </message>
     <message>
         <source>Minimum Response Time tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. время отклика tmin</translation>
     </message>
     <message>
         <source>The tmin is the shortest time in seconds that the titrator waits after a dose before the reading is taken.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>tmin – наименьшее время в секундах, которое титратор ждёт после дозы до снятия показания.  Введите значение в поле с помощью цифровой клавиатуры.  Нажмите «Сохранить», чтобы вернуться на экран «Пользоват.». </translation>
     </message>
     <message>
         <source>Maximum Response Time tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время отклика tmax</translation>
     </message>
     <message>
         <source>The tmax is the longest time in seconds that the titrator waits after a dose for a stable reading.  Enter a value in the open text field using the numeric keypad.  Press the &quot;Save&quot; button to return to the User Defined screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>tmax – наибольшее время в секундах, которое титратор ждёт после дозы стабильного показания.  Введите значение в поле с помощью цифровой клавиатуры.  Нажмите «Сохранить», чтобы вернуться на экран «Пользоват.». </translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>The threshold is the minimum absolute dE/dV in mV/mL that a peak of the titration curve must reach to be detected as an equivalence point. Enter a value using the numeric keypad and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог – минимальное абсолютное значение dE/dV в mV/mL, которого должен достичь пик кривой титрования, чтобы быть распознанным как точка эквивалентности. Введите значение с цифровой клавиатуры и нажмите «Сохранить».</translation>
     </message>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэффициент</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. реагента</translation>
     </message>
     <message>
         <source>The reagent reaction ratio is the number of moles of analyte that react with one mole of the reagent added in a back titration. Enter the ratio using the numeric keypad and press the &quot;Save&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стехиометрический коэффициент реагента – число молей определяемого вещества, реагирующих с одним молем реагента, добавленного при обратном титровании. Введите коэффициент с цифровой клавиатуры и нажмите «Сохранить».</translation>
     </message>
     <message>
         <source>Calibration Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок калибровки</translation>
     </message>
     <message>
         <source>Enter for each electrode type the interval in hours after which the titrator reminds the user that a calibration is due. A value of 0 switches the reminder off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите для каждого типа электрода интервал в часах, по истечении которого титратор напоминает о необходимости калибровки. Значение 0 отключает напоминание.</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. титранта</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>Enter the concentration of the known-addition titrant and select its unit: M, mM or mg/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите концентрацию титранта известной добавки и выберите её единицу: M, mM или mg/L.</translation>
     </message>
     <message>
         <source>For a concentration in mg/L the molecular weight of the titrant in g/mol is needed as well; enter it in the row that is shown for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для концентрации в mg/L нужна также молярная масса титранта в g/mol; введите её в появившейся для этого строке.</translation>
     </message>
     <message>
         <source>MKA-Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA – настройка титрования</translation>
     </message>
     <message>
         <source>Press a row to edit a parameter of the multiple known addition (MKA). When all parameters are set, press the &quot;Next&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите строку, чтобы изменить параметр метода многократных известных добавок (MKA). Когда все параметры заданы, нажмите «Далее».</translation>
     </message>
     <message>
         <source>The first row shows the titrant used as the known addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>В первой строке показан титрант, используемый как известная добавка.</translation>
     </message>
     <message>
         <source>The total solution volume is the volume of sample plus any ionic strength adjuster (ISA) in mL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий объём раствора – объём пробы плюс добавленный регулятор ионной силы (ISA) в mL.</translation>
     </message>
     <message>
         <source>For example, a sample of 50.00 mL to which 2.00 mL of ISA is added gives a total solution volume of 52.00 mL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Например, проба 50.00 mL, к которой добавлено 2.00 mL ISA, даёт общий объём раствора 52.00 mL.</translation>
     </message>
     <message>
         <source>Blank Conc. Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна конц. холостой</translation>
     </message>
     <message>
         <source>Select whether the concentration of the blank is needed.  &quot;Yes&quot; subtracts the blank concentration from the result.  &quot;No&quot; uses the result as measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, нужна ли концентрация холостой пробы.  «Да» вычитает концентрацию холостой пробы из результата.  «Нет» использует результат как измерено.</translation>
     </message>
 </context>
 <context>
     <name>TipsHome</name>
     <message>
         <source>This is the sidebar. All the other elements of the UI are accessed from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Это боковая панель. Отсюда доступны все остальные элементы интерфейса</translation>
     </message>
     <message>
         <source>The instrument name is indicated here</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь указано имя прибора</translation>
     </message>
     <message>
         <source>The current Time and Date name is indicated here</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь указаны текущие время и дата</translation>
     </message>
     <message>
         <source>This label indicates the name of the current content</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта надпись показывает название текущего содержимого</translation>
     </message>
     <message>
         <source>The main content of the application is rendered in this area</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой области отображается основное содержимое приложения</translation>
     </message>
     <message>
         <source>It contains elements such as menus, instrument reading display, graphs, summary tables and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Она содержит меню, показания прибора, графики, сводные таблицы и многое другое</translation>
     </message>
     <message>
         <source>This is where the user will interact with the application most of the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь пользователь большую часть времени работает с приложением</translation>
     </message>
 </context>
 <context>
     <name>TitrantConcentration</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 10,000 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.00001 до 10,000, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantLog</name>
     <message>
         <source>Titrant Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрантов</translation>
     </message>
 </context>
 <context>
     <name>TitrantMolecularWeight</name>
     <message>
         <source>Titrant Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса титранта</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.01 до 100,000, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetupMKA</name>
     <message>
         <source>Setup Titrant | 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титранта | 2 из 3</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – сохранён с новыми настройками.</translation>
     </message>
     <message>
         <source>Next: Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее: титрование</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартиз. титранта</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_01</name>
     <message>
         <source>User Defined Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта пользователя</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Titrant Name is mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя титранта обязательно</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_02</name>
     <message>
         <source>Titrant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID титранта</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_04</name>
     <message>
         <source>Nominal Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинальная конц.</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.0001 до 100.0, не более 4 знаков после запятой.</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.1 до 100000.0, не более 4 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_08</name>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения КТ</translation>
     </message>
     <message>
         <source>Enter a pH value between 0.00 - 14.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите pH от 0.00 до 14.00</translation>
     </message>
     <message>
         <source>Enter a mV value between - 2000.0 - +2000.0 mV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите mV от - 2000.0 до +2000.0 mV.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_10</name>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. стандартизации</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
  0.0001 - 100.0 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+ 0.0001 до 100.0, не более 4 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_11</name>
     <message>
         <source>User Defined Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя стандарта пользователя</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric 
 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв 
+и цифр.</translation>
     </message>
     <message>
         <source>Standard Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_12</name>
     <message>
         <source>Standard Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во стандарта</translation>
     </message>
     <message>
         <source>Fixed Standard Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. объём стандарта</translation>
     </message>
     <message>
         <source>Fixed Standard Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. масса стандарта</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>г</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+0.00001 до 1000.0, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_13</name>
     <message>
         <source>Standard Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса стандарта</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.01 до 100,000, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_14</name>
     <message>
         <source>Standard Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота стандарта</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.01 - 100.00 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.01 до 100.00, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_15</name>
     <message>
         <source>Standard Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. стандарта</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.0001 до 100.0, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.1 - 100000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.1 до 100000.0, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_16</name>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. доза титранта</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - burette size with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0 до объёма бюретки, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_17</name>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. общий объём титранта</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 100 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0 до 100, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrantSetup_19</name>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Время предв. перемеш.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 10,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0 до 10,000.</translation>
     </message>
 </context>
 <context>
     <name>TitrantStandardization_01</name>
     <message>
         <source>Cycle No. 1 | RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл № 1 | ВЫПОЛНЯЕТСЯ</translation>
     </message>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Оч. медленно</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Оч. быстро</translation>
     </message>
     <message>
         <source>Stop Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп цикла</translation>
     </message>
     <message>
         <source>Cycle No. </source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл № </translation>
     </message>
     <message>
         <source> | RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation> | ВЫПОЛНЯЕТСЯ</translation>
     </message>
     <message>
         <source> | COMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation> | ЗАВЕРШЁН</translation>
     </message>
     <message>
         <source>1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>1-й цикл</translation>
     </message>
     <message>
         <source>2nd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>2-й цикл</translation>
     </message>
     <message>
         <source>3rd Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>3-й цикл</translation>
     </message>
     <message>
         <source>th Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>-й цикл</translation>
     </message>
     <message>
         <source>Run </source>
-        <translation type="unfinished"></translation>
+        <translation>Старт: </translation>
     </message>
     <message>
         <source>Run 1st Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт: 1-й цикл</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>  -- pH</source>
-        <translation type="unfinished"></translation>
+        <translation>  -- pH</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём</translation>
     </message>
 </context>
 <context>
     <name>TitrantTextEntry</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>Titration01</name>
     <message>
         <source>Start a New Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое титрование</translation>
     </message>
     <message>
         <source>Run Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск титрования</translation>
     </message>
     <message>
         <source>Repeat Last Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить последнее титрование</translation>
     </message>
     <message>
         <source>Use a Saved Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый метод</translation>
     </message>
     <message>
         <source>Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
     <message>
         <source>Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование</translation>
     </message>
     <message>
         <source>Last Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее титрование</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалиброван</translation>
     </message>
     <message>
         <source>Standardized</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизован</translation>
     </message>
 </context>
 <context>
     <name>Titration03</name>
     <message>
         <source>New Titration Setup Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка нового титрования</translation>
     </message>
     <message>
         <source>There are 3 steps to setting up a titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титрования состоит из 3 шагов</translation>
     </message>
     <message>
         <source>Setup Electrode</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрод</translation>
     </message>
     <message>
         <source>Setup Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Титров.</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать настройку</translation>
     </message>
 </context>
 <context>
     <name>Titration05</name>
     <message>
         <source>Setup Titrant | 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титранта | 2 из 3</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – сохранён с новыми настройками.</translation>
     </message>
     <message>
         <source>Next: Setup Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее: титрование</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Standardize Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартиз. титранта</translation>
     </message>
 </context>
 <context>
     <name>Titration07</name>
     <message>
         <source>Save Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить метод</translation>
     </message>
     <message>
         <source>Would you like to save this as a method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как метод?</translation>
     </message>
     <message>
         <source>Saving as a method will still allow you to run the titration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод можно сохранить и затем выполнить титрование.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes, Save Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, сохр. метод</translation>
     </message>
 </context>
 <context>
     <name>Titration08</name>
     <message>
         <source>Save Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить метод</translation>
     </message>
     <message>
         <source>Method Name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метода не может быть пустым</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Invalid Password. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый пароль. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Method Name is already taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метода уже занято</translation>
     </message>
     <message>
         <source>Method Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод сохранён</translation>
     </message>
     <message>
         <source>Your method has
 been saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод
+сохранён как</translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метода</translation>
     </message>
     <message>
         <source>Password (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль (необязательно)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -5804,832 +5825,846 @@ been saved as</source>
     <message>
         <source>Your method has
 been saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод
+сохранён как</translation>
     </message>
 </context>
 <context>
     <name>Titration10</name>
     <message>
         <source>Calibrate Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка датчика</translation>
     </message>
     <message>
         <source>Would you like to calibrate
 the sensor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалибровать
+датчик?</translation>
     </message>
     <message>
         <source>Calibrating the sensor is strongly encouraged to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется откалибровать датчик.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
     <name>Titration11</name>
     <message>
         <source>Calibrate Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка датчика</translation>
     </message>
     <message>
         <source>Place the electrode in the first buffer solution and press the calibrate icon below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите электрод в первый буферный раствор и нажмите значок калибровки ниже.</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать</translation>
     </message>
 </context>
 <context>
     <name>Titration12</name>
     <message>
         <source>The sensor has been successfully calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик успешно откалиброван.</translation>
     </message>
     <message>
         <source>Would you like to standardize the titrant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизовать титрант?</translation>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encourage to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется стандартизовать титрант для точности.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
     <name>Titration13</name>
     <message>
         <source>Standardize the Titrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизация титранта</translation>
     </message>
     <message>
         <source>Would you like to
 standardize the titrant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизовать
+титрант?</translation>
     </message>
     <message>
         <source>Standardizing the titrant is strongly encouraged to provide an accurate reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется стандартизовать титрант для точности.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
     <name>Titration14</name>
     <message>
         <source>Standardize Titrant | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизация титранта | Проверка</translation>
     </message>
     <message>
         <source>Make sure the electrode is in the sample solution before pressing the standardize titrant button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что электрод находится в растворе пробы, прежде чем нажать кнопку стандартизации титранта.</translation>
     </message>
     <message>
         <source>Standardize</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизовать</translation>
     </message>
 </context>
 <context>
     <name>Titration15</name>
     <message>
         <source>Titrant Standardized</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант стандартизован</translation>
     </message>
     <message>
         <source>The titrant has been successfully standardized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрант успешно стандартизован.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
     <name>Titration16</name>
     <message>
         <source>pH Titration | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Титрование pH | Проверка</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед стартом титрования
+ убедитесь, что электрод
+ в растворе пробы.</translation>
     </message>
     <message>
         <source>Start Titration 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт титрования 16</translation>
     </message>
     <message>
         <source>Run a Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой опыт</translation>
     </message>
 </context>
 <context>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Методы</translation>
     </message>
 </context>
 <context>
     <name>Titration23</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>This Method has been password protected. Please enter the password to make changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод защищён паролем. Введите пароль для внесения изменений.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Пароль</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
     <name>Titration24</name>
     <message>
         <source>Edit Name | </source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить имя | </translation>
     </message>
     <message>
         <source>Method name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метода не может быть пустым</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric  characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв  и цифр.</translation>
     </message>
     <message>
         <source>Password &amp; confirm password should be same</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль и подтверждение должны совпадать</translation>
     </message>
     <message>
         <source>Invalid Password. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый пароль. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Name is already taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя уже занято</translation>
     </message>
     <message>
         <source>Method Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод сохранён</translation>
     </message>
     <message>
         <source>Your method has
 been saved as - </source>
-        <translation type="unfinished"></translation>
+        <translation>Метод
+сохранён как - </translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метода</translation>
     </message>
     <message>
         <source>Password (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль (необязательно)</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите пароль</translation>
     </message>
     <message>
         <source>Remove password</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пароль</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>Titration25</name>
     <message>
         <source>Method updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source>Method 1 - Mayo has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод 1 - Mayo сохранён с новыми настройками.</translation>
     </message>
 </context>
 <context>
     <name>Titration26</name>
     <message>
         <source>Delete Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метод</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>The method could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить метод.</translation>
     </message>
     <message>
         <source>Method Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод удалён</translation>
     </message>
     <message>
         <source>Your method has been deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод удалён</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот метод?</translation>
     </message>
     <message>
         <source>You will not be able to undo this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>Titration27</name>
     <message>
         <source>Method 01 - Mayo | Pre-Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод 01 - Mayo | Проверка</translation>
     </message>
     <message>
         <source>Make sure the electrode is in your
  sample solution before pressing
  the start titration button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед стартом титрования
+ убедитесь, что электрод
+ в растворе пробы.</translation>
     </message>
     <message>
         <source>Run a Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой опыт</translation>
     </message>
     <message>
         <source>Start Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт титрования</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать</translation>
     </message>
     <message>
         <source>Standardize</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартизовать</translation>
     </message>
 </context>
 <context>
     <name>Titration28</name>
     <message>
         <source>Method Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор метода</translation>
     </message>
     <message>
         <source>Edit Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метод</translation>
     </message>
     <message>
         <source>Use Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать метод</translation>
     </message>
 </context>
 <context>
     <name>Titration30</name>
     <message>
         <source>USB Drive Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Найден USB-накопитель</translation>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Найден USB-накопитель с методами. Установить их?</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Методы выбираются далее.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
     <name>TitrationLog</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрований</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup04</name>
     <message>
         <source>Endpoint Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения КТ</translation>
     </message>
     <message>
         <source>Enter a pH value between 0.00 - 14.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите pH от 0.00 до 14.00</translation>
     </message>
     <message>
         <source>Enter a mV value between -2000.0 - +2000.0 mV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите mV от -2000.0 до +2000.0 mV.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>First Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая КТ</translation>
     </message>
     <message>
         <source>Second Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторая КТ</translation>
     </message>
     <message>
         <source>Third Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Третья КТ</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup07</name>
     <message>
         <source>Blank Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна холостая проба</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс.</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.00000 - 1000 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.00000 до 1000, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Blank Conc. Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна конц. холостой</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной ввод</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup08</name>
     <message>
         <source>Result Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. результата</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.0001 - 1000 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.0001 до 1000, не более 4 знаков после запятой.</translation>
     </message>
     <message>
         <source>F*Consumption mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>F*Расход, mmol</translation>
     </message>
     <message>
         <source>User Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользоват.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup09</name>
     <message>
         <source>Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэффициент</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
  0.0001 - 100.0 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+ 0.0001 до 100.0, не более 4 знаков после запятой.</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. реагента</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
  0.00001 - 1000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+ 0.00001 до 1000.0, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Стех. коэф. титранта</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup11</name>
     <message>
         <source>Reagent Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во реагента</translation>
     </message>
     <message>
         <source>Manual Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчёт вручную</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.001 - 10,000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.001 до 10,000, не более 3 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup12</name>
     <message>
         <source>Reagent Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса реагента</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.01 до 100,000, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup13</name>
     <message>
         <source>Reagent Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистота реагента</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.01 - 100.00 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.01 до 100.00, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup14</name>
     <message>
         <source>Fixed Reagent Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. масса реагента</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>г</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+0.00001 до 1000.0, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup15</name>
     <message>
         <source>Reagent Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём реагента</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.00001 до 1000.0, не более 5 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup16</name>
     <message>
         <source>Reagent Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц. реагента</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0 with maximum 4 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.0001 до 100.0, не более 4 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup17</name>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярная масса пробы</translation>
     </message>
     <message>
         <source>g/Mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/Mol</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.01 - 100,000 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.01 до 100,000, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup18</name>
     <message>
         <source>Sample Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во пробы</translation>
     </message>
     <message>
         <source>Fixed Sample Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. масса пробы</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>г</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.00001 - 1000.0 with maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+0.00001 до 1000.0, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Fixed Sample Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. объём пробы</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Serving No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порции</translation>
     </message>
     <message>
         <source>serving</source>
-        <translation type="unfinished"></translation>
+        <translation>порция</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 
 0.001 - 1000.0 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 
+0.001 до 1000.0, не более 3 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup19</name>
     <message>
         <source>Sample Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность пробы</translation>
     </message>
     <message>
         <source>g/cm3</source>
-        <translation type="unfinished"></translation>
+        <translation>g/cm3</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.001 - 100.0 
 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.001 до 100.0, 
+не более 3 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup20</name>
     <message>
         <source>Pre-dose Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Предв. доза титранта</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - burette size with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0 до объёма бюретки, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup21</name>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. общий объём титранта</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 100 with maximum 2 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0 до 100, не более 2 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup23</name>
     <message>
         <source>Pre-stir Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Время предв. перемеш.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0 - 10,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0 до 10,000.</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetup25</name>
     <message>
         <source>Sample ID - Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы – вручную</translation>
     </message>
     <message>
         <source>Sample ID - Auto-Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы – автонумерация</translation>
     </message>
     <message>
         <source>Sample Id cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы не может быть пустым</translation>
     </message>
     <message>
         <source>Special characters are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Спецсимволы не допускаются</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 10 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 10 букв и цифр.</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя. Введите до 14 букв и цифр.</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пробы</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetupMKA</name>
     <message>
         <source>Setup Titration | 3 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титрования | 3 из 3</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source> Sample Mol. Wt. value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> М. м. пробы не может быть пустой!</translation>
     </message>
     <message>
         <source> Sample Amount value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> Кол-во пробы не может быть пустым!</translation>
     </message>
     <message>
         <source> Sample Density value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> Плотность пробы не может быть пустой!</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – сохранён с новыми настройками.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Create Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать метод</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Run Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск титрования</translation>
     </message>
 </context>
 <context>
     <name>TitrationSetupMenu</name>
     <message>
         <source>Setup Titration | 3 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка титрования | 3 из 3</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>г</translation>
     </message>
     <message>
         <source> Reaction Ratio value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> Стех. коэффициент не может быть пустым!</translation>
     </message>
     <message>
         <source> Sample Weight value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> Масса пробы не может быть пустой!</translation>
     </message>
     <message>
         <source> Sample Amount value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> Кол-во пробы не может быть пустым!</translation>
     </message>
     <message>
         <source> Sample Density value can&apos;t be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation> Плотность пробы не может быть пустой!</translation>
     </message>
     <message>
         <source>Create Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать метод</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Method Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод обновлён</translation>
     </message>
     <message>
         <source> - has been saved with your new settings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – сохранён с новыми настройками.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Next: Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее: сохранить</translation>
     </message>
 </context>
 <context>
     <name>TitrationSummary</name>
     <message>
         <source>Titration Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка титрования</translation>
     </message>
     <message>
         <source>Repeat MKA</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить MKA</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Repeat Titration</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор титрования</translation>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал титрований</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -6637,266 +6672,267 @@ with maximum 3 decimals.</source>
     <message>
         <source>Your method has
 been saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод
+сохранён как</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TotalSolutionVolume</name>
     <message>
         <source>Total Solution Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий объём раствора</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 10000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 1 до 10000, не более 3 знаков после запятой.</translation>
     </message>
 </context>
 <context>
     <name>USBDetectionPopUp</name>
     <message>
         <source>USB Drive Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Найден USB-накопитель</translation>
     </message>
     <message>
         <source>A USB drive with methods has been detected. Do you want to install these methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Найден USB-накопитель с методами. Установить их?</translation>
     </message>
     <message>
         <source>You may choose which methods to install on the next screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Методы выбираются далее.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 100.0 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.1 до 100.0, не более 1 знака после запятой.</translation>
     </message>
     <message>
         <source>Minimum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. доза</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.001 - 10.000 with maximum 3 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.  Введите значение от 0.001 до 10.000, не более 3 знаков после запятой.</translation>
     </message>
     <message>
         <source>Maximum Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. доза</translation>
     </message>
     <message>
         <source>Stability Criteria dE/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>Критерий стабильности dE/dt</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.1 - 200.0 with maximum 1 decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.1 до 200.0, не более 1 знака после запятой.</translation>
     </message>
     <message>
         <source>Minimum Response Time tmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. время отклика tmin</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 150 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите целое значение от 1 до 150.</translation>
     </message>
     <message>
         <source>Maximum Response Time tmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время отклика tmax</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 15000 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите целое значение от 1 до 15000.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 1 - 20000 without decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите целое значение от 1 до 20000.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>UserDefinedProcessControll</name>
     <message>
         <source>User Defined Process Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользоват. упр. процессом</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>ValueEntryPage</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>VariableAmountPopup</name>
     <message>
         <source>grams</source>
-        <translation type="unfinished"></translation>
+        <translation>г</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Save-Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохр. и пуск</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 1000.0, maximum 5 decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение. Введите значение от 0.00001 до 1000.0, не более 5 знаков после запятой.</translation>
     </message>
     <message>
         <source>Please enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение</translation>
     </message>
     <message>
         <source>Value must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение должно быть больше 0</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>VariableReagentWeightPopup</name>
     <message>
         <source>Variable Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Перем. масса</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Please enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение</translation>
     </message>
 </context>
 <context>
     <name>VariableSampleAmountPopup</name>
     <message>
         <source>Variable Sample Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса пробы</translation>
     </message>
     <message>
         <source>Variable Sample Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём пробы</translation>
     </message>
 </context>
 <context>
     <name>VariableStandardAmountPopup</name>
     <message>
         <source>Variable Standard Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса стандарта</translation>
     </message>
     <message>
         <source>Variable Standard Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём стандарта</translation>
     </message>
 </context>
 <context>
     <name>VersionPopup</name>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Версии</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборка</translation>
     </message>
     <message>
         <source>QML Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия QML</translation>
     </message>
     <message>
         <source>Core Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ядра</translation>
     </message>
     <message>
         <source>MSP Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия MSP</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Generate All Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать все отчёты</translation>
     </message>
 </context>
 <context>
     <name>WarningForm.ui</name>
     <message>
         <source>Tap to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите для продолжения</translation>
     </message>
 </context>
 <context>
     <name>Welcome01</name>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать настройку</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод текста</translation>
     </message>
     <message>
         <source>Measurement Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение сохранено</translation>
     </message>
     <message>
         <source>Your measurement has been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение сохранено</translation>
     </message>
 </context>
 </TS>

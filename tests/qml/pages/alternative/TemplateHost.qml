@@ -24,8 +24,10 @@ Item {
     // Main-window names the earlier pages and the kit's frames read.
     property var colors: ColorConstants
     property var paths: PathConstants
+    property string dateTimeStr: "03/14/2026 09:20"
     FontLoader { id: robotoRegular; source: "qrc:/assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "qrc:/assets/Fonts/roboto.medium.ttf" }
+    FontLoader { id: robotoBold; source: "qrc:/assets/Fonts/roboto.bold.ttf" }
 
     // What a component's parent region offers.
     QtObject {
@@ -38,6 +40,40 @@ Item {
         property bool iconOvrlayEvntLog: false
         property var menuBar: menuBar
         property var pageManager: pageManager
+        // The alarm strip's, the status lines' and the legend's sources.
+        property var alrmCount: "2 alarms"
+        property int alarmRingBack: 60000
+        property var dataModel: dataModel
+        property var appSettings: appSettings
+        property ListModel doorCounterModel: ListModel {
+            ListElement { labels: "Door 1"; value: "3"; count: 1 }
+            ListElement { labels: "Door 2"; value: "5"; count: 2 }
+        }
+        property ListModel temp_Excur_Model: ListModel {
+            ListElement { labels: "High"; value: "4" }
+        }
+        property ListModel volt_Amb_Model: ListModel {
+            ListElement { labels: "Line"; value: "230" }
+            ListElement { labels: "Ambient"; value: "22" }
+            ListElement { labels: "Peak"; value: "240" }
+            ListElement { labels: "Low"; value: "210" }
+        }
+    }
+
+    // What a check box of the alert list reports to.
+    QtObject {
+        id: dataModel
+        property var reported: []
+        function setCheckBoxStatus(status) {
+            reported = reported.concat([status])
+        }
+    }
+
+    // The chart settings the legend reads (records of five fields).
+    QtObject {
+        id: appSettings
+        property var primYaxisAttr: []
+        property bool secondaryYAxisOnOff: true
     }
 
     // The font style item (its type name starts in lower case, so it is loaded by URL).
@@ -73,7 +109,8 @@ Item {
         id: menuBar
         property var navYPosHist: []
         property int ypos: 0
-        property int buttonClicked: 0
+        property var buttonClicked: 0
+        property bool navBar: false
         property var pageName: []
         property int backImageCalls: 0
         function processBackImage() { backImageCalls += 1 }
@@ -123,7 +160,7 @@ Item {
     property var rectOverlayCount: []
     property var imageOverlayList: []
     property bool chartEditOn: false
-    property int alrmCount: 0
+    property var alrmCount: []
     property int index: 0
     // Main-window names of the earlier pages; a test points them at the real main window.
     property var currentDynamicContent: null
@@ -133,9 +170,30 @@ Item {
     property var titration12: null
     property var titrationStack: null
     property var titration01: null
+    property var shownPopups: []
     function showPopup(popup) {
-        mainWindow.showPopup(popup)
+        shownPopups = shownPopups.concat([popup])
+        if (mainWindow)
+            mainWindow.showPopup(popup)
     }
+    // The method's password popup the edit-method form opens.
+    Item { id: titration23; objectName: "hostTitration23"; visible: false }
+    property alias titration23: titration23
+    // What a component built on the standardisation form declares.
+    property bool isStiring: false
+    property bool isStirPopup: false
+    QtObject {
+        id: hideStirPopup
+        property int runs: 0
+        function start() { runs += 1 }
+    }
+    QtObject {
+        id: hideCompleteButton
+        property int runs: 0
+        function start() { runs += 1 }
+    }
+    property alias hideStirPopup: hideStirPopup
+    property alias hideCompleteButton: hideCompleteButton
     Item {
         id: fw_popup
         visible: false
@@ -161,5 +219,6 @@ Item {
         created = []
         shader.visible = false
         acessPopup.visible = false
+        shownPopups = []
     }
 }
