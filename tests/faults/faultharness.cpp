@@ -632,22 +632,27 @@ int harness()
                            QStringLiteral("titration"), QStringLiteral("calibration"), QStringLiteral("install")};
     if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
         moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
-    QStringList weighted;
+    QStringList weighted, slowMoments;
     for (const QString &moment : moments) {
         const bool slow = moment == QLatin1String("titration") || moment == QLatin1String("calibration");
+        if (slow)
+            slowMoments << moment;
         for (int i = slow ? 1 : (longRun ? 2 : 6); i > 0; --i)
             weighted << moment;
     }
     QElapsedTimer clock;
     clock.start();
     for (int k = 0; k < kills; ++k) {
-        // The first kill hits the very first start, the next ones each moment once; then the
-        // moments take turns at random, a titration or calibration (some 10 s a kill) less often.
+        // The first kill hits the very first start, the next ones each moment once and a titration
+        // and a calibration once more; then the moments take turns at random, a titration or
+        // calibration (some 10 s a kill) less often.
         QString moment;
         if (k == 0 && moments.contains(QStringLiteral("start")))
             moment = QStringLiteral("start");
         else if (k < moments.size())
             moment = moments.at(k);
+        else if (k < moments.size() + slowMoments.size())
+            moment = slowMoments.at(k - moments.size());
         else
             moment = weighted.at(int(random.bounded(quint32(weighted.size()))));
         QStringList lines;
@@ -674,7 +679,9 @@ int harness()
                 simulator.control(moment == QLatin1String("titration")
                                       ? QStringLiteral("model acid-base strong=0.01 titrant=0.1 v0=10")
                                       : QStringLiteral("model buffer nominal=7.00 group=0"));
-                if (random.bounded(3) == 0)
+                // The first kill of each is while it runs, the second while it saves.
+                const int earlier = tally.value(moment).kills;
+                if (earlier == 0 || (earlier > 1 && random.bounded(3) == 0))
                     window = RunMs;
                 else
                     marker = "COMPLETED";
