@@ -564,14 +564,6 @@ QStringList runAndKill(const QString &root, const QString &program, const QStrin
     return lines;
 }
 
-QString sha(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
-}
-
 int harness()
 {
     const bool longRun = qEnvironmentVariableIntValue("VANTREL_FAULTS_LONG") > 0;
