@@ -41,6 +41,31 @@ set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vant
   vantrel_controller vantrel_models vantrel_app)
 set(VANTREL_TEST_BACKEND_TARGETS vantrel_testsupport vantrel_slavesim_harness)
 
+# Switches of release 3.1.0's differences (3.0.0 shares them), in a block of their own:
+#   DIRECT_MEASURE_RECORDS   directMeasureTable, DirectMeasureModel ("directmeasure"), deleteLogs
+#   METHOD_ID_SEQUENCE       the method tables' id is an auto-increment sequence (migrated to it)
+#   LOG_DELETE_RUN_RECORDS   deleting a log deletes its runs and resets their sequences
+#   STANDARDISATION_SINCE_TITRANT  a standardisation counts only when newer than the titrant setup
+#   STANDARDISATION_COPY     copyStandardization; the titration log keeps standardisationId
+#   SCREENSHOTS              the report controller captures the main window
+#   MSP_VERSION_TRANSLATED   the slave-firmware version and update-button texts go through the translator
+#   BURETTE_REFILL_SPLIT     a dose larger than the burette is split around a refill
+#   METHOD_RESULTS_PDF       ReportController::methodPdfGeneration
+#   TGZ_SYSTEM_UPDATE        the application installs ".tgz" system packages itself
+#   METHOD_REPORT_EXPORT_DATE  methodTextReport takes the export date as a last argument
+foreach(_rel 3.4.0 3.3.0)
+  list(APPEND VANTREL_RELEASE_${_rel}_FEATURES DIRECT_MEASURE_RECORDS=0 METHOD_ID_SEQUENCE=1
+    LOG_DELETE_RUN_RECORDS=1 STANDARDISATION_SINCE_TITRANT=1 STANDARDISATION_COPY=1 SCREENSHOTS=1
+    MSP_VERSION_TRANSLATED=1 BURETTE_REFILL_SPLIT=1 METHOD_RESULTS_PDF=0 TGZ_SYSTEM_UPDATE=0
+    METHOD_REPORT_EXPORT_DATE=0)
+endforeach()
+foreach(_rel 3.1.0 3.0.0)
+  list(APPEND VANTREL_RELEASE_${_rel}_FEATURES DIRECT_MEASURE_RECORDS=1 METHOD_ID_SEQUENCE=0
+    LOG_DELETE_RUN_RECORDS=0 STANDARDISATION_SINCE_TITRANT=0 STANDARDISATION_COPY=0 SCREENSHOTS=0
+    MSP_VERSION_TRANSLATED=0 BURETTE_REFILL_SPLIT=0 METHOD_RESULTS_PDF=1 TGZ_SYSTEM_UPDATE=1
+    METHOD_REPORT_EXPORT_DATE=1)
+endforeach()
+
 foreach(_rel IN LISTS VANTREL_RELEASES)
   if(NOT _rel IN_LIST VANTREL_RELEASE_TABLE)
     message(FATAL_ERROR "VANTREL_RELEASES: ${_rel} is not in the release table (${VANTREL_RELEASE_TABLE})")
@@ -90,7 +115,8 @@ endfunction()
 
 # The QML resources of a release: the base qml.qrc with each file taken from the first overlay
 # of the chain that has it. In a layer "X.qml.absent" drops X, "X.qml.edit" makes X from the
-# file further down the chain (cmake/qml_overlay_edit.py), and ADDED lists files the layer adds.
+# file further down the chain (cmake/qml_overlay_edit.py; edits of several layers apply one after
+# the other, the lowest first), and ADDED lists files the layer adds.
 # Sets <out> to the generated qrc and <out>_GENERATED to the files the edits write.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(vantrel_release_qrc rel out)
@@ -124,10 +150,7 @@ function(vantrel_release_qrc rel out)
         set(_src ${_l})
         break()
       elseif(EXISTS ${_l}.edit)
-        if(_edit)
-          message(FATAL_ERROR "${_path}: two edits in the chain of ${rel}")
-        endif()
-        set(_edit ${_l}.edit)
+        list(INSERT _edit 0 ${_l}.edit)
       endif()
     endforeach()
     if(_drop AND NOT _edit)
@@ -137,8 +160,16 @@ function(vantrel_release_qrc rel out)
       set(_src ${_base}/${_path})
     endif()
     if(_edit)
+      # One step per edit, the lowest layer's first, each on the output of the one before.
+      set(_steps "")
+      set(_in ${_src})
+      foreach(_e IN LISTS _edit)
+        list(APPEND _steps COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py
+          ${_in} ${_e} ${_gen}/${_path})
+        set(_in ${_gen}/${_path})
+      endforeach()
       add_custom_command(OUTPUT ${_gen}/${_path}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py ${_src} ${_edit} ${_gen}/${_path}
+        ${_steps}
         DEPENDS ${_src} ${_edit} ${CMAKE_SOURCE_DIR}/cmake/qml_overlay_edit.py
         COMMENT "QML of ${rel}: ${_path}" VERBATIM)
       get_filename_component(_gdir ${_gen}/${_path} DIRECTORY)
@@ -229,6 +260,10 @@ function(vantrel_add_app rel)
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED})
   target_link_libraries(vantrel_qml_resources${_sfx} PRIVATE Qt5::Core)
+  # A release that installs ".tgz" system packages itself takes the loader's OSTree road.
+  if("TGZ_SYSTEM_UPDATE=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
+    target_link_libraries(vantrel_app${_sfx} PUBLIC vantrel_ostree)
+  endif()
 
   _vantrel_clone_target(Vantrel "${_sfx}" Vantrel${_sfx})
   set(_links vantrel_app${_sfx} vantrel_frametrace vantrel_qml_resources${_sfx} vantrel_resources Qt5::Widgets
@@ -243,4 +278,18 @@ function(vantrel_add_app rel)
     set_property(TARGET tst_qml${_sfx} PROPERTY LINK_LIBRARIES "${_l}")
     set_target_properties(tst_qml${_sfx} PROPERTIES OUTPUT_NAME tst_qml RUNTIME_OUTPUT_DIRECTORY ${_out})
   endif()
+endfunction()
+
+# vantrel_add_release_test(<release> <name> SOURCES ... LIBS ...): a Qt Test program built
+# against the release's copies of the back-end libraries (LIBS name the current release's
+# targets, e.g. vantrel_app; each is mapped onto the release's copy), run offscreen by CTest.
+function(vantrel_add_release_test rel name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  vantrel_release_suffix(${rel} _sfx)
+  _vantrel_map_links("Qt5::Test;vantrel_testsupport;${T_LIBS}" "${_sfx}" _libs)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${_libs})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8")
 endfunction()

@@ -1,6 +1,7 @@
 #include "softwareupdater.h"
 
 #include "commandrunner.h"
+#include "ostreechain.h"
 #include "ostreequery.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
@@ -15,8 +16,7 @@
 #include <QTimer>
 
 namespace {
-const QString Remote = QStringLiteral("qt-os");
-const QString Branch = QStringLiteral("qt-os:linux/qt");
+using OstreeChain::Branch;
 
 ResourceManager *rm()
 {
@@ -52,14 +52,12 @@ QString SoftwareUpdater::sysrootPath()
 
 bool SoftwareUpdater::isPackageName(const QString &name)
 {
-    static const QRegularExpression rule(QStringLiteral("^pyxenLineQ5Updates_V?\\d+\\.\\d+\\.\\d+(-\\d+)?\\.swu$"));
-    return rule.match(name).hasMatch();
+    return OstreeChain::isPackageName(name, OstreeChain::SwuPackage);
 }
 
 bool SoftwareUpdater::isSuperblockName(const QString &name)
 {
-    static const QRegularExpression rule(QStringLiteral("^superblock_\\d+_[0-9a-fA-F]{8}$"));
-    return rule.match(name).hasMatch();
+    return OstreeChain::isSuperblockName(name);
 }
 
 // --- Versions --------------------------------------------------------------------------------
@@ -191,35 +189,23 @@ void SoftwareUpdater::listSuperblocks()
         if (!name.contains(QLatin1String(".swu")) || !isPackageName(name))
             continue;
         const CommandRunner::Result r = CommandRunner::run(
-            QStringLiteral("tar"), {QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("-f"), stickFile(name)}, 30000);
+            QStringLiteral("tar"), OstreeChain::listArguments(stickFile(name), false), 30000);
         if (!r.ok()) {
             qDebug().noquote() << "Peek in tar file failed: " << r.standardError;
             qDebug().noquote() << r.standardOutput << r.standardError;
             continue;
         }
-        // One line a member: mode, owner, size, date, time, name. Only regular files with a
-        // superblock name are taken; everything else is passed over.
-        const QList<QByteArray> lines = r.standardOutput.split('\n');
-        for (const QByteArray &line : lines) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (line.trimmed().isEmpty())
-                continue;
-            const QString member = QString::fromUtf8(fields.last());
-            const bool regular = fields.size() == 6 && fields.first().startsWith('-');
-            if (regular && isSuperblockName(member)) {
-                m_superblocks.append(member.toLatin1());
-            } else if (member != QLatin1String("README.txt")) {
-                qDebug().noquote() << "Passed over archive member:" << QString::fromUtf8(line);
-            }
-        }
+        // Only regular files with a superblock name are taken; everything else is passed over.
+        QStringList passedOver;
+        m_superblocks.append(OstreeChain::superblocksOfListing(r.standardOutput, &passedOver, true));
+        for (const QString &line : qAsConst(passedOver))
+            qDebug().noquote() << "Passed over archive member:" << line;
     }
 }
 
 QString SoftwareUpdater::superblockHash(const QString &name)
 {
-    static const QRegularExpression rule(QStringLiteral("superblock_\\d+_([a-fA-F0-9]+)"));
-    const QRegularExpressionMatch m = rule.match(name);
-    return m.hasMatch() ? m.captured(1) : QString();
+    return OstreeChain::superblockHash(name);
 }
 
 void SoftwareUpdater::pruneAppliedSuperblocks()
@@ -261,10 +247,6 @@ void SoftwareUpdater::extractReadme()
 {
     rm()->m_usbDisk->mount();
     emit statusUpdate(QStringLiteral("Extracting readme from USB."));
-    if (m_tarProcess) {
-        m_tarProcess->deleteLater();
-        m_tarProcess = nullptr;
-    }
     if (!isPackageName(m_updateFileName))
         return;
     const QStringList args{QStringLiteral("-x"), QStringLiteral("-O"), QStringLiteral("-f"), stickFile(m_updateFileName),
@@ -287,8 +269,7 @@ void SoftwareUpdater::extractReadme()
 
 QString SoftwareUpdater::getCurrentOstreeHash()
 {
-    const CommandRunner::Result r = CommandRunner::run(
-        QStringLiteral("ostree"), {QStringLiteral("rev-parse"), QStringLiteral("--repo=") + repoPath(), QStringLiteral("--"), Branch}, 3000);
+    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), OstreeChain::revParseArguments(repoPath()), 3000);
     if (!r.ok()) {
         qDebug().noquote() << "OSTree Current Hash:" << r.standardError;
         return QString();
@@ -322,8 +303,7 @@ bool SoftwareUpdater::deploymentRequired()
 
 QString SoftwareUpdater::ostreeVersion(const QString &repo)
 {
-    QStringList args{QStringLiteral("rev-parse"), QStringLiteral("--repo=") + repo, QStringLiteral("--"), Branch};
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), args, 2000);
+    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), OstreeChain::revParseArguments(repo), 2000);
     if (!r.ok()) {
         qDebug().noquote() << "OSTree Version Error:" << r.standardError;
         return QString();
@@ -337,35 +317,12 @@ QString SoftwareUpdater::ostreeVersion(const QString &repo)
 void SoftwareUpdater::startStep(QProcess *&slot, const QString &command, const QStringList &arguments,
                                 void (SoftwareUpdater::*next)(int))
 {
-    if (slot) {
-        disconnect(slot, nullptr, this, nullptr);
-        slot->deleteLater();
-        slot = nullptr;
-    }
-    const quint64 gen = ++m_stepGeneration;
-    auto finish = [this, gen, next](int code) {
-        if (gen != m_stepGeneration)
-            return;
-        ++m_stepGeneration; // this step has ended
-        (this->*next)(code);
-    };
-    QProcess *p = CommandRunner::start(command, arguments, this);
-    slot = p;
-    if (!p) {
-        QTimer::singleShot(0, this, [finish]() { finish(-1); });
-        return;
-    }
-    connect(p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [finish](int code, QProcess::ExitStatus status) { finish(status == QProcess::NormalExit ? code : -1); });
-    // A program that cannot start reports no end: the step fails at once.
-    connect(p, &QProcess::errorOccurred, this, [this, finish, command](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        qDebug().noquote() << "Could not start" << command;
-        QTimer::singleShot(0, this, [finish]() { finish(-1); });
-    });
-    if (p->state() == QProcess::NotRunning && p->error() == QProcess::FailedToStart)
-        QTimer::singleShot(0, this, [finish]() { finish(-1); });
+    if (!m_steps)
+        m_steps = new OstreeChain::StepRunner(this);
+    m_tarProcess = nullptr;
+    m_ostreeProcess = nullptr;
+    m_steps->start(command, arguments, [this, next](int code) { (this->*next)(code); });
+    slot = m_steps->process();
 }
 
 void SoftwareUpdater::updateSoftware()
@@ -396,14 +353,11 @@ void SoftwareUpdater::extractSuperblocks()
     rm()->m_usbDisk->mount();
     emit statusUpdate(QStringLiteral("Extracting updates from USB."));
     // A fresh folder of its own for each extraction, beside nothing else.
-    QTemporaryDir folder(m_workDir.absolutePath() + QStringLiteral("/superblocks-XXXXXX"));
-    folder.setAutoRemove(false);
-    m_extractDir = folder.isValid() ? folder.path() : QString();
-    QStringList args{QStringLiteral("-x"), QStringLiteral("-f"), stickFile(m_updateFileName),
-                     QStringLiteral("-C"), m_extractDir, QStringLiteral("--no-same-owner"),
-                     QStringLiteral("--no-same-permissions"), QStringLiteral("--no-recursion"), QStringLiteral("--")};
+    m_extractDir = OstreeChain::freshFolder(m_workDir.absolutePath(), QStringLiteral("superblocks"));
+    QStringList members;
     for (const QByteArray &entry : qAsConst(m_superblocks))
-        args.append(QString::fromLatin1(entry));
+        members.append(QString::fromLatin1(entry));
+    const QStringList args = OstreeChain::extractArguments(stickFile(m_updateFileName), false, m_extractDir, members);
     qDebug().noquote() << "Extracting needed superblocks: " << QStringLiteral("tar ") + args.join(QLatin1Char(' '));
     if (m_extractDir.isEmpty() || !isPackageName(m_updateFileName)) {
         QTimer::singleShot(0, this, [this]() { superblocksExtractedSlot(-1); });
@@ -447,8 +401,7 @@ void SoftwareUpdater::applyNextSuperblock(int code)
         const QString entry = QString::fromLatin1(m_currentSuperblock.constData());
         m_targetHash = superblockHash(entry);
         startStep(m_ostreeProcess, QStringLiteral("ostree"),
-                  {QStringLiteral("static-delta"), QStringLiteral("apply-offline"), QStringLiteral("--repo=") + repoPath(),
-                   QStringLiteral("--"), m_extractDir + QLatin1Char('/') + entry},
+                  OstreeChain::applyDeltaArguments(repoPath(), m_extractDir + QLatin1Char('/') + entry),
                   &SoftwareUpdater::checkSuperblock);
         qDebug().noquote() << "Applying superblock: " << entry;
         emit detailedStatusUpdate(QStringLiteral("Applying superblock: %1").arg(entry));
@@ -460,8 +413,7 @@ void SoftwareUpdater::applyNextSuperblock(int code)
         qDebug() << "OStree update: Failed due to lack of hash to switch to";
         return;
     }
-    startStep(m_ostreeProcess, QStringLiteral("ostree"),
-              {QStringLiteral("reset"), QStringLiteral("--repo=") + repoPath(), QStringLiteral("--"), Branch, m_targetHash},
+    startStep(m_ostreeProcess, QStringLiteral("ostree"), OstreeChain::resetArguments(repoPath(), m_targetHash),
               &SoftwareUpdater::updateSuperblocksApplied);
 }
 
@@ -477,16 +429,16 @@ void SoftwareUpdater::checkSuperblock(int code)
     emit statusUpdate(QStringLiteral("Checking superblock signature..."));
     // The signature is checked by libostree against the keys trusted for the remote; no text
     // of the commit (its message is the package's own) takes part in the decision.
-    QString error;
-    const QString commit = OstreeQuery::commitByPrefix(repoPath(), m_targetHash, &error);
-    if (commit.isEmpty()) {
+    const OstreeChain::SignatureCheck check = OstreeChain::checkSignature(repoPath(), m_targetHash);
+    const QString &error = check.error;
+    if (check.outcome == OstreeChain::SignatureCheck::NoCommit) {
         failUpdate();
         qDebug().noquote() << "Ostree Update: Failed because ostree show " + m_targetHash + " timed out" << error;
         emit statusUpdate(QStringLiteral("Ostree Update: Failed because ostree show %1 timed out.").arg(m_targetHash));
         m_targetHash.clear();
         return;
     }
-    if (!OstreeQuery::verifyCommit(repoPath(), commit, Remote, &error)) {
+    if (check.outcome != OstreeChain::SignatureCheck::Signed) {
         emit statusUpdate(QStringLiteral("Superblock application failed.  Exiting."));
         failUpdate();
         qDebug().noquote() << "Ostree Update: Missing signature on hash:" << m_targetHash << error;
@@ -494,7 +446,7 @@ void SoftwareUpdater::checkSuperblock(int code)
         m_targetHash.clear();
         return;
     }
-    m_targetHash = commit;
+    m_targetHash = check.commit;
     emit statusUpdate(QStringLiteral("Superblock was applied successfully."));
     applyNextSuperblock(0);
 }
@@ -515,20 +467,16 @@ void SoftwareUpdater::deployNewImage()
     QString osName;
     QString error;
     OstreeQuery::defaultDeployment(sysrootPath(), &osName, &error);
-    QStringList args{QStringLiteral("admin"), QStringLiteral("deploy"), QStringLiteral("--sysroot=") + sysrootPath()};
-    if (!osName.isEmpty())
-        args.append(QStringLiteral("--os=") + osName);
-    args.append(Branch);
-    startStep(m_ostreeProcess, QStringLiteral("ostree"), args, &SoftwareUpdater::newImageDeployed);
+    startStep(m_ostreeProcess, QStringLiteral("ostree"), OstreeChain::deployArguments(sysrootPath(), osName),
+              &SoftwareUpdater::newImageDeployed);
     emit statusUpdate(QStringLiteral("Deploying new image."));
 }
 
 void SoftwareUpdater::newImageDeployed(int code)
 {
-    if (m_ostreeProcess) {
-        m_ostreeProcess->deleteLater();
-        m_ostreeProcess = nullptr;
-    }
+    if (m_steps)
+        m_steps->cancel();
+    m_ostreeProcess = nullptr;
     m_deploymentRequired = false;
     if (code == 0) {
         emit softwareUpdateCompleted(true);

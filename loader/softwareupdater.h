@@ -8,6 +8,9 @@
 
 class QProcess;
 class QTimer;
+namespace OstreeChain {
+class StepRunner;
+}
 
 // Finds a newer system package on the stick and installs its signed OSTree static deltas.
 class SoftwareUpdater : public QObject
@@ -67,7 +70,8 @@ private:
     void failUpdate();
     void startProgressTimer();
     void stopProgressTimer();
-    // Starts one step of the chain; its end (or its failure to start) calls next exactly once.
+    // Starts one step of the chain (through the shared step runner); its end, or its failure
+    // to start, calls next exactly once.
     void startStep(QProcess *&slot, const QString &command, const QStringList &arguments,
                    void (SoftwareUpdater::*next)(int));
 
@@ -90,5 +94,5 @@ private:
     quint8 m_progress = 0;
     bool m_superblocksExtracted = false;
     QString m_extractDir;
-    quint64 m_stepGeneration = 0;
+    OstreeChain::StepRunner *m_steps = nullptr;
 };

@@ -1,4 +1,6 @@
 #include "appstartup.h"
+#include "directmeasuremodel.h"
+#include "vantrel_release.h"
 #include "platformroot.h"
 
 #include "burettecontroller.h"
@@ -112,6 +114,9 @@ void AppStartup::createBackEnd()
     // QML types: the record types without a module, MethodModel as "MethodModel" 1.0 in
     // "qmllisttest" (registered here with their models).
     qmlRegisterAnonymousType<TitrationCycleModel>("Vantrel", 1);
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    qmlRegisterAnonymousType<DirectMeasureModel>("Vantrel", 1);
+#endif
     qmlRegisterAnonymousType<TitrationModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MKATitrationCycleModel>("Vantrel", 1);
     qmlRegisterAnonymousType<MKAadditionModel>("Vantrel", 1);
@@ -204,6 +209,9 @@ void AppStartup::setContextProperties(QQmlContext *context) const
     context->setContextProperty(QStringLiteral("titration"), m_dm->titrationSetupModel());
     context->setContextProperty(QStringLiteral("method"), m_dm->methodModel());
     context->setContextProperty(QStringLiteral("setup"), m_dm->setupModel());
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    context->setContextProperty(QStringLiteral("directmeasure"), m_dm->directMeasureModel());
+#endif
     context->setContextProperty(QStringLiteral("measurement"), m_dm->measurementModel());
     context->setContextProperty(QStringLiteral("measurementTemp"), m_measurementTemp);
     context->setContextProperty(QStringLiteral("calibrationCycleModel"), m_dm->calibrationCycleModel());
@@ -257,8 +265,10 @@ bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &windo
 void AppStartup::connectMainWindow(QObject *window)
 {
     m_mainWindow = window;
+#if VANTREL_HAS_SCREENSHOTS
     if (m_dm->reportController())
         m_dm->reportController()->loadImageCapturingWindow(qobject_cast<QQuickWindow *>(window));
+#endif
     // Back-end signals to the main window's functions (export and report signals join with the
     // report generation).
     connectToMainWindow(m_dm->setupModel(), "notificationSignal(QVariant)",

@@ -8,6 +8,7 @@
 #include "logmanager.h"
 #include "cmeasurementcontext.h"
 #include "dbtext.h"
+#include "directmeasuremodel.h"
 #include "electrodesetupmodel.h"
 #include "calibrationlogmodel.h"
 #include "measurementlogmodel.h"
@@ -87,6 +88,12 @@ void DataManagerBase::DataManagerLegacyInit()
     // 3. The titration run record, handed to the method model (setTitrationModel).
     m_titrationModel = new TitrationModel(this);
 
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    // The direct-measure record (no parent: it lives for the process); it creates its table
+    // and loads or writes the first row now.
+    m_directMeasureModel = new DirectMeasureModel();
+#endif
+
     // 4. The live direct-measurement record.
     m_measurementModel = new MeasurementModel(this);
 
@@ -95,7 +102,11 @@ void DataManagerBase::DataManagerLegacyInit()
 
     // 6. Start values.
     setRawTemperatureCelcius(NoProbeThreshold);
+#if VANTREL_HAS_MSP_VERSION_TRANSLATED
     DataManager::setMspVersion(QStringLiteral(QT_TRANSLATE_NOOP("DataManagerBase", "Unknown Version")));
+#else
+    DataManager::setMspVersion(QStringLiteral("Unknown Version"));
+#endif
     DataManager::setMfgSerialNum(QStringLiteral("Unknown"));
 
     // 7. The titration log files ("logFiles/titrationLogs", "logFiles/rawTitrationLogs").
@@ -195,7 +206,11 @@ QString DataManagerBase::appVersionNumber() const
 
 QString DataManagerBase::getMspVersion() const
 {
+#if VANTREL_HAS_MSP_VERSION_TRANSLATED
     return QCoreApplication::translate("DataManagerBase", mspVersion().toUtf8().constData());
+#else
+    return mspVersion();
+#endif
 }
 
 void DataManagerBase::getLoadedMspVersion()
@@ -861,6 +876,7 @@ void DataManagerBase::getMethodLogListFromDB()
     emit valueChanged();
 }
 
+#if VANTREL_HAS_STANDARDISATION_COPY
 void DataManagerBase::copyStandardization(int from, int to)
 {
     PropertyRow::execAll(
@@ -876,6 +892,7 @@ void DataManagerBase::copyStandardization(int from, int to)
            {QStringLiteral(":from"), from},
            {QStringLiteral(":now"), DbText::dateTime(Clock::now())}}}});
 }
+#endif
 
 // --- Stored cycles of a run ------------------------------------------------------------------
 
@@ -1145,6 +1162,7 @@ bool DataManagerBase::checkDB()
     return false;
 }
 
+#if VANTREL_HAS_LOG_DELETE_RUN_RECORDS
 namespace {
 bool sequenceStatement(const char *where, const QString &sql, const QString &table,
                        const QVariant &seq = QVariant())
@@ -1278,3 +1296,52 @@ bool DataManagerBase::deleteMeasurementLog()
                {"reportSetupTable", "DELETE FROM reportSetupTable WHERE reportType = 'Measurement'", {}}},
               {QStringLiteral("reportSetupTable")}, {QStringLiteral("measurementLogTable")});
 }
+#else
+bool DataManagerBase::deleteLogStatements(const QStringList &statements)
+{
+    QSqlQuery q;
+    for (const QString &sql : statements) {
+        q.prepare(sql);
+        q.exec();
+    }
+    return true;
+}
+
+bool DataManagerBase::deleteTitrationLog()
+{
+    return deleteLogStatements({QStringLiteral("Delete FROM titrationLogTable"),
+                                QStringLiteral("Delete FROM reportSetupTable where reportType LIKE 'Titration'")});
+}
+
+bool DataManagerBase::deleteTitrantLog()
+{
+    return deleteLogStatements({QStringLiteral("Delete FROM standardisationLogTable"),
+                                QStringLiteral("Delete FROM reportSetupTable where reportType LIKE 'Standardization'")});
+}
+
+bool DataManagerBase::deleteCalibrationLog()
+{
+    return deleteLogStatements({QStringLiteral("Delete FROM calibrationLogTable"),
+                                QStringLiteral("Delete FROM reportSetupTable where reportType LIKE 'Calibration'"),
+                                QStringLiteral("Delete FROM calibrationTable"),
+                                QStringLiteral("Delete FROM calibrationCycleTable")});
+}
+
+bool DataManagerBase::deleteMeasurementLog()
+{
+    return deleteLogStatements({QStringLiteral("Delete FROM measurementLogTable"),
+                                QStringLiteral("Delete FROM reportSetupTable where reportType LIKE 'Measurement'")});
+}
+#endif
+
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+void DataManagerBase::deleteLogs()
+{
+    QSqlQuery q;
+    for (const char *sql : {"DELETE FROM titrationLogTable", "DELETE FROM standardisationLogTable",
+                            "DELETE FROM measurementLogTable"}) {
+        q.prepare(QLatin1String(sql));
+        q.exec();
+    }
+}
+#endif

@@ -7,6 +7,7 @@
 #include "methodmodel.h"
 #include "propertyrow.h"
 #include "titrationmodel.h"
+#include "vantrel_release.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,6 +19,7 @@
 #include <array>
 
 class CalibrationLogModel;
+class DirectMeasureModel;
 class MKAadditionModel;
 class MKATitrationCycleModel;
 class ElectrodeSetupModel;
@@ -188,7 +190,15 @@ private:
     Q_PROPERTY(QQmlListProperty<CalibrationCycleModel> calibrationcycles READ calibrationcycles NOTIFY valueChanged)
     Q_PROPERTY(bool isCalibrationFromMeasurement READ isCalibrationFromMeasurement WRITE setIsCalibrationFromMeasurement NOTIFY valueChanged)
     Q_PROPERTY(MeasurementModel *measure READ measure NOTIFY valueChanged)
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    Q_PROPERTY(DirectMeasureModel *directMeasureModel READ directMeasureModel WRITE setDirectMeasureModel NOTIFY valueChanged)
+#endif
 public:
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    // The direct-measure record ("directmeasure"); created once, no page reads it.
+    DirectMeasureModel *directMeasureModel() const { return m_directMeasureModel; }
+    void setDirectMeasureModel(DirectMeasureModel *model) { m_directMeasureModel = model; }
+#endif
     // A measurement record with default values, replaced by each getMeasureFromDB().
     MeasurementModel *measure() const { return m_measure; }
     // Loads the newest stored direct-measurement settings into "measurement" (an empty table
@@ -258,6 +268,9 @@ private:
     void startCalibration(const CalibrationSource &source);
 
     TitrationModel *m_titrationModel = nullptr;
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    DirectMeasureModel *m_directMeasureModel = nullptr;
+#endif
     MeasurementModel *m_measurementModel = nullptr;
     MeasurementModel *m_measure = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;
@@ -442,8 +455,10 @@ public slots:
     void getMethodsFromDB();
     // The method report's list, each method with its setups; emits valueChanged().
     void getMethodLogListFromDB();
+#if VANTREL_HAS_STANDARDISATION_COPY
     // Copies the newest standardisation record of method `from` to method `to`.
     void copyStandardization(int from, int to);
+#endif
     // An export has ended: forgets the names of the log files it wrote.
     void exportCompleted() { m_exportedFiles.clear(); }
 
@@ -456,12 +471,21 @@ public slots:
     int logMethods(int kind);
     // True when any of the four logs holds an entry.
     bool checkDB();
+#if VANTREL_HAS_LOG_DELETE_RUN_RECORDS
     // Each empties its log with the records that only it refers to; the emptied tables number
     // from 1 again. True when the deletion was committed; on false nothing was deleted.
+#else
+    // Each empties its log and its reports; the runs behind it stay, numbering goes on and the
+    // loaded list is not reloaded. The answer is always true.
+#endif
     bool deleteTitrationLog();
     bool deleteTitrantLog();
     bool deleteCalibrationLog();
     bool deleteMeasurementLog();
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    // Empties the titration, standardisation and measurement logs (nothing else).
+    void deleteLogs();
+#endif
 
 signals:
     void titrationLogListChanged();
@@ -487,6 +511,7 @@ private:
     void logFetchStep(int kind);
     // Drops what a running load of that kind still had to read (its rows were deleted).
     void cancelLogFetch(int kind);
+#if VANTREL_HAS_LOG_DELETE_RUN_RECORDS
     // Sets each table's identifier sequence to its highest remaining id, or removes it for an
     // empty table, so that numbering goes on from what is left.
     static bool resetSquenceIds(const QStringList &tables);
@@ -496,6 +521,9 @@ private:
     // transaction; a running load of that log is dropped first.
     bool deleteLog(const char *where, int kind, const QVector<PropertyRow::Statement> &statements,
                    const QStringList &resetTables, const QStringList &emptiedTables);
+#else
+    static bool deleteLogStatements(const QStringList &statements);
+#endif
 
     std::array<LogFetch, LogKinds> m_logFetch;
     QList<TitrationLogModel *> m_titrationLogList;

@@ -11,6 +11,8 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
+#include "directmeasuremodel.h"
+#include "vantrel_release.h"
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
 #include "setupmodel.h"
@@ -57,6 +59,9 @@ const ModelStep Steps[] = {
     {"CalibrationCycleModel", &CalibrationCycleModel::migrate},
     {"CalibrationModel", &CalibrationModel::migrate},
     {"CalibrationLogModel", &CalibrationLogModel::migrate},
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    {"DirectMeasureModel", &DirectMeasureModel::migrate},
+#endif
     {"ElectrodeSetupModel", &ElectrodeSetupModel::migrate},
     {"MeasurementModel", &MeasurementModel::migrate},
     {"MeasurementLogModel", &MeasurementLogModel::migrate},

@@ -427,6 +427,7 @@ void ReportController::exportInput(const QJsonObject &params)
 
 // --- screenshots -----------------------------------------------------------------------------
 
+#if VANTREL_HAS_SCREENSHOTS
 bool ReportController::handleScreenShotImage()
 {
     if (!m_window)
@@ -451,6 +452,7 @@ bool ReportController::handleScreenShotImage()
     qDebug().noquote() << (saved ? "ReportController: screenshot saved as" : "ReportController: could not save") << name;
     return saved;
 }
+#endif
 
 // --- method report ---------------------------------------------------------------------------
 
@@ -468,8 +470,15 @@ QString ReportController::methodReportPath(const QString &folder, const QString 
 bool ReportController::methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
                                         const QString &titrationObj, const QString &setupObj,
                                         const QString &custumObject, const QString &reportValueObject,
-                                        const QDateTime &mUpdatedAt, const QString &methodName)
+                                        const QDateTime &mUpdatedAt, const QString &methodName
+#if VANTREL_HAS_METHOD_REPORT_EXPORT_DATE
+                                        , const QDateTime &methodexportedDate
+#endif
+                                        )
 {
+#if VANTREL_HAS_METHOD_REPORT_EXPORT_DATE
+    qDebug() << "Method exported at" << methodexportedDate;
+#endif
     qDebug() << "Method UpdatedAt Time" << mUpdatedAt;
     USBDir dir(QStringLiteral("/PyxenLine/MethodReport/"));
     if (dir.isMounted() && !dir.exists())

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "vantrel_release.h"
+
 class QQmlEngine;
 class ResourceManager;
 class TitrationCycleModel;
@@ -44,7 +46,9 @@ public:
 
     void setTitratorModelString(const QString &text) { m_titratorModelString = text; }
     QString titratorModelString() const { return m_titratorModelString; }
+#if VANTREL_HAS_SCREENSHOTS
     void loadImageCapturingWindow(QQuickWindow *window) { m_window = window; }
+#endif
 
     // The stick folder of a report kind ("/PyxenLine/TitrationReport/", ...); empty for no kind.
     static QString stickFolder(const QString &reportFor);
@@ -58,7 +62,18 @@ public slots:
     // True only when the file reached the stick or the receipt printed.
     bool methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
                           const QString &titrationObj, const QString &setupObj, const QString &custumObject,
-                          const QString &reportValueObject, const QDateTime &mUpdatedAt, const QString &methodName);
+                          const QString &reportValueObject, const QDateTime &mUpdatedAt, const QString &methodName
+#if VANTREL_HAS_METHOD_REPORT_EXPORT_DATE
+                          , const QDateTime &methodexportedDate = QDateTime()
+#endif
+                          );
+#if VANTREL_HAS_METHOD_RESULTS_PDF
+    // The method-results report: a PDF of one two-column table on the stick. `filename` must
+    // be a plain name (".pdf" is added when missing); anything else writes nothing.
+    void methodPdfGeneration(QString valueObject, QString electrodeObj, QString titrantObj, QString titrationObj,
+                             QString setupObj, QString methodName, QString mupdatedAt, QString custumObj,
+                             int folderId, QString reportType, QString filename);
+#endif
 
     QString getSigFigs(double num, int digit);
     QString getFormattedDateString(const QDateTime &datetime) const;
@@ -75,8 +90,10 @@ public slots:
 
     QString returnBuildNumber() const;
     QString iseTypeShortFormat(const QString &iseType) const;
+#if VANTREL_HAS_SCREENSHOTS
     // A picture of the main window on the stick; true only when it was saved there.
     bool handleScreenShotImage();
+#endif
 
 signals:
     void valueChanged();

@@ -16,6 +16,7 @@
 #include "usbdir.h"
 #include "usbdisk.h"
 #include "usbhost.h"
+#include "vantrel_release.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -75,17 +76,23 @@ bool ResourceManager::usbNoError() const { return !usbDisk->hasError(); }
 
 QString ResourceManager::updateButtonStatus() const
 {
+#if VANTREL_HAS_MSP_VERSION_TRANSLATED
+    const auto text = [](const char *source) { return tr(source); };
+#else
+    // This release shows the button's texts as written.
+    const auto text = [](const char *source) { return QString::fromLatin1(source); };
+#endif
     if (m_updateInProgress)
-        return tr("Updating...");
+        return text(QT_TR_NOOP("Updating..."));
     if (m_systemUpdateAvail)
-        return tr("Update System");
+        return text(QT_TR_NOOP("Update System"));
     if (m_mspUpdateAvail)
-        return tr("Update Firmware");
+        return text(QT_TR_NOOP("Update Firmware"));
     if (m_checkingUsb)
-        return tr("Checking USB...");
+        return text(QT_TR_NOOP("Checking USB..."));
     if (m_promptReboot)
-        return tr("Reboot and Update");
-    return tr("Check for Updates");
+        return text(QT_TR_NOOP("Reboot and Update"));
+    return text(QT_TR_NOOP("Check for Updates"));
 }
 
 void ResourceManager::setVersionStatusQml(const QString &text)

@@ -7,6 +7,13 @@
 #include "sysinfomodel.h"
 #include "updatesignature.h"
 #include "usbdisk.h"
+#include "vantrel_release.h"
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+#include "ostreechain.h"
+#include "ostreequery.h"
+
+#include <QTimer>
+#endif
 
 #include <QDebug>
 #include <QFile>
@@ -19,6 +26,9 @@
 static const QStringList &nameFilters()
 {
     static const QStringList filters{QStringLiteral("Vantrel_V*"), QStringLiteral("VantrelSlave*.hex"),
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+                                     QStringLiteral("pyxenLineQ5Updates*.tgz"),
+#endif
                                      QStringLiteral("pyxenLineQ5Updates*.swu")};
     return filters;
 }
@@ -120,6 +130,9 @@ void SoftwareUpdater::checkUSBForUpdates()
     m_firmwareUpdateFile.clear();
     // What this stick holds decides, not an earlier one.
     m_rebootRequired = false;
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    m_systemUpdateFile.clear();
+#endif
     for (const QString &name : found) {
         if (name.contains(QLatin1String("VantrelSlave")) && isFirmwareFileNewer(name)) {
             const QString current = m_firmwareUpdateFile.isEmpty() ? QStringLiteral("0.0") : firmwareFileVersion(m_firmwareUpdateFile);
@@ -129,10 +142,27 @@ void SoftwareUpdater::checkUSBForUpdates()
             const QString current = m_appUpdateFile.isEmpty() ? QStringLiteral("0.0.0.0") : normalizeVersion(m_appUpdateFile);
             if (isNewerVersion(normalizeVersion(name), current))
                 m_appUpdateFile = name;
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+        } else if (name.contains(QLatin1String("pyxenLineQ5Updates_"))) {
+            // Only names of the package rule are ever handed on.
+            if (!OstreeChain::isPackageName(name, OstreeChain::SwuPackage | OstreeChain::TgzPackage)) {
+                qDebug().noquote() << "SW Updater: passed over a file that is no update package:" << name;
+                continue;
+            }
+            const QString chosen = m_systemUpdateFile.isEmpty() ? QStringLiteral("0.0.0.0") : normalizeVersion(m_systemUpdateFile);
+            if (!isApplicationFileNewer(name) || !isNewerVersion(normalizeVersion(name), chosen))
+                continue;
+            if (name.contains(QLatin1String("tgz")))
+                m_systemUpdateFile = name;
+            else if (name.contains(QLatin1String("swu")))
+                m_rebootRequired = true;
+        }
+#else
         } else if (name.contains(QLatin1String("pyxenLineQ5Updates_")) && isApplicationFileNewer(name)) {
             if (isNewerVersion(normalizeVersion(name), QStringLiteral("0.0.0.0")) && name.contains(QLatin1String("swu")))
                 m_rebootRequired = true;
         }
+#endif
     }
     m_filesToCopy.clear();
     const QStringList chosen{m_firmwareUpdateFile, m_appUpdateFile};
@@ -147,6 +177,11 @@ void SoftwareUpdater::checkUSBForUpdates()
         }
         m_filesToCopy << name << name + QStringLiteral(".sig");
     }
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    // A system package carries its signatures in its commits.
+    if (!m_systemUpdateFile.isEmpty())
+        m_filesToCopy << m_systemUpdateFile;
+#endif
     if (m_filesToCopy.isEmpty()) {
         rm()->usbDisk->unmount();
         rm()->setCheckingUsb(false);
@@ -224,6 +259,26 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
         rm()->setCheckingUsb(false);
         return;
     }
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    if (m_systemUpdateFile.contains(QLatin1String(".tgz")) || m_systemUpdateFile.contains(QLatin1String(".swu"))) {
+        const QString package = m_workDir.filePath(m_systemUpdateFile);
+        // The package must be sound as a whole before anything of it is listed or offered.
+        const QFileInfo file(package);
+        const CommandRunner::Result test =
+            file.isFile() && !file.isSymLink()
+                ? CommandRunner::run(QStringLiteral("tar"), OstreeChain::listArguments(package, true), 15000)
+                : CommandRunner::Result();
+        if (!test.ok()) {
+            qDebug().noquote() << "SW Updater: the system package is damaged:" << m_systemUpdateFile;
+            rm()->setCheckingUsb(false);
+            return;
+        }
+        steps()->start(QStringLiteral("tar"), OstreeChain::listArguments(package, true),
+                       [this](int code) { updateTarFilesListed(code); });
+        m_tarProcess = steps()->process();
+        return;
+    }
+#endif
     if (!m_firmwareUpdateFile.isEmpty()) {
         if (copyIsSigned(m_firmwareUpdateFile)) {
             rm()->setMspUpdateAvail(true);
@@ -246,6 +301,24 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
 
 void SoftwareUpdater::updateSoftware()
 {
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    if (m_systemUpdateReady) {
+        rm()->setVersionStatusQml(QStringLiteral("Updating System"));
+        startProgressTimer();
+        // Each needed member on its own into a folder of its own, beside nothing else.
+        m_extractDir = OstreeChain::freshFolder(m_workDir.absolutePath(), QStringLiteral("superblocks"));
+        m_toExtract.clear();
+        for (const QByteArray &entry : qAsConst(m_superblocks))
+            m_toExtract.append(QString::fromLatin1(entry));
+        if (m_extractDir.isEmpty()) {
+            qDebug() << "Software Update: no folder for the superblocks";
+            systemUpdateFailed();
+            return;
+        }
+        extractNextSuperblock();
+        return;
+    }
+#endif
     rm()->backupDatabase();
     if (!m_firmwareUpdateFile.isEmpty()) {
         const bool fromStick = QFileInfo(m_workDir.filePath(m_firmwareUpdateFile)).isFile();
@@ -390,7 +463,261 @@ void SoftwareUpdater::checkForFirmwareUpdate()
 
 QString SoftwareUpdater::getCurrentOstreeHash() const
 {
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), OstreeChain::revParseArguments(repoPath()), 3000);
+#else
     const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"),
                                                        {QStringLiteral("rev-parse"), QStringLiteral("qt-os:linux/qt")}, 3000);
+#endif
     return r.ok() ? QString::fromLocal8Bit(r.standardOutput).simplified() : QString();
 }
+
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+// --- the ".tgz" system road --------------------------------------------------------------------
+
+QString SoftwareUpdater::repoPath()
+{
+    return PlatformRoot::path(QStringLiteral("/sysroot/ostree/repo"));
+}
+
+QString SoftwareUpdater::sysrootPath()
+{
+    return PlatformRoot::path(QStringLiteral("/sysroot"));
+}
+
+OstreeChain::StepRunner *SoftwareUpdater::steps()
+{
+    if (!m_steps)
+        m_steps = new OstreeChain::StepRunner(this);
+    return m_steps;
+}
+
+void SoftwareUpdater::announceSystemUpdate()
+{
+    rm()->setVersionStatusQml(QStringLiteral("System Update Available"));
+    rm()->setSystemUpdateAvail(true);
+    m_systemUpdateReady = true;
+}
+
+void SoftwareUpdater::updateTarFilesListed(int code)
+{
+    if (code == 0) {
+        QStringList passedOver;
+        m_superblocks = OstreeChain::superblocksOfListing(steps()->readStandardOutput(), &passedOver, false);
+        for (const QString &line : qAsConst(passedOver))
+            qDebug().noquote() << "Software update: passed over archive member:" << line;
+        steps()->cancel();
+        m_tarProcess = nullptr;
+        pruneAppliedSuperblocks();
+        if (!m_superblocks.isEmpty())
+            announceSystemUpdate();
+    } else {
+        qDebug() << "Software update: Tar file listing failed with status " << code;
+        qDebug() << "Software update: Raw superblocks found" << m_superblocks;
+    }
+    rm()->setCheckingUsb(false);
+}
+
+void SoftwareUpdater::pruneAppliedSuperblocks()
+{
+    const QString current = getCurrentOstreeHash().left(8);
+    if (current.isEmpty()) {
+        // Without the system's commit nothing can be judged: nothing is offered.
+        qDebug() << "Software update: the current commit is unknown; nothing to apply";
+        m_superblocks.clear();
+        return;
+    }
+    int stop = -1;
+    for (int i = m_superblocks.size() - 1; i >= 0; --i) {
+        if (OstreeChain::superblockHash(QString::fromLatin1(m_superblocks.at(i))) == current) {
+            stop = i;
+            break;
+        }
+    }
+    if (stop >= 0)
+        m_superblocks.erase(m_superblocks.begin(), m_superblocks.begin() + stop + 1);
+    if (!m_superblocks.isEmpty() && m_superblocks.first().isEmpty())
+        m_superblocks.removeFirst();
+}
+
+void SoftwareUpdater::systemUpdateReady(int code)
+{
+    if (code == 0)
+        announceSystemUpdate();
+    else
+        qDebug() << "Software Update: Failed to extract superblocks from tgz";
+}
+
+void SoftwareUpdater::offlineUpdateProcessed(bool ok)
+{
+    if (ok)
+        announceSystemUpdate();
+    else
+        qDebug() << "Software Update: Offline superblock processing failed";
+}
+
+void SoftwareUpdater::extractNextSuperblock()
+{
+    if (m_toExtract.isEmpty()) {
+        m_tarProcess = nullptr;
+        applyNextSuperblock();
+        return;
+    }
+    const QString member = m_toExtract.first();
+    const QString package = m_workDir.filePath(m_systemUpdateFile);
+    if (!OstreeChain::isSuperblockName(member) || !OstreeChain::isPackageName(m_systemUpdateFile, OstreeChain::TgzPackage)) {
+        qDebug().noquote() << "Software Update: refused to extract" << member;
+        systemUpdateFailed();
+        return;
+    }
+    steps()->start(QStringLiteral("tar"), OstreeChain::extractArguments(package, true, m_extractDir, {member}),
+                   [this, member](int code) {
+        const QFileInfo file(m_extractDir + QLatin1Char('/') + member);
+        if (code != 0 || !file.isFile() || file.isSymLink()) {
+            qDebug().noquote() << "Software Update: Failed to extract superblocks from tgz:" << member << code;
+            systemUpdateFailed();
+            return;
+        }
+        // A delta is data: read and written by us only, whatever the archive said.
+        QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+        m_toExtract.removeFirst();
+        extractNextSuperblock();
+    });
+    m_tarProcess = steps()->process();
+}
+
+void SoftwareUpdater::applyNextSuperblock()
+{
+    while (!m_superblocks.isEmpty() && m_superblocks.first().isEmpty())
+        m_superblocks.removeFirst();
+    if (!m_superblocks.isEmpty()) {
+        const QString entry = QString::fromLatin1(m_superblocks.takeFirst());
+        m_targetHash = OstreeChain::superblockHash(entry);
+        steps()->start(QStringLiteral("ostree"),
+                       OstreeChain::applyDeltaArguments(repoPath(), m_extractDir + QLatin1Char('/') + entry),
+                       [this](int code) { checkSuperblock(code); });
+        m_ostreeProcess = steps()->process();
+        return;
+    }
+    if (m_targetHash.isEmpty()) {
+        systemUpdateFailed();
+        qDebug() << "OStree update: Failed due to lack of hash to switch to";
+        return;
+    }
+    steps()->start(QStringLiteral("ostree"), OstreeChain::resetArguments(repoPath(), m_targetHash),
+                   [this](int code) { updateSuperblocksApplied(code); });
+    m_ostreeProcess = steps()->process();
+}
+
+void SoftwareUpdater::checkSuperblock(int code)
+{
+    if (code != 0) {
+        systemUpdateFailed();
+        qDebug() << "Ostree Update: Apply Delta failed with error code: " << code;
+        m_targetHash.clear();
+        return;
+    }
+    // libostree decides against the keys trusted for the remote; no text of the commit counts.
+    const OstreeChain::SignatureCheck check = OstreeChain::checkSignature(repoPath(), m_targetHash);
+    if (check.outcome == OstreeChain::SignatureCheck::NoCommit) {
+        systemUpdateFailed();
+        qDebug().noquote() << "Ostree Update: Failed because ostree show " + m_targetHash + " timed out" << check.error;
+        m_targetHash.clear();
+        return;
+    }
+    if (check.outcome != OstreeChain::SignatureCheck::Signed) {
+        systemUpdateFailed();
+        qDebug().noquote() << "Ostree Update: Missing signature on hash:" << m_targetHash << check.error;
+        m_targetHash.clear();
+        return;
+    }
+    m_targetHash = check.commit;
+    applyNextSuperblock();
+}
+
+void SoftwareUpdater::updateSuperblocksApplied(int code)
+{
+    if (code != 0) {
+        systemUpdateFailed();
+        qDebug().noquote() << "Ostree update: Failed to reset branch to: " << m_targetHash;
+        return;
+    }
+    deployNewImage();
+}
+
+void SoftwareUpdater::deployNewImage()
+{
+    QString osName;
+    QString error;
+    OstreeQuery::defaultDeployment(sysrootPath(), &osName, &error);
+    m_deployExitCode = -1;
+    steps()->start(QStringLiteral("ostree"), OstreeChain::deployArguments(sysrootPath(), osName), [this](int code) {
+        m_deployExitCode = code;
+        newImageDeployed();
+    });
+    m_ostreeProcess = steps()->process();
+}
+
+void SoftwareUpdater::newImageDeployed()
+{
+    steps()->cancel();
+    m_ostreeProcess = nullptr;
+    // Only a deployment that succeeded is booted into.
+    if (m_deployExitCode != 0) {
+        qDebug() << "Ostree update: Failed to deploy, exit code" << m_deployExitCode;
+        systemUpdateFailed();
+        return;
+    }
+    m_systemUpdateReady = false;
+    rm()->setVersionStatusQml(QStringLiteral("Rebooting System"));
+    rm()->reboot();
+}
+
+void SoftwareUpdater::systemUpdateFailed()
+{
+    // A failed attempt leaves nothing ready: a later press takes the firmware or application
+    // road, and a new check of the stick lists the package afresh.
+    m_systemUpdateReady = false;
+    rm()->setVersionStatusQml(QStringLiteral("System Update Failed"));
+    stopProgressTimer();
+    rm()->setVersionProgressQml(0);
+    emit softwareUpdateCompleted(QVariant(false));
+}
+
+void SoftwareUpdater::updateOSTreeOffline2(int code)
+{
+    // The repository-folder road: nothing in this release starts it.
+    qDebug() << "Software Update: repository road step 2 ended with" << code;
+}
+
+void SoftwareUpdater::updateOSTreeOffline3(int code)
+{
+    qDebug() << "Software Update: repository road step 3 ended with" << code;
+}
+
+void SoftwareUpdater::startProgressTimer()
+{
+    rm()->setVersionProgressQml(0);
+    if (m_progressTimer)
+        m_progressTimer->deleteLater();
+    m_progressTimer = new QTimer(this);
+    m_progress = 0;
+    connect(m_progressTimer, &QTimer::timeout, this, &SoftwareUpdater::updateOSTreeOfflineProgess);
+    m_progressTimer->start(500);
+}
+
+void SoftwareUpdater::updateOSTreeOfflineProgess()
+{
+    m_progress = static_cast<quint8>((m_progress + 5) % 256);
+    if (m_progress > 99)
+        m_progress = 0;
+    rm()->setVersionProgressQml(m_progress);
+}
+
+void SoftwareUpdater::stopProgressTimer()
+{
+    m_progress = 0;
+    if (m_progressTimer)
+        m_progressTimer->stop();
+}
+#endif

@@ -6,6 +6,17 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "vantrel_release.h"
+
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+#include <QByteArray>
+#include <QList>
+class QTimer;
+namespace OstreeChain {
+class StepRunner;
+}
+#endif
+
 class QProcess;
 
 // Finds application, slave-firmware and system-update files on the USB stick, copies the
@@ -34,6 +45,39 @@ public:
 signals:
     void softwareUpdateCompleted(QVariant successful);
 
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    // A ".tgz" system package is installed by the application itself: copied into the work
+    // folder, listed, its superblocks extracted one by one into a fresh folder, applied as
+    // static deltas, each commit's signature checked by libostree, the branch reset, the image
+    // deployed, and the instrument rebooted when the deployment succeeded.
+public:
+    QString systemUpdateFile() const { return m_systemUpdateFile; }
+    bool isSystemUpdateReady() const { return m_systemUpdateReady; }
+    QList<QByteArray> superblocks() const { return m_superblocks; }
+    QString extractionFolder() const { return m_extractDir; }
+    static QString repoPath();
+    static QString sysrootPath();
+
+public slots:
+    void updateSoftware();
+    void checkForFirmwareUpdate();
+    void checkUSBForUpdates();
+    void updateFilesCopied(int copyResult);
+    void updateTarFilesListed(int code);
+    void updateSuperblocksApplied(int code);
+    void updateFirmwareStatusUpdate();
+    void updateFirmwareFinished(int result);
+    void systemUpdateReady(int code);
+    void applyNextSuperblock();
+    void checkSuperblock(int code);
+    void deployNewImage();
+    void newImageDeployed();
+    void offlineUpdateProcessed(bool ok);
+    void updateSystemFinished(bool success);
+    void updateOSTreeOffline2(int code);
+    void updateOSTreeOffline3(int code);
+    void updateOSTreeOfflineProgess();
+#else
 public slots:
     void checkUSBForUpdates();
     void updateFilesCopied(int copyResult);
@@ -42,6 +86,7 @@ public slots:
     void updateFirmwareStatusUpdate();
     void updateFirmwareFinished(int result);
     void updateSystemFinished(bool success);
+#endif
 
 private:
     void copyUpdateFiles();
@@ -58,4 +103,26 @@ private:
     QProcess *m_firmwareProcess = nullptr;
     QDir m_workDir;
     bool m_rebootRequired = false;
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+    void pruneAppliedSuperblocks();
+    void extractNextSuperblock();
+    void systemUpdateFailed();
+    void announceSystemUpdate();
+    void startProgressTimer();
+    void stopProgressTimer();
+    OstreeChain::StepRunner *steps();
+
+    QString m_systemUpdateFile;
+    bool m_systemUpdateReady = false;
+    QList<QByteArray> m_superblocks;
+    QStringList m_toExtract;
+    QString m_extractDir;
+    QString m_targetHash;
+    QProcess *m_tarProcess = nullptr;
+    QProcess *m_ostreeProcess = nullptr;
+    QTimer *m_progressTimer = nullptr;
+    quint8 m_progress = 0;
+    int m_deployExitCode = -1;
+    OstreeChain::StepRunner *m_steps = nullptr;
+#endif
 };

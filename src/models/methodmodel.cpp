@@ -1,4 +1,5 @@
 #include "methodmodel.h"
+#include "vantrel_release.h"
 
 #include "clock.h"
 #include "dbtext.h"
@@ -40,7 +41,15 @@ bool validName(const QString &name)
 
 } // namespace
 
+#if VANTREL_HAS_METHOD_ID_SEQUENCE
 const QStringList MethodModel::noMigrateList;
+#else
+// The method tables of this release keep a plain integer id: nothing to migrate from these.
+const QStringList MethodModel::noMigrateList = {
+    QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"),
+    QStringLiteral("1.3"), QStringLiteral("1.2"), QStringLiteral("1.1"),
+};
+#endif
 
 MethodModel::MethodModel(QObject *parent)
     : QObject(parent)
@@ -131,8 +140,12 @@ bool MethodModel::createTables(const QString &suffix)
 {
     if (!PropertyRow::isValidSuffix(suffix))
         return false;
-    bool ok = PropertyRow::createTable(methodTable(suffix),
-                                       QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"), columnsFor(suffix))
+#if VANTREL_HAS_METHOD_ID_SEQUENCE
+    const QString idColumn = QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT");
+#else
+    const QString idColumn = QStringLiteral("id integer primary key");
+#endif
+    bool ok = PropertyRow::createTable(methodTable(suffix), idColumn, columnsFor(suffix))
         && PropertyRow::addMissingColumns(methodTable(suffix), columnsFor(suffix));
     ElectrodeSetupModel electrode;
     TitrantSetupModel titrant;
@@ -873,6 +886,9 @@ bool MethodModel::hashClearPasswords(const QString &table)
 bool MethodModel::migrate(const QString &version)
 {
     qDebug().noquote() << "static bool MethodModel::migrate(const QString&) : ";
+#if !VANTREL_HAS_METHOD_ID_SEQUENCE
+    return TableMigration::run(QStringLiteral("MethodModel"), version, noMigrateList);
+#endif
     const auto step = [] {
         return rebuildWithAutoIncrement(methodTable()) && rebuildWithAutoIncrement(methodTable(QStringLiteral("_import")));
     };

@@ -1,4 +1,5 @@
 #include "titrantsetupmodel.h"
+#include "clock.h"
 #include "vantrel_release.h"
 
 #include "dbtext.h"
@@ -192,6 +193,23 @@ int TitrantSetupModel::checkDecimal(float value) const
 
 bool TitrantSetupModel::updateMethodTable(int methodId, float concentration)
 {
+#if !VANTREL_HAS_STANDARDISATION_SINCE_TITRANT
+    // The rows take a new update time with the standardised concentration (a standardisation
+    // counts by its existence alone, so the stamp takes nothing away from it).
+    const QVariantMap values{{QStringLiteral(":value"), DbText::number(concentration)},
+                             {QStringLiteral(":key"), methodId},
+                             {QStringLiteral(":newmupdatedAt"), DbText::dateTime(Clock::now())}};
+    return PropertyRow::execAll(
+        "TitrantSetupModel::updateMethodTable",
+        {{"titrationSetupTable",
+          "UPDATE titrationSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE methodId = :key",
+          values},
+         {"titrantSetupTable",
+          "UPDATE titrantSetupTable SET titrantConcentration_Value = :value,  mupdatedAt=:newmupdatedAt WHERE methodId = :key",
+          values},
+         {"methodSetupTable",
+          "UPDATE methodSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE id = :key", values}});
+#else
     const QVariantMap values{{QStringLiteral(":value"), DbText::number(concentration)},
                              {QStringLiteral(":key"), methodId}};
     return PropertyRow::execAll(
@@ -201,6 +219,7 @@ bool TitrantSetupModel::updateMethodTable(int methodId, float concentration)
           values},
          {"titrationSetupTable", "UPDATE titrationSetupTable SET titrantConcentration = :value WHERE methodId = :key",
           values}});
+#endif
 }
 
 bool TitrantSetupModel::migrate(const QString &version)

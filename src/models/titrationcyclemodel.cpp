@@ -1,4 +1,5 @@
 #include "titrationcyclemodel.h"
+#include "directmeasuremodel.h"
 
 #include "clock.h"
 #include "dbtext.h"
@@ -20,10 +21,21 @@ TitrationCycleModel::TitrationCycleModel(QObject *parent)
     : QObject(parent)
 {
     qDebug() << "TitrationCycleModel::TitrationCycleModel";
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    m_directMeasures.clear();
+#endif
     createTable();
     m_clockStart = Clock::now();
     m_runningDuration = m_clockStart.time();
 }
+
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+void TitrationCycleModel::appendDirectMeasure(DirectMeasureModel *record)
+{
+    qDebug() << "TitrationCycleModel::appendDirectMeasure";
+    m_directMeasures.append(record);
+}
+#endif
 
 bool TitrationCycleModel::createTable()
 {

@@ -10,6 +10,10 @@
 
 #include <array>
 
+#include "vantrel_release.h"
+
+class DirectMeasureModel;
+
 class QSqlRecord;
 
 // One cycle of a titration run: the curve as a text of points, the results and end-point
@@ -43,9 +47,30 @@ class TitrationCycleModel : public QObject
     Q_PROPERTY(QByteArray cycleImage READ cycleImage WRITE setCycleImage NOTIFY valueChanged)
     Q_PROPERTY(float epValue1 READ epValue1 WRITE setEpValue1 NOTIFY valueChanged)
     Q_PROPERTY(float epValue2 READ epValue2 WRITE setEpValue2 NOTIFY valueChanged)
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    Q_PROPERTY(QList<DirectMeasureModel *> directMeasures READ directMeasures NOTIFY directMeasuresChanged)
+#endif
 
 public:
     explicit TitrationCycleModel(QObject *parent = nullptr);
+
+#if VANTREL_HAS_DIRECT_MEASURE_RECORDS
+    // The cycle's direct-measure records (not owned; nothing fills the list).
+    QList<DirectMeasureModel *> directMeasures() const { return m_directMeasures; }
+    void setDirectMeasures(const QList<DirectMeasureModel *> &records) { m_directMeasures = records; }
+    void appendDirectMeasure(DirectMeasureModel *record);
+    Q_SLOT DirectMeasureModel *directMeasure(int idx) const
+    {
+        return idx >= 0 && idx < m_directMeasures.size() ? m_directMeasures.at(idx) : nullptr;
+    }
+    Q_SLOT int directMeasuresCount() const { return m_directMeasures.size(); }
+    Q_SIGNAL void directMeasuresChanged();
+
+private:
+    QList<DirectMeasureModel *> m_directMeasures;
+
+public:
+#endif
 
     static const QStringList noMigrateList;
     static bool migrate(const QString &fromVersion);

@@ -211,8 +211,10 @@ void TitrationLogModel::readRow(const QSqlRecord &row)
             m_avgConc = value.toString();
         else if (name == "RSD")
             m_rsd = value.toString();
+#if VANTREL_HAS_STANDARDISATION_COPY
         else if (name == "standardizationId")
             m_standardisationId = value.toInt();
+#endif
         else if (name == "logCreatedAt")
             m_createdAt = value.toDateTime();
         else if (name == "logUpdatedAt")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrel_release.h"
+
 #include "logtablering.h"
 #include "runlogrecords.h"
 
@@ -45,7 +47,9 @@ class TitrationLogModel : public QObject
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY valueChanged)
     Q_PROPERTY(QString rsd READ rsd WRITE setRsd NOTIFY valueChanged)
     Q_PROPERTY(QString AvgConc READ AvgConc WRITE setAvgConc NOTIFY valueChanged)
+#if VANTREL_HAS_STANDARDISATION_COPY
     Q_PROPERTY(int standardisationId READ standardisationId WRITE setStandardisationId NOTIFY valueChanged)
+#endif
 
 public:
     static const int InitialId = 400001;

@@ -1,4 +1,5 @@
 #include "titrationmodel.h"
+#include "vantrel_release.h"
 
 #include "clock.h"
 #include "dbtext.h"
@@ -71,6 +72,19 @@ bool TitrationModel::migrate(const QString &fromVersion)
 
 bool TitrationModel::isMethodStandardised(int methodId)
 {
+#if !VANTREL_HAS_STANDARDISATION_SINCE_TITRANT
+    // A method counts as standardised as soon as one standardisation of it exists.
+    QSqlQuery any;
+    any.prepare(QStringLiteral("SELECT * FROM titrationTable WHERE methodId = :id AND titrationType LIKE "
+                               "'Standardization' order by datetime(mcreatedAt) DESC"));
+    any.bindValue(QStringLiteral(":id"), methodId);
+    if (!any.exec())
+        return false;
+    int rows = 0;
+    while (any.next())
+        ++rows;
+    return rows > 0;
+#endif
     QSqlQuery run;
     run.prepare(QStringLiteral("SELECT mupdatedAt FROM titrationTable WHERE methodId = :id AND "
                                "titrationType = 'Standardization' ORDER BY datetime(mupdatedAt) DESC LIMIT 1"));

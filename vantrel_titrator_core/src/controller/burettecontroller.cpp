@@ -77,10 +77,19 @@ void BuretteController::commandDose(int volume_ul)
 
 void BuretteController::execute()
 {
+#if VANTREL_HAS_BURETTE_REFILL_SPLIT
     if (m_state > BURETTE_SPLIT_DOSE || m_state < BURETTE_IDLE) {
+#else
+    if (m_state > BURETTE_REFILL || m_state < BURETTE_IDLE) {
+#endif
         qDebug() << "ERROR: Unknown State!  Halting!";
         return;
     }
+#if !VANTREL_HAS_BURETTE_REFILL_SPLIT
+    // The volume kept since the last dose is forgotten on every tick of a dispensing state.
+    if (m_state == BURETTE_MANUAL_FIXED || m_state == BURETTE_MANUAL_HOME || m_state == BURETTE_TITRATION_DOSE)
+        m_dispensedSinceRefill = 0;
+#endif
     switch (m_state) {
     case BURETTE_IDLE:
     case BURETTE_READY: {
@@ -140,6 +149,11 @@ void BuretteController::execute()
             qDebug() << "End Titration Home Complete";
         }
         break;
+#if !VANTREL_HAS_BURETTE_REFILL_SPLIT
+    case BURETTE_REFILL:
+        m_state = BURETTE_READY;
+        break;
+#else
     case BURETTE_REFILL:
         if (waitUntilNotBusy()) {
             m_tickCount = 0;
@@ -161,6 +175,7 @@ void BuretteController::execute()
             qDebug() << "Reset!";
         }
         break;
+#endif
     }
 }
 
@@ -249,6 +264,38 @@ void BuretteController::rinseDoneSignal()
     emit qmlRinseCompleted();
 }
 
+#if !VANTREL_HAS_BURETTE_REFILL_SPLIT
+void BuretteController::dispense_ul(int volume_ul)
+{
+    m_state = BURETTE_TITRATION_DOSE;
+    m_tickCount = 0;
+    const int capacity = capacity_ul();
+    if (m_dispensedSinceRefill >= capacity) {
+        qDebug() << "ERROR: Not dispensing.  Max volume hit: " << m_dispensedSinceRefill;
+        // Nothing was sent, so no dose can end: the run stops as at its maximum volume.
+        m_state = BURETTE_READY;
+        if (DataManager *d = dm())
+            d->setDispenseInProgress(false);
+        emit doseRefused();
+        return;
+    }
+    const int wanted = qMax(0, volume_ul);
+    const int dose = qMin(wanted, capacity - m_dispensedSinceRefill);
+    msp()->setDispenseBurette(dose);
+    m_dispensedSinceRefill += dose;
+    m_totalDispensed += dose;
+    if (DataManager *d = dm()) {
+        d->setDispenseInProgress(true);
+        d->sendToConsole(QStringLiteral("Dispensing(ul): %1\r\n").arg(dose));
+        if (dose < wanted)
+            d->sendToConsole(QStringLiteral("Dose cut to the burette's volume (ul): asked %1, dosed %2\r\n")
+                                 .arg(wanted).arg(dose));
+    }
+    if (dose < wanted)
+        qDebug() << "Dose cut to the burette's volume: asked" << wanted << "dosed" << dose;
+    qDebug() << "Dispensing: " << dose;
+}
+#else
 void BuretteController::dispense_ul(int volume_ul)
 {
     m_tickCount = 0;
@@ -280,6 +327,7 @@ void BuretteController::dispense_ul(int volume_ul)
     m_dispensedSinceRefill += commanded;
     m_totalDispensed += commanded;
 }
+#endif
 
 void BuretteController::stopTitration()
 {

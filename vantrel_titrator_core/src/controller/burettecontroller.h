@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "vantrel_release.h"
+
 class DataManager;
 class QTimer;
 class mspController;
@@ -26,7 +28,9 @@ public:
         BURETTE_TITRATION_DOSE = 7,
         BURETTE_END_HOME = 8,
         BURETTE_REFILL = 9,
+#if VANTREL_HAS_BURETTE_REFILL_SPLIT
         BURETTE_SPLIT_DOSE = 10,
+#endif
     };
 
     // The process-wide instance, created on first use (after mspController::mspcPtr()).
@@ -56,6 +60,11 @@ signals:
     void signal_flushComplete();
     void backendDispenseCompleted();
     void buretteErrorOccured(QString error);
+#if !VANTREL_HAS_BURETTE_REFILL_SPLIT
+    // A titration dose of which nothing could be sent (the burette's volume is used up): the
+    // run ends as at its maximum volume instead of waiting for a dose that never comes.
+    void doseRefused();
+#endif
 
 public slots:
     void execute();

@@ -38,6 +38,16 @@ TitrationController::TitrationController(mspController *link, BuretteController 
     m_sampleWatchdog = new QTimer(this);
     m_sampleWatchdog->setInterval(sampleTimeoutMs());
     connect(m_sampleWatchdog, &QTimer::timeout, this, &TitrationController::reportMissingSamples);
+#if !VANTREL_HAS_BURETTE_REFILL_SPLIT
+    connect(bc, &BuretteController::doseRefused, this, [this]() {
+        if (m_state != TITRATION_STATE_RUN)
+            return;
+        qDebug() << "Titration ends: the burette could dose nothing more";
+        m_doseRefused = true;
+        m_waitForDispense = false;
+        m_state = TITRATION_STATE_COMPLETE;
+    });
+#endif
 }
 
 void TitrationController::reportMissingSamples()
@@ -104,6 +114,7 @@ void TitrationController::startTitration()
     connect(bc, &BuretteController::backendDispenseCompleted, m_algorithm, &TitrationAlgorithmBase::dispenseComplete);
     connect(bc, &BuretteController::backendDispenseCompleted, this, &TitrationController::clearWaitDispense,
             Qt::UniqueConnection);
+    m_doseRefused = false;
 
     if (d && d->titrationLogFile)
         d->titrationLogFile->newCyclicLogfile(MaxLogFiles);
@@ -231,7 +242,8 @@ void TitrationController::completeRun()
     const double maximum = d ? double(d->getTitratrationOrStandardardizationMaxVolmL()) * 1000.0 : 0.0;
     qDebug() << "Stop titration from QML";
     emit titrationCompletedSignal();
-    emit titrationNotification(double(total) >= maximum);
+    emit titrationNotification(m_doseRefused || double(total) >= maximum);
+    m_doseRefused = false;
     toConsoleAndLog(EndBlock);
     writeEndReason();
 }

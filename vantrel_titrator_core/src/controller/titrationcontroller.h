@@ -87,4 +87,6 @@ protected:
     BuretteController *bc = nullptr;
     // Whether the current run replays recorded data (decided at its start).
     bool m_simulatedRun = false;
+    // The burette could send nothing of a dose: the run ends as at its maximum volume.
+    bool m_doseRefused = false;
 };
