@@ -34,10 +34,30 @@ set(VANTREL_RELEASE_3.0.0_SCHEMA   "1.6")
 set(VANTREL_RELEASE_3.0.0_FEATURES TITRANT_UNIT_KEEPS_TEXT=0 SHARED_HEADER_CLOCK=0)
 set(VANTREL_RELEASE_3.0.0_OVERLAYS r300 r310 headerclock)
 
+# Switches of release 3.0.0's own differences, in a block of their own (1 in 3.0.0, 0 later):
+#   ISE_CALIBRATION_CLASS    CCalibrationIse beside the pH and redox calibration classes
+#   FIRST_DERIVATIVE_LOG     VolumetricMath::writeFirstDerivativeLog, a cyclic debug log
+#   SETUP_SHOW_ERROR         SetupModel::showError, a widgets message box
+#   MKA_SAMPLE_AS_VOLUME     known addition divides by TitrationSetupModel::sampleAmountAsVolume
+#   REPORT_RM_SLOT           ReportController::initResourceManagerPtr
+#   SETUP_WITHOUT_SERVING    the titration setup has no servingSize and servingUnit
+#   LOG_LISTS_IN_ONE_CALL    each log list is read in one call (no startLogFetch)
+#   START_WITHOUT_DOT_PATH   the start-up adds no "." to the library path
+#   WIPE_WITHOUT_VACUUM      the rebuild after a failed migration does not compact the file
+#   MIGRATE_LISTS_TO_1_6     the method and direct-measure tables know "1.6" to "1.1" only
+foreach(_rel 3.4.0 3.3.0 3.1.0)
+  list(APPEND VANTREL_RELEASE_${_rel}_FEATURES ISE_CALIBRATION_CLASS=0 FIRST_DERIVATIVE_LOG=0
+    SETUP_SHOW_ERROR=0 MKA_SAMPLE_AS_VOLUME=0 REPORT_RM_SLOT=0 SETUP_WITHOUT_SERVING=0
+    LOG_LISTS_IN_ONE_CALL=0 START_WITHOUT_DOT_PATH=0 WIPE_WITHOUT_VACUUM=0 MIGRATE_LISTS_TO_1_6=0)
+endforeach()
+list(APPEND VANTREL_RELEASE_3.0.0_FEATURES ISE_CALIBRATION_CLASS=1 FIRST_DERIVATIVE_LOG=1
+  SETUP_SHOW_ERROR=1 MKA_SAMPLE_AS_VOLUME=1 REPORT_RM_SLOT=1 SETUP_WITHOUT_SERVING=1
+  LOG_LISTS_IN_ONE_CALL=1 START_WITHOUT_DOT_PATH=1 WIPE_WITHOUT_VACUUM=1 MIGRATE_LISTS_TO_1_6=1)
+
 set(VANTREL_OVERLAY_ROOT ${CMAKE_SOURCE_DIR}/qml-releases)
 
 # The back-end libraries every release compiles for itself (class layouts differ per release).
-set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vantrel_algorithms vantrel_core
+set(VANTREL_BACKEND_TARGETS vantrel_platform vantrel_usbwatch vantrel_maths vantrel_curvemaths vantrel_algorithms vantrel_core
   vantrel_controller vantrel_models vantrel_app)
 set(VANTREL_TEST_BACKEND_TARGETS vantrel_testsupport vantrel_slavesim_harness)
 
@@ -256,6 +276,10 @@ function(vantrel_add_app rel)
   foreach(_t IN LISTS _targets)
     _vantrel_clone_target(${_t} "${_sfx}" ${_t}${_sfx})
   endforeach()
+  # SetupModel::showError opens a widgets message box.
+  if("SETUP_SHOW_ERROR=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
+    target_link_libraries(vantrel_models${_sfx} PUBLIC Qt5::Widgets)
+  endif()
 
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED})

@@ -85,7 +85,9 @@ AppStartup::~AppStartup() = default;
 
 bool AppStartup::openDatabase()
 {
+#if !VANTREL_HAS_START_WITHOUT_DOT_PATH
     QCoreApplication::addLibraryPath(QStringLiteral("."));
+#endif
     if (!DatabaseConnection::open()) {
         qWarning() << "AppStartup: the database is not available; the settings are not stored";
         return false;

@@ -629,6 +629,13 @@ float DataManagerBase::sampleAmountForResult() const
     return titrationSetupModel()->sampleAmountForResult();
 }
 
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+float DataManagerBase::sampleAmountAsVolume() const
+{
+    return titrationSetupModel()->sampleAmountAsVolume();
+}
+#endif
+
 float DataManagerBase::mkaProcessControlConstant() const
 {
     return titrationSetupModel()->mkaProcessControlConstant();
@@ -1031,6 +1038,73 @@ QQmlListProperty<MeasurementModel> DataManagerBase::measuresProperty()
     return readOnlyList(this, &m_measures);
 }
 
+#if VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
+template <typename T, typename Load>
+QList<T *> DataManagerBase::readWholeLog(const char *where, const QString &query, const char *table, Load load)
+{
+    QSqlQuery q;
+    QList<T *> fresh;
+    if (q.exec(query)) {
+        while (q.next())
+            appendEntry(this, fresh, q.record(), load);
+    } else if (PropertyRow::tableExists(QLatin1String(table))) {
+        PropertyRow::logError(where, q);
+    }
+    return fresh;
+}
+
+template <typename T>
+void DataManagerBase::putLogInPlace(QList<T *> &list, const QList<T *> &fresh)
+{
+    const QList<T *> former = list;
+    list = fresh;
+    emit valueChanged();
+    qDeleteAll(former);
+}
+
+void DataManagerBase::getTitrationLogListFromDb()
+{
+    putLogInPlace(m_titrationLogList,
+                  readWholeLog<TitrationLogModel>(
+                      "DataManagerBase::getTitrationLogListFromDb",
+                      QStringLiteral("SELECT * FROM titrationlogtable order by datetime(logCreatedAt) DESC"),
+                      "titrationLogTable", [](TitrationLogModel *entry, const QSqlRecord &r) { entry->readRow(r); }));
+}
+
+void DataManagerBase::getStandardizationLogListFromDb()
+{
+    putLogInPlace(m_standLogList,
+                  readWholeLog<StandardisationLogModel>(
+                      "DataManagerBase::getStandardizationLogListFromDb",
+                      QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
+                      "standardisationLogTable",
+                      [](StandardisationLogModel *entry, const QSqlRecord &r) { entry->readRow(r); }));
+}
+
+void DataManagerBase::getcalibrationLogListFromDb()
+{
+    putLogInPlace(m_calibrationLogList,
+                  readWholeLog<CalibrationLogModel>(
+                      "DataManagerBase::getcalibrationLogListFromDb",
+                      QStringLiteral("SELECT id,electrodeSetup_Name,electrodeSetup_Type,methodId,methodName,"
+                                     "calibration_Id,calibration_ElectrodeName,calibration_ElectrodeType,"
+                                     "logCreatedAt FROM calibrationLogTable order by datetime(logCreatedAt) DESC"),
+                      "calibrationLogTable",
+                      [](CalibrationLogModel *entry, const QSqlRecord &r) { entry->loadListEntry(r); }));
+}
+
+void DataManagerBase::getMeasurementLogListFromDb()
+{
+    QList<MeasurementModel *> fresh = readWholeLog<MeasurementModel>(
+        "DataManagerBase::getMeasurementLogListFromDb",
+        QStringLiteral("SELECT *  FROM measurementLogTable order  by datetime(logCreatedAt) DESC"),
+        "measurementLogTable", [](MeasurementModel *entry, const QSqlRecord &r) { entry->loadFromLogRecord(r); });
+    // Serial numbers count down from the number of entries, the newest first.
+    for (int i = 0; i < fresh.size(); ++i)
+        fresh.at(i)->setSno(fresh.size() - i);
+    putLogInPlace(m_measures, fresh);
+}
+#else
 int DataManagerBase::logKindOf(const QString &process)
 {
     for (int kind = 0; kind < LogKinds; ++kind) {
@@ -1145,6 +1219,7 @@ void DataManagerBase::cancelLogFetch(int kind)
     fetch.rows.clear();
     fetch.next = 0;
 }
+#endif
 
 int DataManagerBase::logMethods(int kind)
 {
@@ -1236,9 +1311,13 @@ bool DataManagerBase::deleteLog(const char *where, int kind, const QVector<Prope
     }
     // What a running load still had to read is gone now: it must not come back as entries.
     // A deletion that did not happen leaves the load to go on.
+#if VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
+    Q_UNUSED(kind)
+#else
     if (committed)
         cancelLogFetch(kind);
     logFetchStep(kind);
+#endif
     return committed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrel_release.h"
+
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "datamanager.h"
@@ -317,6 +319,9 @@ public:
     QString titrationDisplayUnits() const override;
     float totalSolutionVolume() const override;
     float sampleAmountForResult() const override;
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+    float sampleAmountAsVolume() const override;
+#endif
     float mkaProcessControlConstant() const override;
     float mkaProcessControlMeasurement() const override;
     float mkaProcessControlPrecision() const override;
@@ -423,13 +428,22 @@ private:
     Q_PROPERTY(int methodCount READ methodCount WRITE setMethodCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogListProperty NOTIFY valueChanged)
+#if VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> titrationLogList READ titrationLogListProperty NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<StandardisationLogModel> standLogList READ standLogListProperty NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibratoinLogList READ calibrationLogListProperty NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MeasurementModel> measures READ measuresProperty NOTIFY valueChanged)
+#else
     Q_PROPERTY(QQmlListProperty<TitrationLogModel> titrationLogList READ titrationLogListProperty NOTIFY titrationLogListChanged)
     Q_PROPERTY(QQmlListProperty<StandardisationLogModel> standLogList READ standLogListProperty NOTIFY standLogListChanged)
     Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibratoinLogList READ calibrationLogListProperty NOTIFY calibrationLogListChanged)
     Q_PROPERTY(QQmlListProperty<MeasurementModel> measures READ measuresProperty NOTIFY measuresChanged)
+#endif
 public:
+#if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
     // Log fetch: each of the four lists fills from its table, newest first, one entry per tick.
     static constexpr int LogFetchIntervalMs = 10;
+#endif
     const QList<TitrationLogModel *> &titrationLogList() const { return m_titrationLogList; }
     const QList<StandardisationLogModel *> &standLogList() const { return m_standLogList; }
     const QList<CalibrationLogModel *> &calibrationLogList() const { return m_calibrationLogList; }
@@ -438,8 +452,10 @@ public:
     QQmlListProperty<StandardisationLogModel> standLogListProperty();
     QQmlListProperty<CalibrationLogModel> calibrationLogListProperty();
     QQmlListProperty<MeasurementModel> measuresProperty();
+#if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
     // True while a fetch of that kind ("TITRATION", ...) has rows left to load.
     bool isLogFetchRunning(const QString &process) const;
+#endif
 
     // Stored methods without the reserved method, as last counted by a list load.
     int methodCount() const { return m_methodCount; }
@@ -462,10 +478,19 @@ public slots:
     // An export has ended: forgets the names of the log files it wrote.
     void exportCompleted() { m_exportedFiles.clear(); }
 
+#if VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
+    // Each reads its whole log, newest first, into a new list, puts it in place of the held
+    // one, emits valueChanged() once and then frees the former entries.
+    void getTitrationLogListFromDb();
+    void getStandardizationLogListFromDb();
+    void getcalibrationLogListFromDb();
+    void getMeasurementLogListFromDb();
+#else
     // Starts the load of one log list: "TITRATION", "STANDARDIZATION", "CALIBRATION" or
     // "MEASUREMENT". The list is emptied at once; its former entries are freed when the load
     // ends.
     void startLogFetch(QString process);
+#endif
     // Rows of one log table: 1 titration, 2 standardisation, 3 calibration, 4 measurement; any
     // other kind answers the previous count.
     int logMethods(int kind);
@@ -488,15 +513,27 @@ public slots:
 #endif
 
 signals:
+#if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
     void titrationLogListChanged();
+#endif
     // Declared for the main window; nothing in the back end sends it.
     void exportQueryError(QVariant text, QVariant iserr);
+#if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
     void standLogListChanged();
     void calibrationLogListChanged();
     void measuresChanged();
+#endif
 
 private:
     enum LogKind { TitrationLog, StandardisationLog, CalibrationLog, MeasurementLog, LogKinds };
+#if VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
+    // Runs the log's query and builds one entry per row with `load`.
+    template <typename T, typename Load>
+    QList<T *> readWholeLog(const char *where, const QString &query, const char *table, Load load);
+    // The new list replaces `list`, valueChanged() follows, then the former entries are freed.
+    template <typename T>
+    void putLogInPlace(QList<T *> &list, const QList<T *> &fresh);
+#else
     struct LogFetch
     {
         QTimer *timer = nullptr;
@@ -511,6 +548,7 @@ private:
     void logFetchStep(int kind);
     // Drops what a running load of that kind still had to read (its rows were deleted).
     void cancelLogFetch(int kind);
+#endif
 #if VANTREL_HAS_LOG_DELETE_RUN_RECORDS
     // Sets each table's identifier sequence to its highest remaining id, or removes it for an
     // empty table, so that numbering goes on from what is left.
@@ -525,7 +563,9 @@ private:
     static bool deleteLogStatements(const QStringList &statements);
 #endif
 
+#if !VANTREL_HAS_LOG_LISTS_IN_ONE_CALL
     std::array<LogFetch, LogKinds> m_logFetch;
+#endif
     QList<TitrationLogModel *> m_titrationLogList;
     QList<StandardisationLogModel *> m_standLogList;
     QList<CalibrationLogModel *> m_calibrationLogList;

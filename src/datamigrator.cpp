@@ -1,4 +1,5 @@
 #include "datamigrator.h"
+#include "vantrel_release.h"
 
 #include "clock.h"
 #include "commandrunner.h"
@@ -220,11 +221,13 @@ bool DataMigrator::wipeDatabaseRebuildSysInfo()
     ok = fresh.recordNewRow() && ok;
     ok = transaction.commit() && ok;
 
+#if !VANTREL_HAS_WIPE_WITHOUT_VACUUM
     QSqlQuery vacuum;
     if (!vacuum.exec(QStringLiteral("VACUUM"))) {
         qWarning().noquote() << "DataMigrator: VACUUM failed:" << vacuum.lastError().text();
         ok = false;
     }
+#endif
     return ok;
 }
 

@@ -35,7 +35,7 @@ public:
 
     // JSON backup of the whole database, every table dropped (sqlite_sequence emptied, as
     // SQLite cannot drop it), a fresh system-information row keeping the instrument's identity,
-    // then VACUUM. True when all of it succeeded.
+    // then VACUUM (not in a release that keeps the file as it is). True when all of it succeeded.
     bool wipeDatabaseRebuildSysInfo();
 
     // "systemctl restart b2qt".

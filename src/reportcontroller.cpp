@@ -576,3 +576,11 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     qDebug().noquote() << "Report:" << text;
     return m_rm->printer->printReport(text);
 }
+
+#if VANTREL_HAS_REPORT_RM_SLOT
+void ReportController::initResourceManagerPtr(ResourceManager *rm)
+{
+    Q_UNUSED(rm)
+    m_resourceManagerPtr = ResourceManager::rmPtr();
+}
+#endif

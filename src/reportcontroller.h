@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrel_release.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
@@ -94,6 +96,11 @@ public slots:
     // A picture of the main window on the stick; true only when it was saved there.
     bool handleScreenShotImage();
 #endif
+#if VANTREL_HAS_REPORT_RM_SLOT
+    // Keeps the process-wide resource manager (the argument is not used); the report
+    // operations ask ResourceManager::rmPtr() themselves.
+    void initResourceManagerPtr(ResourceManager *rm);
+#endif
 
 signals:
     void valueChanged();
@@ -113,6 +120,9 @@ private:
     QString m_titratorModelString;
     ResourceManager *m_rm = nullptr;
     QPointer<QQuickWindow> m_window;
+#if VANTREL_HAS_REPORT_RM_SLOT
+    ResourceManager *m_resourceManagerPtr = nullptr;
+#endif
 
     // What the writers of the current run could not make.
     QString m_failedFile;

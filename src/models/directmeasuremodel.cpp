@@ -9,10 +9,18 @@
 
 #include <cstdlib>
 
+#if VANTREL_HAS_MIGRATE_LISTS_TO_1_6
+// A database of 1.6 or older holds the table as it is; a newer one is rebuilt.
+const QStringList DirectMeasureModel::noMigrateList = {
+    QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1.3"),
+    QStringLiteral("1.2"), QStringLiteral("1.1"),
+};
+#else
 const QStringList DirectMeasureModel::noMigrateList = {
     QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"),
     QStringLiteral("1.3"), QStringLiteral("1.2"), QStringLiteral("1.1"),
 };
+#endif
 
 DirectMeasureModel::DirectMeasureModel(QObject *parent)
     : QObject(parent)

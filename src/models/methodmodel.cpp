@@ -43,6 +43,13 @@ bool validName(const QString &name)
 
 #if VANTREL_HAS_METHOD_ID_SEQUENCE
 const QStringList MethodModel::noMigrateList;
+#elif VANTREL_HAS_MIGRATE_LISTS_TO_1_6
+// The method tables keep a plain integer id; a database of 1.6 or older holds them as they are,
+// a newer one is rebuilt.
+const QStringList MethodModel::noMigrateList = {
+    QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1.3"),
+    QStringLiteral("1.2"), QStringLiteral("1.1"),
+};
 #else
 // The method tables of this release keep a plain integer id: nothing to migrate from these.
 const QStringList MethodModel::noMigrateList = {

@@ -12,6 +12,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#if VANTREL_HAS_SETUP_SHOW_ERROR
+#include <QMessageBox>
+#endif
 
 const QStringList SetupModel::noMigrateList;
 
@@ -495,3 +498,13 @@ void SetupModel::beep()
 {
     emit beepRequested(BeepHz, BeepMs);
 }
+
+#if VANTREL_HAS_SETUP_SHOW_ERROR
+void SetupModel::showError()
+{
+    // No parent, title or icon; the default OK button closes it.
+    QMessageBox box;
+    box.setText(QStringLiteral("Please Enter Instrument Name"));
+    box.exec();
+}
+#endif

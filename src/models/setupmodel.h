@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrel_release.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -169,6 +171,10 @@ public slots:
     void getLastCalibrationTime();
     void calibrationDueNotificationSlot();
     void startBeep();
+#if VANTREL_HAS_SETUP_SHOW_ERROR
+    // A modal widgets box "Please Enter Instrument Name"; returns when it is closed.
+    void showError();
+#endif
 
 signals:
     void valueChanged();

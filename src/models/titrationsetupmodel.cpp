@@ -47,8 +47,10 @@ const PropertyRow::Columns &TitrationSetupModel::tableColumns()
         {"fixedSampleWeightValue", "fixedSampleWeightValue", "float"},
         {"fixedSampleVolumeValue", "fixedSampleVolumeValue", "float"},
         {"servingNo", "servingNo", "float"},
+#if !VANTREL_HAS_SETUP_WITHOUT_SERVING
         {"servingSize", "servingSize", "float"},
         {"servingUnit", "servingUnit", "varchar(30)"},
+#endif
         {"preDoseTitrantVolume", "preDoseTitrantVolume", "float"},
         {"maxTotalTitrantVolume", "maxTotalTitrantVolume", "float"},
         {"titrationProcessControl", "titrationProcessControl", "varchar(30)"},
@@ -109,8 +111,10 @@ void TitrationSetupModel::resetToDefaults()
     m_fixedSampleWeightValue = 1.0f;
     m_fixedSampleVolumeValue = 1.0f;
     m_servingNo = 1.0f;
+#if !VANTREL_HAS_SETUP_WITHOUT_SERVING
     m_servingSize = 1.0f;
     m_servingUnit = QStringLiteral("g");
+#endif
     m_preDoseTitrantVolume = 0.0f;
     m_maxTotalTitrantVolume = 20.0f;
     m_titrationProcessControl = QStringLiteral("Routine");
@@ -199,7 +203,12 @@ float TitrationSetupModel::sampleAmountForResult() const
     if (m_resultUnits.contains(QLatin1String("/serving"))) {
         if (m_sampleAmount == QLatin1String("Serving No."))
             return m_sampleAmountValue;
+#if VANTREL_HAS_SETUP_WITHOUT_SERVING
+        // Without a serving size the amount counts as servings.
+        return m_sampleAmountValue;
+#else
         return m_servingSize > 0 ? m_sampleAmountValue / m_servingSize : 0.0f;
+#endif
     }
     const bool perWeight = ConcentrationCalc::isPerWeight(m_resultUnits);
     const bool byVolume = isSampleByVolume();
@@ -209,6 +218,20 @@ float TitrationSetupModel::sampleAmountForResult() const
         return m_sampleDensity > 0 ? m_sampleAmountValue / m_sampleDensity : 0.0f;
     return m_sampleAmountValue;
 }
+
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+float TitrationSetupModel::sampleAmountAsVolume() const
+{
+    if (isSampleByVolume())
+        return m_sampleAmountValue;
+    if (!(m_sampleDensity > 0)) {
+        qDebug().noquote() << "TitrationSetupModel::sampleAmountAsVolume: the sample is weighed and its density"
+                           << m_sampleDensity << "is not above 0; no sample amount";
+        return 0.0f;
+    }
+    return m_sampleAmountValue / m_sampleDensity;
+}
+#endif
 
 std::optional<double> TitrationSetupModel::resultInUnits(double molar) const
 {

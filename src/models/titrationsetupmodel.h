@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrel_release.h"
+
 #include "concentrationcalc.h"
 #include "methodpartmodel.h"
 
@@ -41,8 +43,10 @@ class TitrationSetupModel : public MethodPartModel
     VANTREL_PROPERTY(float, fixedSampleWeightValue, setFixedSampleWeightValue, 1.0f)
     VANTREL_PROPERTY(float, fixedSampleVolumeValue, setFixedSampleVolumeValue, 1.0f)
     VANTREL_PROPERTY(float, servingNo, setServingNo, 1.0f)
+#if !VANTREL_HAS_SETUP_WITHOUT_SERVING
     VANTREL_PROPERTY(float, servingSize, setServingSize, 1.0f)
     VANTREL_PROPERTY(QString, servingUnit, setServingUnit, QStringLiteral("g"))
+#endif
     VANTREL_PROPERTY(float, preDoseTitrantVolume, setPreDoseTitrantVolume, 0.0f)
     VANTREL_PROPERTY(float, maxTotalTitrantVolume, setMaxTotalTitrantVolume, 20.0f)
     VANTREL_PROPERTY(QString, titrationProcessControl, setTitrationProcessControl, QStringLiteral("Routine"))
@@ -86,6 +90,13 @@ public:
     // The sample amount S in the form the result unit needs (0 when a density or serving
     // size it needs is not positive, which gives no result).
     Q_INVOKABLE float sampleAmountForResult() const;
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+    // The sample amount as a volume, as the known-addition result divides by it:
+    // sampleAmountValue for a sample taken by volume, else the weight over sampleDensity.
+    // 0 (with a debug line) when a weighed sample has a density of 0 or less, so that no
+    // amount is there to divide by.
+    Q_INVOKABLE float sampleAmountAsVolume() const;
+#endif
     // A molar concentration in the selected result unit; 0 (with a debug line) when the
     // unit cannot be reached from a concentration. resultInUnits() tells no result apart.
     Q_INVOKABLE float convertToResultUnits(float molar) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrel_release.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -74,6 +76,10 @@ public:
     // precision level (%), the blank mode ("Manual Entry" when entered) and its value (mol/L).
     virtual float totalSolutionVolume() const { return 0; }
     virtual float sampleAmountForResult() const { return 0; }
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+    // Known addition: the sample amount as a volume (mL); 0 when there is none to divide by.
+    virtual float sampleAmountAsVolume() const { return 0; }
+#endif
     virtual float mkaProcessControlConstant() const { return 0; }
     virtual float mkaProcessControlMeasurement() const { return 0; }
     virtual float mkaProcessControlPrecision() const { return 0; }

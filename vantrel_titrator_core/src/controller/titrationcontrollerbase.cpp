@@ -80,6 +80,17 @@ QString TitrationControllerBase::methodRefusal() const
         return tr("The method has no end point");
     if (d->buretteSize() <= 0)
         return tr("The burette size is not set");
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+    // The known-addition result divides by the sample amount as a volume: without one (no
+    // amount, or a weighed sample without a density above 0) the run would end in no result.
+    if (d->deviceMode() == QLatin1String("Titration") && d->getTitrationTechnique() == 3
+        && !(d->sampleAmountAsVolume() > 0)) {
+        const bool weighed = !d->titrationSetupText("sampleAmount").contains(QLatin1String("Volume"));
+        if (weighed && !(d->titrationSetupText("sampleDensity").toDouble() > 0))
+            return tr("The sample density must be above 0 for a weighed sample");
+        return tr("The method's sample amount is not set");
+    }
+#endif
     return QString();
 }
 

@@ -68,7 +68,11 @@ void TitrationAlgMKA::setProcessControlParams()
 void TitrationAlgMKA::readMethodParameters()
 {
     m_totalSolutionVolume = m_dataManager->totalSolutionVolume();
+#if VANTREL_HAS_MKA_SAMPLE_AS_VOLUME
+    m_sampleAmount = m_dataManager->sampleAmountAsVolume();
+#else
     m_sampleAmount = m_dataManager->sampleAmountForResult();
+#endif
     m_standardConcentration = m_dataManager->titrantConcentrationMolar();
     m_precisionLimit = m_dataManager->mkaProcessControlPrecision();
     m_blank = m_dataManager->blankRequired() == QLatin1String("Manual Entry")

@@ -8,4 +8,4 @@ add_library(vantrel_curvemaths STATIC
   ${CMAKE_CURRENT_LIST_DIR}/knownadditionfit.h ${CMAKE_CURRENT_LIST_DIR}/knownadditionfit.cpp
 )
 target_include_directories(vantrel_curvemaths PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(vantrel_curvemaths PUBLIC Qt5::Core Eigen3::Eigen)
+target_link_libraries(vantrel_curvemaths PUBLIC Qt5::Core Eigen3::Eigen vantrel_release)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "pointseries.h"
+#include "vantrel_release.h"
 
 #include <QObject>
 #include <QVector>
+
+class DataStoreBase;
 
 // Low-order polynomial fits over a few neighbouring points of a titration curve, and the volume
 // at which the curve reaches a potential. Coefficient lists are c0 + c1*v + c2*v^2 + ... with v in
@@ -31,6 +34,15 @@ public:
     // bracketing points searched in 0.1 µL steps, else the straight line of the bracket.
     static bool volumeAtSignal(const PointSeries &store, double target, double &volume);
     static bool volumeAtSignalLinear(const PointSeries &store, double target, double &volume);
+
+#if VANTREL_HAS_FIRST_DERIVATIVE_LOG
+    // Development aid: writes the slope of every segment but the last (points i, i + 1 for
+    // i < size - 2) to the next file of the cyclic log "first_derivative" in
+    // logFiles/derivativeLogs and returns the mean volume of the steepest finite segment (by
+    // absolute slope, the earlier one on a tie), 0.0 when there is none. Defined with the log
+    // files in the titrator core.
+    double writeFirstDerivativeLog(const DataStoreBase &store);
+#endif
 
 private:
     static bool findBracket(const PointSeries &store, double target, int &index);
