@@ -15,12 +15,13 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 
-NetworkDiscovery::NetworkDiscovery(QObject *parent, quint16 port)
+NetworkDiscovery::NetworkDiscovery(QObject *parent, quint16 port, bool openSockets)
     : QObject(parent)
     , m_port(port)
 {
     m_clock.start();
-    setupNetworkInterfaces();
+    if (openSockets)
+        setupNetworkInterfaces();
 }
 
 void NetworkDiscovery::setupNetworkInterfaces()
@@ -60,18 +61,23 @@ static QString escaped(const QByteArray &bytes)
     return out;
 }
 
-bool NetworkDiscovery::admit(const QByteArray &datagram, const QHostAddress &sender)
+bool NetworkDiscovery::admit(const QByteArray &datagram, const QHostAddress &sender, QString *refusal)
 {
-    if (datagram.size() > MaxQueryBytes)
+    const auto refuse = [refusal](const char *why) {
+        if (refusal)
+            *refusal = QLatin1String(why);
         return false;
+    };
+    if (datagram.size() > MaxQueryBytes)
+        return refuse("longer than a query");
     // Another instrument's answer (or our own) is not a query: answering it would start a loop.
     const QJsonDocument doc = QJsonDocument::fromJson(datagram);
     if (doc.isObject() && (doc.object().contains(QStringLiteral("serial")) || doc.object().contains(QStringLiteral("model"))))
-        return false;
+        return refuse("an answer, not a query");
     const QList<QHostAddress> own = QNetworkInterface::allAddresses();
     for (const QHostAddress &a : own) {
         if (a.isEqual(sender, QHostAddress::TolerantConversion))
-            return false;
+            return refuse("from one of the instrument's own addresses");
     }
     const QString key = sender.toString();
     const qint64 now = m_clock.elapsed();
@@ -79,13 +85,13 @@ bool NetworkDiscovery::admit(const QByteArray &datagram, const QHostAddress &sen
         forgetQuietSenders(now);
         // A flood from more senders than a laboratory network has: new ones wait.
         if (m_recent.size() >= MaxSenders)
-            return false;
+            return refuse("too many senders at once");
     }
     QVector<qint64> &times = m_recent[key];
     while (!times.isEmpty() && now - times.first() >= WindowMs)
         times.removeFirst();
     if (times.size() >= MaxAnswersPerWindow)
-        return false;
+        return refuse("too many queries from this sender");
     times.append(now);
     return true;
 }
@@ -108,8 +114,9 @@ void NetworkDiscovery::handleMulticastPackets()
         const QHostAddress sender = datagram.senderAddress();
         const QByteArray data = datagram.data();
         qDebug().noquote() << "Got multicast!: " << escaped(data) << " from: " << sender.toString();
-        if (!admit(data, sender)) {
-            qDebug().noquote() << "NetworkDiscovery: not answered";
+        QString refusal;
+        if (!admit(data, sender, &refusal)) {
+            qDebug().noquote() << "NetworkDiscovery: not answered:" << refusal;
             continue;
         }
         answerSocket.writeDatagram(discoveryAnswer(), sender, m_port);

@@ -24,12 +24,16 @@ public:
     static constexpr int WindowMs = 10000;
     static constexpr int MaxSenders = 1024;
 
-    explicit NetworkDiscovery(QObject *parent = nullptr, quint16 port = DefaultPort);
+    // Without openSockets nothing is bound or joined: only admit() is of use (tests, fuzzing).
+    explicit NetworkDiscovery(QObject *parent = nullptr, quint16 port = DefaultPort, bool openSockets = true);
 
     QByteArray discoveryAnswer() const;
     QByteArray discoveryInfo() const;
-    // Whether a datagram from `sender` is a query to answer now (and counts it).
-    bool admit(const QByteArray &datagram, const QHostAddress &sender);
+    // Whether a datagram from `sender` is a query to answer now (and counts it); when not, why
+    // into `refusal`.
+    bool admit(const QByteArray &datagram, const QHostAddress &sender, QString *refusal = nullptr);
+    // The senders whose queries are being counted (at most MaxSenders).
+    int senderCount() const { return m_recent.size(); }
 
 public slots:
     void setupNetworkInterfaces();

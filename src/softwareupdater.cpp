@@ -246,6 +246,16 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
     qDebug() << "SW Updater: Unmounted USB";
     qDebug() << "Copy Command returned:" << copyResult;
     if (copyResult > 0) {
+        // A copy cut short (a stick pulled, a read error) leaves nothing half copied behind and
+        // nothing to install.
+        for (QString *name : {&m_firmwareUpdateFile, &m_appUpdateFile}) {
+            if (name->isEmpty())
+                continue;
+            qWarning().noquote() << "SW Updater: the copy of" << *name << "failed";
+            QFile::remove(m_workDir.filePath(*name));
+            QFile::remove(m_workDir.filePath(*name + QStringLiteral(".sig")));
+            name->clear();
+        }
         rm()->setCheckingUsb(false);
         return;
     }

@@ -56,6 +56,7 @@ bool USBDisk::isVolumeWritable() const
 
 bool USBDisk::mount()
 {
+    bool mountedHere = false;
     if (m_mounted) {
         ++m_openMounts;
         qDebug() << "USB mounted " << m_openMounts << " times";
@@ -77,6 +78,7 @@ bool USBDisk::mount()
         const QStringList args{node, mountPoint, QStringLiteral("-o"), QStringLiteral("nosuid,nodev,noexec")};
         m_mountCommand = QStringLiteral("mount ") + args.join(QLatin1Char(' '));
         const CommandRunner::Result r = CommandRunner::run(QStringLiteral("mount"), args, CommandLimitMs);
+        mountedHere = r.ok();
         if (r.ok()) {
             qDebug().noquote() << "usbflash mounted with: " << m_mountCommand;
             m_openMounts = 1;
@@ -93,6 +95,10 @@ bool USBDisk::mount()
         }
     }
     if (m_mounted && !m_error && !isVolumeWritable()) {
+        // A stick read-only or pulled right after the mount: the mount made here goes again,
+        // or the mount point stays taken and no later stick could be mounted.
+        if (mountedHere)
+            CommandRunner::run(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()}, CommandLimitMs);
         m_mounted = false;
         setError(true);
         m_openMounts = 0;

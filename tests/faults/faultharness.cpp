@@ -11,8 +11,18 @@
 //   fault_harness check           the next start: opens the database as the program does,
 //                                 prints "OPEN 1|0", "INTEGRITY text" and "METHOD name" lines
 #include "appstartup.h"
+#include "calibrationlogmodel.h"
+#include "calibrationmodel.h"
 #include "datamanagerbase.h"
+#include "electrodesetupmodel.h"
+#include "measurementmodel.h"
 #include "methodmodel.h"
+#include "metercontroller.h"
+#include "titrantsetupmodel.h"
+#include "titrationcontrollerbase.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
 #include "databaseconnection.h"
 #include "datamigrator.h"
 #include "platformroot.h"
@@ -23,9 +33,9 @@
 #include "updatesignature.h"
 #include "usbdisk.h"
 #include "slavesimharness.h"
+#include "updatesigner.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,9 +52,6 @@
 #include <QThread>
 
 #include <functional>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <csignal>
 #include <cstdio>
@@ -72,29 +79,6 @@ int methodId(const QString &name)
     return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }
 
-// A stand-in application of a version: a header with the version and the length, the body,
-// a trailer. Whole() tells the version of a whole one, or -1.
-QByteArray fakeApplication(int version)
-{
-    const QByteArray body(2 << 20, char('a' + version % 26));
-    return QByteArray("VANTREL-FAKE ") + QByteArray::number(version) + ' ' + QByteArray::number(body.size()) + '\n'
-           + body + "END\n";
-}
-
-int wholeApplication(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray all = f.readAll();
-    const int eol = all.indexOf('\n');
-    const QList<QByteArray> head = all.left(eol).split(' ');
-    if (eol < 0 || head.size() != 3 || head.at(0) != "VANTREL-FAKE")
-        return -1;
-    const int version = head.at(1).toInt();
-    return all == fakeApplication(version) ? version : -1;
-}
-
 void wait(const std::function<bool()> &condition, int ms)
 {
     QElapsedTimer clock;
@@ -105,39 +89,74 @@ void wait(const std::function<bool()> &condition, int ms)
     }
 }
 
-// Signs application files as the maker does, with a key made for this worker.
-class Signer
+// The identifiers of a table's rows, as record names "<prefix><id>".
+QStringList rowNames(const QString &table, const QString &prefix, const QString &where = QString())
 {
-public:
-    Signer()
-    {
-        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        EVP_PKEY_keygen_init(ctx);
-        EVP_PKEY_keygen(ctx, &m_key);
-        EVP_PKEY_CTX_free(ctx);
-        BIO *bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, m_key);
-        char *data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        UpdateSignature::setPublicKeyPemForTests(QByteArray(data, int(size)));
-        BIO_free(bio);
+    QStringList names;
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT id FROM %1 %2 ORDER BY id").arg(table, where))) {
+        while (q.next())
+            names << prefix + q.value(0).toString();
     }
-    ~Signer() { EVP_PKEY_free(m_key); }
-    QByteArray sign(const QByteArray &content) const
-    {
-        unsigned char signature[64];
-        size_t length = sizeof signature;
-        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key);
-        EVP_DigestSign(ctx, signature, &length, reinterpret_cast<const unsigned char *>(content.constData()),
-                       size_t(content.size()));
-        EVP_MD_CTX_free(ctx);
-        return QByteArray(reinterpret_cast<const char *>(signature), int(length));
-    }
+    return names;
+}
 
-private:
-    EVP_PKEY *m_key = nullptr;
-};
+// The identifier the next row of an AUTOINCREMENT table gets (its sequence, or its highest
+// identifier where the sequence was removed).
+int nextId(const QString &table)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT MAX(IFNULL((SELECT seq FROM sqlite_sequence WHERE name = :t), 0), "
+                             "IFNULL((SELECT MAX(id) FROM %1), 0))").arg(table));
+    q.bindValue(QStringLiteral(":t"), table);
+    return q.exec() && q.next() ? q.value(0).toInt() + 1 : 1;
+}
+
+// The oldest entries a ring log removes with the next save (it trims once the new entry's
+// identifier is past the capacity), announced as in flight.
+void announceTrim(const QString &table, int capacity, const QString &prefix, const QString &linkColumn,
+                  const QString &linkPrefix)
+{
+    if (nextId(table) <= capacity)
+        return;
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id LIMIT 2").arg(linkColumn, table))) {
+        while (q.next()) {
+            say(QStringLiteral("BEGIN ") + prefix + q.value(0).toString());
+            say(QStringLiteral("BEGIN ") + linkPrefix + q.value(1).toString());
+        }
+    }
+}
+
+// A short titration method against the simulated slave: a pre-dose up to the largest volume,
+// so that the run ends at that volume after one dose.
+void setUpShortTitration(DataManagerBase *dm)
+{
+    TitrationSetupModel *t = dm->titrationSetupModel();
+    t->setTitrationTechnique(QStringLiteral("Equivalence Pt."));
+    t->setDisplayUnits(QStringLiteral("pH"));
+    t->setNoOfEndPoints(1);
+    t->setEndPointValues(7.0f);
+    t->setMaxTotalTitrantVolume(0.02f);
+    t->setPreDoseTitrantVolume(0.0f);
+    t->setPreStirDuration(0.0f);
+    t->setStirSpeed(QStringLiteral("Fast"));
+    t->setTitrationProcessControl(QStringLiteral("User Defined"));
+    t->setDeltaE(15.0f);
+    t->setDeltaVmin(0.01f);
+    t->setDeltaVmax(0.3f);
+    t->setStablityCriteria(10.0f);
+    t->setTMin(0);
+    t->setTMax(1);
+    t->setThreshold(100);
+    t->setResultUnits(QStringLiteral("M"));
+    t->setSampleAmount(QStringLiteral("Fixed Volume"));
+    t->setSampleAmountValue(10.0f);
+    t->setReactionRatio(1.0f);
+    dm->titrantSetupModel()->setTitrantConcentrationValue(0.1f);
+    dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("pH"));
+    dm->setDeviceMode(QStringLiteral("Titration"));
+}
 
 // The worker: the method library's writes, round after round, until it is killed.
 int work(const QString &moment, const QString &tag)
@@ -179,10 +198,23 @@ int work(const QString &moment, const QString &tag)
     }
     if (moment == QLatin1String("logs")) {
         DataManagerBase *dm = startup.dataManager();
+        // The runs, calibrations and log entries there were: gone with the logs, or kept.
+        const auto records = [] {
+            return rowNames(QStringLiteral("titrationLogTable"), QStringLiteral("TLOG"))
+                   + rowNames(QStringLiteral("titrationTable"), QStringLiteral("RUN"))
+                   + rowNames(QStringLiteral("calibrationLogTable"), QStringLiteral("CLOG"))
+                   + rowNames(QStringLiteral("calibrationTable"), QStringLiteral("CAL"));
+        };
         for (int i = 0;; ++i) {
+            const QStringList before = records();
+            for (const QString &name : before)
+                say(QStringLiteral("BEGIN ") + name);
             say(QStringLiteral("BEGIN logs"));
             if (!dm->deleteCalibrationLog() || !dm->deleteTitrationLog())
                 return say(QStringLiteral("ERROR log deletion")), 4;
+            const QStringList after = records();
+            for (const QString &name : before)
+                say((after.contains(name) ? QStringLiteral("HAVE ") : QStringLiteral("GONE ")) + name);
             say(QStringLiteral("DONE logs"));
         }
     }
@@ -227,6 +259,151 @@ int work(const QString &moment, const QString &tag)
             if (!success)
                 return say(QStringLiteral("ERROR the update failed")), 4;
             say(QStringLiteral("UPDATED %1").arg(version));
+        }
+    }
+    if (moment == QLatin1String("titration")) {
+        // A short titration against the simulated slave, then its run record and its log entry.
+        DataManagerBase *dm = startup.dataManager();
+        TitrationControllerBase *tc = startup.titrationController();
+        TitrationModel *run = dm->titrationModel();
+        TitrationLogModel *log = startup.titrationLogModel();
+        wait([dm] { return !dm->mspVersion().isEmpty(); }, 5000);
+        setUpShortTitration(dm);
+        bool completed = false;
+        QObject::connect(tc, &TitrationController::titrationCompletedSignal, tc, [&] {
+            completed = true;
+            tc->qmlStopTitration();
+        });
+        run->setTitrationCycles({});
+        run->setCycleno(1);
+        run->setTitrationType(QStringLiteral("Titration")); // as the run page sets it
+        tc->qmlStartTitration();
+        wait([&] { return completed; }, 30000);
+        if (!completed)
+            return say(QStringLiteral("ERROR the titration did not complete")), 4;
+        say(QStringLiteral("COMPLETED"));
+        // The run's record and log entry, saved again and again (each save a new run).
+        for (;;) {
+            say(QStringLiteral("BEGIN RUN%1").arg(nextId(QStringLiteral("titrationTable"))));
+            if (!run->setTitrationValues(false))
+                return say(QStringLiteral("ERROR the run was not stored")), 4;
+            say(QStringLiteral("HAVE RUN%1").arg(run->id()));
+            announceTrim(QStringLiteral("titrationLogTable"), TitrationLogModel::Capacity, QStringLiteral("TLOG"),
+                         QStringLiteral("titration_Id"), QStringLiteral("RUN"));
+            log->setMethodModel(dm->methodModel());
+            log->setTitrationModel(run);
+            log->setCalibrationCycleModel(dm->calibrationCycleModel());
+            log->setElectrodeSetupModel(dm->electrodeSetupModel());
+            log->setTitrantSetupModel(dm->titrantSetupModel());
+            log->setTitrationSetupModel(dm->titrationSetupModel());
+            say(QStringLiteral("BEGIN TLOG%1").arg(nextId(QStringLiteral("titrationLogTable"))));
+            if (!log->saveLogValues(false))
+                return say(QStringLiteral("ERROR the log entry was not stored")), 4;
+            say(QStringLiteral("HAVE TLOG%1").arg(log->id()));
+        }
+    }
+    if (moment == QLatin1String("calibration")) {
+        // A one-point pH calibration in the simulated buffer, stored, then its log entry.
+        DataManagerBase *dm = startup.dataManager();
+        MeterController *mc = startup.meterController();
+        CalibrationLogModel *log = startup.calibrationLogModel();
+        wait([dm] { return !dm->mspVersion().isEmpty(); }, 5000);
+        MeasurementModel *m = dm->measurementModel();
+        m->setReadMode(QStringLiteral("pH"));
+        m->setBufferGroup(QStringLiteral("USA"));
+        m->setResolution(0.01f);
+        bool stable = false;
+        QObject::connect(mc, &MeterController::qmlStableCalibration, mc, [&] { stable = true; });
+        dm->setDeviceMode(QStringLiteral("Calibration"));
+        dm->initiateCalibrationModelFromMeasure();
+        mc->qmlStartCalibration();
+        mc->qmlStartCalPoint();
+        wait([&] { return stable; }, 30000);
+        if (!stable)
+            return say(QStringLiteral("ERROR no stable reading")), 4;
+        mc->accptCalibration(false);
+        mc->calDone();
+        say(QStringLiteral("COMPLETED"));
+        // The calibration and its log entry, stored again and again (each a new record).
+        for (;;) {
+            say(QStringLiteral("BEGIN CAL%1").arg(nextId(QStringLiteral("calibrationTable"))));
+            if (!dm->insertCalibrationValue())
+                return say(QStringLiteral("ERROR the calibration was not stored")), 4;
+            say(QStringLiteral("HAVE CAL%1").arg(dm->calibrationModel()->id()));
+            announceTrim(QStringLiteral("calibrationLogTable"), CalibrationLogModel::Capacity, QStringLiteral("CLOG"),
+                         QStringLiteral("calibration_Id"), QStringLiteral("CAL"));
+            say(QStringLiteral("BEGIN CLOG%1").arg(nextId(QStringLiteral("calibrationLogTable"))));
+            if (!log->saveLogValues(false, dm->calibrationModel()))
+                return say(QStringLiteral("ERROR the log entry was not stored")), 4;
+            say(QStringLiteral("HAVE CLOG%1").arg(log->id()));
+        }
+    }
+    if (moment == QLatin1String("install")) {
+        // Methods from a stick: read, staged as a whole list, installed one by one, and
+        // deleted again so that the library keeps room.
+        ResourceManager *rm = startup.resourceManager();
+        // What an install cut short left under new names goes first: the library keeps room.
+        QSqlQuery left;
+        QMap<int, QString> leftOver;
+        if (left.exec(QStringLiteral("SELECT id, methodName FROM methodSetupTable WHERE id != 99999 AND methodName "
+                                     "NOT IN ('B0', 'B1', 'B2')"))) {
+            while (left.next())
+                leftOver.insert(left.value(0).toInt(), left.value(1).toString());
+        }
+        for (auto it = leftOver.cbegin(); it != leftOver.cend(); ++it) {
+            say(QStringLiteral("BEGIN ") + it.value());
+            if (!method->deleteRow(it.key()))
+                return say(QStringLiteral("ERROR delete ") + it.value()), 4;
+            say(QStringLiteral("GONE ") + it.value());
+        }
+        const QString files = PlatformRoot::path(QStringLiteral("/sticks/lab/PyxenLine/methods_backup"));
+        if (QDir(files).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty()) {
+            for (int i = 0; i < 3; ++i) {
+                const QString name = QStringLiteral("B%1").arg(i);
+                if (methodId(name) < 0) {
+                    say(QStringLiteral("BEGIN ") + name);
+                    if (!method->saveMethodValues(name))
+                        return say(QStringLiteral("ERROR save ") + name), 4;
+                    say(QStringLiteral("HAVE ") + name);
+                }
+            }
+            if (rm->methodExport() != 1)
+                return say(QStringLiteral("ERROR the export failed")), 4;
+        }
+        for (;;) {
+            if (!rm->methodImport() || method->importedMethodCount() < 3)
+                return say(QStringLiteral("ERROR the stick was not read")), 4;
+            say(QStringLiteral("BEGIN staged"));
+            if (!method->saveMethodList(QStringLiteral("_temp")))
+                return say(QStringLiteral("ERROR the list was not staged")), 4;
+            say(QStringLiteral("DONE staged"));
+            QVariantList ids;
+            for (const MethodModel *m : method->methods()) {
+                ids << m->id();
+                say(QStringLiteral("BEGIN ") + MethodModel::uniqueName(m->methodName()));
+            }
+            const int last = nextId(QStringLiteral("methodSetupTable")) - 1;
+            say(QStringLiteral("BEGIN install"));
+            const int stored = method->listToDb(ids);
+            if (stored != ids.size())
+                return say(QStringLiteral("ERROR %1 of %2 methods installed").arg(stored).arg(ids.size())), 4;
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT id, methodName FROM methodSetupTable WHERE id > :last"));
+            q.bindValue(QStringLiteral(":last"), last);
+            QMap<int, QString> installed;
+            if (q.exec()) {
+                while (q.next())
+                    installed.insert(q.value(0).toInt(), q.value(1).toString());
+            }
+            for (const QString &name : installed)
+                say(QStringLiteral("HAVE ") + name);
+            say(QStringLiteral("DONE install"));
+            for (auto it = installed.cbegin(); it != installed.cend(); ++it) {
+                say(QStringLiteral("BEGIN ") + it.value());
+                if (!method->deleteRow(it.key()))
+                    return say(QStringLiteral("ERROR delete ") + it.value()), 4;
+                say(QStringLiteral("GONE ") + it.value());
+            }
         }
     }
     say(QStringLiteral("ERROR unknown moment ") + moment);
@@ -279,6 +456,36 @@ int check()
         while (q.next())
             say(QStringLiteral("METHOD ") + q.value(0).toString());
     }
+    // Runs and calibrations with their cycles and points; a stored one without them is half one.
+    const auto whole = [&q](const QString &table, const QString &prefix, const QString &parts, const QString &link) {
+        if (!q.exec(QStringLiteral("SELECT id, (SELECT COUNT(*) FROM %2 WHERE %3 = %1.id) FROM %1").arg(table, parts, link)))
+            return;
+        while (q.next())
+            say((q.value(1).toInt() > 0 ? QStringLiteral("METHOD ") : QStringLiteral("HALF ")) + prefix
+                + q.value(0).toString());
+    };
+    whole(QStringLiteral("titrationTable"), QStringLiteral("RUN"), QStringLiteral("titrationCycleTable"),
+          QStringLiteral("titrationId"));
+    whole(QStringLiteral("calibrationTable"), QStringLiteral("CAL"), QStringLiteral("calibrationCycleTable"),
+          QStringLiteral("calibrationID"));
+    for (const QString &name : rowNames(QStringLiteral("titrationLogTable"), QStringLiteral("TLOG"))
+                                   + rowNames(QStringLiteral("calibrationLogTable"), QStringLiteral("CLOG")))
+        say(QStringLiteral("METHOD ") + name);
+    // A method, staged or installed, has its three setups.
+    for (const QString &suffix : {QString(), QStringLiteral("_temp")}) {
+        if (!q.exec(QStringLiteral("SELECT methodName, "
+                                   "(SELECT COUNT(*) FROM electrodeSetupTable%1 e WHERE e.methodId = m.id), "
+                                   "(SELECT COUNT(*) FROM titrantSetupTable%1 t WHERE t.methodId = m.id), "
+                                   "(SELECT COUNT(*) FROM titrationSetupTable%1 s WHERE s.methodId = m.id) "
+                                   "FROM methodSetupTable%1 m WHERE m.id != 99999").arg(suffix)))
+            continue;
+        while (q.next()) {
+            if (q.value(1).toInt() == 0 || q.value(2).toInt() == 0 || q.value(3).toInt() == 0)
+                say(QStringLiteral("HALF method ") + q.value(0).toString() + suffix);
+        }
+    }
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable_temp WHERE id != 99999")) && q.next())
+        say(QStringLiteral("STAGED %1").arg(q.value(0).toInt()));
     if (q.exec(QStringLiteral("SELECT instrumentName FROM setupTable"))) {
         while (q.next())
             say(QStringLiteral("METHOD ") + q.value(0).toString());
@@ -296,6 +503,9 @@ int check()
     }
     return 0;
 }
+
+// About how long a titration or a calibration of the workers takes against the simulator.
+constexpr int RunMs = 10000;
 
 struct Tally
 {
@@ -315,9 +525,9 @@ QProcessEnvironment environment(const QString &root)
 }
 
 // Runs the program or the worker and kills it killAfterMs after it started (the worker:
-// after it reported READY); returns what it printed.
+// after it printed the marker line, e.g. READY); returns what it printed.
 QStringList runAndKill(const QString &root, const QString &program, const QStringList &arguments, int killAfterMs,
-                       bool afterReady)
+                       const QByteArray &marker)
 {
     QProcess p;
     p.setProcessEnvironment(environment(root));
@@ -329,11 +539,11 @@ QStringList runAndKill(const QString &root, const QString &program, const QStrin
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    qint64 from = afterReady ? -1 : 0;
-    while (p.state() == QProcess::Running && clock.elapsed() < 20000) {
+    qint64 from = marker.isEmpty() ? 0 : -1;
+    while (p.state() == QProcess::Running && clock.elapsed() < 40000) {
         p.waitForReadyRead(5);
         out += p.readAllStandardOutput();
-        if (from < 0 && out.contains("READY\n"))
+        if (from < 0 && out.contains(marker + '\n'))
             from = clock.elapsed();
         if (from >= 0 && clock.elapsed() - from >= killAfterMs)
             break;
@@ -353,14 +563,6 @@ QStringList runAndKill(const QString &root, const QString &program, const QStrin
     return lines;
 }
 
-QString sha(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
-}
-
 int harness()
 {
     const bool longRun = qEnvironmentVariableIntValue("VANTREL_FAULTS_LONG") > 0;
@@ -377,7 +579,7 @@ int harness()
         return 1;
     }
     SlaveSimHarness simulator(root);
-    if (!simulator.start({QStringLiteral("--time-scale"), QStringLiteral("20")})) {
+    if (!simulator.start({QStringLiteral("--time-scale"), QStringLiteral("100")})) {
         say(QStringLiteral("FAIL the simulated slave did not start"));
         return 1;
     }
@@ -405,38 +607,79 @@ int harness()
         return 1;
     }
 
+    SandboxFixture library; // a library with room, where methods are installed from a stick
+    if (!library.isValid() || !QDir().mkpath(library.root() + QStringLiteral("/sticks/lab"))
+        || QProcess::execute(QStringLiteral("mkfifo"), {library.root() + QStringLiteral("/dev/sda1")}) != 0) {
+        say(QStringLiteral("FAIL the library's sandbox root was not made"));
+        return 1;
+    }
+
     // Per root: names reported written and not reported gone since; names reported gone (they
     // must not come back).
-    QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone;
+    QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone, libraryCommitted, libraryGone;
     QMap<QString, Tally> tally;
     QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
-                           QStringLiteral("migration"), QStringLiteral("export"), QStringLiteral("update")};
+                           QStringLiteral("migration"), QStringLiteral("export"), QStringLiteral("update"),
+                           QStringLiteral("titration"), QStringLiteral("calibration"), QStringLiteral("install")};
     if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
         moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
+    QStringList weighted, slowMoments;
+    for (const QString &moment : moments) {
+        const bool slow = moment == QLatin1String("titration") || moment == QLatin1String("calibration");
+        if (slow)
+            slowMoments << moment;
+        for (int i = slow ? 1 : (longRun ? 2 : 6); i > 0; --i)
+            weighted << moment;
+    }
     QElapsedTimer clock;
     clock.start();
     for (int k = 0; k < kills; ++k) {
-        // The first kill hits the very first start; then the moments take turns at random.
-        const QString moment = k == 0 && moments.contains(QStringLiteral("start"))
-                                   ? QStringLiteral("start")
-                                   : moments.at(int(random.bounded(quint32(moments.size()))));
+        // The first kill hits the very first start, the next ones each moment once and a titration
+        // and a calibration once more; then the moments take turns at random, a titration or
+        // calibration (some 10 s a kill) less often.
+        QString moment;
+        if (k == 0 && moments.contains(QStringLiteral("start")))
+            moment = QStringLiteral("start");
+        else if (k < moments.size())
+            moment = moments.at(k);
+        else if (k < moments.size() + slowMoments.size())
+            moment = slowMoments.at(k - moments.size());
+        else
+            moment = weighted.at(int(random.bounded(quint32(weighted.size()))));
         QStringList lines;
         const bool migration = moment == QLatin1String("migration");
-        const QString here = migration ? older.root() : root;
-        QSet<QString> &committed = migration ? olderCommitted : mainCommitted;
-        QSet<QString> &gone = migration ? olderGone : mainGone;
+        const bool install = moment == QLatin1String("install");
+        const QString here = migration ? older.root() : install ? library.root() : root;
+        QSet<QString> &committed = migration ? olderCommitted : install ? libraryCommitted : mainCommitted;
+        QSet<QString> &gone = migration ? olderGone : install ? libraryGone : mainGone;
         if (migration) {
             // A fresh older database each time; what it holds is committed before the start.
             committed.clear();
             gone.clear();
             const QString version = random.bounded(2) ? QStringLiteral("1.5") : QStringLiteral("9.9");
-            lines = runAndKill(here, self, {QStringLiteral("seed"), version, QString::number(k)}, 20000, false);
-            lines += runAndKill(here, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(90)), false);
+            lines = runAndKill(here, self, {QStringLiteral("seed"), version, QString::number(k)}, 20000, QByteArray());
+            lines += runAndKill(here, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(90)), QByteArray());
         } else if (moment == QLatin1String("start"))
-            lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(1500)), false);
-        else
-            lines = runAndKill(root, self, {QStringLiteral("work"), moment, QString::number(k)},
-                               int(random.bounded(400)), true);
+            lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(1500)), QByteArray());
+        else {
+            // A titration or calibration is killed while it runs (any time from the start) or
+            // while its records are saved, round after round, once it has completed.
+            QByteArray marker = "READY";
+            int window = 400;
+            if (moment == QLatin1String("titration") || moment == QLatin1String("calibration")) {
+                simulator.control(moment == QLatin1String("titration")
+                                      ? QStringLiteral("model acid-base strong=0.01 titrant=0.1 v0=10")
+                                      : QStringLiteral("model buffer nominal=7.00 group=0"));
+                // The first kill of each is while it runs, the second while it saves.
+                const int earlier = tally.value(moment).kills;
+                if (earlier == 0 || (earlier > 1 && random.bounded(3) == 0))
+                    window = RunMs;
+                else
+                    marker = "COMPLETED";
+            }
+            lines = runAndKill(here, self, {QStringLiteral("work"), moment, QString::number(k)},
+                               int(random.bounded(quint32(window))), marker);
+        }
         Tally &t = tally[moment];
         ++t.kills;
         QSet<QString> open; // begun, outcome unknown
@@ -457,7 +700,7 @@ int harness()
                 ++t.failures;
             }
         }
-        const QStringList result = runAndKill(here, self, {QStringLiteral("check")}, 20000, false);
+        const QStringList result = runAndKill(here, self, {QStringLiteral("check")}, 20000, QByteArray());
         QSet<QString> stored;
         bool opened = false;
         QString integrity;
@@ -466,6 +709,16 @@ int harness()
                 stored.insert(line.mid(7));
             else if (line.startsWith(QLatin1String("BACKUP ")))
                 stored.insert(line.mid(7));
+            else if (install && line.startsWith(QLatin1String("STAGED ")) && line != QLatin1String("STAGED 0")
+                     && line != QLatin1String("STAGED 3")) {
+                say(QStringLiteral("FAIL kill %1 (install): the staged list is neither the old nor the new one: %2")
+                        .arg(k)
+                        .arg(line));
+                ++t.failures;
+            } else if (line.startsWith(QLatin1String("HALF "))) {
+                say(QStringLiteral("FAIL kill %1 (%2): half a record stored: %3").arg(k).arg(moment, line.mid(5)));
+                ++t.failures;
+            }
             else if (line == QLatin1String("OPEN 1"))
                 opened = true;
             else if (line.startsWith(QLatin1String("INTEGRITY ")))
@@ -540,7 +793,7 @@ int harness()
         failures += it->failures;
     }
     say(QStringLiteral("records committed and checked at the end: %1; records lost: %2")
-            .arg(mainCommitted.size() + olderCommitted.size())
+            .arg(mainCommitted.size() + olderCommitted.size() + libraryCommitted.size())
             .arg(lost));
     return lost == 0 && failures == 0 ? 0 : 1;
 }

@@ -1,17 +1,24 @@
-// A stick pulled in the middle of an export or an import: its folder and device node go while
-// the files are written or read. The call ends (no hang, no crash), nothing stored changes,
-// and the next stick works: a full export of whole files, a full import.
+// A stick pulled in the middle of an export, an import or an update copy: its folder and device
+// node go (and, for the update, the files being read are cut short, as a stick's reads fail)
+// while the files are written or read. The call ends (no hang, no crash), nothing stored
+// changes, no update is offered or installed from a half copy, and the next stick works: a
+// full export of whole files, a full import, a whole update.
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "methodmodel.h"
 #include "resourcemanager.h"
+#include "platformroot.h"
 #include "sandboxfixture.h"
+#include "softwareupdater.h"
+#include "updatesigner.h"
 #include "usb.h"
+#include "usbdisk.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -31,8 +38,18 @@ private slots:
     void pulledDuringExport();
     void pulledDuringImport_data();
     void pulledDuringImport();
+    void pulledDuringUpdateCopy_data();
+    void pulledDuringUpdateCopy();
+    void refusedMountLeavesTheMountPointFree();
+    void failedCopyLeavesNoUpdateBehind();
 
 private:
+    // An application update of `version` and `size` bytes, signed, on the stick.
+    void layUpdate(const QString &stick, int version, int size);
+    // Offers what the stick holds (the copy runs in a child process); true when it ended.
+    bool copyUpdate();
+    // Installs the offered update; whether it was reported done.
+    bool install();
     void plugIn(const QString &stick);
     // Pulls the stick after `us` microseconds, from another thread, while the caller works.
     std::thread pullAfter(int us);
@@ -40,6 +57,8 @@ private:
     static int storedMethods();
 
     std::unique_ptr<SandboxFixture> m_sandbox;
+    std::unique_ptr<Signer> m_signer;
+    int m_version = 0;
     ResourceManager *m_rm = nullptr;
     MethodModel *m_method = nullptr;
     int m_methods = 0;
@@ -57,6 +76,12 @@ void TstPulledStick::initTestCase()
         QVERIFY(m_method->saveMethodValues(QStringLiteral("Pulled %1").arg(i)));
     m_methods = storedMethods();
     QCOMPARE(m_methods, 150);
+    m_signer = std::make_unique<Signer>();
+    const QString application = m_sandbox->path("/opt/Vantrel/bin/Vantrel");
+    QVERIFY(QDir().mkpath(QFileInfo(application).path()));
+    QFile f(application);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.write(fakeApplication(0, 1 << 20)) > 0);
 }
 
 void TstPulledStick::init()
@@ -89,6 +114,13 @@ std::thread TstPulledStick::pullAfter(int us)
     const QString root = m_sandbox->root();
     return std::thread([root, us] {
         std::this_thread::sleep_for(std::chrono::microseconds(us));
+        // Reads from a pulled stick fail: what was not read yet is not there.
+        QDirIterator files(root + "/sticks", QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            if (f.fileName().contains("Vantrel_V") && f.size() > 4096)
+                f.resize(f.size() / 2);
+        }
         QFile::remove(root + "/dev/sda1");
         QDir(root + "/sticks").removeRecursively();
     });
@@ -163,6 +195,130 @@ void TstPulledStick::pulledDuringImport()
     QVERIFY(m_rm->methodImport());
     QCOMPARE(m_method->importedMethodCount(), m_methods);
     QCOMPARE(storedMethods(), m_methods);
+}
+
+void TstPulledStick::layUpdate(const QString &stick, int version, int size)
+{
+    const QString name = m_sandbox->root() + "/sticks/" + stick + QString("/Vantrel_V9.0.%1").arg(version);
+    const QByteArray content = fakeApplication(version, size);
+    QFile f(name), sig(name + ".sig");
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    QVERIFY(sig.open(QIODevice::WriteOnly) && sig.write(m_signer->sign(content)) == 64);
+}
+
+bool TstPulledStick::copyUpdate()
+{
+    m_rm->setSystemUpdateAvail(false);
+    m_rm->checkUsbForUpdate();
+    // The copy has ended once its child process is gone and the stick is unmounted.
+    return QTest::qWaitFor(
+        [this] {
+            const QList<QProcess *> children = m_rm->softwareUpdater->findChildren<QProcess *>();
+            for (const QProcess *p : children) {
+                if (p->state() != QProcess::NotRunning)
+                    return false;
+            }
+            return !m_rm->usbDisk->isMounted();
+        },
+        20000);
+}
+
+bool TstPulledStick::install()
+{
+    QSignalSpy completed(m_rm->softwareUpdater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    if (completed.isEmpty() && !completed.wait(20000))
+        return false;
+    return completed.first().first().toBool();
+}
+
+void TstPulledStick::pulledDuringUpdateCopy_data()
+{
+    QTest::addColumn<int>("us");
+    for (int us : {0, 1000, 5000, 15000, 40000, 100000})
+        QTest::addRow("after %d us", us) << us;
+}
+
+void TstPulledStick::pulledDuringUpdateCopy()
+{
+    QFETCH(int, us);
+    const QString application = m_sandbox->path("/opt/Vantrel/bin/Vantrel");
+    const int before = wholeApplication(application);
+    QVERIFY(before >= 0);
+    const int version = ++m_version * 2;
+    plugIn("first");
+    layUpdate("first", version, 64 << 20);
+    std::thread pull = pullAfter(us);
+    const bool ended = copyUpdate();
+    pull.join();
+    QVERIFY(ended);
+    QTRY_VERIFY(!m_rm->usbDisk->isMounted());
+    // Offered only for a whole, signed copy; an install of anything else is refused.
+    const QString copied = PlatformRoot::workFolder() + QString("/Vantrel_V9.0.%1").arg(version);
+    if (m_rm->systemUpdateAvail())
+        QCOMPARE(wholeApplication(copied), version);
+    const bool installed = m_rm->systemUpdateAvail() && install();
+    // The application is the old one or the new one, whole.
+    QCOMPARE(wholeApplication(application), installed ? version : before);
+    // No half copy stays behind in the work folder.
+    const int left = wholeApplication(copied);
+    QVERIFY2(!QFile::exists(copied) || left == version, "a half update file stays in the work folder");
+
+    // The next stick: its update is offered and installed whole.
+    m_rm->usb->usbDevChanged();
+    plugIn("second");
+    layUpdate("second", version + 1, 1 << 20);
+    QVERIFY(copyUpdate());
+    QVERIFY(m_rm->systemUpdateAvail());
+    QTRY_VERIFY(!m_rm->usbDisk->isMounted());
+    QVERIFY(install());
+    QCOMPARE(wholeApplication(application), version + 1);
+}
+
+void TstPulledStick::refusedMountLeavesTheMountPointFree()
+{
+    // A stick that mounts but is not a writable volume (read-only, or pulled right after the
+    // mount) is refused; the next stick still mounts.
+    plugIn("first");
+    QFile readonly(m_sandbox->root() + "/sticks/first.readonly");
+    QVERIFY(readonly.open(QIODevice::WriteOnly));
+    readonly.close();
+    QVERIFY(!m_rm->usbDisk->mount());
+    QVERIFY(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
+    m_rm->usb->usbDevChanged();
+    init();
+    plugIn("second");
+    QVERIFY(m_rm->usbDisk->mount());
+    m_rm->usbDisk->unmount();
+}
+
+void TstPulledStick::failedCopyLeavesNoUpdateBehind()
+{
+    // The copy fails after part of the file landed in the work folder: that part goes, nothing
+    // is offered, and an install does nothing.
+    const QString application = m_sandbox->path("/opt/Vantrel/bin/Vantrel");
+    const int before = wholeApplication(application);
+    const int version = ++m_version * 2;
+    plugIn("first");
+    layUpdate("first", version, 1 << 20);
+    const QString copied = PlatformRoot::workFolder() + QString("/Vantrel_V9.0.%1").arg(version);
+    QFile half(copied);
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.write(fakeApplication(version, 1 << 20).left(4096));
+    half.close();
+    QFile exit(m_sandbox->root() + "/standin/cp.exit");
+    QVERIFY(exit.open(QIODevice::WriteOnly));
+    exit.write("1\n");
+    exit.close();
+    const bool ended = copyUpdate();
+    QFile::remove(exit.fileName());
+    QVERIFY(ended);
+    QVERIFY(!m_rm->systemUpdateAvail());
+    QVERIFY(!QFile::exists(copied));
+    QSignalSpy completed(m_rm->softwareUpdater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QVERIFY(completed.isEmpty() || !completed.first().first().toBool());
+    QCOMPARE(wholeApplication(application), before);
 }
 
 QTEST_GUILESS_MAIN(TstPulledStick)

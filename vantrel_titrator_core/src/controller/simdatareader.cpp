@@ -2,6 +2,10 @@
 
 #include "platformroot.h"
 
+#include <QDebug>
+
+#include <cmath>
+
 SimDataReader::SimDataReader()
     : m_folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/log/simdata/")))
     , m_baseName(QStringLiteral("data"))
@@ -29,6 +33,7 @@ void SimDataReader::open(const QString &fileName)
     if (m_file.isOpen())
         m_file.close();
     m_file.setFileName(fileName);
+    m_line = 0;
     if (m_file.open(QIODevice::ReadOnly | QIODevice::Text))
         m_stream.setDevice(&m_file);
     else
@@ -39,29 +44,33 @@ void SimDataReader::readRecord(double &value, double &volume)
 {
     if (!m_file.isOpen())
         open(fileName());
-    if (!m_file.isOpen() || m_stream.atEnd()) {
-        value = m_lastValue;
-        volume = 50000.0;
+    for (;;) {
+        if (!m_file.isOpen() || m_stream.atEnd()) {
+            // Nothing but headings or refused records up to the end of the file: the end of the replay.
+            value = m_lastValue;
+            volume = 50000.0;
+            return;
+        }
+        const QStringList fields = m_stream.readLine().split(QLatin1Char(','));
+        ++m_line;
+        bool ok = false;
+        const double first = fields.value(0).trimmed().toDouble(&ok);
+        if (!ok)
+            continue;
+        bool valueOk = false;
+        const double v = fields.size() > 1 ? fields.at(1).trimmed().toDouble(&valueOk) : 0.0;
+        const char *refusal = !std::isfinite(first) || first < 0.0 ? "the volume is not a number of 0 or more"
+                              : !valueOk || !std::isfinite(v)     ? "the value is not a number"
+                                                                  : nullptr;
+        if (refusal) {
+            qWarning().noquote() << "SimDataReader:" << m_file.fileName() << "line" << m_line << "refused:" << refusal;
+            continue;
+        }
+        m_lastValue = v;
+        value = v;
+        volume = first;
         return;
     }
-    QStringList fields;
-    bool ok = false;
-    double first = 0.0;
-    do {
-        fields = m_stream.readLine().split(QLatin1Char(','));
-        first = fields.value(0).trimmed().toDouble(&ok);
-    } while (!ok && !m_stream.atEnd());
-    if (!ok) {
-        // Nothing but lines without a number up to the end of the file: the end of the replay.
-        value = m_lastValue;
-        volume = 50000.0;
-        return;
-    }
-    bool valueOk = false;
-    const double v = fields.size() > 1 ? fields.at(1).trimmed().toDouble(&valueOk) : 0.0;
-    m_lastValue = valueOk ? v : 0.0;
-    value = m_lastValue;
-    volume = first;
 }
 
 void SimDataReader::close()

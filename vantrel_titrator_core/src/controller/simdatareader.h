@@ -6,7 +6,9 @@
 
 // Reader of recorded titration data: when "/var/Vantrel/log/simdata/data-NNN.txt" exists, a
 // titration replays it (one record per step) instead of dosing. A record is a line
-// "volume_ul,value[,...]"; lines whose first field is not a number are skipped.
+// "volume_ul,value[,...]"; lines whose first field is not a number (headings) are skipped. A
+// record without a finite value, or with a volume that is not finite or below 0, is refused
+// with a warning and skipped.
 class SimDataReader
 {
 public:
@@ -31,5 +33,6 @@ private:
     QTextStream m_stream;
     QFile m_file;
     int m_fileIndex = 1;
+    int m_line = 0;
     double m_lastValue = 0.0;
 };
