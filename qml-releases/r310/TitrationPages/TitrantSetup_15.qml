@@ -27,6 +27,7 @@ ValueEntryPage {
     popRule: "afterStore"
     fieldText: fixedText(typeof titrant === "undefined" ? undefined : titrant.standConcentration, 4)
     titleLabel.width: 105
+    unitLabel.width: 33
     errorLabel.y: 254
     errorLabel.width: 302
     errorLabel.height: 20

@@ -9,6 +9,7 @@
 #include "resourcemanager.h"
 #include "softwareupdater.h"
 #include "usbdisk.h"
+#include "vantrel_release.h"
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
@@ -223,7 +224,7 @@ void TestRelease310SystemUpdate::nothingOffered_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("damaged") << "pyxenLineQ5Updates_V3.2.0.tgz" << QByteArray("\x1f\x8b not really gzip", 18);
-    QTest::newRow("this release") << "pyxenLineQ5Updates_V3.1.0.tgz" << QByteArray("copy");
+    QTest::newRow("this release") << QString("pyxenLineQ5Updates_%1.tgz").arg(VANTREL_APP_VERSION) << QByteArray("copy");
     QTest::newRow("not of the name rule") << "pyxenLineQ5Updates_V3.2.0-x.tgz" << QByteArray("copy");
     QTest::newRow("no valid member") << "pyxenLineQ5Updates_V3.2.0.tgz" << QByteArray("members");
 }
