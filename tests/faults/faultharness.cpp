@@ -219,7 +219,18 @@ int work(const QString &moment, const QString &tag)
         }
     }
     if (moment == QLatin1String("export")) {
-        // Every method to the stick, again and again.
+        // Every method to the stick, again and again. An empty library exports nothing (and
+        // says so), so there is one method at least: a kill may have come before any other
+        // moment stored one.
+        const QString first = QStringLiteral("E%1").arg(tag);
+        QSqlQuery count;
+        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable WHERE id != 99999")) && count.next()
+            && count.value(0).toInt() == 0) {
+            say(QStringLiteral("BEGIN ") + first);
+            if (!method->saveMethodValues(first))
+                return say(QStringLiteral("ERROR save ") + first), 4;
+            say(QStringLiteral("HAVE ") + first);
+        }
         for (;;) {
             say(QStringLiteral("BEGIN export"));
             if (startup.resourceManager()->methodExport() != 1)
