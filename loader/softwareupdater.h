@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostreeprogress.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QList>
@@ -7,7 +9,6 @@
 #include <QStringList>
 
 class QProcess;
-class QTimer;
 namespace OstreeChain {
 class StepRunner;
 }
@@ -90,8 +91,8 @@ private:
     QString m_readme;
     bool m_usbUpdateAvailable = false;
     QProcess *m_ostreeProcess = nullptr;
-    QTimer *m_progressTimer = nullptr;
-    quint8 m_progress = 0;
+    OstreeProgress *pulse();
+    OstreeProgress *m_pulse = nullptr;
     bool m_superblocksExtracted = false;
     QString m_extractDir;
     OstreeChain::StepRunner *m_steps = nullptr;

@@ -10,6 +10,7 @@
 #include "vantrel_release.h"
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
 #include "ostreechain.h"
+#include "ostreeprogress.h"
 #include "ostreequery.h"
 
 #include <QTimer>
@@ -697,27 +698,23 @@ void SoftwareUpdater::updateOSTreeOffline3(int code)
 
 void SoftwareUpdater::startProgressTimer()
 {
-    rm()->setVersionProgressQml(0);
-    if (m_progressTimer)
-        m_progressTimer->deleteLater();
-    m_progressTimer = new QTimer(this);
-    m_progress = 0;
-    connect(m_progressTimer, &QTimer::timeout, this, &SoftwareUpdater::updateOSTreeOfflineProgess);
-    m_progressTimer->start(500);
+    pulse()->start();
 }
 
 void SoftwareUpdater::updateOSTreeOfflineProgess()
 {
-    m_progress = static_cast<quint8>((m_progress + 5) % 256);
-    if (m_progress > 99)
-        m_progress = 0;
-    rm()->setVersionProgressQml(m_progress);
+    pulse()->step();
 }
 
 void SoftwareUpdater::stopProgressTimer()
 {
-    m_progress = 0;
-    if (m_progressTimer)
-        m_progressTimer->stop();
+    pulse()->stop();
+}
+
+OstreeProgress *SoftwareUpdater::pulse()
+{
+    if (!m_pulse)
+        m_pulse = new OstreeProgress([this](int value) { rm()->setVersionProgressQml(value); }, this);
+    return m_pulse;
 }
 #endif

@@ -11,7 +11,7 @@
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
 #include <QByteArray>
 #include <QList>
-class QTimer;
+class OstreeProgress;
 namespace OstreeChain {
 class StepRunner;
 }
@@ -120,8 +120,8 @@ private:
     QString m_targetHash;
     QProcess *m_tarProcess = nullptr;
     QProcess *m_ostreeProcess = nullptr;
-    QTimer *m_progressTimer = nullptr;
-    quint8 m_progress = 0;
+    OstreeProgress *pulse();
+    OstreeProgress *m_pulse = nullptr;
     int m_deployExitCode = -1;
     OstreeChain::StepRunner *m_steps = nullptr;
 #endif
