@@ -6,6 +6,7 @@
 // every refused beep or clock setting leaves a warning.
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
 // the seed corpus and a bounded, seeded series of generated lines (run by CTest).
+#include "fuzzcheck.h"
 #include "cmdserialport.h"
 #include "sandboxfixture.h"
 #include "systemservices.h"
@@ -21,20 +22,7 @@
 
 namespace {
 
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_cmdport: invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-int g_warnings = 0;
-void count(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ++g_warnings;
-}
+using FuzzCheck::check;
 
 struct Services : SystemServices
 {
@@ -64,7 +52,7 @@ Context &context()
         context->sandbox = new SandboxFixture; // no ttyMFG node: nothing is opened
         check(context->sandbox->isValid(), "sandbox root");
         context->port = new cmdSerialPort(&context->services, QStringLiteral("V3.4.0"));
-        qInstallMessageHandler(count);
+        qInstallMessageHandler(FuzzCheck::countWarnings);
         return context;
     }();
     return *c;
@@ -81,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     c.services.beeps.clear();
     c.services.wipes = c.services.reboots = 0;
     c.sandbox->clearRecordedCommands();
-    g_warnings = 0;
+    FuzzCheck::warnings = 0;
     c.port->cmdHandler(line);
 
     const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -96,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     if (beepLine && words.size() >= 3 && c.services.beeps.isEmpty())
-        check(g_warnings > 0, "a refused beep left no warning");
+        check(FuzzCheck::warnings > 0, "a refused beep left no warning");
     const bool reset = line.startsWith(QLatin1String("sys_reset"), Qt::CaseInsensitive);
     check(reset || (c.services.wipes == 0 && c.services.reboots == 0), "a wipe or reboot for another line");
     for (const QStringList &command : c.sandbox->recordedCommands()) {
@@ -108,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "a program run by the line");
     }
     if (line.startsWith(QLatin1String("rtcset"), Qt::CaseInsensitive) && c.sandbox->recordedCommands().isEmpty())
-        check(g_warnings > 0, "a refused rtcset left no warning");
+        check(FuzzCheck::warnings > 0, "a refused rtcset left no warning");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 // has a reason.
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
 // the seed corpus and a bounded, seeded series of generated inputs (run by CTest).
+#include "fuzzcheck.h"
 #include "networkdiscovery.h"
 
 #include <QCoreApplication>
@@ -22,13 +23,7 @@
 
 namespace {
 
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_discovery: invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using FuzzCheck::check;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 

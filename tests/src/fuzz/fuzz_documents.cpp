@@ -6,6 +6,7 @@
 // that every refused document leaves an error text in the log.
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() below
 // replays the seed corpus and a bounded, seeded set of generated documents (run by CTest).
+#include "fuzzcheck.h"
 #include "appstartup.h"
 #include "importexport.h"
 #include "methodmodel.h"
@@ -25,21 +26,7 @@
 
 namespace {
 
-int g_warnings = 0;
-
-void count(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ++g_warnings;
-}
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_documents: invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using FuzzCheck::check;
 
 QStringList schema()
 {
@@ -92,7 +79,7 @@ Context &context()
         check(c.sandbox->isValid(), "sandbox root");
         static AppStartup startup;
         check(startup.openDatabase(), "database opened");
-        qInstallMessageHandler(count);
+        qInstallMessageHandler(FuzzCheck::countWarnings);
         c.schemaBefore = schema();
         c.tables = ImportExport::applicationTables();
         c.file = c.sandbox->path(QStringLiteral("/media/usb/PyxenLine/database_backup.json"));
@@ -117,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList outside = filesUnder(QDir(c.sandbox->root()).absoluteFilePath(QStringLiteral("var")));
 
     // The import into the staging tables, as a stick restore does it.
-    g_warnings = 0;
+    FuzzCheck::warnings = 0;
     ImportExport io(c.file);
     const bool imported = io.importAllTables(1, QStringLiteral("_import"), c.tables);
-    check(imported || g_warnings > 0, "a refused document left no error text");
+    check(imported || FuzzCheck::warnings > 0, "a refused document left no error text");
     check(schema() == c.schemaBefore, "the import changed a table outside the staging copies");
     for (const QString &t : stagingTables())
         check(c.tables.contains(t.left(t.size() - 7)), "a staging table of a table that is not restored");

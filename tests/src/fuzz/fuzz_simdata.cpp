@@ -5,6 +5,7 @@
 // warning; nothing is written in the sandbox root.
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
 // the seed corpus and a bounded, seeded series of generated inputs (run by CTest).
+#include "fuzzcheck.h"
 #include "sandboxfixture.h"
 #include "simdatareader.h"
 
@@ -21,21 +22,7 @@
 
 namespace {
 
-int g_warnings = 0;
-
-void count(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ++g_warnings;
-}
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_simdata: invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using FuzzCheck::check;
 
 struct Context
 {
@@ -55,7 +42,7 @@ Context &context()
         check(c.sandbox->isValid(), "sandbox root");
         c.file = c.sandbox->path(QStringLiteral("/var/Vantrel/log/simdata/data-001.txt"));
         QDir().mkpath(QFileInfo(c.file).path());
-        qInstallMessageHandler(count);
+        qInstallMessageHandler(FuzzCheck::countWarnings);
         return c;
     }();
     return c;
@@ -104,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QStringList before = files(c.sandbox->root());
 
-    g_warnings = 0;
+    FuzzCheck::warnings = 0;
     SimDataReader reader;
     check(reader.exists(), "the recorded data file not found");
     // Each read takes one line at least: after lines + 1 reads the replay has ended.
@@ -123,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(volume == 50000.0 && value == last, "the replay went on after its end");
     }
     reader.close();
-    check(endLike || g_warnings >= numbered - records, "a refused record left no warning");
+    check(endLike || FuzzCheck::warnings >= numbered - records, "a refused record left no warning");
     check(files(c.sandbox->root()) == before, "the reader wrote in the sandbox root");
     return 0;
 }

@@ -5,6 +5,7 @@
 // signature but the maker's is accepted (here: none, the key being one made for this run).
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
 // the seed corpus and a bounded, seeded series of generated inputs (run by CTest).
+#include "fuzzcheck.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
 #include "updatesignature.h"
@@ -22,13 +23,7 @@
 
 namespace {
 
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_updates: invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using FuzzCheck::check;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 

@@ -5,7 +5,7 @@ import "HostTest.js" as HostTest
 // The picture buttons, the drop-down box, the screen-calibration page and the option lists of
 // the template kit, created in the template host.
 TestCase {
-    name: "TemplateKitPieces"
+    name: "TemplateKitComponents"
     when: windowShown
     property var host: null
 
