@@ -27,6 +27,7 @@
 #include "datamigrator.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
+#include "phmethod.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
 #include "sysinfomodel.h"
@@ -128,34 +129,11 @@ void announceTrim(const QString &table, int capacity, const QString &prefix, con
     }
 }
 
-// A short titration method against the simulated slave: a pre-dose up to the largest volume,
-// so that the run ends at that volume after one dose.
+// A short titration method against the simulated slave: no pre-dose and at most 0.02 mL, so
+// that a run ends at that volume after a dose or two.
 void setUpShortTitration(DataManagerBase *dm)
 {
-    TitrationSetupModel *t = dm->titrationSetupModel();
-    t->setTitrationTechnique(QStringLiteral("Equivalence Pt."));
-    t->setDisplayUnits(QStringLiteral("pH"));
-    t->setNoOfEndPoints(1);
-    t->setEndPointValues(7.0f);
-    t->setMaxTotalTitrantVolume(0.02f);
-    t->setPreDoseTitrantVolume(0.0f);
-    t->setPreStirDuration(0.0f);
-    t->setStirSpeed(QStringLiteral("Fast"));
-    t->setTitrationProcessControl(QStringLiteral("User Defined"));
-    t->setDeltaE(15.0f);
-    t->setDeltaVmin(0.01f);
-    t->setDeltaVmax(0.3f);
-    t->setStablityCriteria(10.0f);
-    t->setTMin(0);
-    t->setTMax(1);
-    t->setThreshold(100);
-    t->setResultUnits(QStringLiteral("M"));
-    t->setSampleAmount(QStringLiteral("Fixed Volume"));
-    t->setSampleAmountValue(10.0f);
-    t->setReactionRatio(1.0f);
-    dm->titrantSetupModel()->setTitrantConcentrationValue(0.1f);
-    dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("pH"));
-    dm->setDeviceMode(QStringLiteral("Titration"));
+    setUpPhMethod(dm, {QStringLiteral("Equivalence Pt."), 0.02f, 0.0f, 0, 1});
 }
 
 // The worker: the method library's writes, round after round, until it is killed.

@@ -4,6 +4,7 @@
 #include "datamanagerbase.h"
 #include "electrodesetupmodel.h"
 #include "mspcontroller.h"
+#include "phmethod.h"
 #include "titrantsetupmodel.h"
 #include "titrationcontrollerbase.h"
 #include "titrationmodel.h"
@@ -40,30 +41,7 @@ EndToEndFixture::~EndToEndFixture()
 void EndToEndFixture::setUpPhMethod(const QString &technique, float preDoseMl)
 {
     DataManagerBase *dm = m_startup->dataManager();
-    TitrationSetupModel *t = dm->titrationSetupModel();
-    t->setTitrationTechnique(technique);
-    t->setDisplayUnits(QStringLiteral("pH"));
-    t->setNoOfEndPoints(1);
-    t->setEndPointValues(7.0f);
-    t->setMaxTotalTitrantVolume(1.3f);
-    t->setPreDoseTitrantVolume(preDoseMl);
-    t->setPreStirDuration(0.0f);
-    t->setStirSpeed(QStringLiteral("Fast"));
-    t->setTitrationProcessControl(QStringLiteral("User Defined"));
-    t->setDeltaE(15.0f);
-    t->setDeltaVmin(0.01f);
-    t->setDeltaVmax(0.3f);
-    t->setStablityCriteria(10.0f);
-    t->setTMin(1);
-    t->setTMax(3);
-    t->setThreshold(100);
-    t->setResultUnits(QStringLiteral("M"));
-    t->setSampleAmount(QStringLiteral("Fixed Volume"));
-    t->setSampleAmountValue(10.0f);
-    t->setReactionRatio(1.0f);
-    dm->titrantSetupModel()->setTitrantConcentrationValue(0.1f);
-    dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("pH"));
-    dm->setDeviceMode(QStringLiteral("Titration"));
+    ::setUpPhMethod(dm, {technique, 1.3f, preDoseMl, 1, 3});
     dm->titrationModel()->setCycleno(1); // the run page numbers the cycle it starts
 }
 
