@@ -35,8 +35,6 @@ private slots:
     void doseWithNothingSentEnds();
 
 private:
-    QStringList motionsSince(int mark) const;
-
     SandboxFixture *m_sandbox = nullptr;
     TestDataManager *m_dm = nullptr;
     SlaveSimHarness *m_sim = nullptr;
@@ -73,16 +71,6 @@ void TestRelease310Burette::cleanup()
     m_link.reset();
 }
 
-QStringList TestRelease310Burette::motionsSince(int mark) const
-{
-    QStringList motions;
-    for (const QString &c : m_sim->commandsSince(mark)) {
-        if (c.startsWith("BDS") || c == "BES" || c == "BHS" || c == "SH")
-            motions << c;
-    }
-    return motions;
-}
-
 void TestRelease310Burette::doseCutToTheBurette()
 {
     m_link.reset(new mspController);
@@ -91,7 +79,7 @@ void TestRelease310Burette::doseCutToTheBurette()
     const int mark = m_sim->mark();
     bc.dispense_ul(12000);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
-    QCOMPARE(motionsSince(mark), QStringList({"BDS 10000"}));
+    QCOMPARE(m_sim->buretteMotionsSince(mark), QStringList({"BDS 10000"}));
     QCOMPARE(m_sim->state("dosed_ul"), QString("10000.0"));
     // What was sent is what the run counts, and the cut is on record.
     QCOMPARE(bc.totalDispensed_ul(), 10000);
@@ -115,7 +103,7 @@ void TestRelease310Burette::doseWithNothingSentEnds()
     QTest::qWait(1500);
     QCOMPARE(done.count(), 0);
     QVERIFY(!g_debug.contains("Dispensing Complete"));
-    QVERIFY(motionsSince(mark).isEmpty());
+    QVERIFY(m_sim->buretteMotionsSince(mark).isEmpty());
     QCOMPARE(bc.totalDispensed_ul(), 0);
     QVERIFY(!m_dm->getDispenseInProgress());
 }

@@ -110,3 +110,14 @@ QStringList SlaveSimHarness::commandsSince(int mark, bool withoutPolls) const
     }
     return out;
 }
+
+QStringList SlaveSimHarness::buretteMotionsSince(int mark) const
+{
+    QStringList motions;
+    for (const QString &c : commandsSince(mark)) {
+        if (c.startsWith(QLatin1String("BDS")) || c == QLatin1String("BES") || c == QLatin1String("BHS")
+            || c == QLatin1String("SH"))
+            motions << c;
+    }
+    return motions;
+}

@@ -39,6 +39,8 @@ public:
     // Texts of the received commands after a mark, motion and query commands only when
     // withoutPolls (drops "MG").
     QStringList commandsSince(int mark, bool withoutPolls = true) const;
+    // The burette's motions among them: doses, empty, home and the refill valve ("SH").
+    QStringList buretteMotionsSince(int mark) const;
 
     QString devicePath() const { return m_root + QStringLiteral("/dev/ttymxc2"); }
     QString socketPath() const { return m_root + QStringLiteral("/run/slave-sim.sock"); }

@@ -36,8 +36,6 @@ private slots:
     void deviceDisappearsAndComesBack();
 
 private:
-    QStringList motionsSince(int mark) const;
-
     SandboxFixture *m_sandbox = nullptr;
     TestDataManager *m_dm = nullptr;
     SlaveSimHarness *m_sim = nullptr;
@@ -68,17 +66,6 @@ void TestSlaveLink::init()
 void TestSlaveLink::cleanup()
 {
     m_link.reset();
-}
-
-QStringList TestSlaveLink::motionsSince(int mark) const
-{
-    QStringList motions;
-    const QStringList commands = m_sim->commandsSince(mark);
-    for (const QString &c : commands) {
-        if (c.startsWith("BDS") || c == "BES" || c == "BHS" || c == "SH")
-            motions << c;
-    }
-    return motions;
 }
 
 void TestSlaveLink::startUpTranscript()
@@ -179,7 +166,7 @@ void TestSlaveLink::dose()
     const int mark = m_sim->mark();
     bc.dispense_ul(1000);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
-    QCOMPARE(motionsSince(mark), QStringList({"BDS 1000"}));
+    QCOMPARE(m_sim->buretteMotionsSince(mark), QStringList({"BDS 1000"}));
     QCOMPARE(m_sim->state("dosed_ul"), QString("1000.0"));
     QCOMPARE(m_sim->state("added_ul"), QString("1000.0"));
     QVERIFY(!m_dm->getDispenseInProgress());
@@ -195,7 +182,7 @@ void TestSlaveLink::splitDoseWithRefill()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
     bc.dispense_ul(1000);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 8000);
-    QCOMPARE(motionsSince(mark), QStringList({"BDS 9500", "BDS 500", "SH", "BDS 500"}));
+    QCOMPARE(m_sim->buretteMotionsSince(mark), QStringList({"BDS 9500", "BDS 500", "SH", "BDS 500"}));
     QCOMPARE(m_sim->state("dosed_ul"), QString("10500.0"));
     QCOMPARE(m_sim->state("content_ul"), QString("9500.0"));
     for (const auto &l : m_sim->since(mark, "TX"))
@@ -215,7 +202,7 @@ void TestSlaveLink::doseLargerThanTheBurette()
     const int mark = m_sim->mark();
     bc.dispense_ul(25000);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
-    QCOMPARE(motionsSince(mark), QStringList({"BDS 10000", "SH", "BDS 10000", "SH", "BDS 5000"}));
+    QCOMPARE(m_sim->buretteMotionsSince(mark), QStringList({"BDS 10000", "SH", "BDS 10000", "SH", "BDS 5000"}));
     QCOMPARE(m_sim->state("dosed_ul"), QString("25000.0"));
     for (const auto &l : m_sim->since(mark, "TX"))
         QVERIFY2(!l.text.contains("ERROR"), qPrintable(l.text));
@@ -237,7 +224,7 @@ void TestSlaveLink::flushAndRinse()
     const int mark = m_sim->mark();
     bc.flush();
     QTRY_COMPARE_WITH_TIMEOUT(flushed.count(), 2, 10000);
-    QCOMPARE(motionsSince(mark), QStringList({"BES", "BHS", "BES", "BHS"}));
+    QCOMPARE(m_sim->buretteMotionsSince(mark), QStringList({"BES", "BHS", "BES", "BHS"}));
     QCOMPARE(m_sim->state("waste_ul"), QString("20000.0"));
     QCOMPARE(m_sim->state("position"), QString("2"));
     QCOMPARE(m_sim->state("dosed_ul"), QString("0.0"));
@@ -251,7 +238,7 @@ void TestSlaveLink::flushAndRinse()
     QTRY_COMPARE(m_sim->state("busy"), QString("1"));
     bc.stopRinse();
     QTRY_COMPARE_WITH_TIMEOUT(rinsed.count(), 1, 5000);
-    QCOMPARE(motionsSince(stopMark), QStringList({"BES", "SH"}));
+    QCOMPARE(m_sim->buretteMotionsSince(stopMark), QStringList({"BES", "SH"}));
     QCOMPARE(m_sim->state("position"), QString("2"));
     m_sim->control("set stroke-time 10");
 }
