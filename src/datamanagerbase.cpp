@@ -773,9 +773,14 @@ void DataManagerBase::setMeasurementReading(float scaled, float mV, bool stable)
     m_measurementModel->setScaledValue(scaled);
     m_measurementModel->setMV(mV);
     m_measurementModel->setStability(stable);
+    setReadingTemperature(getTemperature());
+}
+
+void DataManagerBase::setReadingTemperature(float celsius)
+{
     // The temperature of the reading and where it comes from (probe or manual input); the ATC
     // flag goes last, its change signal announces the whole reading to the reading screen.
-    m_measurementModel->setTemp(getTemperature());
+    m_measurementModel->setTemp(celsius);
     m_measurementModel->setIsATC(temperatureProbePresent());
 }
 

@@ -344,6 +344,7 @@ public:
     void setCalibrationAvgSlope(float value) override;
     void setCalibrationStability(bool stable) override;
     void setMeasurementReading(float scaled, float mV, bool stable) override;
+    void setReadingTemperature(float celsius) override;
     void setMeasureMessage(const QString &message) override;
     void setLivePointCalValue(float value) override;
     void setLivePointVoltage(float mV) override;

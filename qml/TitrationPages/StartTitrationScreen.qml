@@ -44,7 +44,9 @@ MainContentBackground {
     property alias mLValueLabel: mLValueLabel
 
     readonly property bool isMka: electrode.electrodeType === "ISE-MKA"
-    readonly property bool phDisplay: electrode.electrodeType === "pH" && titration.displayUnits === "pH"
+    // The one unit rule of the live curve (axis title and bounds, padding, caption, readout): a pH
+    // scale for a pH electrode shown in pH, millivolts for every other electrode.
+    property bool phDisplay: phScale()
 
     // --- known-addition run ----------------------------------------------------------------------
     function mkaTitrationStartProcess() {
@@ -70,9 +72,30 @@ MainContentBackground {
         return mkaCycleArray.length + 1
     }
 
+    // The known-addition table's cells hold short texts only. An estimate below 0.0001 (which
+    // five decimals would show with fewer than two digits, or as 0.00000) or from 1000000 on is
+    // written in exponent form with four digits; a precision beyond 999.9 % is shown capped.
+    function mkaConcentrationText(value) {
+        if (value === 0 || !isFinite(value))
+            return "---"
+        var size = Math.abs(value)
+        var number = size >= 0.0001 && size < 1000000 ? sigFigsDec(value, 4, 5) : value.toExponential(3)
+        return number + " " + titration.resultUnits
+    }
+
+    function mkaPrecisionText(value) {
+        if (value === 999 || !isFinite(value))
+            return "---"
+        if (value >= 999.95)
+            return ">999.9%"
+        if (value <= -999.95)
+            return "<-999.9%"
+        return value.toFixed(1) + "%"
+    }
+
     function addCycle(mkaVol, mkamV, mkaConc, mkaPrecision, mkaDrift, mkaSlope, mkaE0) {
-        var concText = mkaConc === 0 ? "---" : sigFigsDec(mkaConc, 4, 5) + " " + titration.resultUnits
-        var precisionText = mkaPrecision === 999 ? "---" : mkaPrecision.toFixed(1) + "%"
+        var concText = mkaConcentrationText(mkaConc)
+        var precisionText = mkaPrecisionText(mkaPrecision)
         var rowNo = mkamodel.count
         mkamodel.insert(mkamodel.count, {
             cycleValue: rowNo,
@@ -191,7 +214,14 @@ MainContentBackground {
         count += 1
     }
 
+    function phScale() {
+        return electrode.electrodeType === "pH" && titration.displayUnits === "pH"
+    }
+
     function clearCurve(resetYMax) {
+        // The setup models change their values without a change signal: the rule is taken
+        // afresh for every cycle.
+        phDisplay = Qt.binding(phScale)
         if (splineSeries.count > 0)
             splineSeries.removePoints(0, splineSeries.count)
         if (scatterSeries.count > 0)
@@ -208,7 +238,7 @@ MainContentBackground {
     function addPointToChart(point) {
         var x = Number(point.x)
         var y = Number(point.y)
-        var ph = titration.displayUnits === "pH"
+        var ph = phDisplay
         console.log("Run screen point " + x + " mL " + y)
         if (x * 1.1 > xMax && x * 1.1 > 0.5)
             xMax = x * 1.1
@@ -587,6 +617,7 @@ MainContentBackground {
 
     Text {
         id: pHLabel
+        objectName: "pHLabel"
         x: 60; y: 122; width: 40; height: 20
         visible: !isMka
         text: phDisplay ? "pH: " : "mV: "

@@ -28,6 +28,9 @@ MainContentBackground {
 
     readonly property int manualLength: 14
     readonly property int prefixLength: 10
+    // The running number that the run screen gives an automatic identifier of the titration
+    // setup after each run ("Water", then "Water_001", "Water_002", ...).
+    readonly property var runningNumber: /(_[0-9]{3,})+$/
 
     signal setupReloaded(string target)
 
@@ -39,6 +42,12 @@ MainContentBackground {
             textInput.text = titration.sampleIDValue
             textInputLastValue = titration.sampleIDValue
         }
+    }
+
+    // The prefix the user typed of a stored automatic identifier: the identifier without the
+    // running number the instrument appended. The page shows and checks this prefix alone.
+    function prefixOf(identifier) {
+        return String(identifier === undefined || identifier === null ? "" : identifier).replace(runningNumber, "")
     }
 
     function errorMessageVisible() {
@@ -132,8 +141,11 @@ MainContentBackground {
                 showError(tooLongPrefix, true)
                 return false
             }
+            // The same prefix again keeps the stored identifier with its running number, so the
+            // next run goes on counting; a new prefix starts again without one.
+            var stored = String(titration.sampleIDValue)
             titration.sampleID = "Auto-Incremental"
-            titration.sampleIDValue = text
+            titration.sampleIDValue = text === prefixOf(stored) ? stored : text
             currentStack.pop()
         }
         reloadSetup()

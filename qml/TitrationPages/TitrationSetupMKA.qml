@@ -441,8 +441,8 @@ MainContentBackground {
         } else if (title === "Auto-Incremental Prefix") {
             titrationSetup25.rectBorder.border.color = colors.deepazureColor
             titrationSetup25.errorMessageVisible()
-            titrationSetup25.sampleId = titration.sampleIDValue
-            titrationSetup25.textInputLastValue = titration.sampleIDValue
+            titrationSetup25.sampleId = titrationSetup25.prefixOf(titration.sampleIDValue)
+            titrationSetup25.textInputLastValue = titrationSetup25.sampleId
             titrationSetup25.setManual(false)
         }
     }

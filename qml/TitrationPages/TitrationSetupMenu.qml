@@ -42,7 +42,6 @@ MainContentBackground {
     property string numberOfEndpoints: typeof titration !== "undefined" ? setNumberOfEndpoints() : "one"
     property var dropdownDatasource: []
     property string sampleAmountUnit: "mL"
-    property var regExpress: /_/
 
     // Option models, each of elements with the one role `element` (stored untranslated).
     property alias titrationNameConcentrationModel: titrationNameConcentrationModel
@@ -1004,9 +1003,7 @@ MainContentBackground {
         titrationSetup25.errorMessageVisibility = false
         titrationSetup25.rectBorder.border.color = colors.deepazureColor
         titrationSetup25.errorMessageVisible()
-        var prefix = titration.sampleIDValue
-        if (inProcess && regExpress.test(prefix))
-            prefix = prefix.length > 4 ? prefix.substring(0, prefix.length - 4) : ""
+        var prefix = titrationSetup25.prefixOf(titration.sampleIDValue)
         titrationSetup25.textInputLastValue = prefix
         titrationSetup25.sampleId = prefix
         titrationSetup25.setManual(false)

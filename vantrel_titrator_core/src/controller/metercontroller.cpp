@@ -105,6 +105,8 @@ void MeterController::execute(long time, double mV)
         return;
     }
 
+    // The calibration reading screen shows the temperature that goes with the point.
+    d->setReadingTemperature(temperature);
     d->setCalibrationStability(stable);
     if (stable) {
         const float value = float(m_measContext->GetCalibrationPointValue());

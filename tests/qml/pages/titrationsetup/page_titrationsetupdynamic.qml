@@ -218,8 +218,11 @@ TestCase {
               settings: { sampleID: "Auto-Incremental", sampleIDValue: "ABC_001" }, values: { sampleId: "ABC" } },
             { tag: "prefix alone", row: "Auto-Incremental Prefix",
               settings: { sampleID: "Auto-Incremental", sampleIDValue: "ABC" }, values: { sampleId: "ABC" } },
-            { tag: "short prefix", row: "Auto-Incremental Prefix",
-              settings: { sampleID: "Auto-Incremental", sampleIDValue: "A_1" }, values: { sampleId: "" } }
+            // Only the running number a run appends ("_" and three digits or more) is cut off.
+            { tag: "underscore without a running number", row: "Auto-Incremental Prefix",
+              settings: { sampleID: "Auto-Incremental", sampleIDValue: "A_1" }, values: { sampleId: "A_1" } },
+            { tag: "running number past 999", row: "Auto-Incremental Prefix",
+              settings: { sampleID: "Auto-Incremental", sampleIDValue: "ABC_1000" }, values: { sampleId: "ABC" } }
         ]
     }
 

@@ -291,9 +291,9 @@ private slots:
         TitrationAlgMKA alg(&ts, &vs);
         QSignalSpy points(&alg, &TitrationAlgMKA::sigMKAPointsToUI);
         QSignalSpy done(&alg, &TitrationAlgMKA::sigMKACompleteToUI);
-        QTest::ignoreMessage(QtWarningMsg, "Known-addition fit gave no finite estimate; keeping the previous one");
-        QTest::ignoreMessage(QtWarningMsg, "Known-addition fit gave no finite estimate; keeping the previous one");
-        QTest::ignoreMessage(QtWarningMsg, "Known-addition fit gave no finite estimate; keeping the previous one");
+        QTest::ignoreMessage(QtWarningMsg, "Known-addition fit gave no usable estimate; keeping the previous one");
+        QTest::ignoreMessage(QtWarningMsg, "Known-addition fit gave no usable estimate; keeping the previous one");
+        QTest::ignoreMessage(QtWarningMsg, "Known-addition fit gave no usable estimate; keeping the previous one");
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QVERIFY(allFinite(points));
@@ -347,6 +347,7 @@ private slots:
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.at(0).at(0).toString(), QString::number(alg.concentration()));
     }
+
 
     void stoppedRunWritesNoSpikeRecovery()
     {

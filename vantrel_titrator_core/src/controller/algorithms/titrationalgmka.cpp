@@ -377,7 +377,7 @@ quint32 TitrationAlgMKA::getDispenseVolume()
             updatePrecision();
         } else {
             // A singular or undefined fit is no estimate: the previous one stands.
-            qWarning() << "Known-addition fit gave no finite estimate; keeping the previous one";
+            qWarning() << "Known-addition fit gave no usable estimate; keeping the previous one";
         }
         reportAddition();
         if (isEndReached()) {

@@ -226,10 +226,11 @@ private slots:
         potentials << 120, 120, 120;
         Eigen::VectorXd p = Eigen::Vector3d(0.001, 100, 0.0);
         const Eigen::Vector3d lower(1e-9, -1024, -60), upper(2.0, 1024, 60);
-        QTest::ignoreMessage(QtWarningMsg, "fitKnownAddition: update not finite, keeping the last estimate");
+        QTest::ignoreMessage(QtWarningMsg, "fitKnownAddition: the potentials do not determine the concentration; keeping the start values");
         const int rc = fitKnownAddition(FitOptions(), model, volumes, potentials, p, lower, upper);
-        QCOMPARE(rc, int(FitNotFinite));
+        QCOMPARE(rc, int(FitUndetermined));
         QVERIFY(p.allFinite());
+        QCOMPARE(Eigen::VectorXd(p), Eigen::VectorXd(Eigen::Vector3d(0.001, 100, 0.0)));
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 void clampInto(Eigen::VectorXd &p, const Eigen::VectorXd &lower, const Eigen::VectorXd &upper)
@@ -14,6 +16,96 @@ void clampInto(Eigen::VectorXd &p, const Eigen::VectorXd &lower, const Eigen::Ve
             p(j) = upper(j);
     }
 }
+
+struct Range
+{
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    double clamp(double v) const { return std::min(std::max(v, lo), hi); }
+};
+
+Range rangeOf(const Eigen::VectorXd &lower, const Eigen::VectorXd &upper, Eigen::Index j)
+{
+    Range r;
+    if (j < lower.size())
+        r.lo = lower(j);
+    if (j < upper.size())
+        r.hi = upper(j);
+    return r;
+}
+
+// The best standard potential and slope for one sample concentration, and the squared residual.
+struct Profile
+{
+    double e0 = 0.0;
+    double slope = 0.0;
+    double ssr = std::numeric_limits<double>::infinity();
+};
+
+class ConcentrationProfile
+{
+public:
+    ConcentrationProfile(const KnownAdditionModel &model, const Eigen::MatrixXd &volumes,
+                         const Eigen::VectorXd &potentials, const Range &e0, const Range &slope,
+                         double startSlope)
+        : m_model(model), m_volumes(volumes), m_potentials(potentials), m_e0(e0), m_slope(slope),
+          m_startSlope(startSlope)
+    {
+    }
+
+    // E = E0 + S * L with L = log10(c(Cx)) is linear in E0 and S: their least-squares values
+    // directly, the slope held within its bounds, then E0 within its bounds (the slope solved
+    // again for that E0).
+    Profile at(double cx) const
+    {
+        const Eigen::Index n = m_potentials.size();
+        Eigen::VectorXd l(n);
+        for (Eigen::Index i = 0; i < n; ++i) {
+            const double v = m_volumes(i, 0);
+            double c = (std::max(cx, 0.0) * m_model.sampleVolume + m_model.standardConcentration * v)
+                / (m_model.sampleVolume + v);
+            if (c < m_model.minConcentration)
+                c = m_model.minConcentration;
+            l(i) = std::log10(c);
+        }
+        const double lMean = l.mean();
+        const double eMean = m_potentials.mean();
+        Profile p;
+        if (m_model.slopeFixed) {
+            p.slope = m_model.fixedSlope;
+        } else {
+            double sll = 0.0, sle = 0.0;
+            for (Eigen::Index i = 0; i < n; ++i) {
+                const double dl = l(i) - lMean;
+                sll += dl * dl;
+                sle += dl * (m_potentials(i) - eMean);
+            }
+            p.slope = m_slope.clamp(sll > 0.0 ? sle / sll : m_startSlope);
+        }
+        p.e0 = eMean - p.slope * lMean;
+        if (p.e0 < m_e0.lo || p.e0 > m_e0.hi) {
+            p.e0 = m_e0.clamp(p.e0);
+            if (!m_model.slopeFixed) {
+                const double sll = l.squaredNorm();
+                if (sll > 0.0)
+                    p.slope = m_slope.clamp(l.dot(m_potentials - Eigen::VectorXd::Constant(n, p.e0)) / sll);
+            }
+        }
+        p.ssr = (m_potentials - Eigen::VectorXd::Constant(n, p.e0) - p.slope * l).squaredNorm();
+        return p;
+    }
+
+private:
+    const KnownAdditionModel &m_model;
+    const Eigen::MatrixXd &m_volumes;
+    const Eigen::VectorXd &m_potentials;
+    Range m_e0;
+    Range m_slope;
+    double m_startSlope;
+};
+
+// Scan step of log10(Cx), decades.
+constexpr double ScanStep = 0.01;
 } // namespace
 
 Eigen::VectorXd KnownAdditionModel::evaluate(const Eigen::VectorXd &p, const Eigen::MatrixXd &volumes) const
@@ -52,47 +144,101 @@ int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
                      Eigen::VectorXd &p, const Eigen::VectorXd &lowerBounds,
                      const Eigen::VectorXd &upperBounds)
 {
-    int result = FitOk;
-    double previousMse = 0.0;
-    double mse = 0.0;
-    double r2 = 0.0;
-    int i = 0;
-    const Eigen::Index n = potentials.size();
-    if (options.maxIterations >= 1 && n > 0) {
-        for (;;) {
-            clampInto(p, lowerBounds, upperBounds);
-            const Eigen::VectorXd r = potentials - model.evaluate(p, volumes);
-            const double mean = potentials.mean();
-            const double sst = (potentials.array() - mean).square().sum();
-            const double ssr = r.squaredNorm();
-            const Eigen::MatrixXd jac = numericalJacobian(options, model, p, volumes);
-            mse = ssr / double(n);
-            r2 = 1.0 - ssr / sst;
-            if (std::fabs(mse - previousMse) < options.tolerance)
-                break;
-
-            const Eigen::MatrixXd normal = jac.transpose() * jac;
-            const Eigen::PartialPivLU<Eigen::MatrixXd> lu(normal);
-            const Eigen::VectorXd delta = lu.inverse() * (jac.transpose() * r);
-            // A singular normal matrix (fewer points than parameters, a flat curve) makes the
-            // update infinite or undefined: keep the last finite estimate.
-            if (!delta.allFinite() || !(p + delta).allFinite()) {
-                qWarning() << "fitKnownAddition: update not finite, keeping the last estimate";
-                result = FitNotFinite;
-                break;
-            }
-            p += delta;
-            ++i;
-            if (i >= options.maxIterations)
-                break;
-            previousMse = mse;
-        }
-    }
     clampInto(p, lowerBounds, upperBounds);
-    qDebug() << "iteration complete " << i << mse << r2;
-    for (Eigen::Index k = 0; k < p.size(); ++k)
-        qDebug() << "params " << k << p(k);
-    if (!p.allFinite())
-        result = FitNotFinite;
-    return result;
+    const Eigen::Index n = potentials.size();
+    const Eigen::Index parameters = model.slopeFixed ? 2 : 3;
+    if (n == 0 || volumes.rows() != n || p.size() < parameters)
+        return FitOk;
+    if (!potentials.allFinite() || !volumes.allFinite() || !p.allFinite()) {
+        qWarning() << "fitKnownAddition: a potential, volume or start value is not finite; keeping the start values";
+        return FitNotFinite;
+    }
+    const double sst = (potentials.array() - potentials.mean()).square().sum();
+    auto report = [&](int steps, double ssr) {
+        qDebug() << "iteration complete " << steps << ssr / double(n) << 1.0 - ssr / sst;
+        for (Eigen::Index k = 0; k < p.size(); ++k)
+            qDebug() << "params " << k << p(k);
+    };
+
+    // Start values that already fit are the estimate.
+    const double startSsr = (potentials - model.evaluate(p, volumes)).squaredNorm();
+    if (options.maxIterations < 1 || startSsr / double(n) < options.tolerance) {
+        report(0, startSsr);
+        return FitOk;
+    }
+
+    const Range cxRange = rangeOf(lowerBounds, upperBounds, 0);
+    const double cxLow = cxRange.lo > 0.0 ? cxRange.lo : std::max(model.minConcentration, 1e-300);
+    double cxHigh = std::isfinite(cxRange.hi) ? cxRange.hi : std::max(cxLow, 1.0) * 1e3;
+    if (cxHigh < cxLow)
+        cxHigh = cxLow;
+    if (!std::isfinite(cxLow) || !std::isfinite(cxHigh)) {
+        qWarning() << "fitKnownAddition: the concentration bounds are not finite; keeping the start values";
+        return FitNotFinite;
+    }
+    const ConcentrationProfile profile(model, volumes, potentials, rangeOf(lowerBounds, upperBounds, 1),
+                                       rangeOf(lowerBounds, upperBounds, 2),
+                                       model.slopeFixed ? model.fixedSlope : p(2));
+    auto at = [&](double u) { return profile.at(std::pow(10.0, u)); };
+
+    // The whole range of log10(Cx), then the best point refined between its neighbours.
+    const double uLow = std::log10(cxLow);
+    const double uHigh = std::log10(cxHigh);
+    const int cells = std::max(1, int(std::ceil((uHigh - uLow) / ScanStep)));
+    int best = 0;
+    double bestSsr = std::numeric_limits<double>::infinity();
+    double worstSsr = 0.0;
+    for (int k = 0; k <= cells; ++k) {
+        const double ssr = at(uLow + (uHigh - uLow) * k / cells).ssr;
+        if (ssr < bestSsr) {
+            bestSsr = ssr;
+            best = k;
+        }
+        worstSsr = std::max(worstSsr, ssr);
+    }
+    if (!std::isfinite(bestSsr)) {
+        qWarning() << "fitKnownAddition: no finite residual in the bounds; keeping the start values";
+        return FitNotFinite;
+    }
+    if (worstSsr - bestSsr <= 1e-12 * (1.0 + bestSsr)) {
+        qWarning() << "fitKnownAddition: the potentials do not determine the concentration; keeping the start values";
+        return FitUndetermined;
+    }
+    double bestU = uLow + (uHigh - uLow) * best / cells;
+    double a = uLow + (uHigh - uLow) * std::max(best - 1, 0) / cells;
+    double b = uLow + (uHigh - uLow) * std::min(best + 1, cells) / cells;
+    constexpr double InverseGolden = 0.6180339887498949;
+    double c = b - InverseGolden * (b - a);
+    double d = a + InverseGolden * (b - a);
+    double fc = at(c).ssr, fd = at(d).ssr;
+    int steps = 0;
+    while (steps < options.maxIterations && b - a > 1e-13 * std::max(1.0, std::fabs(a))) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - InverseGolden * (b - a);
+            fc = at(c).ssr;
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + InverseGolden * (b - a);
+            fd = at(d).ssr;
+        }
+        ++steps;
+    }
+    const double refinedU = fc < fd ? c : d;
+    if (std::min(fc, fd) < bestSsr)
+        bestU = refinedU;
+
+    const double cx = std::min(std::max(std::pow(10.0, bestU), cxLow), cxHigh);
+    const Profile fit = profile.at(cx);
+    p(0) = cx;
+    p(1) = fit.e0;
+    if (!model.slopeFixed)
+        p(2) = fit.slope;
+    clampInto(p, lowerBounds, upperBounds);
+    report(steps, fit.ssr);
+    return p.allFinite() ? FitOk : FitNotFinite;
 }

@@ -19,8 +19,8 @@ struct KnownAdditionModel
 struct FitOptions
 {
     double jacobianStep = 1e-10; // absolute step of the central differences
-    double tolerance = 1e-11;    // stop when the mean squared residual changes by less
-    int maxIterations = 100;     // largest number of parameter updates
+    double tolerance = 1e-11;    // start values whose mean squared residual is below: kept as they are
+    int maxIterations = 100;     // largest number of refinement steps of the concentration search
 };
 
 // n x m derivative of the predicted potentials by central differences.
@@ -30,13 +30,20 @@ Eigen::MatrixXd numericalJacobian(const FitOptions &options, const KnownAddition
 // Results of fitKnownAddition.
 enum KnownAdditionFitResult {
     FitOk = 0,
-    // The normal matrix was singular or an update was not finite: p holds the last finite
-    // estimate (clamped into its bounds), which may be the start values.
+    // A potential or a bound was not finite: p holds the start values, clamped into the bounds.
     FitNotFinite = 1,
+    // Every concentration in the bounds fits the potentials equally well (a flat curve): p holds
+    // the start values, clamped into the bounds.
+    FitUndetermined = 2,
 };
 
-// Bounded Gauss-Newton fit of p (changed in place) to the potentials. Returns FitOk or
-// FitNotFinite; p never holds a value that is not finite when it was finite on entry.
+// Bounded least-squares fit of p (changed in place) to the potentials. For a given Cx the model
+// is linear in E0 and S, so these are solved directly (S, and then E0, held within their
+// bounds) and the squared residual is minimised over log10(Cx) within its bounds: a scan of the
+// whole range, then a golden-section refinement around the best point. The search does not
+// depend on the start values, so a poor previous estimate cannot lead it astray; start values
+// that already fit (mean squared residual below the tolerance) are kept. Returns one of
+// KnownAdditionFitResult; p never holds a value that is not finite when it was finite on entry.
 int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
                      const Eigen::MatrixXd &volumes, const Eigen::VectorXd &potentials,
                      Eigen::VectorXd &p, const Eigen::VectorXd &lowerBounds,
