@@ -1,7 +1,8 @@
 // An end-point titration against the simulated slave: 10 mL of 0.01 M strong acid dosed with
 // 0.1 M strong base toward the preset end point pH 7.00, which the chemistry reaches at 1.000 mL;
 // then a multiple-known-addition run: 1 mM sodium in 50 mL (electrode 57 mV per decade) with
-// additions of a 0.1 M standard, the concentration and slope recovered by the fit.
+// additions of a 0.1 M standard, the concentration and slope recovered by the fit; and the
+// simulator's default ion-selective sample read through a noisy electrode.
 #include "datamanagerbase.h"
 #include "electrodesetupmodel.h"
 #include "titrationsetupmodel.h"
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void presetEndPoint();
     void knownAddition();
+    void knownAdditionOfANoisyElectrode();
 
 private:
     EndToEndFixture m_fx;
@@ -86,6 +88,54 @@ void TstEndPointEndToEnd::knownAddition()
     QVERIFY2(qAbs(concentration - 1.0) < 0.03, qPrintable(done.at(0).at(0).toString()));
     // The fit finds the electrode's own slope, not the nominal one.
     QVERIFY2(qAbs(done.at(0).at(1).toString().toDouble() - 57.0) < 1.0, qPrintable(done.at(0).at(1).toString()));
+}
+
+// The simulator's default sample (1 mM in 50 mL, E0 100 mV, 59.16 mV per decade, 0.1 M
+// standard) read through an electrode with 0.2 mV of noise: every estimate of the run, the
+// three-point fit after the second addition included, stays near the sample's concentration.
+void TstEndPointEndToEnd::knownAdditionOfANoisyElectrode()
+{
+    QCOMPARE(m_fx.sim().control("model ise"), QString("OK"));
+    QCOMPARE(m_fx.sim().control("set slope 1"), QString("OK"));
+    QCOMPARE(m_fx.sim().control("set noise 0.2"), QString("OK"));
+    QCOMPARE(m_fx.sim().control("set tau 0.5"), QString("OK")); // the model's 7 s otherwise
+    QCOMPARE(m_fx.sim().control("set temperature 25"), QString("OK"));
+    DataManagerBase *dm = m_fx.startup().dataManager();
+    m_fx.setUpPhMethod("Multiple Known Addition", 0.0f);
+    dm->electrodeSetupModel()->setElectrodeType("ISE-MKA");
+    dm->electrodeSetupModel()->setIseType("Sodium (Na+)");
+    TitrationSetupModel *t = dm->titrationSetupModel();
+    t->setIseType("Sodium (Na+)");
+    t->setDisplayUnits("mV");
+    t->setMaxTotalTitrantVolume(8.0f);
+    t->setTotalSolutionVolume(50.0f);
+    t->setSampleAmountValue(50.0f);
+    t->setResultUnits("mM");
+    t->setMkaProcessControl("User Defined");
+    t->setMkaProcessControlConstant(10.0f);
+    t->setMkaProcessControlMeasurement(12.0f);
+    t->setMkaProcessControlPrecision(1.0f);
+    t->setTMin(2);
+    t->setTMax(8);
+    t->setDeltaVmin(0.05f);
+    t->setDeltaVmax(2.0f);
+    QSignalSpy points(dm, &DataManager::sigMKAPointsToUI);
+    QSignalSpy done(dm, &DataManager::mkaTitrationCompleted);
+    const EndToEndFixture::Run run = m_fx.runTitration(120000);
+    QStringList estimates;
+    for (int i = 1; i < points.count(); ++i)
+        estimates << points.at(i).at(0).toString() + " mL: " + points.at(i).at(2).toString();
+    qInfo() << "known-addition run took" << run.wallMs << "ms, estimates (mM)" << estimates;
+    QVERIFY(run.completed);
+    QCOMPARE(done.count(), 1);
+    qInfo() << "slope" << done.at(0).at(1).toString();
+    QVERIFY(points.count() >= 4);
+    for (int i = 1; i < points.count(); ++i) {
+        const double estimate = points.at(i).at(2).toString().toDouble();
+        QVERIFY2(estimate > 0.7 && estimate < 1.4, qPrintable(estimates.join(", ")));
+    }
+    const double concentration = done.at(0).at(0).toString().toDouble();
+    QVERIFY2(qAbs(concentration - 1.0) < 0.1, qPrintable(done.at(0).at(0).toString()));
 }
 
 QTEST_MAIN(TstEndPointEndToEnd)

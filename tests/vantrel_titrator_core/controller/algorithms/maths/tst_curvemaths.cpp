@@ -213,6 +213,60 @@ private slots:
         QVERIFY(std::fabs(j(0, 1) - 1.0) < 1e-3); // dE/dE0
     }
 
+    // Three readings of 1 mM in 50 mL (0.1 M standard, E0 100 mV, 59.16 mV per decade) about a
+    // millivolt off, as a noisy or not yet settled electrode gives them: three points for three
+    // parameters. Undamped Gauss-Newton steps from the single-addition estimate threw the
+    // concentration onto its lower bound (1e-9 to 1e-5 M, a residual of 1e4 to 1e5 mV^2). The fit
+    // finds the least-squares estimate near the sample's 1 mM from any start value, and nothing
+    // in the bounds fits better.
+    void knownAdditionFitOfThreeNoisyPoints_data()
+    {
+        QTest::addColumn<QVector<double>>("volumes");
+        QTest::addColumn<QVector<double>>("potentials");
+        QTest::newRow("1") << QVector<double>{0, 0.244, 0.640} << QVector<double>{-76.36, -68.42, -56.96};
+        QTest::newRow("2") << QVector<double>{0, 0.243, 0.710} << QVector<double>{-77.40, -68.38, -52.61};
+        QTest::newRow("3") << QVector<double>{0, 0.163, 0.451} << QVector<double>{-78.56, -72.85, -62.55};
+        QTest::newRow("4") << QVector<double>{0, 0.188, 0.737} << QVector<double>{-75.49, -70.39, -56.33};
+    }
+
+    void knownAdditionFitOfThreeNoisyPoints()
+    {
+        QFETCH(QVector<double>, volumes);
+        QFETCH(QVector<double>, potentials);
+        KnownAdditionModel model;
+        model.sampleVolume = 50;
+        model.standardConcentration = 0.1;
+        Eigen::MatrixXd v(3, 1);
+        Eigen::VectorXd e(3);
+        for (int i = 0; i < 3; ++i) {
+            v(i, 0) = volumes[i];
+            e(i) = potentials[i];
+        }
+        const Eigen::Vector3d lower(1e-9, -1024, 50), upper(2.0, 1024, 60);
+        const double r = 50 / (volumes[1] + 50);
+        const double single = std::fabs((1 - r) * 0.1 / (std::pow(10.0, (e(1) - e(0)) / 59.2) - r));
+        Eigen::VectorXd first;
+        for (double start : {single, 1e-9, 1.9}) {
+            Eigen::VectorXd p = Eigen::Vector3d(start, e(0) - 59.2 * std::log10(start), 59.2);
+            QCOMPARE(fitKnownAddition(FitOptions(), model, v, e, p, lower, upper), int(FitOk));
+            QVERIFY2(p(0) > 0.8e-3 && p(0) < 1.35e-3, qPrintable(QString::number(p(0), 'g', 6)));
+            if (first.size() == 0)
+                first = p;
+            for (int k = 0; k < 3; ++k)
+                QVERIFY(std::fabs(p(k) - first(k)) <= 1e-7 * std::fabs(first(k)));
+        }
+        // No point of a fine grid over the bounds (E0 at its best for each) fits better.
+        const double ssr = (e - model.evaluate(first, v)).squaredNorm();
+        QVERIFY2(ssr < 5.0, qPrintable(QString::number(ssr)));
+        for (double u = -9.0; u <= std::log10(2.0); u += 0.005) {
+            for (double s = 50.0; s <= 60.0; s += 0.05) {
+                Eigen::VectorXd q = Eigen::Vector3d(std::pow(10.0, u), 0.0, s);
+                q(1) = (e - model.evaluate(q, v)).mean();
+                QVERIFY((e - model.evaluate(q, v)).squaredNorm() >= ssr - 1e-9);
+            }
+        }
+    }
+
     // A flat curve (every potential the same, zero slope) makes the normal matrix singular. The
     // estimate must stay finite: the last finite values, never NaN or infinity.
     void singularFitKeepsTheLastFiniteEstimate()
