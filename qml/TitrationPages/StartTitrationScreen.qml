@@ -121,7 +121,8 @@ MainContentBackground {
         })
         mkaAdditonArray = additions
         mkatimerCount += 1
-        timerRect.y += 34
+        // One table row down (the rows are 36 pixels high), below the last row, not over it.
+        timerRect.y += 36
     }
 
     // Drops the additions of the cycle that runs now (a cycle the user stopped).

@@ -74,7 +74,10 @@ TestCase {
         electrode.electrodeType = "ISE-MKA"
         titration.resultUnits = data.units !== undefined ? data.units : "M"
         screen.mkamodel.clear()
+        var placeholder = screen.timerRect.y
         screen.addCycle(1.234, -123.4, data.conc, data.precision, 0.1, 57, 150)
+        // The placeholder of the next addition moves one row down, below the new row.
+        compare(screen.timerRect.y, placeholder + 36)
         var entry = screen.mkamodel.get(0)
         compare(entry.concValue, data.concText)
         compare(entry.precisionValue, data.precisionText)
