@@ -25,6 +25,10 @@ private slots:
     void knownAdditionOfANoisyElectrode();
 
 private:
+    // A known-addition method on the sodium electrode: 50 mL of sample, results in mM, User
+    // Defined process control with this increment (mV), stability (mV/min) and precision (%).
+    TitrationSetupModel *setUpKnownAdditionMethod(float maxVolumeMl, float increment, float stability,
+                                                  float precision);
     EndToEndFixture m_fx;
 };
 
@@ -52,11 +56,9 @@ void TstEndPointEndToEnd::presetEndPoint()
     QCOMPARE(m_fx.startup().titrationController()->state(), int(TitrationController::TITRATION_STATE_IDLE));
 }
 
-void TstEndPointEndToEnd::knownAddition()
+TitrationSetupModel *TstEndPointEndToEnd::setUpKnownAdditionMethod(float maxVolumeMl, float increment,
+                                                                   float stability, float precision)
 {
-    QCOMPARE(m_fx.sim().control("model ise e0=150 z=1 cx=0.001 cs=0.1 v0=50"), QString("OK"));
-    QCOMPARE(m_fx.sim().control("set slope 0.9635"), QString("OK")); // 57 mV per decade
-    QCOMPARE(m_fx.sim().control("set tau 0.3"), QString("OK"));       // the model's 7 s otherwise
     DataManagerBase *dm = m_fx.startup().dataManager();
     m_fx.setUpPhMethod("Multiple Known Addition", 0.0f);
     dm->electrodeSetupModel()->setElectrodeType("ISE-MKA");
@@ -64,14 +66,24 @@ void TstEndPointEndToEnd::knownAddition()
     TitrationSetupModel *t = dm->titrationSetupModel();
     t->setIseType("Sodium (Na+)");
     t->setDisplayUnits("mV");
-    t->setMaxTotalTitrantVolume(5.0f);
+    t->setMaxTotalTitrantVolume(maxVolumeMl);
     t->setTotalSolutionVolume(50.0f);
     t->setSampleAmountValue(50.0f);
     t->setResultUnits("mM");
     t->setMkaProcessControl("User Defined");
-    t->setMkaProcessControlConstant(12.0f);
-    t->setMkaProcessControlMeasurement(20.0f);
-    t->setMkaProcessControlPrecision(2.0f);
+    t->setMkaProcessControlConstant(increment);
+    t->setMkaProcessControlMeasurement(stability);
+    t->setMkaProcessControlPrecision(precision);
+    return t;
+}
+
+void TstEndPointEndToEnd::knownAddition()
+{
+    QCOMPARE(m_fx.sim().control("model ise e0=150 z=1 cx=0.001 cs=0.1 v0=50"), QString("OK"));
+    QCOMPARE(m_fx.sim().control("set slope 0.9635"), QString("OK")); // 57 mV per decade
+    QCOMPARE(m_fx.sim().control("set tau 0.3"), QString("OK"));       // the model's 7 s otherwise
+    DataManagerBase *dm = m_fx.startup().dataManager();
+    setUpKnownAdditionMethod(5.0f, 12.0f, 20.0f, 2.0f);
     QCOMPARE(dm->getTitrationTechnique(), 3);
     QSignalSpy points(dm, &DataManager::sigMKAPointsToUI);
     QSignalSpy done(dm, &DataManager::mkaTitrationCompleted);
@@ -101,20 +113,7 @@ void TstEndPointEndToEnd::knownAdditionOfANoisyElectrode()
     QCOMPARE(m_fx.sim().control("set tau 0.5"), QString("OK")); // the model's 7 s otherwise
     QCOMPARE(m_fx.sim().control("set temperature 25"), QString("OK"));
     DataManagerBase *dm = m_fx.startup().dataManager();
-    m_fx.setUpPhMethod("Multiple Known Addition", 0.0f);
-    dm->electrodeSetupModel()->setElectrodeType("ISE-MKA");
-    dm->electrodeSetupModel()->setIseType("Sodium (Na+)");
-    TitrationSetupModel *t = dm->titrationSetupModel();
-    t->setIseType("Sodium (Na+)");
-    t->setDisplayUnits("mV");
-    t->setMaxTotalTitrantVolume(8.0f);
-    t->setTotalSolutionVolume(50.0f);
-    t->setSampleAmountValue(50.0f);
-    t->setResultUnits("mM");
-    t->setMkaProcessControl("User Defined");
-    t->setMkaProcessControlConstant(10.0f);
-    t->setMkaProcessControlMeasurement(12.0f);
-    t->setMkaProcessControlPrecision(1.0f);
+    TitrationSetupModel *t = setUpKnownAdditionMethod(8.0f, 10.0f, 12.0f, 1.0f);
     t->setTMin(2);
     t->setTMax(8);
     t->setDeltaVmin(0.05f);
