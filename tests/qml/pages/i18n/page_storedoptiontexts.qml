@@ -6,7 +6,8 @@ import "../logs/LogFixture.js" as Fixture
 // Option texts kept in English (in the records, the setups and the pages' own lists) and shown
 // through a translation of the text in hand, in the real main window, in German and Japanese:
 // the titration log's names of unnamed runs, the run screen's stirrer speeds, and the setup
-// option list opened from the titration setup's "Stir Speed" row. What is stored stays English.
+// option list opened from the titration setup's "Stir Speed" row; and the back end's update
+// status on the software versions page. What is stored stays English.
 TestCase {
     name: "StoredOptionTexts"
     when: windowShown
@@ -42,10 +43,10 @@ TestCase {
         return [
             { tag: "Deutsch", language: "Deutsch", direct: "pH | Direkte Titration", back: "pH | Rücktitration",
               ion: "ISE-MKA | Natrium (Na+)", slowest: "Sehr langsam", fastest: "Sehr schnell",
-              heading: "Rührgeschwindigkeit", noStirring: "Nicht rühren" },
+              heading: "Rührgeschwindigkeit", noStirring: "Nicht rühren", update: "Neue Firmware verfügbar!" },
             { tag: "Japanese", language: "Japanese", direct: "pH | 直接滴定", back: "pH | 逆滴定",
               ion: "ISE-MKA | ナトリウム (Na+)", slowest: "非常に低速", fastest: "非常に高速",
-              heading: "撹拌速度", noStirring: "撹拌なし" }
+              heading: "撹拌速度", noStirring: "撹拌なし", update: "新しいファームウェアがあります！" }
         ]
     }
 
@@ -134,5 +135,16 @@ TestCase {
         compare(titration.stirSpeed, "Very Fast")
         window.hidePopup()
         processStack.resetStack()
+    }
+
+    function test_updateStatus_data() { return languages_data() }
+    function test_updateStatus(data) {
+        ls.updateLanguage(data.language)
+        var status = PageTest.find(PageTest.find(window, "Firmware"), "updateStatus")
+        var before = rm.versionStatusQml
+        rm.versionStatusQml = "New firmware available!"
+        compare(status.text, data.update)
+        compare(rm.versionStatusQml, "New firmware available!")
+        rm.versionStatusQml = before
     }
 }
