@@ -428,7 +428,15 @@ bool DataManagerBase::insertCalibrationValue()
         qDebug() << "DataManagerBase: no calibration to store";
         return false;
     }
-    return m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT"));
+    if (!m_calibrationModel->setCalibrationValues(false, m_calibrationCycles, QStringLiteral("INSERT")))
+        return false;
+    // The current method's electrode is now calibrated: its calibration prompt and the
+    // measurement screen's last-calibration line follow.
+    const ElectrodeSetupModel &e = *electrodeSetupModel();
+    if (m_calibrationModel->calibrates(e.electrodeType(), e.iseType())
+        && !m_methodModel->recordCalibration(m_calibrationModel->mcreatedAt()))
+        qWarning() << "DataManagerBase: the method's last calibration is not kept in its row";
+    return true;
 }
 
 bool DataManagerBase::insertATCCalibrationValues(float probeTemperature, float tempInputATC, float offset)

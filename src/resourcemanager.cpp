@@ -39,7 +39,7 @@ ResourceManager *ResourceManager::rmPtr()
 
 ResourceManager::ResourceManager()
     : QObject(nullptr)
-    , m_versionStatusQml(tr("No new software available."))
+    , m_versionStatusQml(QStringLiteral(QT_TR_NOOP("No new software available.")))
 {
     usb = new USB;
     usbDisk = new USBDisk(usb);
@@ -287,7 +287,7 @@ void ResourceManager::copyDatabaseToUsb()
         if (folder.isMounted() && (folder.exists() || folder.mkpath(folder.absolutePath())))
             ok = backupDatabaseFile(folder.absoluteFilePath(QStringLiteral("VantrelDB")));
     }
-    setVersionStatusQml(ok ? QStringLiteral("Process Complete") : QStringLiteral("Process Failed"));
+    setVersionStatusQml(ok ? QStringLiteral(QT_TR_NOOP("Process Complete")) : QStringLiteral(QT_TR_NOOP("Process Failed")));
 }
 
 int ResourceManager::methodExport()

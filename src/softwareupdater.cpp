@@ -190,7 +190,7 @@ void SoftwareUpdater::checkUSBForUpdates()
         copyUpdateFiles();
     }
     if (m_rebootRequired) {
-        rm()->setVersionStatusQml(QStringLiteral("Reboot required to perform upgrade."));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Reboot required to perform upgrade.")));
         rm()->setPromptReboot(true);
     }
 }
@@ -204,7 +204,7 @@ void SoftwareUpdater::refuse(const QString name)
         m_firmwareUpdateFile.clear();
     QFile::remove(m_workDir.filePath(name));
     QFile::remove(m_workDir.filePath(name + QStringLiteral(".sig")));
-    rm()->setVersionStatusQml(QStringLiteral("Update refused: signature not valid."));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
 }
 
 void SoftwareUpdater::copyUpdateFiles()
@@ -283,7 +283,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
     if (!m_firmwareUpdateFile.isEmpty()) {
         if (copyIsSigned(m_firmwareUpdateFile)) {
             rm()->setMspUpdateAvail(true);
-            rm()->setVersionStatusQml(QStringLiteral("New firmware available!"));
+            rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "New firmware available!")));
         } else {
             refuse(m_firmwareUpdateFile);
         }
@@ -291,7 +291,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
     if (!m_appUpdateFile.isEmpty()) {
         if (copyIsSigned(m_appUpdateFile)) {
             rm()->setSystemUpdateAvail(true);
-            rm()->setVersionStatusQml(QStringLiteral("New Application Available!"));
+            rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "New Application Available!")));
         } else {
             refuse(m_appUpdateFile);
         }
@@ -304,7 +304,7 @@ void SoftwareUpdater::updateSoftware()
 {
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
     if (m_systemUpdateReady) {
-        rm()->setVersionStatusQml(QStringLiteral("Updating System"));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating System")));
         startProgressTimer();
         // Each needed member on its own into a folder of its own, beside nothing else.
         m_extractDir = OstreeChain::freshFolder(m_workDir.absolutePath(), QStringLiteral("superblocks"));
@@ -347,7 +347,7 @@ void SoftwareUpdater::updateSoftware()
 bool SoftwareUpdater::installApplication()
 {
     rm()->setVersionProgressQml(25);
-    rm()->setVersionStatusQml(QStringLiteral("Updating Appication: Copying..."));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating Appication: Copying...")));
     rm()->setUpdateInProgress(true);
     const QString source = m_workDir.filePath(m_appUpdateFile);
     const QString target = PlatformRoot::path(QStringLiteral("/opt/Vantrel/bin/Vantrel"));
@@ -365,12 +365,12 @@ bool SoftwareUpdater::installApplication()
     }
     if (!ok) {
         qWarning() << "SW Updater: the application could not be installed";
-        rm()->setVersionStatusQml(QStringLiteral("Update refused: signature not valid."));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
         rm()->setUpdateInProgress(false);
         emit softwareUpdateCompleted(false);
         return false;
     }
-    rm()->setVersionStatusQml(QStringLiteral("Updating Application: Restarting..."));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating Application: Restarting...")));
     rm()->restartApp();
     emit softwareUpdateCompleted(true);
     return true;
@@ -383,7 +383,7 @@ void SoftwareUpdater::flashFirmware()
         return;
     }
     rm()->setVersionProgressQml(0);
-    rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Starting..."));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating firmware: Starting...")));
     m_firmwareProcess = CommandRunner::start(
         QStringLiteral("python"),
         {QStringLiteral("-m"), QStringLiteral("msp430.bsl5.uart"), QStringLiteral("-p"),
@@ -411,16 +411,16 @@ void SoftwareUpdater::updateFirmwareStatusUpdate()
     qDebug().noquote() << "Got data from the firmware update tool: " << text;
     if (text.contains(QLatin1String("Erasing"))) {
         rm()->setVersionProgressQml(0);
-        rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Erasing..."));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating firmware: Erasing...")));
     } else if (text.contains(QLatin1String("Programming..."))) {
         rm()->setVersionProgressQml(0);
-        rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Programming..."));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating firmware: Programming...")));
     } else if (text.contains(QLatin1Char('%'))) {
         bool ok = false;
         const int value = text.left(text.indexOf(QLatin1Char('%'))).trimmed().toInt(&ok);
         rm()->setVersionProgressQml(ok ? value : 0);
     } else if (text.contains(QLatin1String("Programming: OK"))) {
-        rm()->setVersionStatusQml(QStringLiteral("Firmware Updated Successfully!"));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Firmware Updated Successfully!")));
     }
 }
 
@@ -435,7 +435,7 @@ void SoftwareUpdater::updateFirmwareFinished(int result)
     DataManagerBase::dmPtr()->getLoadedMspVersion();
     const bool ok = result == 0;
     if (ok) {
-        rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Rebooting"));
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating firmware: Rebooting")));
         rm()->reboot();
     }
     emit softwareUpdateCompleted(ok);
@@ -443,7 +443,8 @@ void SoftwareUpdater::updateFirmwareFinished(int result)
 
 void SoftwareUpdater::updateSystemFinished(bool success)
 {
-    rm()->setVersionStatusQml(QStringLiteral("System Update ") + (success ? QStringLiteral("Completed") : QStringLiteral("Failed!")));
+    rm()->setVersionStatusQml(success ? QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "System Update Completed"))
+                                       : QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "System Update Failed!")));
     emit softwareUpdateCompleted(success);
 }
 
@@ -495,7 +496,7 @@ OstreeChain::StepRunner *SoftwareUpdater::steps()
 
 void SoftwareUpdater::announceSystemUpdate()
 {
-    rm()->setVersionStatusQml(QStringLiteral("System Update Available"));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "System Update Available")));
     rm()->setSystemUpdateAvail(true);
     m_systemUpdateReady = true;
 }
@@ -670,7 +671,7 @@ void SoftwareUpdater::newImageDeployed()
         return;
     }
     m_systemUpdateReady = false;
-    rm()->setVersionStatusQml(QStringLiteral("Rebooting System"));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Rebooting System")));
     rm()->reboot();
 }
 
@@ -679,7 +680,7 @@ void SoftwareUpdater::systemUpdateFailed()
     // A failed attempt leaves nothing ready: a later press takes the firmware or application
     // road, and a new check of the stick lists the package afresh.
     m_systemUpdateReady = false;
-    rm()->setVersionStatusQml(QStringLiteral("System Update Failed"));
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "System Update Failed")));
     stopProgressTimer();
     rm()->setVersionProgressQml(0);
     emit softwareUpdateCompleted(QVariant(false));

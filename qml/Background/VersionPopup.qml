@@ -257,7 +257,7 @@ Rectangle {
             enabled: visible
             onClicked: {
                 if (versionPanel._hasRm && rm.usbIsReady === true) {
-                    rm.versionStatusQml = "Starting report exports"
+                    rm.versionStatusQml = QT_TRANSLATE_NOOP("ResourceManager", "Starting report exports")
                     dm.runReportsTest()
                 }
             }

@@ -184,6 +184,7 @@ Rectangle {
         ListElement { element: qsTr("ISE Type") }
         ListElement { element: qsTr("Significant Digits") }
         ListElement { element: qsTr("Direct Measure Units") }
+        ListElement { element: qsTr("Molar") }
     }
     ListModel {
         id: titrantCaptions
@@ -250,6 +251,8 @@ Rectangle {
         ListElement { element: qsTr("Tmax") }
         ListElement { element: qsTr("Tmin") }
         ListElement { element: qsTr("Precision Level") }
+        ListElement { element: qsTr("Titrant Name and Concentration") }
+        ListElement { element: qsTr("Serving Size") }
     }
     ListModel {
         id: readModeCaptions

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
+// A row of the method edit menu: the caller hands the texts in the display language.
 Button {
     id: dropdownButton
     width: 440
@@ -15,7 +16,7 @@ Button {
             color: colors.zirconColor
         }
         label: Text {
-            text: qsTr(control.text)
+            text: control.text
             renderType: Text.NativeRendering
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
@@ -47,7 +48,7 @@ Button {
         y: 8
         width: 318
         height: 54
-        text: qsTr(titleWithImage)
+        text: titleWithImage
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         color: colors.arsenicColor

@@ -23,6 +23,12 @@ MainContentBackground {
     signal saveButtonPressed(int selectedIndex, string title)
     signal optionSelected(int index, string option)
 
+    // The headings the setup pages hand in (the pages' option lists mark their own texts for
+    // this context).
+    readonly property var headingTexts: [QT_TR_NOOP("Result Units"), QT_TR_NOOP("Stir Speed"),
+        QT_TR_NOOP("Titrant Name"), QT_TR_NOOP("Standard Name"), QT_TR_NOOP("ISE Type"),
+        QT_TR_NOOP("Direct Measure Units")]
+
     function setMultipleOptions(index, model, name, originPageString) {
         console.log("Multiple Options Origin - " + originPageString)
         originPage = originPageString

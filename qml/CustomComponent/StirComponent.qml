@@ -27,11 +27,11 @@ Rectangle {
 
     ListModel {
         id: stirListModel
-        ListElement { element: "Very Slow"; offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level01.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level01.png" }
-        ListElement { element: "Slow"; offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level02.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level02.png" }
-        ListElement { element: "Medium"; offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level03.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level03.png" }
-        ListElement { element: "Fast"; offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level04.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level04.png" }
-        ListElement { element: "Very Fast"; offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level05.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level05.png" }
+        ListElement { element: QT_TR_NOOP("Very Slow"); offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level01.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level01.png" }
+        ListElement { element: QT_TR_NOOP("Slow"); offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level02.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level02.png" }
+        ListElement { element: QT_TR_NOOP("Medium"); offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level03.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level03.png" }
+        ListElement { element: QT_TR_NOOP("Fast"); offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level04.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level04.png" }
+        ListElement { element: QT_TR_NOOP("Very Fast"); offImage: "../assets/Icons_Buttons/Button_Stir_Off_Level05.png"; onImage: "../assets/Icons_Buttons/Button_Stir_On_Level05.png" }
     }
 
     // A tap: closes an open speed list, else switches the stirrer over.

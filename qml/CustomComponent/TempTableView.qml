@@ -45,12 +45,12 @@ MainContentBackground {
 
     ListModel {
         id: menuModel
-        ListElement { title: "Edit Name and Password"; subTitle: ""; imagePath: "" }
-        ListElement { title: ""; subTitle: "Edit Electrode"; imagePath: "../assets/Icons_Buttons/Button_Icon_Sensor.png" }
-        ListElement { title: ""; subTitle: "Edit Titrant"; imagePath: "../assets/Icons_Buttons/Button_Icon_Titrant.png" }
-        ListElement { title: ""; subTitle: "Edit Titration"; imagePath: "../assets/Icons_Buttons/Button_Icon_Titration.png" }
-        ListElement { title: "Copy Method"; subTitle: ""; imagePath: "" }
-        ListElement { title: "Delete Method"; subTitle: ""; imagePath: "" }
+        ListElement { title: QT_TR_NOOP("Edit Name and Password"); subTitle: ""; imagePath: "" }
+        ListElement { title: ""; subTitle: QT_TR_NOOP("Edit Electrode"); imagePath: "../assets/Icons_Buttons/Button_Icon_Sensor.png" }
+        ListElement { title: ""; subTitle: QT_TR_NOOP("Edit Titrant"); imagePath: "../assets/Icons_Buttons/Button_Icon_Titrant.png" }
+        ListElement { title: ""; subTitle: QT_TR_NOOP("Edit Titration"); imagePath: "../assets/Icons_Buttons/Button_Icon_Titration.png" }
+        ListElement { title: QT_TR_NOOP("Copy Method"); subTitle: ""; imagePath: "" }
+        ListElement { title: QT_TR_NOOP("Delete Method"); subTitle: ""; imagePath: "" }
     }
 
     ListView {

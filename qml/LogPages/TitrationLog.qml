@@ -18,6 +18,21 @@ LogListPage {
         return type === "Direct Blank" || type === "Back Blank"
     }
 
+    // The stored titration types and ions that electrodeLabel() shows, so that they are
+    // translated in this page's context; the entries keep them in English.
+    readonly property var storedTypeTexts: [
+        QT_TR_NOOP("Direct Titration"), QT_TR_NOOP("Back Titration"),
+        QT_TR_NOOP("Ammonia (NH3)"), QT_TR_NOOP("Ammonium (NH4+)"), QT_TR_NOOP("Bromide (Br-)"),
+        QT_TR_NOOP("Cadmium (Cd2+)"), QT_TR_NOOP("Calcium (Ca2+)"), QT_TR_NOOP("Carbon Dioxide (CO2)"),
+        QT_TR_NOOP("Chloride (Cl-)"), QT_TR_NOOP("Chlorine (Cl2)"), QT_TR_NOOP("Copper (Cu2+)"),
+        QT_TR_NOOP("Cyanide (CN-)"), QT_TR_NOOP("Fluoride (F-)"), QT_TR_NOOP("Fluoroborate (BF4-)"),
+        QT_TR_NOOP("Iodide (I-)"), QT_TR_NOOP("Lead (Pb2+)"), QT_TR_NOOP("Nitrate (NO3-)"),
+        QT_TR_NOOP("Potassium (K+)"), QT_TR_NOOP("Silver (Ag+)"), QT_TR_NOOP("Sodium (Na+)"),
+        QT_TR_NOOP("Sulfide (S2-)"), QT_TR_NOOP("Surfactant"), QT_TR_NOOP("Thiocyanate (SCN-)"),
+        QT_TR_NOOP("Monovalent Anion (X-)"), QT_TR_NOOP("Monovalent Cation (X+)"),
+        QT_TR_NOOP("Divalent Anion (X2-)"), QT_TR_NOOP("Divalent Cation (X2+)")
+    ]
+
     function electrodeLabel(control) {
         var e = control.electrodeSetupModel.electrodeType
         var setupType = control.titrationSetupModel.titrationType

@@ -62,7 +62,7 @@ PopupBackground {
             y: 136
             width: 360
             height: 47
-            text: (typeof rm !== "undefined" ? qsTr(rm.versionStatusQml) : "") + ls.translatedText
+            text: (typeof rm !== "undefined" ? qsTranslate("ResourceManager", rm.versionStatusQml) : "") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 21

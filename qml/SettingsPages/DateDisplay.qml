@@ -4,18 +4,18 @@ import QtQuick 2.9
 DropdownSettingPage {
     id: dateDisplayFrame
     header3Text: qsTr("Date Display") + ls.translatedText
-    title: QT_TR_NOOP("Date Display")
-    options: [QT_TR_NOOP("MM/DD/YYYY"), QT_TR_NOOP("DD/MM/YYYY"), QT_TR_NOOP("MMM-DD-YYYY"), QT_TR_NOOP("DD-MMM-YYYY")]
+    title: QT_TRANSLATE_NOOP("DropdownSettingPage", "Date Display")
+    options: [QT_TRANSLATE_NOOP("DropdownSettingPage", "MM/DD/YYYY"), QT_TRANSLATE_NOOP("DropdownSettingPage", "DD/MM/YYYY"), QT_TRANSLATE_NOOP("DropdownSettingPage", "MMM-DD-YYYY"), QT_TRANSLATE_NOOP("DropdownSettingPage", "DD-MMM-YYYY")]
 
     property string format: ""
 
     function loadDateFormat() {
-        ddBtn1.selectorText = qsTr(options[setup.dateFormat_Index])
+        ddBtn1.selectorText = qsTranslate("DropdownSettingPage", options[setup.dateFormat_Index])
     }
 
     onOptionChosen: {
         format = text
-        ddBtn1.selectorText = qsTr(format) + ls.translatedText
+        ddBtn1.selectorText = qsTranslate("DropdownSettingPage", format) + ls.translatedText
         setup.dateFormat_Index = index
     }
 }

@@ -4,9 +4,9 @@ import QtQuick 2.9
 DropdownSettingPage {
     id: screenSaverFrame
     header3Text: qsTr("Screen Saver") + ls.translatedText
-    title: QT_TR_NOOP("Screen Saver")
+    title: QT_TRANSLATE_NOOP("DropdownSettingPage", "Screen Saver")
     boldOptions: true
-    options: [QT_TR_NOOP("10min"), QT_TR_NOOP("20min"), QT_TR_NOOP("30min"), QT_TR_NOOP("60min")]
+    options: [QT_TRANSLATE_NOOP("DropdownSettingPage", "10min"), QT_TRANSLATE_NOOP("DropdownSettingPage", "20min"), QT_TRANSLATE_NOOP("DropdownSettingPage", "30min"), QT_TRANSLATE_NOOP("DropdownSettingPage", "60min")]
 
     property string saver: ""
 

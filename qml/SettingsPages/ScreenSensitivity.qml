@@ -4,10 +4,10 @@ import QtQuick 2.9
 DropdownSettingPage {
     id: screenSensitivityFrame
     header3Text: qsTr("Screen Sensitivity") + ls.translatedText
-    title: QT_TR_NOOP("Screen Sensitivity")
+    title: QT_TRANSLATE_NOOP("DropdownSettingPage", "Screen Sensitivity")
     boldOptions: true
     openHeight: 151
-    options: [QT_TR_NOOP("Low"), QT_TR_NOOP("Medium"), QT_TR_NOOP("High")]
+    options: [QT_TRANSLATE_NOOP("DropdownSettingPage", "Low"), QT_TRANSLATE_NOOP("DropdownSettingPage", "Medium"), QT_TRANSLATE_NOOP("DropdownSettingPage", "High")]
 
     property string sensitivity: ""
 

@@ -118,10 +118,10 @@ MainContentBackground {
         font.family: robotoRegular.name
         font.pixelSize: 17
         color: colors.orangepeelColor
-        text: qsTr(firmwarePage.versionStatus) + ls.translatedText
+        text: qsTranslate("ResourceManager", firmwarePage.versionStatus) + ls.translatedText
         visible: firmwarePage.buttonStatus === qsTr("Check for Updates")
                  && firmwarePage.versionStatus.length > 0
-                 && firmwarePage.versionStatus !== qsTr("No new software available.")
+                 && firmwarePage.versionStatus !== "No new software available."
     }
 
     PopupButton {

@@ -23,18 +23,18 @@ Rectangle {
 
     ListModel {
         id: monthModel
-        ListElement { month: qsTr("Jan") }
-        ListElement { month: qsTr("Feb") }
-        ListElement { month: qsTr("Mar") }
-        ListElement { month: qsTr("Apr") }
-        ListElement { month: qsTr("May") }
-        ListElement { month: qsTr("Jun") }
-        ListElement { month: qsTr("Jul") }
-        ListElement { month: qsTr("Aug") }
-        ListElement { month: qsTr("Sep") }
-        ListElement { month: qsTr("Oct") }
-        ListElement { month: qsTr("Nov") }
-        ListElement { month: qsTr("Dec") }
+        ListElement { month: QT_TR_NOOP("Jan") }
+        ListElement { month: QT_TR_NOOP("Feb") }
+        ListElement { month: QT_TR_NOOP("Mar") }
+        ListElement { month: QT_TR_NOOP("Apr") }
+        ListElement { month: QT_TR_NOOP("May") }
+        ListElement { month: QT_TR_NOOP("Jun") }
+        ListElement { month: QT_TR_NOOP("Jul") }
+        ListElement { month: QT_TR_NOOP("Aug") }
+        ListElement { month: QT_TR_NOOP("Sep") }
+        ListElement { month: QT_TR_NOOP("Oct") }
+        ListElement { month: QT_TR_NOOP("Nov") }
+        ListElement { month: QT_TR_NOOP("Dec") }
     }
 
     ListModel {

@@ -16,45 +16,29 @@ PopupBackground {
 
     // Titles and messages by code, in English; shown through the translation catalog.
     readonly property var texts: [
-        ["Error Message", "No Methods available for Export"],
-        ["Error Message", "USB does not contain an Importation file"],
-        ["Error Message", "There are no available Methods for Import"],
-        ["Export", "Export Process Completed"],
-        ["Import", "Import Process Completed"],
-        ["Error Message", "USB Device not connected"],
-        ["Report", "Titration Report is Generated"],
-        ["Information", "Slope out of range"],
-        ["Report", "Calibration Report Printing Completed"],
-        ["Report", "Standardization Report is Generated"],
-        ["Report", "Measurement Report Printing Completed"],
-        ["Error Message", "Printer not connected"],
-        ["Report", "Titration Report Printing Completed"],
-        ["Report", "Standardization Report Printing Completed"],
-        ["Report", "Report Printing Completed"],
-        ["Report", "Calibration Report is Generated"],
-        ["Report", "Measurement Report is Generated"],
-        ["Report", "Methods have been exported to USB"],
-        ["Report", "Method Report Printing Completed"],
-        ["Screenshot", "Screenshot saved in USB"],
-        ["Screenshot", "Screenshot could not be saved in USB"],
-        ["Error Message", "Methods could not be installed"]
+        [QT_TR_NOOP("Error Message"), QT_TR_NOOP("No Methods available for Export")],
+        [QT_TR_NOOP("Error Message"), QT_TR_NOOP("USB does not contain an Importation file")],
+        [QT_TR_NOOP("Error Message"), QT_TR_NOOP("There are no available Methods for Import")],
+        [QT_TR_NOOP("Export"), QT_TR_NOOP("Export Process Completed")],
+        [QT_TR_NOOP("Import"), QT_TR_NOOP("Import Process Completed")],
+        [QT_TR_NOOP("Error Message"), QT_TR_NOOP("USB Device not connected")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Titration Report is Generated")],
+        [QT_TR_NOOP("Information"), QT_TR_NOOP("Slope out of range")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Calibration Report Printing Completed")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Standardization Report is Generated")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Measurement Report Printing Completed")],
+        [QT_TR_NOOP("Error Message"), QT_TR_NOOP("Printer not connected")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Titration Report Printing Completed")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Standardization Report Printing Completed")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Report Printing Completed")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Calibration Report is Generated")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Measurement Report is Generated")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Methods have been exported to USB")],
+        [QT_TR_NOOP("Report"), QT_TR_NOOP("Method Report Printing Completed")],
+        [QT_TR_NOOP("Screenshot"), QT_TR_NOOP("Screenshot saved in USB")],
+        [QT_TR_NOOP("Screenshot"), QT_TR_NOOP("Screenshot could not be saved in USB")],
+        [QT_TR_NOOP("Error Message"), QT_TR_NOOP("Methods could not be installed")]
     ]
-
-    // The source texts, listed for the translation tools.
-    function _catalog() {
-        return [qsTr("Error Message"), qsTr("Export"), qsTr("Import"), qsTr("Report"), qsTr("Information"),
-                qsTr("Screenshot"), qsTr("No Methods available for Export"),
-                qsTr("USB does not contain an Importation file"), qsTr("There are no available Methods for Import"),
-                qsTr("Export Process Completed"), qsTr("Import Process Completed"), qsTr("USB Device not connected"),
-                qsTr("Titration Report is Generated"), qsTr("Slope out of range"),
-                qsTr("Calibration Report Printing Completed"), qsTr("Standardization Report is Generated"),
-                qsTr("Measurement Report Printing Completed"), qsTr("Printer not connected"),
-                qsTr("Titration Report Printing Completed"), qsTr("Standardization Report Printing Completed"),
-                qsTr("Report Printing Completed"), qsTr("Calibration Report is Generated"),
-                qsTr("Measurement Report is Generated"), qsTr("Methods have been exported to USB"),
-                qsTr("Method Report Printing Completed"), qsTr("Screenshot saved in USB"),
-                qsTr("Screenshot could not be saved in USB"), qsTr("Methods could not be installed")]
-    }
 
     // A code that is no integer of the table (a text "5" included) leaves the texts as they are.
     function changeText(code) {

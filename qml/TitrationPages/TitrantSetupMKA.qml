@@ -182,17 +182,17 @@ MainContentBackground {
 
     ListModel {
         id: titrantNameModel
-        ListElement { element: "Ammonia (NH3)" }
-        ListElement { element: "Calcium (Ca+2)" }
-        ListElement { element: "Carbon Dioxide (CO2)" }
-        ListElement { element: "Chloride (Cl-)" }
-        ListElement { element: "Fluoride (F-)" }
-        ListElement { element: "Iodide (I-)" }
-        ListElement { element: "Nitrate (NO3-)" }
-        ListElement { element: "Potassium (K+)" }
-        ListElement { element: "Sodium (Na+)" }
-        ListElement { element: "Sodium Chloride (NaCl)" }
-        ListElement { element: "User Defined" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ammonia (NH3)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Calcium (Ca+2)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Carbon Dioxide (CO2)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Chloride (Cl-)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fluoride (F-)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Iodide (I-)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Nitrate (NO3-)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Potassium (K+)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Sodium (Na+)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Sodium Chloride (NaCl)") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "User Defined") }
     }
     ListModel {
         id: titrantConcentrationModel

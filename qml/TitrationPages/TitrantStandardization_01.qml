@@ -37,11 +37,11 @@ MainContentBackground {
 
     ListModel {
         id: stirListModel
-        ListElement { title: qsTr("Very Slow"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level01.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level01.png" }
-        ListElement { title: qsTr("Slow"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level02.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level02.png" }
-        ListElement { title: qsTr("Medium"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level03.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level03.png" }
-        ListElement { title: qsTr("Fast"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level04.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level04.png" }
-        ListElement { title: qsTr("Very Fast"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level05.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level05.png" }
+        ListElement { title: QT_TR_NOOP("Very Slow"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level01.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level01.png" }
+        ListElement { title: QT_TR_NOOP("Slow"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level02.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level02.png" }
+        ListElement { title: QT_TR_NOOP("Medium"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level03.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level03.png" }
+        ListElement { title: QT_TR_NOOP("Fast"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level04.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level04.png" }
+        ListElement { title: QT_TR_NOOP("Very Fast"); imageSource: "../assets/Icons_Buttons/Button_Stir_Off_Level05.png"; imageSourceOn: "../assets/Icons_Buttons/Button_Stir_On_Level05.png" }
     }
 
     function clearCurve() {

@@ -672,7 +672,7 @@ MainContentBackground {
         ListElement { element: "KIO3" }
         ListElement { element: "KOH" }
         ListElement { element: "Na2S2O3" }
-        ListElement { element: "User Defined" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "User Defined") }
     }
     ListModel {
         id: concInputModeModel
@@ -697,7 +697,7 @@ MainContentBackground {
     ListModel {
         id: standardNameModel
         ListElement { element: "AgNO3" }
-        ListElement { element: "Ascorbic Acid" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ascorbic Acid") }
         ListElement { element: "KCl" }
         ListElement { element: "KH(IO3)2" }
         ListElement { element: "KHP" }
@@ -705,7 +705,7 @@ MainContentBackground {
         ListElement { element: "Na2S2O3" }
         ListElement { element: "NaCl" }
         ListElement { element: "THAM" }
-        ListElement { element: "User Defined" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "User Defined") }
     }
     ListModel {
         id: standardAmountModel
@@ -723,12 +723,12 @@ MainContentBackground {
     }
     ListModel {
         id: stirSpeedModel
-        ListElement { element: "Very Slow" }
-        ListElement { element: "Slow" }
-        ListElement { element: "Medium" }
-        ListElement { element: "Fast" }
-        ListElement { element: "Very Fast" }
-        ListElement { element: "No Stirring" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
     }
 
     ListModel {

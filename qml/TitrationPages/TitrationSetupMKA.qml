@@ -593,12 +593,12 @@ MainContentBackground {
     }
     ListModel {
         id: stirSpeedModel
-        ListElement { element: "Very Slow" }
-        ListElement { element: "Slow" }
-        ListElement { element: "Medium" }
-        ListElement { element: "Fast" }
-        ListElement { element: "Very Fast" }
-        ListElement { element: "No Stirring" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
     }
     ListModel {
         id: sampleIdModel

@@ -1129,12 +1129,12 @@ MainContentBackground {
         ListElement { element: "mg/kg" }
         ListElement { element: "g/100g" }
         ListElement { element: "g/kg" }
-        ListElement { element: "ppm by weight" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "ppm by weight") }
         ListElement { element: "% w/w" }
         ListElement { element: "TAN" }
         ListElement { element: "TBN" }
-        ListElement { element: "Consumption mmol" }
-        ListElement { element: "F*Consumption mmol" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Consumption mmol") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "F*Consumption mmol") }
     }
     ListModel {
         id: reagentAmountModel
@@ -1164,12 +1164,12 @@ MainContentBackground {
     }
     ListModel {
         id: stirSpeedModel
-        ListElement { element: "Very Slow" }
-        ListElement { element: "Slow" }
-        ListElement { element: "Medium" }
-        ListElement { element: "Fast" }
-        ListElement { element: "Very Fast" }
-        ListElement { element: "No Stirring" }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
+        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
     }
     ListModel {
         id: sampleIdModel

@@ -937,22 +937,6 @@ maximum burette volume</source>
         <source>Date Display</source>
         <translation>日期显示</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/DD/YYYY</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-DD-YYYY</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>DD-MMM-YYYY</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ maximum burette volume</source>
         <source>Temperature Input</source>
         <translation>温度输入</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>摩尔</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>滴定剂名称和浓度</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>份量</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>日期显示</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>DD-MMM-YYYY</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>屏幕保护</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 分钟</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 分钟</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>屏幕灵敏度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ maximum burette volume</source>
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>结果单位</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>搅拌速度</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剂名称</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>标准物名称</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>直接测量单位</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常慢</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常快</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>不搅拌</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>氨 (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>铵 (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>溴化物 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>镉 (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>钙 (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>二氧化碳 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>氯化物 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>氯 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>铜 (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>氰化物 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>氟化物 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>氟硼酸盐 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>碘化物 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>铅 (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>硝酸盐 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>钾 (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>银 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>钠 (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>硫化物 (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>表面活性剂</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>硫氰酸盐 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>一价阴离子 (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>一价阳离子 (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>二价阴离子 (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>二价阳离子 (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>摩尔</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>钙 (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>氯化钠 (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>抗坏血酸</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm（质量）</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>消耗量 mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*消耗量 mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ maximum burette volume</source>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>正在开始导出报告</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>过程已完成</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>过程失败</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>需要重启以执行升级。</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>更新被拒绝：签名无效。</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>有新固件可用！</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>有新应用可用！</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>正在更新系统</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>正在更新应用：复制中...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>正在更新应用：重新启动中...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>正在更新固件：启动中...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>正在更新固件：擦除中...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>正在更新固件：编程中...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>固件更新成功！</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>正在更新固件：重启中</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>系统更新已完成</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>系统更新失败！</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>有系统更新可用</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>正在重启系统</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>系统更新失败</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ maximum burette volume</source>
         <source>Screen Saver</source>
         <translation>屏幕保护</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 分钟</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 分钟</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 分钟</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 分钟</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>屏幕灵敏度</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中等</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ maximum burette volume</source>
     <message>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>没有新软件。</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常慢</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常快</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ characters.</source>
     <message>
         <source>Done Editing</source>
         <translation>完成编辑</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>编辑名称和密码</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>编辑电极</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>编辑滴定剂</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>编辑滴定</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>复制方法</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>删除方法</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ been saved as - </source>
     <message>
         <source>Titration Log</source>
         <translation>滴定日志</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>返滴定</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>氨 (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>铵 (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>溴化物 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>镉 (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>钙 (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>二氧化碳 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>氯化物 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>氯 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>铜 (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>氰化物 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>氟化物 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>氟硼酸盐 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>碘化物 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>铅 (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>硝酸盐 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>钾 (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>银 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>钠 (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>硫化物 (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>表面活性剂</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>硫氰酸盐 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>一价阴离子 (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>一价阳离子 (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>二价阴离子 (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>二价阳离子 (X2+)</translation>
     </message>
 </context>
 <context>

@@ -937,22 +937,6 @@ max. Bürettenvolumen sein</translation>
         <source>Date Display</source>
         <translation>Datumsanzeige</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/TT/JJJJ</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>TT/MM/JJJJ</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-TT-JJJJ</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>TT-MMM-JJJJ</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ max. Bürettenvolumen sein</translation>
         <source>Temperature Input</source>
         <translation>Temperatureingabe</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molar</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>Titriermittelname und Konzentration</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>Portionsgröße</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>Datumsanzeige</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-TT-JJJJ</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>TT-MMM-JJJJ</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>Touch-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ max. Bürettenvolumen sein</translation>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Ergebniseinheiten</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Rührgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titriermittelname</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Direktmessung-Einheiten</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Nicht rühren</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniak (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonium (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromid (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmium (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcium (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Kohlendioxid (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Chlorid (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Chlor (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Kupfer (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cyanid (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluorid (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborat (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodid (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Blei (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrat (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Kalium (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Silber (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Natrium (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfid (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensid</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Thiocyanat (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Einwertiges Anion (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Einwertiges Kation (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Zweiwertiges Anion (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Zweiwertiges Kation (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcium (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Natriumchlorid (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>Ascorbinsäure</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm (Gewicht)</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Verbrauch mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Verbrauch mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ max. Bürettenvolumen sein</translation>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>Berichtsexport wird gestartet</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>Neustart für das Upgrade erforderlich.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>Update abgelehnt: Signatur ungültig.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>Neue Firmware verfügbar!</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>Neue Anwendung verfügbar!</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>System wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>Anwendung wird aktualisiert: Kopieren...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>Anwendung wird aktualisiert: Neustart...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>Firmware wird aktualisiert: Start...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>Firmware wird aktualisiert: Löschen...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>Firmware wird aktualisiert: Programmieren...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>Firmware erfolgreich aktualisiert!</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>Firmware wird aktualisiert: Neustart</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>Systemaktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>Systemaktualisierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>Systemaktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>System wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>Systemaktualisierung fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ max. Bürettenvolumen sein</translation>
         <source>Screen Saver</source>
         <translation>Bildschirmschoner</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 min</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 min</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 min</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>Touch-Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>Keine neue Software verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ Zeichen eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ Zeichen eingeben.</translation>
     <message>
         <source>Done Editing</source>
         <translation>Bearbeitung beenden</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Name und Passwort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>Elektrode bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Titriermittel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Titration bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>Methode kopieren</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Methode löschen</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ gespeichert als - </translation>
     <message>
         <source>Titration Log</source>
         <translation>Titrationsprotokoll</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Direkte Titration</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Rücktitration</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniak (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonium (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromid (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmium (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcium (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Kohlendioxid (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Chlorid (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Chlor (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Kupfer (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cyanid (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluorid (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborat (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodid (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Blei (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrat (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Kalium (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Silber (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Natrium (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfid (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensid</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Thiocyanat (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Einwertiges Anion (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Einwertiges Kation (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Zweiwertiges Anion (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Zweiwertiges Kation (X2+)</translation>
     </message>
 </context>
 <context>

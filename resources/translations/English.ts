@@ -929,22 +929,6 @@ maximum burette volume</source>
         <source>Date Display</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1884,12 +1868,80 @@ maximum burette volume</source>
         <source>Temperature Input</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2860,190 @@ maximum burette volume</source>
         <source>Save</source>
         <translation type="unfinished">Save</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3131,6 +3367,86 @@ maximum burette volume</source>
         <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3157,39 +3473,11 @@ maximum burette volume</source>
         <source>Screen Saver</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3335,10 +3623,6 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3895,6 +4179,29 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4022,6 +4329,30 @@ characters.</source>
     </message>
     <message>
         <source>Done Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6439,6 +6770,114 @@ been saved as - </source>
     <name>TitrationLog</name>
     <message>
         <source>Titration Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -937,22 +937,6 @@ au volume max. de la burette</translation>
         <source>Date Display</source>
         <translation>Format de date</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/JJ/AAAA</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>JJ/MM/AAAA</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-JJ-AAAA</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>JJ-MMM-AAAA</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ au volume max. de la burette</translation>
         <source>Temperature Input</source>
         <translation>Saisie de température</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molaire</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>Nom et concentration du titrant</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>Taille de portion</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/JJ/AAAA</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>JJ/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-JJ-AAAA</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>JJ-MMM-AAAA</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>Sensibilité de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ au volume max. de la burette</translation>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unités du résultat</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Vitesse d&apos;agitation</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nom du titrant</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nom de l&apos;étalon</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type d&apos;ISE</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unités mesure directe</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Sans agitation</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniac (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonium (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromure (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmium (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcium (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dioxyde de carbone (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Chlorure (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Chlore (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Cuivre (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cyanure (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluorure (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborate (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodure (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Plomb (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrate (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potassium (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Argent (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodium (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfure (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioactif</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Thiocyanate (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anion monovalent (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Cation monovalent (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Anion divalent (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Cation divalent (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molaire</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcium (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Chlorure de sodium (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>Acide ascorbique</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm en poids</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consommation mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consommation mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ au volume max. de la burette</translation>
         <source>Check for Updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>Démarrage de l&apos;exportation des rapports</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>Opération terminée</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Échec de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>Redémarrage nécessaire pour la mise à niveau.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>Mise à jour refusée : signature non valide.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>Nouveau firmware disponible !</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>Nouvelle application disponible !</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>Mise à jour du système</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>Mise à jour de l&apos;application : copie...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>Mise à jour de l&apos;application : redémarrage...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>Mise à jour du firmware : démarrage...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>Mise à jour du firmware : effacement...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>Mise à jour du firmware : programmation...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>Firmware mis à jour avec succès !</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>Mise à jour du firmware : redémarrage</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>Mise à jour du système terminée</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>Échec de la mise à jour du système !</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>Mise à jour du système disponible</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>Redémarrage du système</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>Échec de la mise à jour du système</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ au volume max. de la burette</translation>
         <source>Screen Saver</source>
         <translation>Économiseur d&apos;écran</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 min</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 min</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 min</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>Sensibilité de l&apos;écran</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Élevée</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ au volume max. de la burette</translation>
     <message>
         <source>Check for Updates</source>
         <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>Aucun nouveau logiciel disponible.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ alphanumériques.</translation>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ alphanumériques.</translation>
     <message>
         <source>Done Editing</source>
         <translation>Fin de modification</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Modifier nom et mot de passe</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>Modifier l&apos;électrode</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Modifier le titrant</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Modifier le titrage</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>Copier la méthode</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Supprimer la méthode</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ enregistrée sous - </translation>
     <message>
         <source>Titration Log</source>
         <translation>Journal des titrages</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titrage direct</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Titrage en retour</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniac (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonium (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromure (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmium (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcium (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dioxyde de carbone (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Chlorure (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Chlore (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Cuivre (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cyanure (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluorure (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborate (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodure (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Plomb (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrate (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potassium (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Argent (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodium (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfure (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioactif</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Thiocyanate (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anion monovalent (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Cation monovalent (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Anion divalent (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Cation divalent (X2+)</translation>
     </message>
 </context>
 <context>

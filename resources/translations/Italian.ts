@@ -937,22 +937,6 @@ al volume max. della buretta</translation>
         <source>Date Display</source>
         <translation>Formato data</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/GG/AAAA</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>GG/MM/AAAA</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-GG-AAAA</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>GG-MMM-AAAA</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ al volume max. della buretta</translation>
         <source>Temperature Input</source>
         <translation>Input temperatura</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molare</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>Nome e concentrazione del titolante</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>Porzione</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/GG/AAAA</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>GG/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-GG-AAAA</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>GG-MMM-AAAA</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Salvaschermo</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>Sensibilità schermo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ al volume max. della buretta</translation>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unità risultato</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Velocità agitazione</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titolante</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome standard</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unità misura diretta</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Molto lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Molto veloce</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Senza agitazione</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniaca (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromuro (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmio (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcio (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Anidride carbonica (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloruro (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Rame (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianuro (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoruro (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Ioduro (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Piombo (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potassio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Argento (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Solfuro (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioattivo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anione monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Catione monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Anione bivalente (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Catione bivalente (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molare</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcio (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Cloruro di sodio (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>Acido ascorbico</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm in peso</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consumo mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consumo mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ al volume max. della buretta</translation>
         <source>Check for Updates</source>
         <translation>Cerca aggiornamenti</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>Avvio dell&apos;esportazione dei rapporti</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>Operazione completata</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>Riavvio necessario per l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>Aggiornamento rifiutato: firma non valida.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>Nuovo firmware disponibile!</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>Nuova applicazione disponibile!</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>Aggiornamento del sistema</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>Aggiornamento dell&apos;applicazione: copia...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>Aggiornamento dell&apos;applicazione: riavvio...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>Aggiornamento firmware: avvio...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>Aggiornamento firmware: cancellazione...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>Aggiornamento firmware: programmazione...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>Firmware aggiornato correttamente!</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>Aggiornamento firmware: riavvio</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>Aggiornamento del sistema completato</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>Aggiornamento del sistema non riuscito!</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>Aggiornamento del sistema disponibile</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>Riavvio del sistema</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>Aggiornamento del sistema non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ al volume max. della buretta</translation>
         <source>Screen Saver</source>
         <translation>Salvaschermo</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 min</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 min</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 min</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>Sensibilità schermo</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Bassa</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ al volume max. della buretta</translation>
     <message>
         <source>Check for Updates</source>
         <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>Nessun nuovo software disponibile.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ alfanumerici.</translation>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Molto lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Molto veloce</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ alfanumerici.</translation>
     <message>
         <source>Done Editing</source>
         <translation>Fine modifica</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Modifica nome e password</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>Modifica elettrodo</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Modifica titolante</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Modifica titolazione</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>Copia metodo</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Elimina metodo</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ salvato come - </translation>
     <message>
         <source>Titration Log</source>
         <translation>Registro titolazioni</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titolazione diretta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitolazione</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Ammoniaca (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Ammonio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromuro (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmio (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcio (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Anidride carbonica (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloruro (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Rame (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianuro (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoruro (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Ioduro (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Piombo (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potassio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Argento (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Solfuro (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioattivo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anione monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Catione monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Anione bivalente (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Catione bivalente (X2+)</translation>
     </message>
 </context>
 <context>

@@ -937,22 +937,6 @@ maximum burette volume</source>
         <source>Date Display</source>
         <translation>日付表示</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/DD/YYYY</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-DD-YYYY</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>DD-MMM-YYYY</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ maximum burette volume</source>
         <source>Temperature Input</source>
         <translation>温度入力</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>モル</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>滴定剤名と濃度</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>1回分の量</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>日付表示</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>DD-MMM-YYYY</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>スクリーンセーバー</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20分</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30分</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60分</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>画面感度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ maximum burette volume</source>
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>結果単位</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>撹拌速度</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剤名</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>標準物質名</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISEタイプ</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>直接測定単位</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常に低速</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常に高速</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>撹拌なし</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>アンモニア (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>アンモニウム (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>臭化物 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>カドミウム (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>カルシウム (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>二酸化炭素 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>塩化物 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>塩素 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>銅 (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>シアン化物 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>フッ化物 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>フルオロホウ酸 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>ヨウ化物 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>鉛 (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>硝酸 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>カリウム (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>銀 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>ナトリウム (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>硫化物 (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>界面活性剤</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>チオシアン酸 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>1価陰イオン (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>1価陽イオン (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>2価陰イオン (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>2価陽イオン (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>モル</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>カルシウム (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>塩化ナトリウム (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>ユーザー定義</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>アスコルビン酸</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm（重量）</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>消費量 mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*消費量 mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ maximum burette volume</source>
         <source>Check for Updates</source>
         <translation>更新を確認</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>レポートのエクスポートを開始中</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>処理完了</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>処理失敗</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>アップグレードには再起動が必要です。</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>更新拒否：署名が無効です。</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>新しいファームウェアがあります！</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>新しいアプリがあります！</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>システム更新中</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>アプリ更新中：コピー中...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>アプリ更新中：再起動中...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>ファームウェア更新中：開始中...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>ファームウェア更新中：消去中...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>ファームウェア更新中：書き込み中...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>ファームウェアの更新に成功しました！</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>ファームウェア更新中：再起動中</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>システム更新完了</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>システム更新失敗！</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>システム更新があります</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>システム再起動中</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>システム更新失敗</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ maximum burette volume</source>
         <source>Screen Saver</source>
         <translation>スクリーンセーバー</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10分</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20分</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30分</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60分</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>画面感度</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中速</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ maximum burette volume</source>
     <message>
         <source>Check for Updates</source>
         <translation>更新を確認</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>新しいソフトウェアはありません。</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>非常に低速</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>非常に高速</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ characters.</source>
     <message>
         <source>Done Editing</source>
         <translation>編集終了</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>名前とパスワードの編集</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>電極編集</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>滴定剤編集</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>滴定編集</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>メソッドコピー</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>メソッド削除</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ been saved as - </source>
     <message>
         <source>Titration Log</source>
         <translation>滴定ログ</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>逆滴定</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>アンモニア (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>アンモニウム (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>臭化物 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>カドミウム (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>カルシウム (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>二酸化炭素 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>塩化物 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>塩素 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>銅 (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>シアン化物 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>フッ化物 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>フルオロホウ酸 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>ヨウ化物 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>鉛 (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>硝酸 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>カリウム (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>銀 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>ナトリウム (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>硫化物 (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>界面活性剤</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>チオシアン酸 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>1価陰イオン (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>1価陽イオン (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>2価陰イオン (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>2価陽イオン (X2+)</translation>
     </message>
 </context>
 <context>

@@ -937,22 +937,6 @@ maximum burette volume</source>
         <source>Date Display</source>
         <translation>날짜 표시</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/DD/YYYY</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-DD-YYYY</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>DD-MMM-YYYY</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ maximum burette volume</source>
         <source>Temperature Input</source>
         <translation>온도 입력</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>몰</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>적정액 이름 및 농도</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>1회 제공량</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>날짜 표시</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>DD-MMM-YYYY</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>화면 보호기</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10분</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20분</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30분</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60분</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>화면 감도</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ maximum burette volume</source>
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>결과 단위</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>교반 속도</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>적정액 이름</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>표준물질 이름</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>직접 측정 단위</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>매우 느림</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느림</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>매우 빠름</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>교반 안 함</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>암모니아 (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>암모늄 (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>브롬화물 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>카드뮴 (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>칼슘 (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>이산화탄소 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>염화물 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>염소 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>구리 (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>시안화물 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>불화물 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>플루오로붕산염 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>요오드화물 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>납 (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>질산염 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>칼륨 (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>은 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>나트륨 (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>황화물 (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>계면활성제</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>티오시안산염 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>1가 음이온 (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>1가 양이온 (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>2가 음이온 (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>2가 양이온 (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>몰</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>칼슘 (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>염화나트륨 (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>사용자 정의</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>아스코르브산</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm(무게 기준)</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>소비량 mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*소비량 mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ maximum burette volume</source>
         <source>Check for Updates</source>
         <translation>업데이트 확인</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>보고서 내보내기 시작 중</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>처리 완료</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>처리 실패</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>업그레이드하려면 재부팅이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>업데이트 거부됨: 서명이 유효하지 않음.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>새 펌웨어를 사용할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>새 앱을 사용할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>시스템 업데이트 중</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>앱 업데이트 중: 복사 중...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>앱 업데이트 중: 다시 시작 중...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>펌웨어 업데이트 중: 시작 중...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>펌웨어 업데이트 중: 지우는 중...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>펌웨어 업데이트 중: 프로그래밍 중...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>펌웨어가 업데이트되었습니다!</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>펌웨어 업데이트 중: 재부팅 중</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>시스템 업데이트 완료</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>시스템 업데이트 실패!</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>시스템 업데이트 사용 가능</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>시스템 재부팅 중</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>시스템 업데이트 실패</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ maximum burette volume</source>
         <source>Screen Saver</source>
         <translation>화면 보호기</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10분</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20분</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30분</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60분</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>화면 감도</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>낮음</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>중간</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>높음</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ maximum burette volume</source>
     <message>
         <source>Check for Updates</source>
         <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>새 소프트웨어가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>매우 느림</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느림</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>매우 빠름</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ characters.</source>
     <message>
         <source>Done Editing</source>
         <translation>편집 완료</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>이름 및 비밀번호 편집</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>전극 편집</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>적정액 편집</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>적정 편집</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>메소드 복사</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>메소드 삭제</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ been saved as - </source>
     <message>
         <source>Titration Log</source>
         <translation>적정 로그</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>직접 적정</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>역적정</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>암모니아 (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>암모늄 (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>브롬화물 (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>카드뮴 (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>칼슘 (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>이산화탄소 (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>염화물 (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>염소 (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>구리 (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>시안화물 (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>불화물 (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>플루오로붕산염 (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>요오드화물 (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>납 (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>질산염 (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>칼륨 (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>은 (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>나트륨 (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>황화물 (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>계면활성제</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>티오시안산염 (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>1가 음이온 (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>1가 양이온 (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>2가 음이온 (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>2가 양이온 (X2+)</translation>
     </message>
 </context>
 <context>

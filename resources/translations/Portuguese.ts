@@ -937,22 +937,6 @@ o volume máx. da bureta</translation>
         <source>Date Display</source>
         <translation>Formato da data</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/DD/AAAA</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>DD/MM/AAAA</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-DD-AAAA</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>DD-MMM-AAAA</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ o volume máx. da bureta</translation>
         <source>Temperature Input</source>
         <translation>Entrada de temperatura</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molar</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>Nome e concentração do titulante</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>Tamanho da porção</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>Formato da data</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-DD-AAAA</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>DD-MMM-AAAA</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Protetor de tela</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>Sensibilidade da tela</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ o volume máx. da bureta</translation>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unidades do resultado</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Velocidade de agitação</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome do titulante</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome do padrão</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo de ISE</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unidades medição direta</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muito lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muito rápida</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Sem agitação</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Amônia (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Amônio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Brometo (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cádmio (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Cálcio (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dióxido de carbono (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloreto (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Cobre (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianeto (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoreto (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodeto (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Chumbo (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potássio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Prata (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sódio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfeto (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensoativo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Ânion monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Cátion monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Ânion divalente (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Cátion divalente (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Cálcio (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Cloreto de sódio (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>Ácido ascórbico</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm em peso</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consumo mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consumo mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ o volume máx. da bureta</translation>
         <source>Check for Updates</source>
         <translation>Verificar atualizações</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>Iniciando a exportação de relatórios</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>Processo concluído</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Falha no processo</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>É necessário reiniciar para atualizar.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>Atualização recusada: assinatura inválida.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>Novo firmware disponível!</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>Novo aplicativo disponível!</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>Atualizando o sistema</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>Atualizando o aplicativo: copiando...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>Atualizando o aplicativo: reiniciando...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>Atualizando firmware: iniciando...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>Atualizando firmware: apagando...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>Atualizando firmware: programando...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>Firmware atualizado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>Atualizando firmware: reiniciando</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>Atualização do sistema concluída</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>Falha na atualização do sistema!</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>Atualização do sistema disponível</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>Reiniciando o sistema</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>Falha na atualização do sistema</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ o volume máx. da bureta</translation>
         <source>Screen Saver</source>
         <translation>Protetor de tela</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 min</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 min</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 min</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>Sensibilidade da tela</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Baixa</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Média</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ o volume máx. da bureta</translation>
     <message>
         <source>Check for Updates</source>
         <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>Nenhum software novo disponível.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muito lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muito rápida</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ alfanuméricos.</translation>
     <message>
         <source>Done Editing</source>
         <translation>Concluir edição</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Editar nome e senha</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>Editar eletrodo</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Editar titulante</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Editar titulação</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>Copiar método</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Excluir método</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ salvo como - </translation>
     <message>
         <source>Titration Log</source>
         <translation>Registro de titulações</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulação direta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulação</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Amônia (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Amônio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Brometo (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cádmio (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Cálcio (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dióxido de carbono (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloreto (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Cobre (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianeto (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoreto (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Iodeto (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Chumbo (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potássio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Prata (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sódio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfeto (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensoativo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Ânion monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Cátion monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Ânion divalente (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Cátion divalente (X2+)</translation>
     </message>
 </context>
 <context>

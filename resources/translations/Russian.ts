@@ -937,22 +937,6 @@ maximum burette volume</source>
         <source>Date Display</source>
         <translation>Формат даты</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/DD/YYYY</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-DD-YYYY</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>DD-MMM-YYYY</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ maximum burette volume</source>
         <source>Temperature Input</source>
         <translation>Ввод температуры</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>Молярная</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>Имя и концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>Размер порции</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>Формат даты</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>DD-MMM-YYYY</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Заставка</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 мин</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 мин</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 мин</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 мин</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>Чувствит. экрана</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокая</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ maximum burette volume</source>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Ед. результата</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Скорость перемешивания</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Имя титранта</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Имя стандарта</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Ед. прямого измерения</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Оч. медленно</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Оч. быстро</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Без перемешивания</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Аммиак (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Аммоний (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Бромид (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Кадмий (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Кальций (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Диоксид углерода (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Хлорид (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Хлор (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Медь (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Цианид (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Фторид (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Фторборат (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Иодид (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Свинец (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Нитрат (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Калий (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Серебро (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Натрий (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Сульфид (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>ПАВ</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Тиоцианат (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Однозарядный анион (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Однозарядный катион (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Двухзарядный анион (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Двухзарядный катион (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>Молярная</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Кальций (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Хлорид натрия (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Пользоват.</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>Аскорбиновая кислота</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm по массе</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Расход, mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Расход, mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ maximum burette volume</source>
         <source>Check for Updates</source>
         <translation>Проверить обновления</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>Запуск экспорта отчётов</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>Процесс завершён</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Сбой процесса</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>Для обновления требуется перезагрузка.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>Обновление отклонено: подпись недействительна.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>Доступна новая прошивка!</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>Доступно новое приложение!</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>Обновление системы</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>Обновление приложения: копирование...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>Обновление приложения: перезапуск...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>Обновление прошивки: запуск...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>Обновление прошивки: стирание...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>Обновление прошивки: программирование...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>Прошивка успешно обновлена!</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>Обновление прошивки: перезагрузка</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>Обновление системы завершено</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>Сбой обновления системы!</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>Доступно обновление системы</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>Перезагрузка системы</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>Сбой обновления системы</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ maximum burette volume</source>
         <source>Screen Saver</source>
         <translation>Заставка</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 мин</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 мин</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 мин</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 мин</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>Чувствит. экрана</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Низкая</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Средне</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Высокая</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ maximum burette volume</source>
     <message>
         <source>Check for Updates</source>
         <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>Нового ПО нет.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ characters.</source>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Оч. медленно</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Оч. быстро</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ characters.</source>
     <message>
         <source>Done Editing</source>
         <translation>Завершить правку</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Изменить имя и пароль</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>Изменить электрод</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Изменить титрант</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Изменить титрование</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>Копировать метод</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Удалить метод</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ been saved as - </source>
     <message>
         <source>Titration Log</source>
         <translation>Журнал титрований</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Прямое титрование</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Обратное титрование</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Аммиак (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Аммоний (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Бромид (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Кадмий (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Кальций (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Диоксид углерода (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Хлорид (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Хлор (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Медь (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Цианид (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Фторид (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Фторборат (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Иодид (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Свинец (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Нитрат (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Калий (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Серебро (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Натрий (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Сульфид (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>ПАВ</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Тиоцианат (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Однозарядный анион (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Однозарядный катион (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Двухзарядный анион (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Двухзарядный катион (X2+)</translation>
     </message>
 </context>
 <context>

@@ -937,22 +937,6 @@ el volumen máx. de la bureta</translation>
         <source>Date Display</source>
         <translation>Formato de fecha</translation>
     </message>
-    <message>
-        <source>MM/DD/YYYY</source>
-        <translation>MM/DD/AAAA</translation>
-    </message>
-    <message>
-        <source>DD/MM/YYYY</source>
-        <translation>DD/MM/AAAA</translation>
-    </message>
-    <message>
-        <source>MMM-DD-YYYY</source>
-        <translation>MMM-DD-AAAA</translation>
-    </message>
-    <message>
-        <source>DD-MMM-YYYY</source>
-        <translation>DD-MMM-AAAA</translation>
-    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1896,12 +1880,80 @@ el volumen máx. de la bureta</translation>
         <source>Temperature Input</source>
         <translation>Entrada de temperatura</translation>
     </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molar</translation>
+    </message>
+    <message>
+        <source>Titrant Name and Concentration</source>
+        <translation>Nombre y concentración del titulante</translation>
+    </message>
+    <message>
+        <source>Serving Size</source>
+        <translation>Tamaño de porción</translation>
+    </message>
 </context>
 <context>
     <name>DropdownSettingPage</name>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Date Display</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MMM-DD-YYYY</source>
+        <translation>MMM-DD-AAAA</translation>
+    </message>
+    <message>
+        <source>DD-MMM-YYYY</source>
+        <translation>DD-MMM-AAAA</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Salvapantallas</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>60min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Screen Sensitivity</source>
+        <translation>Sensibilidad de pantalla</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2872,190 @@ el volumen máx. de la bureta</translation>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unidades del resultado</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Velocidad de agitación</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nombre del titulante</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nombre del patrón</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo de ISE</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unidades medición directa</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>No Stirring</source>
+        <translation>Sin agitación</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Amoníaco (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Amonio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromuro (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmio (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcio (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dióxido de carbono (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloruro (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Cobre (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianuro (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoruro (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Yoduro (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Plomo (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potasio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Plata (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfuro (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioactivo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anión monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Catión monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Anión divalente (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Catión divalente (X2+)</translation>
+    </message>
+    <message>
+        <source>Molar</source>
+        <translation>Molar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca+2)</source>
+        <translation>Calcio (Ca+2)</translation>
+    </message>
+    <message>
+        <source>Sodium Chloride (NaCl)</source>
+        <translation>Cloruro de sodio (NaCl)</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Definido por usuario</translation>
+    </message>
+    <message>
+        <source>Ascorbic Acid</source>
+        <translation>Ácido ascórbico</translation>
+    </message>
+    <message>
+        <source>ppm by weight</source>
+        <translation>ppm en peso</translation>
+    </message>
+    <message>
+        <source>Consumption mmol</source>
+        <translation>Consumo mmol</translation>
+    </message>
+    <message>
+        <source>F*Consumption mmol</source>
+        <translation>F*Consumo mmol</translation>
+    </message>
 </context>
 <context>
     <name>NoDataLogScreen</name>
@@ -3145,6 +3381,86 @@ el volumen máx. de la bureta</translation>
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
+    <message>
+        <source>Starting report exports</source>
+        <translation>Iniciando la exportación de informes</translation>
+    </message>
+    <message>
+        <source>Process Complete</source>
+        <translation>Proceso completado</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Proceso fallido</translation>
+    </message>
+    <message>
+        <source>Reboot required to perform upgrade.</source>
+        <translation>Se requiere reiniciar para actualizar.</translation>
+    </message>
+    <message>
+        <source>Update refused: signature not valid.</source>
+        <translation>Actualización rechazada: firma no válida.</translation>
+    </message>
+    <message>
+        <source>New firmware available!</source>
+        <translation>¡Nuevo firmware disponible!</translation>
+    </message>
+    <message>
+        <source>New Application Available!</source>
+        <translation>¡Nueva aplicación disponible!</translation>
+    </message>
+    <message>
+        <source>Updating System</source>
+        <translation>Actualizando el sistema</translation>
+    </message>
+    <message>
+        <source>Updating Appication: Copying...</source>
+        <translation>Actualizando la aplicación: copiando...</translation>
+    </message>
+    <message>
+        <source>Updating Application: Restarting...</source>
+        <translation>Actualizando la aplicación: reiniciando...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Starting...</source>
+        <translation>Actualizando firmware: iniciando...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Erasing...</source>
+        <translation>Actualizando firmware: borrando...</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Programming...</source>
+        <translation>Actualizando firmware: programando...</translation>
+    </message>
+    <message>
+        <source>Firmware Updated Successfully!</source>
+        <translation>¡Firmware actualizado correctamente!</translation>
+    </message>
+    <message>
+        <source>Updating firmware: Rebooting</source>
+        <translation>Actualizando firmware: reiniciando</translation>
+    </message>
+    <message>
+        <source>System Update Completed</source>
+        <translation>Actualización del sistema completada</translation>
+    </message>
+    <message>
+        <source>System Update Failed!</source>
+        <translation>¡Error en la actualización del sistema!</translation>
+    </message>
+    <message>
+        <source>System Update Available</source>
+        <translation>Actualización del sistema disponible</translation>
+    </message>
+    <message>
+        <source>Rebooting System</source>
+        <translation>Reiniciando el sistema</translation>
+    </message>
+    <message>
+        <source>System Update Failed</source>
+        <translation>Error en la actualización del sistema</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3171,40 +3487,12 @@ el volumen máx. de la bureta</translation>
         <source>Screen Saver</source>
         <translation>Salvapantallas</translation>
     </message>
-    <message>
-        <source>10min</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>20min</source>
-        <translation>20 min</translation>
-    </message>
-    <message>
-        <source>30min</source>
-        <translation>30 min</translation>
-    </message>
-    <message>
-        <source>60min</source>
-        <translation>60 min</translation>
-    </message>
 </context>
 <context>
     <name>ScreenSensitivity</name>
     <message>
         <source>Screen Sensitivity</source>
         <translation>Sensibilidad de pantalla</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -3350,10 +3638,6 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>No new software available.</source>
-        <translation>No hay software nuevo disponible.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +4196,29 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
+    <name>StirComponent</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+</context>
+<context>
     <name>SummaryActions</name>
     <message>
         <source>Export</source>
@@ -4040,6 +4347,30 @@ alfanuméricos.</translation>
     <message>
         <source>Done Editing</source>
         <translation>Terminar edición</translation>
+    </message>
+    <message>
+        <source>Edit Name and Password</source>
+        <translation>Editar nombre y contraseña</translation>
+    </message>
+    <message>
+        <source>Edit Electrode</source>
+        <translation>Editar electrodo</translation>
+    </message>
+    <message>
+        <source>Edit Titrant</source>
+        <translation>Editar titulante</translation>
+    </message>
+    <message>
+        <source>Edit Titration</source>
+        <translation>Editar titulación</translation>
+    </message>
+    <message>
+        <source>Copy Method</source>
+        <translation>Copiar método</translation>
+    </message>
+    <message>
+        <source>Delete Method</source>
+        <translation>Borrar método</translation>
     </message>
 </context>
 <context>
@@ -6469,6 +6800,114 @@ guardado como - </translation>
     <message>
         <source>Titration Log</source>
         <translation>Registro de titulaciones</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulación directa</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulación</translation>
+    </message>
+    <message>
+        <source>Ammonia (NH3)</source>
+        <translation>Amoníaco (NH3)</translation>
+    </message>
+    <message>
+        <source>Ammonium (NH4+)</source>
+        <translation>Amonio (NH4+)</translation>
+    </message>
+    <message>
+        <source>Bromide (Br-)</source>
+        <translation>Bromuro (Br-)</translation>
+    </message>
+    <message>
+        <source>Cadmium (Cd2+)</source>
+        <translation>Cadmio (Cd2+)</translation>
+    </message>
+    <message>
+        <source>Calcium (Ca2+)</source>
+        <translation>Calcio (Ca2+)</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide (CO2)</source>
+        <translation>Dióxido de carbono (CO2)</translation>
+    </message>
+    <message>
+        <source>Chloride (Cl-)</source>
+        <translation>Cloruro (Cl-)</translation>
+    </message>
+    <message>
+        <source>Chlorine (Cl2)</source>
+        <translation>Cloro (Cl2)</translation>
+    </message>
+    <message>
+        <source>Copper (Cu2+)</source>
+        <translation>Cobre (Cu2+)</translation>
+    </message>
+    <message>
+        <source>Cyanide (CN-)</source>
+        <translation>Cianuro (CN-)</translation>
+    </message>
+    <message>
+        <source>Fluoride (F-)</source>
+        <translation>Fluoruro (F-)</translation>
+    </message>
+    <message>
+        <source>Fluoroborate (BF4-)</source>
+        <translation>Fluoroborato (BF4-)</translation>
+    </message>
+    <message>
+        <source>Iodide (I-)</source>
+        <translation>Yoduro (I-)</translation>
+    </message>
+    <message>
+        <source>Lead (Pb2+)</source>
+        <translation>Plomo (Pb2+)</translation>
+    </message>
+    <message>
+        <source>Nitrate (NO3-)</source>
+        <translation>Nitrato (NO3-)</translation>
+    </message>
+    <message>
+        <source>Potassium (K+)</source>
+        <translation>Potasio (K+)</translation>
+    </message>
+    <message>
+        <source>Silver (Ag+)</source>
+        <translation>Plata (Ag+)</translation>
+    </message>
+    <message>
+        <source>Sodium (Na+)</source>
+        <translation>Sodio (Na+)</translation>
+    </message>
+    <message>
+        <source>Sulfide (S2-)</source>
+        <translation>Sulfuro (S2-)</translation>
+    </message>
+    <message>
+        <source>Surfactant</source>
+        <translation>Tensioactivo</translation>
+    </message>
+    <message>
+        <source>Thiocyanate (SCN-)</source>
+        <translation>Tiocianato (SCN-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Anion (X-)</source>
+        <translation>Anión monovalente (X-)</translation>
+    </message>
+    <message>
+        <source>Monovalent Cation (X+)</source>
+        <translation>Catión monovalente (X+)</translation>
+    </message>
+    <message>
+        <source>Divalent Anion (X2-)</source>
+        <translation>Anión divalente (X2-)</translation>
+    </message>
+    <message>
+        <source>Divalent Cation (X2+)</source>
+        <translation>Catión divalente (X2+)</translation>
     </message>
 </context>
 <context>

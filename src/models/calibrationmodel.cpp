@@ -115,6 +115,14 @@ QSqlRecord CalibrationModel::newestStored(const QString &electrodeType, const QS
     return query.record();
 }
 
+bool CalibrationModel::calibrates(const QString &electrodeType, const QString &iseType) const
+{
+    const auto isIse = [](const QString &kind) { return kind.startsWith(QLatin1String("ISE"), Qt::CaseInsensitive); };
+    if (isIse(electrodeType))
+        return isIse(m_electrodeType) && m_iseType == iseType;
+    return m_electrodeType == electrodeType;
+}
+
 bool CalibrationModel::setCalibrationValues(bool isChangeFromHome,
                                             const QList<CalibrationCycleModel *> &points,
                                             const QString &operation)

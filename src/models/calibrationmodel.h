@@ -97,6 +97,8 @@ public:
     // an empty record. Any kind beginning with "ISE", in any letter case, means the kind "ISE"
     // of the given ion: the one rule by which the data manager and the logs find a calibration.
     static QSqlRecord newestStored(const QString &electrodeType, const QString &iseType);
+    // Whether this record calibrates an electrode of that kind, by the same rule.
+    bool calibrates(const QString &electrodeType, const QString &iseType) const;
 
     // Creates calibrationTable when missing.
     static bool createTable();

@@ -5,6 +5,7 @@
 #include "dbtext.h"
 #include "electrodesetupmodel.h"
 #include "passworddigest.h"
+#include "runtimetext.h"
 #include "tablemigration.h"
 #include "titrantsetupmodel.h"
 #include "titrationsetupmodel.h"
@@ -458,6 +459,7 @@ bool MethodModel::saveMethodValues(const QString &name, const QString &password)
     row.setMcreatedAt(now);
     row.setMupdatedAt(now);
     row.setCalibratedElectrodeName(calibratedElectrodeName());
+    row.setLastCalibration(lastCalibration());
     row.setLastStandardization(lastStandardization());
     row.m_loading = true;
     row.setBlankConcentration(0.0f);
@@ -610,6 +612,23 @@ int MethodModel::copyMethod(int id, const QString &name)
     }
     setSuccess(1);
     return newId.toInt();
+}
+
+bool MethodModel::recordCalibration(const QDateTime &at)
+{
+    setLastCalibration(RunTimeText::methodLastRun(at));
+    emit valueChanged();
+    if (!PropertyRow::tableExists(methodTable()))
+        return false;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE methodSetupTable SET lastCalibration = :at WHERE id = :id"));
+    q.bindValue(QStringLiteral(":at"), lastCalibration());
+    q.bindValue(QStringLiteral(":id"), id());
+    if (!q.exec()) {
+        PropertyRow::logError("MethodModel::recordCalibration", q);
+        return false;
+    }
+    return true;
 }
 
 bool MethodModel::newTitration()

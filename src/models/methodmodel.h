@@ -142,6 +142,10 @@ public slots:
     int copyMethod(int id, const QString &name);
     // Makes the current identifier's record a fresh method with default setups.
     bool newTitration();
+    // A calibration of the method's electrode was stored at `at`: lastCalibration takes its
+    // time ("hh:mm AP | MM/dd/yyyy", as the pages read it) and the method's row keeps it.
+    // The change is announced either way; false when the row could not be written.
+    bool recordCalibration(const QDateTime &at);
     // Installs the listed staged methods under new identifiers and unique names, never
     // beyond the library's MaxStoredMethods; returns how many it stored.
     int listToDb(const QVariantList &ids);

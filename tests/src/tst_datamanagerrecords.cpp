@@ -2,6 +2,8 @@
 #include "clock.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
+#include "electrodesetupmodel.h"
+#include "methodmodel.h"
 #include "sandboxfixture.h"
 
 #include <QQmlComponent>
@@ -97,6 +99,61 @@ private slots:
         QVERIFY(m_dm->insertCalibrationValue());
         QCOMPARE(c->id(), 1);
         QCOMPARE(count("SELECT count(*) FROM calibrationCycleTable WHERE calibrationID='1'"), 2);
+    }
+
+    // A stored calibration of the current method's electrode kind is the method's last
+    // calibration, in memory (announced) and in the method's row; any other kind leaves it.
+    void methodLastCalibration_data()
+    {
+        QTest::addColumn<QString>("methodType");
+        QTest::addColumn<QString>("methodIon");
+        QTest::addColumn<QString>("calibratedType");
+        QTest::addColumn<QString>("calibratedIon");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("pH method, pH") << "pH" << "" << "pH" << "" << true;
+        QTest::newRow("pH method, redox") << "pH" << "" << "Redox" << "" << false;
+        QTest::newRow("ISE method, same ion") << "ISE-Titration" << "Sodium (Na+)" << "ISE" << "Sodium (Na+)" << true;
+        QTest::newRow("ISE method, other ion") << "ISE-MKA" << "Sodium (Na+)" << "ISE" << "Chloride (Cl-)" << false;
+        QTest::newRow("redox method, pH") << "Redox" << "" << "pH" << "" << false;
+    }
+    void methodLastCalibration()
+    {
+        QFETCH(QString, methodType);
+        QFETCH(QString, methodIon);
+        QFETCH(QString, calibratedType);
+        QFETCH(QString, calibratedIon);
+        QFETCH(bool, recorded);
+        MethodModel *method = m_dm->methodModel();
+        method->electrodeSetupModel()->setElectrodeType(methodType);
+        method->electrodeSetupModel()->setIseType(methodIon);
+        QVERIFY(method->saveMethodValues(QStringLiteral("Acid")));
+        const int id = method->id();
+        QVERIFY(id != MethodModel::ReservedId);
+        QCOMPARE(method->lastCalibration(), QString());
+        QSignalSpy changed(method, &MethodModel::valueChanged);
+
+        Clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(15, 7, 0)));
+        calibrate(calibratedType, calibratedIon, 2);
+        const QString expected = recorded ? QStringLiteral("03:07 PM | 12/21/2026") : QString();
+        QCOMPARE(method->lastCalibration(), expected);
+        QCOMPARE(changed.count() > 0, recorded);
+        MethodModel stored;
+        QVERIFY(stored.loadFromDb(id));
+        QCOMPARE(stored.lastCalibration(), expected);
+    }
+
+    // A method saved after its electrode was calibrated keeps the calibration.
+    void savedMethodKeepsLastCalibration()
+    {
+        MethodModel *method = m_dm->methodModel();
+        calibrate("pH", "", 1);
+        const QString at = method->lastCalibration();
+        QVERIFY(!at.isEmpty());
+        QVERIFY(method->saveMethodValues(QStringLiteral("Base")));
+        QCOMPARE(method->lastCalibration(), at);
+        MethodModel stored;
+        QVERIFY(stored.loadFromDb(method->id()));
+        QCOMPARE(stored.lastCalibration(), at);
     }
 
     void storeWithoutCalibrationFails()
