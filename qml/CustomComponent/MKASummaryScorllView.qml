@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import "SummaryStatistics.js" as Stats
+import "NumberFormat.js" as NumberFormat
 
 // The results table of a multiple-known-addition run: a header naming the run, one row per
 // known-addition cycle (include check box, cycle, concentration, slope, precision) and a footer
@@ -177,12 +178,12 @@ Flickable {
         Rectangle { id: rect1; y: 0; width: 434; height: 1; color: colors.greyColor }
         Rectangle { id: rect2; y: 51; width: 434; height: 1; color: colors.greyColor }
 
-        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
-        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
-        Text { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 40; y: 8; width: 82; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap
-            text: qsTr("Conc. Result") + "\n(" + (scrollView.record() !== null && scrollView.record().titrationObj ? Stats.text(scrollView.record().titrationObj.resultUnits) : "") + ")" }
-        FitText { id: slopeText; anchors.left: concResultText.right; anchors.leftMargin: 37; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Slope") + ls.translatedText + "\n(mV/dec)" }
-        FitText { id: precisionLevelText; anchors.left: slopeText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Precision Level") + ls.translatedText }
+        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
+        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
+        FitText { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 40; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
+            text: qsTr("Conc. Result") + "\n(" + (scrollView.record() !== null && scrollView.record().titrationObj ? NumberFormat.shortUnit(Stats.text(scrollView.record().titrationObj.resultUnits)) : "") + ")" }
+        FitText { id: slopeText; anchors.left: concResultText.right; anchors.leftMargin: 37; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Slope") + ls.translatedText + "\n(mV/dec)" }
+        FitText { id: precisionLevelText; anchors.left: slopeText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Precision Level") + ls.translatedText }
     }
 
     ListView {

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import "SummaryStatistics.js" as Stats
+import "NumberFormat.js" as NumberFormat
 
 // The results table of a titrant standardisation: a header naming the run, one row per cycle
 // (include check box, cycle, titrant concentration, end-point volume) and a footer with the
@@ -231,11 +232,11 @@ Flickable {
         Rectangle { id: rect1; y: 0; width: 434; height: 1; color: colors.greyColor }
         Rectangle { id: rect2; y: 51; width: 434; height: 1; color: colors.greyColor }
 
-        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
-        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
-        Text { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 75; y: 8; width: 94; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap
-            text: qsTr("Conc. Result (") + ls.translatedText + (scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.resultUnits) : "") + ")" }
-        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
+        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
+        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
+        FitText { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 75; y: 8; width: 94; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
+            text: qsTr("Conc. Result (") + ls.translatedText + (scrollView.record() !== null && scrollView.record().titrantObj ? NumberFormat.shortUnit(Stats.text(scrollView.record().titrantObj.resultUnits)) : "") + ")" }
+        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
     }
 
     ListView {

@@ -103,7 +103,8 @@ MainContentBackground {
         color: colors.azureColor
         Image { x: 0; y: 0; width: 27; height: 45; source: paths.titrantLarge; fillMode: Image.PreserveAspectCrop }
         FitText {
-            x: 35; y: 0; width: 111; height: 45
+            // as tall as the electrode step's box, so that both captions keep 21 px on two lines
+            x: 35; y: -3; width: 111; height: 51
             text: qsTr("Setup Titrant") + ls.translatedText
             fullPixelSize: 21
             color: colors.arsenicColor
