@@ -347,8 +347,9 @@ Flickable {
         FitText { id: initialpHText; anchors.left: cycleNoText.right; anchors.leftMargin: 20; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;
             text: (scrollView.record() !== null && scrollView.record().titrationObj && scrollView.record().titrationObj.displayUnits === "pH" ? qsTr("Initial pH") : qsTr("Initial mV")) + ls.translatedText }
         FitText { id: resultNoText; anchors.left: initialpHText.right; anchors.leftMargin: 26; y: 8; width: 53; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Result No.") + ls.translatedText }
-        FitText { id: concResultText; anchors.left: resultNoText.right; anchors.leftMargin: 26; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
-            // the unit on a line of its own
+        FitText { id: concResultText; anchors.left: resultNoText.right; anchors.leftMargin: 26; y: 4; width: 82; height: 44; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
+            // the unit on a line of its own; a long factor takes a third line (the box is taller
+            // than its neighbours for it)
             text: scrollView.concResultTitle.replace("(", "\n(") }
         FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 30; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
     }
