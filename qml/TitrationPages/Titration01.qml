@@ -315,10 +315,13 @@ MainContentBackground {
         }
         Label {
             id: lastTitrationConcLabel
-            x: 362; y: 90; width: 144; height: 24
+            x: 362; y: 90; width: 144; height: 28
             font.pixelSize: 14
-            fontSizeMode: Text.HorizontalFit
+            // a long result (three end points, a long unit) takes two lines at a smaller size
+            fontSizeMode: Text.Fit
             minimumPixelSize: 10
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.zumthorColor
