@@ -152,20 +152,31 @@ Flickable {
         height: 102
         color: colors.azureColor
 
-        Text { id: methodText; y: 0; width: 60; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
-        Text { id: methodValueText; anchors.left: methodText.right; anchors.leftMargin: 10; y: 0; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: typeof method !== "undefined" ? Stats.text(method.methodName) + " | ISE-MKA" : "" }
-        Text { id: electrodeText; y: 18; width: 68; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Electrode") + ls.translatedText + ":" }
-        Text { id: electrodeValueText; anchors.left: electrodeText.right; anchors.leftMargin: 20; y: 18; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: typeof electrode !== "undefined" ? Stats.text(electrode.electrodeName) : "" }
-        Text { id: titrantText; y: 36; width: 50; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Titrant") + ls.translatedText + ":" }
-        Text { id: titrantValueText; anchors.left: titrantText.right; anchors.leftMargin: 16; y: 36; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: typeof titrant !== "undefined" ? Stats.text(titrant.titrantName) + " | " + Number(titrant.titrantConcentrationValue).toFixed(3) + " " + Stats.text(titrant.titrantConcentration) : "" }
-        Text { id: sampleIDText; y: 54; width: 72; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Sample ID") + ls.translatedText + ":" }
-        Text { id: sampleIDValueText; anchors.left: sampleIDText.right; anchors.leftMargin: 22; y: 54; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: "" }
-        Text { id: runText; y: 72; width: 34; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Run") + ls.translatedText + ":" }
-        Text { id: runValueText; anchors.left: runText.right; anchors.leftMargin: 8; y: 72; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: scrollView.record() !== null && scrollView.record().titrationModelObj ? scrollView.formatDate(scrollView.record().titrationModelObj.mcreatedAt) : "" }
+        // Each label with its value just after it, whatever the label's length in the language.
+        Row { y: 0; spacing: 4; height: 16
+            Text { id: methodText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
+            Text { id: methodValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: typeof method !== "undefined" ? Stats.text(method.methodName) + " | ISE-MKA" : "" }
+        }
+        Row { y: 18; spacing: 4; height: 16
+            Text { id: electrodeText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Electrode") + ls.translatedText + ":" }
+            Text { id: electrodeValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: typeof electrode !== "undefined" ? Stats.text(electrode.electrodeName) : "" }
+        }
+        Row { y: 36; spacing: 4; height: 16
+            Text { id: titrantText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Titrant") + ls.translatedText + ":" }
+            Text { id: titrantValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: typeof titrant !== "undefined" ? Stats.text(titrant.titrantName) + " | " + Number(titrant.titrantConcentrationValue).toFixed(3) + " " + Stats.text(titrant.titrantConcentration) : "" }
+        }
+        Row { y: 54; spacing: 4; height: 16
+            Text { id: sampleIDText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Sample ID") + ls.translatedText + ":" }
+            Text { id: sampleIDValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: "" }
+        }
+        Row { y: 72; spacing: 4; height: 16
+            Text { id: runText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Run") + ls.translatedText + ":" }
+            Text { id: runValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: scrollView.record() !== null && scrollView.record().titrationModelObj ? scrollView.formatDate(scrollView.record().titrationModelObj.mcreatedAt) : "" }
+        }
     }
 
     Rectangle {

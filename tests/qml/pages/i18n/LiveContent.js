@@ -12,6 +12,7 @@ var methodName = "HCl assay 2026"
 var sampleIdentifier = "WaterBatch0042"
 // The longest units of the titration's, the known-addition titration's and the titrant's lists.
 var titrationUnits = ["Consumption mmol", "F*Consumption mmol", "ppm by weight"]
+var knownAdditionUnit = "mg/serving"
 var titrantUnit = "mM"
 // Five cycles of three end points with the widest numbers of the shared number form.
 var cycles = [
@@ -21,6 +22,10 @@ var cycles = [
     { calCon: 0.5002, calCon2: 9999.99, calCon3: 0.05002, veqp: 12.347 },
     { calCon: 0.4999, calCon2: 10000.4, calCon3: 0.04999, veqp: 12.343 }
 ]
+
+function textShown(page, text) {
+    return PageTest.find(page, null, function (o) { return Overflow.isText(o) && Overflow.shown(o) && o.text === text }) !== null
+}
 
 function entryOf(window, name, page) {
     var pages = Overflow.registryPages(window)
@@ -110,21 +115,46 @@ function checkAll(test, window, language) {
         found = found.concat(measure(test, window, entryOf(window, "", processStack.titrationSummary), tag))
 
         // Home after the run: the method named, then begun on home and not yet named.
+        method.methodName = methodName
         method.lastTitration = "09:30 AM | 12/20/2026"
         electrode.isElectrodeChanged = false
         titrant.isTitrantChanged = false
         titration.isTitrationChanged = false
         method.isChangeFromHome = false
         home.updateUI()
+        var restoreHome = Overflow.show(window, entryOf(window, "", home))
+        test.verify(textShown(home, methodName), "the method's name on home")
+        restoreHome()
         found = found.concat(measure(test, window, entryOf(window, "", home), tag + " named"))
-        var named = method.methodName
         method.isChangeFromHome = true
         method.methodName = ""
         home.updateUI()
         found = found.concat(measure(test, window, entryOf(window, "", home), tag + " unnamed"))
-        method.methodName = named
+        method.methodName = methodName
         method.isChangeFromHome = false
     }
+
+    // A known-addition run in its list's longest unit and its summary.
+    electrode.electrodeType = "ISE-MKA"
+    titration.resultUnits = knownAdditionUnit
+    var additions = []
+    for (var m = 0; m < cycles.length; ++m)
+        additions.push({ avgCalconc: cycles[m].calCon2, slope: -58.25, precision: 12.34 })
+    Summary.storeKnownAdditionRun(test, additions)
+    electrode.electrodeType = "ISE-MKA"
+    summaryPage.isMka = true
+    processStack.injectSummaryModel()
+    electrode.electrodeType = "ISE-MKA"
+    found = found.concat(measure(test, window, entryOf(window, "", processStack.titrationSummary), "[" + knownAdditionUnit + "]"))
+    // The run screen of the known-addition run: five rows of average and slope.
+    var mkaList = PageTest.find(screens[1], "processListview")
+    mkaList.clearList()
+    for (var r = 0; r < cycles.length; ++r)
+        mkaList.addMkaCycle(cycles[r].calCon2, -58.25, r + 1)
+    test.compare(mkaList.rowModel.count, cycles.length)
+    found = found.concat(measure(test, window, entryOf(window, "", screens[1]), "[" + knownAdditionUnit + "]"))
+    summaryPage.isMka = false
+    electrode.electrodeType = "pH"
 
     // A standardisation in the titrant's longest unit and its summary.
     Logs.storeStandardisation(test, { titrantName: "User Defined", userName: methodName, units: titrantUnit,
