@@ -9,8 +9,32 @@ Item {
         readonly property string familyLight: robotoLight.name
     }
 
-    FontLoader { id: robotoRegular; source: "../assets/Fonts/roboto.regular.ttf" }
-    FontLoader { id: robotoBold; source: "../assets/Fonts/roboto.bold.ttf" }
-    FontLoader { id: robotoMedium; source: "../assets/Fonts/roboto.medium.ttf" }
-    FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }
+    // Each loader reports its status on the console (Null 0, Ready 1, Loading 2, Error 3), and
+    // the file it could not load.
+    function reportStatus(loader, failure) {
+        console.log("Stataaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa: " + loader.status)
+        if (loader.status === FontLoader.Error)
+            console.log(loader.source + failure)
+    }
+
+    FontLoader {
+        id: robotoRegular
+        source: "../assets/Fonts/roboto.regular.ttf"
+        onStatusChanged: reportStatus(robotoRegular, "")
+    }
+    FontLoader {
+        id: robotoBold
+        source: "../assets/Fonts/roboto.bold.ttf"
+        onStatusChanged: reportStatus(robotoBold, " FAILED TO LOAD")
+    }
+    FontLoader {
+        id: robotoMedium
+        source: "../assets/Fonts/roboto.medium.ttf"
+        onStatusChanged: reportStatus(robotoMedium, " FAILED TO LOAD")
+    }
+    FontLoader {
+        id: robotoLight
+        source: "../assets/Fonts/roboto.light.ttf"
+        onStatusChanged: reportStatus(robotoLight, " FAILED TO LOAD")
+    }
 }

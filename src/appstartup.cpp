@@ -40,6 +40,9 @@
 #include "titrationsetupmodel.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
@@ -98,6 +101,17 @@ bool AppStartup::openDatabase()
 void AppStartup::selectStyle()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A text that names no family (a picker's numbers, a control's own label) is drawn in the
+    // kit's regular Roboto, as every other text, never in the system's default face.
+    const int face = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/Fonts/roboto.regular.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(face);
+    if (families.isEmpty()) {
+        qWarning() << "AppStartup: the regular Roboto face did not load";
+        return;
+    }
+    QFont font = QGuiApplication::font();
+    font.setFamily(families.first());
+    QGuiApplication::setFont(font);
 }
 
 void AppStartup::showStartupScreen()

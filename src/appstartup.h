@@ -41,7 +41,8 @@ class AppStartup : public QObject
 public:
     // Before the application object exists: environment and attributes.
     static void prepareProcess();
-    // The Quick Controls style of the pages ("Material"), before the first engine loads.
+    // The Quick Controls style of the pages ("Material") and their default face (the regular
+    // Roboto), before the first engine loads.
     static void selectStyle();
     // Organisation and application names, and the stored preferences under the instrument's
     // home folder (under the sandbox root in a sandbox); the constructor calls it.

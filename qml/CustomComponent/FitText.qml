@@ -11,6 +11,9 @@ Text {
     // (the layout reads the implicit width, which follows the size).
     property real fitWidth: width
 
+    // The kit's regular face unless the caption names another.
+    font.family: robotoRegular.name
+
     // A word that does not fit even at the minimum size is broken where it must.
     wrapMode: Math.floor(fullPixelSize * (fitWidth - leftPadding - rightPadding) / Math.max(1, widestWord.advanceWidth + 1)) < minimumPixelSize
               ? Text.WrapAtWordBoundaryOrAnywhere : Text.WordWrap

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import "SummaryStatistics.js" as Stats
+import "NumberFormat.js" as NumberFormat
 
 // The results table of a multiple-known-addition run: a header naming the run, one row per
 // known-addition cycle (include check box, cycle, concentration, slope, precision) and a footer
@@ -151,20 +152,31 @@ Flickable {
         height: 102
         color: colors.azureColor
 
-        Text { id: methodText; y: 0; width: 60; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
-        Text { id: methodValueText; anchors.left: methodText.right; anchors.leftMargin: 10; y: 0; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: typeof method !== "undefined" ? Stats.text(method.methodName) + " | ISE-MKA" : "" }
-        Text { id: electrodeText; y: 18; width: 68; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Electrode") + ls.translatedText + ":" }
-        Text { id: electrodeValueText; anchors.left: electrodeText.right; anchors.leftMargin: 20; y: 18; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: typeof electrode !== "undefined" ? Stats.text(electrode.electrodeName) : "" }
-        Text { id: titrantText; y: 36; width: 50; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Titrant") + ls.translatedText + ":" }
-        Text { id: titrantValueText; anchors.left: titrantText.right; anchors.leftMargin: 16; y: 36; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: typeof titrant !== "undefined" ? Stats.text(titrant.titrantName) + " | " + Number(titrant.titrantConcentrationValue).toFixed(3) + " " + Stats.text(titrant.titrantConcentration) : "" }
-        Text { id: sampleIDText; y: 54; width: 72; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Sample ID") + ls.translatedText + ":" }
-        Text { id: sampleIDValueText; anchors.left: sampleIDText.right; anchors.leftMargin: 22; y: 54; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: "" }
-        Text { id: runText; y: 72; width: 34; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Run") + ls.translatedText + ":" }
-        Text { id: runValueText; anchors.left: runText.right; anchors.leftMargin: 8; y: 72; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: scrollView.record() !== null && scrollView.record().titrationModelObj ? scrollView.formatDate(scrollView.record().titrationModelObj.mcreatedAt) : "" }
+        // Each label with its value just after it, whatever the label's length in the language.
+        Row { y: 0; spacing: 4; height: 16
+            Text { id: methodText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
+            Text { id: methodValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: typeof method !== "undefined" ? Stats.text(method.methodName) + " | ISE-MKA" : "" }
+        }
+        Row { y: 18; spacing: 4; height: 16
+            Text { id: electrodeText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Electrode") + ls.translatedText + ":" }
+            Text { id: electrodeValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: typeof electrode !== "undefined" ? Stats.text(electrode.electrodeName) : "" }
+        }
+        Row { y: 36; spacing: 4; height: 16
+            Text { id: titrantText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Titrant") + ls.translatedText + ":" }
+            Text { id: titrantValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: typeof titrant !== "undefined" ? Stats.text(titrant.titrantName) + " | " + Number(titrant.titrantConcentrationValue).toFixed(3) + " " + Stats.text(titrant.titrantConcentration) : "" }
+        }
+        Row { y: 54; spacing: 4; height: 16
+            Text { id: sampleIDText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Sample ID") + ls.translatedText + ":" }
+            Text { id: sampleIDValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: "" }
+        }
+        Row { y: 72; spacing: 4; height: 16
+            Text { id: runText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Run") + ls.translatedText + ":" }
+            Text { id: runValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: scrollView.record() !== null && scrollView.record().titrationModelObj ? scrollView.formatDate(scrollView.record().titrationModelObj.mcreatedAt) : "" }
+        }
     }
 
     Rectangle {
@@ -177,12 +189,12 @@ Flickable {
         Rectangle { id: rect1; y: 0; width: 434; height: 1; color: colors.greyColor }
         Rectangle { id: rect2; y: 51; width: 434; height: 1; color: colors.greyColor }
 
-        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
-        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
-        Text { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 40; y: 8; width: 82; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap
-            text: qsTr("Conc. Result") + "\n(" + (scrollView.record() !== null && scrollView.record().titrationObj ? Stats.text(scrollView.record().titrationObj.resultUnits) : "") + ")" }
-        FitText { id: slopeText; anchors.left: concResultText.right; anchors.leftMargin: 37; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Slope") + ls.translatedText + "\n(mV/dec)" }
-        FitText { id: precisionLevelText; anchors.left: slopeText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Precision Level") + ls.translatedText }
+        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
+        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
+        FitText { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 40; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
+            text: qsTr("Conc. Result") + "\n(" + (scrollView.record() !== null && scrollView.record().titrationObj ? NumberFormat.shortUnit(Stats.text(scrollView.record().titrationObj.resultUnits)) : "") + ")" }
+        FitText { id: slopeText; anchors.left: concResultText.right; anchors.leftMargin: 37; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Slope") + ls.translatedText + "\n(mV/dec)" }
+        FitText { id: precisionLevelText; anchors.left: slopeText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Precision Level") + ls.translatedText }
     }
 
     ListView {

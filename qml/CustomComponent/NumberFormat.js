@@ -70,3 +70,14 @@ function dropFirstLetter(input) {
 function twoDigits(n) {
     return n < 10 ? "0" + n : "" + n
 }
+
+// A result unit as a narrow cell shows it beside its value: the consumption units shortened
+// ("F*Consumption mmol" to "F*Cons. mmol", "Consumption mmol" to "Cons. mmol"), any other unit
+// as it is.
+function shortUnit(unit) {
+    if (unit === "F*Consumption mmol")
+        return "F*Cons. mmol"
+    if (unit === "Consumption mmol")
+        return "Cons. mmol"
+    return unit
+}

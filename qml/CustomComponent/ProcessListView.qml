@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "NumberFormat.js" as NumberFormat
 
 // The run screen's list of finished cycles: one row per cycle with its concentration and
 // end-point volume per end point (for a known-addition run the average concentration and the
@@ -24,8 +25,9 @@ ListView {
         id: controlModel
     }
 
+    // The unit beside a value in the row's narrow cell.
     function setResultUnit(unit) {
-        return unit === "F*Consumption mmol" ? "F*Cons. mmol" : unit
+        return NumberFormat.shortUnit(unit)
     }
 
     function collapseSelected() {
@@ -58,7 +60,7 @@ ListView {
         if (electrode.electrodeType !== "ISE-MKA")
             return
         controlModel.append({
-            concUnit: titration.resultUnits,
+            concUnit: setResultUnit(titration.resultUnits),
             cycleCalCon: Number(avgConc),
             cycleCalCon2: 0,
             cycleCalCon3: 0,
@@ -139,6 +141,8 @@ ListView {
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: conc1Text
@@ -149,6 +153,8 @@ ListView {
                 font.family: robotoMedium.name
                 font.bold: true
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: volumeLabel
@@ -157,6 +163,8 @@ ListView {
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: volume1Text
@@ -167,6 +175,8 @@ ListView {
                 font.family: robotoMedium.name
                 font.bold: true
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Rectangle { x: 14; y: 86; width: 240; height: 1; color: colors.spindleColor }
             Text {
@@ -175,6 +185,8 @@ ListView {
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: conc2Text
@@ -185,6 +197,8 @@ ListView {
                 font.family: robotoMedium.name
                 font.bold: true
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 x: 14; y: 115; width: 77; height: 16
@@ -192,6 +206,8 @@ ListView {
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: volume2Text
@@ -202,6 +218,8 @@ ListView {
                 font.family: robotoMedium.name
                 font.bold: true
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Rectangle { x: 14; y: 137; width: 240; height: 1; color: colors.spindleColor }
             Text {
@@ -210,6 +228,8 @@ ListView {
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: conc3Text
@@ -220,6 +240,8 @@ ListView {
                 font.family: robotoMedium.name
                 font.bold: true
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 x: 14; y: 166; width: 77; height: 16
@@ -227,6 +249,8 @@ ListView {
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Text {
                 id: volume3Text
@@ -237,6 +261,8 @@ ListView {
                 font.family: robotoMedium.name
                 font.bold: true
                 font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             Rectangle {
                 x: 0

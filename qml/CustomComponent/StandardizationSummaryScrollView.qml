@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import "SummaryStatistics.js" as Stats
+import "NumberFormat.js" as NumberFormat
 
 // The results table of a titrant standardisation: a header naming the run, one row per cycle
 // (include check box, cycle, titrant concentration, end-point volume) and a footer with the
@@ -197,28 +198,39 @@ Flickable {
         height: 102
         color: colors.azureColor
 
-        Text { id: methodText; x: 0; y: 0; width: 60; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
-        Text { id: methodValueText; x: 60; y: 0; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: {
-                var page = scrollView.record()
-                if (page === null || !page.methodObj)
-                    return ""
-                return Stats.text(page.methodObj.methodName) + " | "
-                        + (page.electrodeObj.electrodeType === "ISE-MKA" ? "MKA Titration" : qsTr("Direct Titration") + ls.translatedText)
+        // Each label with its value just after it, whatever the label's length in the language.
+        Row { y: 0; spacing: 4; height: 16
+            Text { id: methodText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
+            Text { id: methodValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: {
+                    var page = scrollView.record()
+                    if (page === null || !page.methodObj)
+                        return ""
+                    return Stats.text(page.methodObj.methodName) + " | "
+                            + (page.electrodeObj.electrodeType === "ISE-MKA" ? "MKA Titration" : qsTr("Direct Titration") + ls.translatedText)
+                }
             }
         }
-        Text { id: electrodeText; x: 0; y: 18; width: 68; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Electrode") + ls.translatedText + ":" }
-        Text { id: electrodeValueText; x: 73; y: 18; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: scrollView.record() !== null && scrollView.record().electrodeObj ? Stats.text(scrollView.record().electrodeObj.electrodeType) + " | " + Stats.text(scrollView.record().electrodeObj.electrodeName) : "" }
-        Text { id: titrantText; x: 0; y: 36; width: 50; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Titrant") + ls.translatedText + ":" }
-        Text { id: titrantValueText; x: 54; y: 36; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.titrantName) : "" }
-        Text { id: blankText; x: 0; y: 54; width: 68; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Standard") + ls.translatedText + ":" }
-        Text { id: blankValueText; x: 70; y: 54; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.standardName) : "" }
-        Text { id: runText; x: 0; y: 72; width: 34; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Run") + ls.translatedText + ":" }
-        Text { id: runValueText; x: 34; y: 72; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: scrollView.runTimeText() }
+        Row { y: 18; spacing: 4; height: 16
+            Text { id: electrodeText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Electrode") + ls.translatedText + ":" }
+            Text { id: electrodeValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: scrollView.record() !== null && scrollView.record().electrodeObj ? Stats.text(scrollView.record().electrodeObj.electrodeType) + " | " + Stats.text(scrollView.record().electrodeObj.electrodeName) : "" }
+        }
+        Row { y: 36; spacing: 4; height: 16
+            Text { id: titrantText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Titrant") + ls.translatedText + ":" }
+            Text { id: titrantValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.titrantName) : "" }
+        }
+        Row { y: 54; spacing: 4; height: 16
+            Text { id: blankText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Standard") + ls.translatedText + ":" }
+            Text { id: blankValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.standardName) : "" }
+        }
+        Row { y: 72; spacing: 4; height: 16
+            Text { id: runText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Run") + ls.translatedText + ":" }
+            Text { id: runValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+                text: scrollView.runTimeText() }
+        }
     }
 
     Rectangle {
@@ -231,11 +243,11 @@ Flickable {
         Rectangle { id: rect1; y: 0; width: 434; height: 1; color: colors.greyColor }
         Rectangle { id: rect2; y: 51; width: 434; height: 1; color: colors.greyColor }
 
-        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
-        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
-        Text { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 75; y: 8; width: 94; height: 36; font.bold: true; font.pixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor; wrapMode: Text.WordWrap
-            text: qsTr("Conc. Result (") + ls.translatedText + (scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.resultUnits) : "") + ")" }
-        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
+        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
+        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
+        FitText { id: concResultText; anchors.left: cycleNoText.right; anchors.leftMargin: 75; y: 8; width: 94; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
+            text: qsTr("Conc. Result (") + ls.translatedText + (scrollView.record() !== null && scrollView.record().titrantObj ? NumberFormat.shortUnit(Stats.text(scrollView.record().titrantObj.resultUnits)) : "") + ")" }
+        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 40; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
     }
 
     ListView {

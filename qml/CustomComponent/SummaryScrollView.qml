@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import "SummaryStatistics.js" as Stats
+import "NumberFormat.js" as NumberFormat
 
 // The results table of a regular titration (every technique but multiple known addition, blank
 // runs included): a header naming the run, one row per cycle with up to three result lines, and
@@ -32,7 +33,8 @@ Flickable {
     readonly property alias averageText: average1Text.text
     readonly property alias rsdText: rsd1Text.text
     readonly property alias finalResultTitle: finalResultText.text
-    readonly property alias concResultTitle: concResultText.text
+    // The column title as one line; the title shows the unit on a line of its own.
+    property string concResultTitle: ""
     readonly property alias methodValue: methodValueTextrotobo.text
     readonly property alias electrodeValue: electrodeValueText.text
     readonly property alias titrantValue: titrantValueText.text
@@ -165,7 +167,7 @@ Flickable {
         var unit = own.resultUnits
         if (unit === "F*Consumption mmol")
             unit = Number(Number(own.resultUnitsValue).toFixed(4)) + "*C mmol"
-        concResultText.text = blankRun() ? qsTr("Blank Value(mmol)") : qsTr("Conc. Result") + "(" + unit + ")"
+        concResultTitle = blankRun() ? qsTr("Blank Value(mmol)") : qsTr("Conc. Result") + "(" + NumberFormat.shortUnit(unit) + ")"
     }
 
     function concValueFromLog() {
@@ -340,13 +342,16 @@ Flickable {
         Rectangle { id: rect1; y: 0; width: 434; height: 1; color: colors.greyColor }
         Rectangle { id: rect2; y: 51; width: 434; height: 1; color: colors.greyColor }
 
-        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
-        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
-        FitText { id: initialpHText; anchors.left: cycleNoText.right; anchors.leftMargin: 20; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;
+        FitText { id: inclAvgText; x: 0; y: 8; width: 42; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Incl. in Avg") + ls.translatedText }
+        FitText { id: cycleNoText; anchors.left: inclAvgText.right; anchors.leftMargin: 14; y: 8; width: 32; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Cycle No.") + ls.translatedText }
+        FitText { id: initialpHText; anchors.left: cycleNoText.right; anchors.leftMargin: 20; y: 8; width: 44; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;
             text: (scrollView.record() !== null && scrollView.record().titrationObj && scrollView.record().titrationObj.displayUnits === "pH" ? qsTr("Initial pH") : qsTr("Initial mV")) + ls.translatedText }
-        FitText { id: resultNoText; anchors.left: initialpHText.right; anchors.leftMargin: 26; y: 8; width: 53; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Result No.") + ls.translatedText }
-        FitText { id: concResultText; anchors.left: resultNoText.right; anchors.leftMargin: 26; y: 8; width: 82; height: 36; font.bold: true; fullPixelSize: 13; font.family: robotoMedium.name; color: colors.cinderColor;  fontSizeMode: Text.Fit; minimumPixelSize: 5 }
-        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 30; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 8; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
+        FitText { id: resultNoText; anchors.left: initialpHText.right; anchors.leftMargin: 26; y: 8; width: 53; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  text: qsTr("Result No.") + ls.translatedText }
+        FitText { id: concResultText; anchors.left: resultNoText.right; anchors.leftMargin: 26; y: 4; width: 82; height: 44; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor
+            // the unit on a line of its own; a long factor takes a third line (the box is taller
+            // than its neighbours for it)
+            text: scrollView.concResultTitle.replace("(", "\n(") }
+        FitText { id: endpointText; anchors.left: concResultText.right; anchors.leftMargin: 30; y: 8; width: 60; height: 36; font.bold: true; fullPixelSize: 13; minimumPixelSize: 10; font.family: robotoMedium.name; color: colors.cinderColor;  horizontalAlignment: Text.AlignLeft; text: qsTr("Endpoint Vol (mL)") + ls.translatedText }
     }
 
     ListView {

@@ -11,6 +11,10 @@ FocusScope {
     property var editor: textInput
     property string enterKeyText: ""
     property string previewText: ""
+    // The hint's size, and whether it is centred in the field (else 5 px below its top); a page
+    // whose fields show the hint at the size of the typed text sets both.
+    property int previewPixelSize: 28
+    property bool previewCentred: false
     property bool previewTextActive: !editor.activeFocus && text.length === 0
     property alias color: textInput.color
     property alias text: textInput.text
@@ -78,13 +82,14 @@ FocusScope {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.topMargin: 5
+            anchors.topMargin: textField.previewCentred ? (textInput.height - height) / 2 : 5
             text: textField.previewText
             color: "#2EA2EC"
-            font.pixelSize: 28
+            font.family: robotoRegular.name
+            font.pixelSize: textField.previewPixelSize
             // A placeholder longer than the field (a long translation) shrinks to fit it.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 14
+            minimumPixelSize: Math.min(14, textField.previewPixelSize)
             visible: textField.previewTextActive
         }
 

@@ -37,35 +37,41 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 8
+        minimumPixelSize: 10
         font.family: robotoRegular.name
         font.pixelSize: 16
         color: colors.arsenicColor
         renderType: Text.NativeRendering
     }
 
-    Text {
+    // A date or value wider than its cell shrinks (never below 10 px) rather than run into
+    // the next cell; so does the average below.
+    FitText {
         id: dateTimeValue
         objectName: "logRowDateTime"
         x: nameValue.x + nameValue.width + 30
         width: 76
+        height: 60
         anchors.verticalCenter: parent.verticalCenter
-        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        minimumPixelSize: 10
         font.family: robotoRegular.name
-        font.pixelSize: 16
+        fullPixelSize: 16
         color: colors.arsenicColor
         renderType: Text.NativeRendering
     }
 
-    Text {
+    FitText {
         id: avgValue
         objectName: "logRowAverage"
         x: dateTimeValue.x + dateTimeValue.width + 42
         width: 60
+        height: 60
         anchors.verticalCenter: parent.verticalCenter
-        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        minimumPixelSize: 10
         font.family: robotoRegular.name
-        font.pixelSize: 16
+        fullPixelSize: 16
         color: colors.arsenicColor
         renderType: Text.NativeRendering
     }

@@ -19,7 +19,7 @@ SetupBackground {
         y: 120
         width: 540
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Arial"
+        font.family: robotoRegular.name
         font.pixelSize: 35
         color: colors.arsenicColor
         text: qsTr("Setup Complete!") + ls.translatedText
@@ -34,6 +34,7 @@ SetupBackground {
         width: parent.width - 60
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
+        font.family: robotoRegular.name
         font.pixelSize: 28
         color: colors.arsenicColor
         text: qsTr("You may now start your first titration.") + ls.translatedText

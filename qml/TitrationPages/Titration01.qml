@@ -4,6 +4,7 @@ import "../Background"
 import "../Buttons"
 import "../CustomComponent"
 import "../CustomComponent/ClockTime.js" as ClockTime
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The home screen: the state of the current method (last titration, last pH calibration, last
 // standardisation) and the ways on: a new method, repeating the last titration, a saved method,
@@ -194,15 +195,14 @@ MainContentBackground {
             color: colors.tangaroaColor
             visible: false
             Image { x: 10; y: 8; width: 15; height: 44; source: paths.sensorImage }
-            Text {
+            FitText {
                 x: 36; y: 0; width: 103; height: 60
                 text: qsTr("Electrode") + ls.translatedText
                 color: colors.whiteColor
                 font.family: robotoRegular.name
-                font.pixelSize: 21
+                fullPixelSize: 21
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
             }
             MouseArea {
                 anchors.fill: parent
@@ -220,15 +220,14 @@ MainContentBackground {
             color: colors.tangaroaColor
             visible: false
             Image { x: 10; y: 13; width: 18; height: 34; source: paths.iconTitrant }
-            Text {
+            FitText {
                 x: 42; y: 0; width: 98; height: 60
                 text: qsTr("Titrant") + ls.translatedText
                 color: colors.whiteColor
                 font.family: robotoRegular.name
-                font.pixelSize: 21
+                fullPixelSize: 21
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
             }
             MouseArea {
                 anchors.fill: parent
@@ -246,15 +245,14 @@ MainContentBackground {
             color: colors.tangaroaColor
             visible: false
             Image { x: 0; y: 5; width: 50; height: 50; source: paths.icontitration }
-            Text {
+            FitText {
                 x: 50; y: 0; width: 90; height: 60
                 text: qsTr("Titration") + ls.translatedText
                 color: colors.whiteColor
                 font.family: robotoRegular.name
-                font.pixelSize: 21
+                fullPixelSize: 21
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
             }
             MouseArea {
                 anchors.fill: parent
@@ -279,6 +277,9 @@ MainContentBackground {
             id: lastTitrationLabel
             x: 362; y: 12; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.zumthorColor
             font.family: robotoRegular.name
@@ -290,6 +291,9 @@ MainContentBackground {
             id: lastTitrationDateLabel
             x: 362; y: 38; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.zumthorColor
             font.family: robotoRegular.name
@@ -300,6 +304,9 @@ MainContentBackground {
             id: lastTitrationNameLabel
             x: 362; y: 64; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.zumthorColor
             font.family: robotoRegular.name
@@ -308,18 +315,27 @@ MainContentBackground {
         }
         Label {
             id: lastTitrationConcLabel
-            x: 362; y: 90; width: 144; height: 24
+            x: 362; y: 90; width: 144; height: 28
             font.pixelSize: 14
+            // a long result (three end points, a long unit) takes two lines at a smaller size
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.zumthorColor
             font.family: robotoRegular.name
             visible: lastTitrationDateLabel.visible
-            text: visible ? method.titrationSetupModel.avgConc + " " + method.titrationSetupModel.resultUnits : ""
+            text: visible ? method.titrationSetupModel.avgConc + " " + NumberFormat.shortUnit(method.titrationSetupModel.resultUnits) : ""
         }
         Label {
             id: calibratedLabel
             x: 362; y: 120; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.bermudaGreyColor
             font.family: robotoLight.name
@@ -330,6 +346,9 @@ MainContentBackground {
             id: calibratedDateLabel
             x: 362; y: 145; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.bermudaGreyColor
             font.family: robotoLight.name
@@ -340,6 +359,9 @@ MainContentBackground {
             id: calibrateAvgSlopeLabel
             x: 362; y: 175; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.bermudaGreyColor
             font.family: robotoLight.name
@@ -350,6 +372,9 @@ MainContentBackground {
             id: standardizedLabel
             x: 362; y: 210; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.deepbermudaGreyColor
             font.family: robotoLight.name
@@ -360,6 +385,9 @@ MainContentBackground {
             id: standardizedDateLabel
             x: 362; y: 236; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.bermudaGreyColor
             font.family: robotoLight.name
@@ -370,12 +398,15 @@ MainContentBackground {
             id: standSolutionNameLabel
             x: 362; y: 262; width: 144; height: 24
             font.pixelSize: 14
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: colors.bermudaGreyColor
             font.family: robotoLight.name
             visible: standardizedLabel.visible
             text: visible ? Number(method.titrantSetupModel.titrantConcentrationValue).toFixed(3) + " "
-                            + method.titrantSetupModel.resultUnits + " | " + page.displayTitrantUserDefined() : ""
+                            + NumberFormat.shortUnit(method.titrantSetupModel.resultUnits) + " | " + page.displayTitrantUserDefined() : ""
         }
     }
 

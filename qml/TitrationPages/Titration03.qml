@@ -89,7 +89,8 @@ MainContentBackground {
         color: colors.azureColor
         Image { x: 0; y: 0; width: 24; height: 45; source: paths.electrodeLarge; fillMode: Image.PreserveAspectCrop }
         FitText {
-            x: 32; y: -3; width: 114; height: 51
+            // two lines of 21 px take 52 px
+            x: 32; y: -3; width: 114; height: 52
             text: qsTr("Setup Electrode") + ls.translatedText
             fullPixelSize: 21
             color: colors.arsenicColor
@@ -103,7 +104,7 @@ MainContentBackground {
         color: colors.azureColor
         Image { x: 0; y: 0; width: 27; height: 45; source: paths.titrantLarge; fillMode: Image.PreserveAspectCrop }
         FitText {
-            x: 35; y: 0; width: 111; height: 45
+            x: 35; y: -3; width: 111; height: 52
             text: qsTr("Setup Titrant") + ls.translatedText
             fullPixelSize: 21
             color: colors.arsenicColor
@@ -117,7 +118,7 @@ MainContentBackground {
         color: colors.azureColor
         Image { x: 0; y: 0; width: 46; height: 45; source: paths.largeTitration; fillMode: Image.PreserveAspectCrop }
         FitText {
-            x: 54; y: -2; width: 100; height: 49
+            x: 54; y: -2; width: 100; height: 52
             text: qsTr("Setup Titration") + ls.translatedText
             fullPixelSize: 21
             color: colors.arsenicColor

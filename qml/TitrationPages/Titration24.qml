@@ -248,6 +248,9 @@ MainContentBackground {
                 anchors.margins: 3
                 color: colors.summerSkyColor
                 previewText: tapToTextString
+                // the hint at the size of the typed text, centred in the field
+                previewPixelSize: 21
+                previewCentred: true
                 inputMethodHints: Qt.ImhNoPredictiveText
                 onTextChanged: mainContentBackground1.cleanText(textEdit1)
                 onActiveFocusChanged: mainContentBackground1.fieldFocusChanged(textEdit1, rectangle2)
@@ -279,6 +282,9 @@ MainContentBackground {
                 anchors.margins: 3
                 color: colors.summerSkyColor
                 previewText: tapToTextString
+                // the hint at the size of the typed text, centred in the field
+                previewPixelSize: 21
+                previewCentred: true
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhHiddenText
                 onTextChanged: {
@@ -315,6 +321,9 @@ MainContentBackground {
                 anchors.margins: 3
                 color: colors.summerSkyColor
                 previewText: tapToTextString
+                // the hint at the size of the typed text, centred in the field
+                previewPixelSize: 21
+                previewCentred: true
                 echoMode: TextInput.Password
                 onTextChanged: {
                     mainContentBackground1.cleanText(textEdit3)

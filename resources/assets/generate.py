@@ -11,9 +11,12 @@ The PNGs are committed, so the build needs neither npm nor this script. To rende
     npm pack @mdi/svg@7.4.47 && tar xzf mdi-svg-7.4.47.tgz
     python3 resources/assets/generate.py package/svg
 
-The assembly-instruction drawings alone need no icons:
+The assembly-instruction drawings and the report logo alone need no icons; the plain pictures
+alone need the icon folder:
 
     python3 resources/assets/generate.py --instructions
+    python3 resources/assets/generate.py --logo
+    python3 resources/assets/generate.py --pictures package/svg
 """
 import os
 import re
@@ -29,6 +32,9 @@ GREY = "#8F8F8F"      # suvaGreyColor
 ORANGE = "#f79905"    # orangepeelColor
 NAV_IDLE = "#ccd8d9"  # zumthorColor
 NAV_OFF = "#4f555a"   # fiordColor
+
+# The words in the pictures are set in the pages' own face (Debian's fonts-roboto-unhinted).
+ROBOTO = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf"
 
 # file (below assets/), icon name, colour, width, height
 ICONS = [
@@ -166,7 +172,7 @@ def pictures(svg_dir):
     # Start-up picture: the dark slate of the start-up screen with the beaker mark and the name.
     magick("-size", "640x480", "radial-gradient:#34515f-#273740",
            "-fill", SKY, "-draw", "translate 256,96 scale 5.33,5.33 path '%s'" % beaker,
-           "-fill", WHITE, "-font", "DejaVu-Sans", "-pointsize", "54", "-gravity", "north",
+           "-fill", WHITE, "-font", ROBOTO, "-pointsize", "54", "-gravity", "north",
            "-annotate", "+0+262", "Vantrel",
            "-fill", "#ccd8d9", "-pointsize", "22", "-annotate", "+0+336", "Titrator",
            "PNG24:" + os.path.join(HERE, "Icons_Misc", "StartUpScreen.png"))
@@ -211,7 +217,7 @@ def draw(text, fill="none", stroke=INK, width=2):
 
 
 def label(x, y, text, size=13, colour=INK):
-    return ("-stroke", "none", "-fill", colour, "-font", "DejaVu-Sans", "-pointsize", str(size),
+    return ("-stroke", "none", "-fill", colour, "-font", ROBOTO, "-pointsize", str(size),
             "-draw", "text %d,%d '%s'" % (x, y, text))
 
 
@@ -357,6 +363,9 @@ def main():
         return
     if len(sys.argv) == 2 and sys.argv[1] == "--logo":
         report_logo()
+        return
+    if len(sys.argv) == 3 and sys.argv[1] == "--pictures":
+        pictures(sys.argv[2])
         return
     if len(sys.argv) != 2:
         sys.exit(__doc__)

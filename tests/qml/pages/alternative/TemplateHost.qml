@@ -201,6 +201,17 @@ Item {
         property int firmwarestage: 0
     }
     property alias fw_popup: fw_popup
+    // The splash screen's names: itself (set by the test that creates it) and the wizard's first
+    // page with its button animation.
+    property var splashScreen: null
+    QtObject {
+        id: welcome01
+        property QtObject showSetupButton: QtObject {
+            property int runs: 0
+            function start() { runs += 1 }
+        }
+    }
+    property alias welcome01: welcome01
 
     function create(url, properties) {
         var component = Qt.createComponent(url)

@@ -180,6 +180,40 @@ function overflows(window, page, name) {
     return found
 }
 
+// Where the painted text lies, vertically, in its parent's coordinates.
+function paintedRows(t) {
+    var h = t.height, ch = t.contentHeight
+    var valign = t.verticalAlignment
+    var top = t.y
+    if (valign & 0x40 /* AlignBottom */)
+        top = t.y + h - ch
+    else if (valign & 0x80 /* AlignVCenter */)
+        top = t.y + (h - ch) / 2
+    return { top: top, bottom: top + ch }
+}
+
+// Texts of one box that are drawn over each other (a value run over its label), as
+// 'page: "text" over "text"'.
+function overlaps(page, name) {
+    var found = []
+    var texts = PageTest.findAll(page, null, function (o) { return isText(o) && shown(o) && o.text.trim() !== "" })
+    for (var i = 0; i < texts.length; ++i) {
+        for (var k = i + 1; k < texts.length; ++k) {
+            var a = texts[i], b = texts[k]
+            // (the same text twice in one place is a drawn shadow or outline)
+            if (a.parent !== b.parent || a.parent === null || a.text === b.text)
+                continue
+            var ah = paintedSpan(a), bh = paintedSpan(b)
+            var av = paintedRows(a), bv = paintedRows(b)
+            var across = Math.min(ah.right, bh.right) - Math.max(ah.left, bh.left)
+            var down = Math.min(av.bottom, bv.bottom) - Math.max(av.top, bv.top)
+            if (across > 1.5 && down > 1.5)
+                found.push(name + ": \"" + a.text.replace(/\n/g, "\\n") + "\" over \"" + b.text.replace(/\n/g, "\\n") + "\"")
+        }
+    }
+    return found
+}
+
 // Shows every page in turn in `language`; returns the list of overflows.
 function checkAll(test, window, selector, language) {
     selector.updateLanguage(language)

@@ -69,7 +69,8 @@ TestCase {
         return [
             { tag: "two end points", blank: false, count: 2, unit: "mg/L", height: 139, label: "Conc. 1", conc: "0.01235 mg/L" },
             { tag: "blank", blank: true, count: 2, unit: "mg/L", height: 88, label: "Blank", conc: "0.01235 mmol" },
-            { tag: "factor unit", blank: false, count: 1, unit: "F*Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 F*Cons. mmol" }
+            { tag: "factor unit", blank: false, count: 1, unit: "F*Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 F*Cons. mmol" },
+            { tag: "consumption unit", blank: false, count: 1, unit: "Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 Cons. mmol" }
         ]
     }
 

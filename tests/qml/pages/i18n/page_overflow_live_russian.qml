@@ -1,0 +1,29 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+import "LiveContent.js" as LiveContent
+
+// The pages that show a run's results, filled with the longest values, in Russian: no text runs
+// out of its box, is cut or is drawn over another.
+TestCase {
+    name: "OverflowLive_russian"
+    when: windowShown
+    property var window: null
+
+    function initTestCase() {
+        window = PageTest.createMainWindow(this)
+        window.show()
+    }
+
+    function cleanupTestCase() {
+        ls.updateLanguage("English")
+        window.destroy()
+    }
+
+    function test_livePagesFit() {
+        var found = LiveContent.checkAll(this, window, "русский")
+        for (var i = 0; i < found.length; ++i)
+            console.log("overflow: " + found[i])
+        compare(found.length, 0, found.length + " overflow(s) in русский, listed above")
+    }
+}
