@@ -42,6 +42,7 @@ MainContentBackground {
     property alias timerRect: timerRect
     property alias pHValueLabel: pHValueLabel
     property alias mLValueLabel: mLValueLabel
+    property alias linkStatus: linkStatus
 
     readonly property bool isMka: electrode.electrodeType === "ISE-MKA"
     readonly property bool phDisplay: electrode.electrodeType === "pH" && titration.displayUnits === "pH"
@@ -425,19 +426,26 @@ MainContentBackground {
     function cycleButtonClicked() {
         animateButtonTextChange.restart()
         if (titrationRunning) {
-            isStopButtonClicked = true
-            dynamicLoader.loadSuccessPopUp(qsTr("Cycle Stopped") + ls.translatedText,
-                                           qsTr("Your cycle has stopped and data has not been saved.") + ls.translatedText, "")
-            if (!isMka) {
-                stop()
-                dm.titrationModel.stopCycle()
-            } else {
-                stopMkaTitration()
-            }
+            stopCycle("")
         } else if (cycleIndex <= 1) {
             startCycleNow()
         } else {
             startNextCycle()
+        }
+    }
+
+    // The running cycle ends as a stop: nothing of it is stored. `reason` says why when the
+    // back end ended it (empty for the Stop button).
+    function stopCycle(reason) {
+        isStopButtonClicked = true
+        var message = qsTr("Your cycle has stopped and data has not been saved.") + ls.translatedText
+        dynamicLoader.loadSuccessPopUp(qsTr("Cycle Stopped") + ls.translatedText,
+                                       reason === "" ? message : reason + "\n" + message, "")
+        if (!isMka) {
+            stop()
+            dm.titrationModel.stopCycle()
+        } else {
+            stopMkaTitration()
         }
     }
 
@@ -544,6 +552,15 @@ MainContentBackground {
         return names.hasOwnProperty(speed) && typeof speed === "number" ? names[speed] : "No Stirring"
     }
 
+    // The back end ended the run (the controller restarted, or the burette refused a dose).
+    Connections {
+        target: tc
+        function onRunStopped(reason) {
+            if (titrationRunning)
+                stopCycle(reason)
+        }
+    }
+
     Connections {
         target: dm
         ignoreUnknownSignals: true
@@ -603,7 +620,8 @@ MainContentBackground {
         visible: !isMka
         font.family: robotoRegular.name
         font.pixelSize: 18
-        color: colors.arsenicColor
+        // Grey while the controller does not answer: the value is not current.
+        color: linkStatus.silent ? colors.suvaGreyColor : colors.arsenicColor
         onTextChanged: phLabelChange.restart()
         NumberAnimation on opacity { id: phLabelChange; from: 0; to: 1; duration: 120; running: false }
     }
@@ -630,9 +648,18 @@ MainContentBackground {
         visible: !isMka
         font.family: robotoRegular.name
         font.pixelSize: 18
-        color: colors.arsenicColor
+        color: linkStatus.silent ? colors.suvaGreyColor : colors.arsenicColor
         onTextChanged: mlLabelChange.restart()
         NumberAnimation on opacity { id: mlLabelChange; from: 0; to: 1; duration: 120; running: false }
+    }
+
+    LinkStatusText {
+        id: linkStatus
+        x: 10
+        y: 146
+        width: 338
+        height: 48
+        z: 2
     }
 
     Rectangle {

@@ -94,6 +94,13 @@ public:
     void setBuretteBusy() { m_buretteBusy = true; }
     int buretteLoadPosition() const { return m_buretteBusyPosition; }
     bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
+    // A restarted slave: what it reported before (burette position and size, dose done,
+    // stirrer, backlight) no longer holds.
+    void forgetSlaveState();
+
+    // The motion and setting commands whose refusal ("BDS ERROR OOR") is told to the callers
+    // by commandRefused(); their error answers leave the status code alone.
+    static bool isRefusableCommand(const QString &word);
 
     // Virtual slave: answers "MG" from a built-in curve or from a data file; no caller in the
     // instrument application.
@@ -119,6 +126,10 @@ public:
 
 signals:
     void mspProbeDataSignal();
+    // A read brought at least one answer with a known keyword.
+    void answerReceived();
+    // The slave answered a command without answer keyword with an error, e.g. "BDS ERROR OOR".
+    void commandRefused(QString command, QString code);
 
 private:
     void virtualResponse(const QString &text);
