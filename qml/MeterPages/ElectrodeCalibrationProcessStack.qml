@@ -112,8 +112,8 @@ CustomStackView {
             measure02.changeText()
             measure02.updateHeader()
         }
-        dynamicLoader.loadSuccessPopUp(qsTr("Calibration Stopped") + ls.translatedText,
-                                       reason + "\n" + qsTr("Nothing of this calibration was stored. Start it again.") + ls.translatedText, "")
+        dynamicLoader.loadTitrationValidationPopUp(qsTr("Calibration Stopped") + ls.translatedText,
+                                                   reason + "\n" + qsTr("Nothing of this calibration was stored. Start it again.") + ls.translatedText, "")
     }
 
     Connections {

@@ -331,6 +331,15 @@ MainContentBackground {
         text: page.lastCalibrationText()
     }
 
+    LinkStatusText {
+        id: linkStatus
+        x: 30
+        y: 346
+        width: 490
+        height: 48
+        z: 1
+    }
+
     // --- the controls --------------------------------------------------------------------------
     Row {
         x: 30

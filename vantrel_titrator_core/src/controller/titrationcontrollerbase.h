@@ -37,7 +37,7 @@ public:
     bool isSlaveSilent() const;
     // A run (titration, blank, standardisation, known addition) from its start, homing and
     // pre-stir included, to its end.
-    bool isRunActive() const;
+    Q_INVOKABLE bool isRunActive() const;
 
 signals:
     void stop_titration(QVariant value);
