@@ -6,7 +6,8 @@ import "LinkFaults.js" as LinkFaults
 // A titration started by taps from the pre-check, with the slave silent for 5 s and for 60 s,
 // and restarted: the run screen says so in time and greys its live values; after a silence the
 // run goes on by itself to the right result, after a restart it ends as a stop with its reason
-// (no cycle stored), and the next cycle runs.
+// (no cycle stored), and the next cycle runs. A dose the slave refuses ends the cycle the same
+// way with the refusal as its reason.
 TestCase {
     name: "LinkFaultsTitration"
     property var window: null
@@ -115,6 +116,23 @@ TestCase {
         LinkFaults.expectGone(this, screen.linkStatus, row, [screen.pHValueLabel])
         LinkFaults.expectRestored(this, mark, backlight, "0")
         // The next cycle runs to its result without a restart of the program.
+        startCycle()
+        expectResult(rows)
+    }
+
+    function test_refusedDose() {
+        startCycle()
+        var rows = screen.processListview.rowModel.count
+        completed.clear()
+        compare(testDriver.simulator("fault refuse BDS OOR"), "OK")
+        tryCompare(screen, "titrationRunning", false, 30000)
+        var popup = window.currentPopup
+        verify(popup !== null && popup.shownMessage.indexOf("The dose failed: the burette refused it (OOR).") === 0,
+               popup ? popup.shownMessage : "no popup")
+        verify(screen.header3Text.indexOf("STOPPED") > 0, screen.header3Text)
+        compare(completed.count, 0)
+        compare(screen.processListview.rowModel.count, rows)
+        tryVerify(function () { return LinkFaults.simState("position") === "2" }, 30000, "burette homed")
         startCycle()
         expectResult(rows)
     }
