@@ -35,6 +35,7 @@ private slots:
     void refusedMotionEndsOnceHome();
     void refusedTitrationDoseEndsTheDose();
     void restartEndsAManualDoseAndHomes();
+    void doneOfTheDoseBeforeIsNotTaken();
 
 private:
     QStringList sent();
@@ -186,6 +187,23 @@ void TestBuretteController::restartEndsAManualDoseAndHomes()
     atRest();
     tick();
     QCOMPARE(failed.count(), 1);
+}
+
+// A probe-data request written just before a dose is answered with the done flag of the dose
+// before; with the slave silent no later answer corrects it.
+void TestBuretteController::doneOfTheDoseBeforeIsNotTaken()
+{
+    QSignalSpy wait(m_bc, &BuretteController::qmlDispenseWait);
+    m_link->msp->queryProbeData();
+    m_bc->dispense_manual_ul(500);
+    doseDone(); // the answer to the request from before the dose
+    tick(4);
+    QCOMPARE(wait.count(), 0);
+    QVERIFY(!sent().contains("BHS"));
+    doseDone(); // a later answer
+    tick();
+    QCOMPARE(wait.count(), 1);
+    QVERIFY(sent().contains("BHS"));
 }
 
 void TestBuretteController::doseThatFits()

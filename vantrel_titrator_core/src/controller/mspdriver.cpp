@@ -119,12 +119,20 @@ bool mspDriver::isAnswerKeyword(const QString &word)
 // --- commands ---
 
 void mspDriver::queryVersion() { sendCommand(QStringLiteral("SYSTEM")); }
-void mspDriver::queryProbeData() { sendCommand(QStringLiteral("MG")); }
+void mspDriver::queryProbeData()
+{
+    sendCommand(QStringLiteral("MG"));
+    if (m_device && m_device->isOpen())
+        m_pollPending = 1;
+}
 
 void mspDriver::setDispenseBurette(int microlitres)
 {
     sendCommand(QStringLiteral("BDS %1").arg(microlitres));
     m_probe.dispenseDone = 0;
+    // The answer to a request written before this dose may still be on its way: it reports
+    // the dose before as done.
+    m_staleDoneAnswers = m_pollPending;
 }
 
 void mspDriver::setEmptyBurette() { sendCommand(QStringLiteral("BES")); }
@@ -246,9 +254,11 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     else
         p.valid = false;
     if (takeField(d, words, &w))
-        p.dispenseDone = toInt(w);
+        p.dispenseDone = d->m_staleDoneAnswers > 0 ? 0 : toInt(w);
     else
         p.valid = false;
+    d->m_staleDoneAnswers = qMax(0, d->m_staleDoneAnswers - 1);
+    d->m_pollPending = 0;
     floatField(p.aux6);
     floatField(p.mv);
     floatField(p.aux8);

@@ -150,5 +150,11 @@ private:
     int m_lastSimulatedVolume = 25;
     float m_lastSimulatedPotential = 1.0f;
     int m_curveIndex = 0;
+    // A probe-data request written and not answered yet (at most one counts: the slave answers
+    // within 40 ms of a 250 ms poll, a request lost on the line is forgotten at the next answer).
+    int m_pollPending = 0;
+    // Answers still due to requests from before the last "BDS": their done flag is the one of
+    // the dose before, and is not taken.
+    int m_staleDoneAnswers = 0;
     QList<QPair<QString, Parser>> m_answers;
 };

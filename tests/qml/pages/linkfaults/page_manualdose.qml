@@ -25,8 +25,9 @@ TestCase {
         compare(burette.dispenseVolumeText, entry)
     }
 
+    // Both buttons ready and taking a tap (the page ignores taps for 500 ms after the last).
     function idle() {
-        return burette.rinseState === 0 && burette.dispenseState === 0
+        return burette.rinseState === 0 && burette.dispenseState === 0 && !burette.debounceTimer.running
     }
 
     function dosed() {
@@ -36,6 +37,7 @@ TestCase {
     // A preset dose from the page, followed until the page is ready again.
     function doseAndWait(entry) {
         savePreset(entry)
+        tryVerify(idle, 30000)
         var before = dosed()
         burette.dispenseButton.clicked()
         compare(burette.dispenseButton.text, "Stop")
