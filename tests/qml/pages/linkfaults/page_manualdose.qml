@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
+import "../burette/BurettePage.js" as BurettePage
 import "LinkFaults.js" as LinkFaults
 
 // A preset dose from the burette page with the slave silent for 5 s and for 60 s, and
@@ -16,12 +17,7 @@ TestCase {
     property var volumePage: null
 
     function savePreset(entry) {
-        burette.dispenseVolumeText = "Continuous"
-        volumePage.isContinuous = true
-        volumePage.loadUI()
-        volumePage.presetValueRadioButton.checked = true
-        volumePage.presetLabel.text = entry
-        volumePage.savePreset()
+        BurettePage.savePreset(burette, volumePage, entry)
         compare(burette.dispenseVolumeText, entry)
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
+import "../../common/AcidMethod.js" as AcidMethod
 import "LinkFaults.js" as LinkFaults
 
 // A titration started by taps from the pre-check, with the slave silent for 5 s and for 60 s,
@@ -22,31 +23,8 @@ TestCase {
         window = PageTest.createMainWindow(this)
         verify(testDriver.connectMainWindow(window))
         precheck = PageTest.find(window, "Titration Pre-Check", function (o) { return o.variant === "screen" })
-        method.methodName = "Acid"
-        electrode.electrodeType = "pH"
-        titration.titrationType = "Direct Titration"
-        titration.titrationTechnique = "Equivalence Pt."
-        titration.displayUnits = "pH"
-        titration.noOfEndPoints = 1
-        titration.maxTotalTitrantVolume = 1.15
-        titration.preDoseTitrantVolume = 0.9
-        titration.preStirDuration = 0
-        titration.stirSpeed = "Fast"
-        titration.titrationProcessControl = "User Defined"
-        titration.deltaE = 40
-        titration.deltaVmin = 0.01
-        titration.deltaVmax = 0.3
-        titration.stablityCriteria = 10
-        titration.tMin = 1
-        titration.tMax = 3
-        titration.resultUnits = "M"
-        titration.sampleAmount = "Fixed Volume"
-        titration.sampleAmountValue = 10
-        titration.reagentWeightType = "Fixed Weight"
-        titration.blankRequired = "No"
-        titration.sampleID = "None"
-        titrant.titrantConcentrationValue = 0.1
-        titrant.resultUnits = "M"
+        AcidMethod.prepare({ method: method, electrode: electrode, titration: titration, titrant: titrant },
+                           { id: "None" })
         verify(titration.setTitrationSetupValues("pH"))
     }
 
