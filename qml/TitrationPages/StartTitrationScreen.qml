@@ -438,9 +438,13 @@ MainContentBackground {
     // back end ended it (empty for the Stop button).
     function stopCycle(reason) {
         isStopButtonClicked = true
+        var title = qsTr("Cycle Stopped") + ls.translatedText
         var message = qsTr("Your cycle has stopped and data has not been saved.") + ls.translatedText
-        dynamicLoader.loadSuccessPopUp(qsTr("Cycle Stopped") + ls.translatedText,
-                                       reason === "" ? message : reason + "\n" + message, "")
+        // A stop the user did not ask for stays on screen until it is read.
+        if (reason === "")
+            dynamicLoader.loadSuccessPopUp(title, message, "")
+        else
+            dynamicLoader.loadTitrationValidationPopUp(title, reason + "\n" + message, "")
         if (!isMka) {
             stop()
             dm.titrationModel.stopCycle()

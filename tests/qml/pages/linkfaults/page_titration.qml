@@ -87,6 +87,8 @@ TestCase {
         var popup = window.currentPopup
         verify(popup !== null && popup.shownMessage.indexOf(LinkFaults.RestartText) === 0, popup ? popup.shownMessage : "no popup")
         compare(popup.shownTitle, "Cycle Stopped")
+        verify(popup.shownMessage.indexOf("Your cycle has stopped and data has not been saved.") > 0)
+        window.hidePopup()
         compare(completed.count, 0)
         compare(screen.processListview.rowModel.count, rows)
         compare(tc.isRunActive(), false)
@@ -107,6 +109,7 @@ TestCase {
         var popup = window.currentPopup
         verify(popup !== null && popup.shownMessage.indexOf("The dose failed: the burette refused it (OOR).") === 0,
                popup ? popup.shownMessage : "no popup")
+        window.hidePopup()
         verify(screen.header3Text.indexOf("STOPPED") > 0, screen.header3Text)
         compare(completed.count, 0)
         compare(screen.processListview.rowModel.count, rows)
