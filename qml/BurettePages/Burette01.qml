@@ -155,6 +155,8 @@ MainContentBackground {
 
     Connections {
         target: typeof tc !== "undefined" ? tc : null
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
         function onDispenseRefused(reason) {
             refusalMessage.text = reason
             refusalMessage.visible = true

@@ -118,6 +118,8 @@ CustomStackView {
 
     Connections {
         target: mc
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
         function onCalibrationAborted(reason) {
             if (page.visible)
                 page.calibrationAborted(reason)

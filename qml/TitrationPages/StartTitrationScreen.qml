@@ -559,6 +559,8 @@ MainContentBackground {
     // The back end ended the run (the controller restarted, or the burette refused a dose).
     Connections {
         target: tc
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
         function onRunStopped(reason) {
             if (titrationRunning)
                 stopCycle(reason)
