@@ -29,7 +29,7 @@ public:
     // Developer test path: a canned curve through qmlNewGraphData, one point a second.
     void testTitrationCalculations();
 
-    bool isRinsing() const { return isRinse; }
+    Q_INVOKABLE bool isRinsing() const { return isRinse; }
     bool isPreStirring() const { return preStirTimer.isActive(); }
     int preStirInterval() const { return preStirTimer.interval(); }
     // Why the current method cannot run; empty when it can.

@@ -91,6 +91,22 @@ TestCase {
         doseAndWait("1.00")
     }
 
+    // A restart during a rinse ends it with the reason; the number of cycles is the one set.
+    function test_restartDuringARinse() {
+        tryVerify(idle, 30000)
+        compare(dm.rinseCycles, 3)
+        burette.rinseClicked()
+        compare(burette.rinseButton.text, "Stop")
+        tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 5000, "the rinse runs")
+        compare(testDriver.simulator("restart " + LinkFaults.RestartDownMs), "OK")
+        tryVerify(idle, LinkFaults.RestartDownMs + 30000, "the page is ready again")
+        compare(burette.refusalMessage.text, LinkFaults.RestartText)
+        compare(burette.rinseButton.text, "Rinse")
+        compare(dm.rinseCycles, 3)
+        compare(tc.isRinsing(), false)
+        doseAndWait("0.50")
+    }
+
     // Nothing starts while the slave is silent: the dose is refused with the reason.
     function test_noDoseDuringASilence() {
         tryVerify(idle, 30000)
