@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The burette section: the burette size (stored as soon as it is picked), the installation
 // date, the number of rinse cycles, how the dispense button doses, and the rinse and dispense
@@ -26,6 +27,7 @@ MainContentBackground {
     property alias debounceTimer: debounceTimer
     property alias refusalMessage: refusalMessage
     property alias rinseCyclesLabel: label4
+    property alias linkStatus: linkStatus
 
     readonly property string lockedText: "- - - - -"
 
@@ -62,7 +64,18 @@ MainContentBackground {
         rinseState = 0
     }
 
+    // A dose, rinse or refill that ended before its time (refused by the burette, or the
+    // controller restarted): the reason is shown and the page is ready again.
+    function dispenseFailed(reason) {
+        refusalMessage.text = reason
+        refusalMessage.visible = true
+        setIdle()
+    }
+
     function rinseClicked() {
+        // Nothing starts while the controller does not answer (the status says so).
+        if (rinseState === 0 && linkStatus.silent)
+            return
         if (rinseState === 0 && dm.rinseCycles > 0 && !debounceTimer.running) {
             refusalMessage.visible = false
             debounceTimer.start()
@@ -142,9 +155,15 @@ MainContentBackground {
 
     Connections {
         target: typeof tc !== "undefined" ? tc : null
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
         function onDispenseRefused(reason) {
             refusalMessage.text = reason
             refusalMessage.visible = true
+        }
+        function onDispenseFailed(reason) {
+            if (page.rinseState !== 0 || page.dispenseState !== 0)
+                page.dispenseFailed(reason)
         }
     }
 
@@ -333,6 +352,15 @@ MainContentBackground {
         color: colors.orangepeelColor
         visible: false
         text: ""
+    }
+
+    LinkStatusText {
+        id: linkStatus
+        x: 30
+        y: 364
+        width: 490
+        height: 24
+        readingShown: false
     }
 
     Button {

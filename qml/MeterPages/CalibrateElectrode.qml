@@ -17,6 +17,7 @@ MainContentBackground {
     property alias calibrationText: calibrationText
     property alias startButton: startButton
     property alias stirComponent: stirComponent
+    property alias linkStatus: linkStatus
 
     readonly property string rinseText: qsTr("Rinse electrode, place into\n calibration solution and tap\n the Start button.") + ls.translatedText
     readonly property string makeSureText: qsTr("Make sure the electrode is in your\n calibration solution before pressing\n the start calibration button below.") + ls.translatedText
@@ -68,6 +69,16 @@ MainContentBackground {
         font.family: robotoRegular.name
         font.pixelSize: 26
         color: colors.arsenicColor
+    }
+
+    LinkStatusText {
+        id: linkStatus
+        objectName: "linkStatusText"
+        x: 40
+        y: 340
+        width: 470
+        height: 48
+        readingShown: false
     }
 
     StartButton {

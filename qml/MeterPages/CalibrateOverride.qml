@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 import "CalibrationKind.js" as CalibrationKind
 
 // The reading of a running calibration point: the value the meter evaluates, its unit, the
@@ -27,6 +28,9 @@ MainContentBackground {
     property alias temperatureLabel: label2
     property alias potentialLabel: label3
     property alias sourceLabel: manText
+    property alias linkStatus: linkStatus
+    // Grey while the controller does not answer: the reading shown is not current.
+    readonly property color readingColor: linkStatus.silent ? colors.suvaGreyColor : colors.arsenicColor
 
     function onMeasurePath() {
         return currentStack === measureStack
@@ -110,18 +114,25 @@ MainContentBackground {
             method.isChangeFromHome = false
     }
 
+    // Nothing is taken from a reading older than the controller's silence.
     function override() {
+        if (linkStatus.silent)
+            return
         clearChangeFromHome()
         mc.qmlOverrideCalibration()
     }
 
     function edit() {
+        if (linkStatus.silent)
+            return
         clearChangeFromHome()
         calibrationStandard.updateHeader()
         currentDynamicContent.push(calibrationStandard)
     }
 
     function accept() {
+        if (linkStatus.silent)
+            return
         resetButtons()
         if (currentStack === titrationStack && method.isChangeFromHome === false && !method.lastCalibration)
             method.isChangeFromHome = true
@@ -155,7 +166,7 @@ MainContentBackground {
         font.family: robotoMedium.name
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: colors.arsenicColor
+        color: page.readingColor
     }
 
     Label {
@@ -172,7 +183,7 @@ MainContentBackground {
         wrapMode: Text.WrapAnywhere
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: colors.arsenicColor
+        color: page.readingColor
     }
 
     Image {
@@ -195,7 +206,7 @@ MainContentBackground {
         font.pixelSize: 43
         font.family: robotoMedium.name
         horizontalAlignment: Text.AlignHCenter
-        color: colors.arsenicColor
+        color: page.readingColor
     }
 
     Label {
@@ -206,7 +217,7 @@ MainContentBackground {
         font.pixelSize: 43
         font.family: robotoMedium.name
         horizontalAlignment: Text.AlignHCenter
-        color: colors.arsenicColor
+        color: page.readingColor
     }
 
     Rectangle {
@@ -233,8 +244,17 @@ MainContentBackground {
         }
     }
 
+    LinkStatusText {
+        id: linkStatus
+        x: 40
+        y: 344
+        width: 470
+        height: 48
+    }
+
     PopupButton {
         id: overrideButton
+        enabled: !linkStatus.silent
         objectName: "overrideButton"
         x: 165
         y: 400
@@ -247,6 +267,7 @@ MainContentBackground {
 
     PopupAlternateButton {
         id: editButton
+        enabled: !linkStatus.silent
         objectName: "editButton"
         x: 53
         y: 400
@@ -268,6 +289,7 @@ MainContentBackground {
 
     PopupButton {
         id: acceptButton
+        enabled: !linkStatus.silent
         objectName: "acceptButton"
         x: 265
         y: 400

@@ -101,6 +101,31 @@ CustomStackView {
         measure03.stopMeasure()
     }
 
+    // The controller restarted under a calibration in progress: the meter has dropped the
+    // points accepted so far; the stirrer stops and the calibration starts over from its first
+    // page, with the reason shown.
+    function calibrationAborted(reason) {
+        tc.qmlStopStirrer()
+        resetmeasureByElectrodeType()
+        pop(initialItem)
+        if (initialItem === measure02) {
+            measure02.changeText()
+            measure02.updateHeader()
+        }
+        dynamicLoader.loadTitrationValidationPopUp(qsTr("Calibration Stopped") + ls.translatedText,
+                                                   reason + "\n" + qsTr("Nothing of this calibration was stored. Start it again.") + ls.translatedText, "")
+    }
+
+    Connections {
+        target: mc
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
+        function onCalibrationAborted(reason) {
+            if (page.visible)
+                page.calibrationAborted(reason)
+        }
+    }
+
     function injectSummaryModel() {
         calibrationSummary.injectSummaryModel()
     }

@@ -39,6 +39,9 @@ MainContentBackground {
     property alias calibrationButton: calibrationButton
     property alias saveButton: button4
     property alias stirComponent: stirComponent
+    property alias linkStatus: linkStatus
+    // Grey while the controller does not answer: the reading shown is not current.
+    readonly property color readingColor: linkStatus.silent ? colors.suvaGreyColor : colors.arsenicColor
 
     readonly property bool live: typeof measurement !== "undefined"
     readonly property real overRange: 2000.9
@@ -122,6 +125,9 @@ MainContentBackground {
     }
 
     function saveReading() {
+        // A reading older than the controller's silence is not stored.
+        if (linkStatus.silent)
+            return
         console.log("Sample ID &&&&&&&&" + measurement.sampleId)
         console.log("Sample ID :::+++++++++::: >>>>>>>>>>>>>>>" + measurement.sampleIdValue)
         var calibration = dm.calibrationModel
@@ -203,7 +209,7 @@ MainContentBackground {
         font.pixelSize: 140
         minimumPixelSize: 10
         fontSizeMode: Text.Fit
-        color: colors.arsenicColor
+        color: page.readingColor
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         text: live ? page.measValue() : ""
@@ -230,7 +236,7 @@ MainContentBackground {
         font.pixelSize: 54
         minimumPixelSize: 5
         fontSizeMode: Text.HorizontalFit
-        color: colors.arsenicColor
+        color: page.readingColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: !live || measurement.directMeasurementUnit === "None" ? "" : measurement.directMeasurementUnit
@@ -244,7 +250,7 @@ MainContentBackground {
         width: 170
         height: 50
         font.pixelSize: 43
-        color: colors.arsenicColor
+        color: page.readingColor
         verticalAlignment: Text.AlignVCenter
         text: live ? page.temperatureText() : ""
     }
@@ -277,7 +283,7 @@ MainContentBackground {
         width: 230
         height: 50
         font.pixelSize: 43
-        color: colors.arsenicColor
+        color: page.readingColor
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
@@ -325,6 +331,15 @@ MainContentBackground {
         text: page.lastCalibrationText()
     }
 
+    LinkStatusText {
+        id: linkStatus
+        x: 30
+        y: 346
+        width: 490
+        height: 48
+        z: 1
+    }
+
     // --- the controls --------------------------------------------------------------------------
     Row {
         x: 30
@@ -348,6 +363,7 @@ MainContentBackground {
             id: button4
             objectName: "measureSaveButton"
             iconSource: paths.saveWhiteImage
+            opacity: linkStatus.silent ? 0.4 : 1
             onClicked: page.saveReading()
         }
         StirComponent {

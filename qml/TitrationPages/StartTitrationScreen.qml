@@ -42,6 +42,7 @@ MainContentBackground {
     property alias timerRect: timerRect
     property alias pHValueLabel: pHValueLabel
     property alias mLValueLabel: mLValueLabel
+    property alias linkStatus: linkStatus
 
     readonly property bool isMka: electrode.electrodeType === "ISE-MKA"
     // The one unit rule of the live curve (axis title and bounds, padding, caption, readout): a pH
@@ -456,19 +457,30 @@ MainContentBackground {
     function cycleButtonClicked() {
         animateButtonTextChange.restart()
         if (titrationRunning) {
-            isStopButtonClicked = true
-            dynamicLoader.loadSuccessPopUp(qsTr("Cycle Stopped") + ls.translatedText,
-                                           qsTr("Your cycle has stopped and data has not been saved.") + ls.translatedText, "")
-            if (!isMka) {
-                stop()
-                dm.titrationModel.stopCycle()
-            } else {
-                stopMkaTitration()
-            }
+            stopCycle("")
         } else if (cycleIndex <= 1) {
             startCycleNow()
         } else {
             startNextCycle()
+        }
+    }
+
+    // The running cycle ends as a stop: nothing of it is stored. `reason` says why when the
+    // back end ended it (empty for the Stop button).
+    function stopCycle(reason) {
+        isStopButtonClicked = true
+        var title = qsTr("Cycle Stopped") + ls.translatedText
+        var message = qsTr("Your cycle has stopped and data has not been saved.") + ls.translatedText
+        // A stop the user did not ask for stays on screen until it is read.
+        if (reason === "")
+            dynamicLoader.loadSuccessPopUp(title, message, "")
+        else
+            dynamicLoader.loadTitrationValidationPopUp(title, reason + "\n" + message, "")
+        if (!isMka) {
+            stop()
+            dm.titrationModel.stopCycle()
+        } else {
+            stopMkaTitration()
         }
     }
 
@@ -575,6 +587,17 @@ MainContentBackground {
         return names.hasOwnProperty(speed) && typeof speed === "number" ? names[speed] : "No Stirring"
     }
 
+    // The back end ended the run (the controller restarted, or the burette refused a dose).
+    Connections {
+        target: tc
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
+        function onRunStopped(reason) {
+            if (titrationRunning)
+                stopCycle(reason)
+        }
+    }
+
     Connections {
         target: dm
         ignoreUnknownSignals: true
@@ -635,7 +658,8 @@ MainContentBackground {
         visible: !isMka
         font.family: robotoRegular.name
         font.pixelSize: 18
-        color: colors.arsenicColor
+        // Grey while the controller does not answer: the value is not current.
+        color: linkStatus.silent ? colors.suvaGreyColor : colors.arsenicColor
         onTextChanged: phLabelChange.restart()
         NumberAnimation on opacity { id: phLabelChange; from: 0; to: 1; duration: 120; running: false }
     }
@@ -662,9 +686,18 @@ MainContentBackground {
         visible: !isMka
         font.family: robotoRegular.name
         font.pixelSize: 18
-        color: colors.arsenicColor
+        color: linkStatus.silent ? colors.suvaGreyColor : colors.arsenicColor
         onTextChanged: mlLabelChange.restart()
         NumberAnimation on opacity { id: mlLabelChange; from: 0; to: 1; duration: 120; running: false }
+    }
+
+    LinkStatusText {
+        id: linkStatus
+        x: 10
+        y: 146
+        width: 338
+        height: 48
+        z: 2
     }
 
     Rectangle {

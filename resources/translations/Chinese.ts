@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>加液失败：滴定管拒绝了该操作（%1）。</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>冲洗失败：滴定管拒绝了该操作（%1）。</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>补液失败：滴定管拒绝了该操作（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>校准已停止</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>此次校准未保存任何内容。请重新开始。</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ maximum burette volume</source>
     <message>
         <source>Password</source>
         <translation>密码</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>滴定管和探头控制器无响应。显示的读数不是当前值。</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>滴定管和探头控制器无响应。</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ characters.</source>
  the labeled inputs</source>
         <translation>6. 将电极和电源连接到
  标有标签的输入端</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>滴定管和探头控制器已重启；滴定管已复位。</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ been saved as - </source>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>分配体积必须大于 0 mL</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>滴定管和探头控制器无响应。</translation>
     </message>
 </context>
 <context>

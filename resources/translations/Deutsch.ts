@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>Die Dosierung ist fehlgeschlagen: Die Bürette hat sie abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>Das Spülen ist fehlgeschlagen: Die Bürette hat es abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>Das Nachfüllen ist fehlgeschlagen: Die Bürette hat es abgelehnt (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ max. Bürettenvolumen sein</translation>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>Kalibrierung gestoppt</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>Von dieser Kalibrierung wurde nichts gespeichert. Starten Sie sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>Keine Antwort von der Bürette- und Sondensteuerung. Der angezeigte Messwert ist nicht aktuell.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Keine Antwort von der Bürette- und Sondensteuerung.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ Zeichen eingeben.</translation>
  the labeled inputs</source>
         <translation>6. Elektroden und Netzteil an die
  beschrifteten Eingänge anschließen</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>Die Bürette- und Sondensteuerung wurde neu gestartet; die Bürette wurde in die Grundstellung gefahren.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ gespeichert als - </translation>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>Das zu dosierende Volumen muss über 0 mL liegen</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Keine Antwort von der Bürette- und Sondensteuerung.</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>Le dosage a échoué : la burette l&apos;a refusé (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>Le rinçage a échoué : la burette l&apos;a refusé (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>Le remplissage a échoué : la burette l&apos;a refusé (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ au volume max. de la burette</translation>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>Étalonnage arrêté</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>Rien de cet étalonnage n&apos;a été enregistré. Recommencez-le.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ au volume max. de la burette</translation>
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>Pas de réponse du contrôleur de la burette et des sondes. La mesure affichée n&apos;est pas actuelle.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Pas de réponse du contrôleur de la burette et des sondes.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ alphanumériques.</translation>
  the labeled inputs</source>
         <translation>6. Raccorder les électrodes et l&apos;alimentation 
  aux entrées indiquées</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>Le contrôleur de la burette et des sondes a redémarré ; la burette a été ramenée en position initiale.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ enregistrée sous - </translation>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>Le volume à distribuer doit dépasser 0 mL</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Pas de réponse du contrôleur de la burette et des sondes.</translation>
     </message>
 </context>
 <context>

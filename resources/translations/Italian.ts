@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>La dose non è riuscita: la buretta l&apos;ha rifiutata (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>Il risciacquo non è riuscito: la buretta l&apos;ha rifiutato (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>La ricarica non è riuscita: la buretta l&apos;ha rifiutata (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ al volume max. della buretta</translation>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>Calibrazione interrotta</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>Nulla di questa calibrazione è stato salvato. Avviala di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ al volume max. della buretta</translation>
     <message>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>Nessuna risposta dal controller di buretta e sonde. La lettura mostrata non è attuale.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Nessuna risposta dal controller di buretta e sonde.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ alfanumerici.</translation>
  the labeled inputs</source>
         <translation>6. Collegare gli elettrodi e l&apos;alimentatore 
  agli ingressi contrassegnati</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>Il controller di buretta e sonde si è riavviato; la buretta è stata riportata in posizione iniziale.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ salvato come - </translation>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>Il volume da erogare deve superare 0 mL</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Nessuna risposta dal controller di buretta e sonde.</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>添加に失敗しました：ビュレットが拒否しました（%1）。</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>洗浄に失敗しました：ビュレットが拒否しました（%1）。</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>補充に失敗しました：ビュレットが拒否しました（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>校正を停止しました</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>この校正は何も保存されていません。もう一度開始してください。</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ maximum burette volume</source>
     <message>
         <source>Password</source>
         <translation>パスワード</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>ビュレットとプローブのコントローラーが応答しません。表示中の値は最新ではありません。</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>ビュレットとプローブのコントローラーが応答しません。</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ characters.</source>
  the labeled inputs</source>
         <translation>6. 電極と電源を表示された入力端子に
  接続する</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>ビュレットとプローブのコントローラーが再起動しました。ビュレットは原点に戻されました。</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ been saved as - </source>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>吐出量は 0 mL より大きくしてください</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>ビュレットとプローブのコントローラーが応答しません。</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>주입 실패: 뷰렛이 거부했습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>헹굼 실패: 뷰렛이 거부했습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>보충 실패: 뷰렛이 거부했습니다 (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>교정이 중지되었습니다</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>이 교정의 내용은 저장되지 않았습니다. 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ maximum burette volume</source>
     <message>
         <source>Password</source>
         <translation>비밀번호</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>뷰렛 및 프로브 컨트롤러의 응답이 없습니다. 표시된 값은 최신 값이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>뷰렛 및 프로브 컨트롤러의 응답이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ characters.</source>
  the labeled inputs</source>
         <translation>6. 전극과 전원 공급 장치를
  표시된 입력 단자에 연결합니다</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다. 뷰렛이 원위치로 돌아갔습니다.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ been saved as - </source>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>분주 부피는 0 mL보다 커야 합니다</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>뷰렛 및 프로브 컨트롤러의 응답이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>A dose falhou: a bureta recusou-a (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>O enxaguamento falhou: a bureta recusou-o (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>O reabastecimento falhou: a bureta recusou-o (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ o volume máx. da bureta</translation>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>Calibração interrompida</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>Nada desta calibração foi guardado. Inicie-a novamente.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ o volume máx. da bureta</translation>
     <message>
         <source>Password</source>
         <translation>Senha</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>Sem resposta do controlador da bureta e das sondas. A leitura mostrada não é atual.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Sem resposta do controlador da bureta e das sondas.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ alfanuméricos.</translation>
  the labeled inputs</source>
         <translation>6. Conecte os eletrodos e a fonte de alimentação 
  às entradas identificadas</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>O controlador da bureta e das sondas reiniciou; a bureta voltou à posição inicial.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ salvo como - </translation>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>O volume a dispensar deve ser maior que 0 mL</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Sem resposta do controlador da bureta e das sondas.</translation>
     </message>
 </context>
 <context>

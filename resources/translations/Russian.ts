@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>Дозирование не удалось: бюретка отклонила его (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>Промывка не удалась: бюретка отклонила её (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>Заполнение не удалось: бюретка отклонила его (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>Калибровка остановлена</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>Ничего из этой калибровки не сохранено. Начните её заново.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ maximum burette volume</source>
     <message>
         <source>Password</source>
         <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>Нет ответа от контроллера бюретки и датчиков. Показанное значение не актуально.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Нет ответа от контроллера бюретки и датчиков.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ characters.</source>
  the labeled inputs</source>
         <translation>6. Подключите электроды и блок питания 
  к обозначенным входам</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>Контроллер бюретки и датчиков перезапустился; бюретка возвращена в исходное положение.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ been saved as - </source>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>Объём дозирования должен быть больше 0 mL</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Нет ответа от контроллера бюретки и датчиков.</translation>
     </message>
 </context>
 <context>

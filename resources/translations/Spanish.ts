@@ -459,6 +459,21 @@
     </message>
 </context>
 <context>
+    <name>BuretteController</name>
+    <message>
+        <source>The dose failed: the burette refused it (%1).</source>
+        <translation>La dosificación falló: la bureta la rechazó (%1).</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette refused it (%1).</source>
+        <translation>El enjuague falló: la bureta lo rechazó (%1).</translation>
+    </message>
+    <message>
+        <source>The refill failed: the burette refused it (%1).</source>
+        <translation>El rellenado falló: la bureta lo rechazó (%1).</translation>
+    </message>
+</context>
+<context>
     <name>BuretteDispenseVolume</name>
     <message>
         <source>Dispense Volume</source>
@@ -1988,6 +2003,17 @@ el volumen máx. de la bureta</translation>
     </message>
 </context>
 <context>
+    <name>ElectrodeCalibrationProcessStack</name>
+    <message>
+        <source>Calibration Stopped</source>
+        <translation>Calibración detenida</translation>
+    </message>
+    <message>
+        <source>Nothing of this calibration was stored. Start it again.</source>
+        <translation>No se guardó nada de esta calibración. Iníciela de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
@@ -2469,6 +2495,17 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Password</source>
         <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatusText</name>
+    <message>
+        <source>No answer from the burette and probe controller. The reading shown is not current.</source>
+        <translation>Sin respuesta del controlador de la bureta y las sondas. La lectura mostrada no es actual.</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Sin respuesta del controlador de la bureta y las sondas.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4026,13 @@ alfanuméricos.</translation>
  the labeled inputs</source>
         <translation>6. Conecte los electrodos y la fuente de alimentación 
  a las entradas indicadas</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveLinkMonitor</name>
+    <message>
+        <source>The burette and probe controller restarted; the burette was homed.</source>
+        <translation>El controlador de la bureta y las sondas se reinició; la bureta volvió a su posición inicial.</translation>
     </message>
 </context>
 <context>
@@ -6793,6 +6837,10 @@ guardado como - </translation>
     <message>
         <source>The volume to dispense must be more than 0 mL</source>
         <translation>El volumen a dispensar debe ser mayor que 0 mL</translation>
+    </message>
+    <message>
+        <source>No answer from the burette and probe controller.</source>
+        <translation>Sin respuesta del controlador de la bureta y las sondas.</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,12 @@ private slots:
     void protocolAnswers();
     void probeRecords();
     void faults();
+    void silenceLosesCommandsToo();
+    void refusedMotions_data();
+    void refusedMotions();
 
     void programOnAPseudoTerminal();
+    void restartOnTheSameRoot();
 
 private:
     static QByteArray exchange(SlaveFirmware &fw, const QByteArray &command);
@@ -382,6 +386,84 @@ void TestSlaveSim::faults()
     QVERIFY(fw.control("fault nonsense").startsWith("ERR"));
     QVERIFY(fw.control("set temperature warm").startsWith("ERR"));
     QVERIFY(fw.control("model ph ph=abc").startsWith("ERR"));
+}
+
+void TestSlaveSim::silenceLosesCommandsToo()
+{
+    SlaveFirmware fw;
+    fw.burette().setTimeScale(100);
+    QCOMPARE(fw.control("fault silence on"), QString("OK"));
+    QCOMPARE(exchange(fw, "MG\r\n"), QByteArray());
+    QCOMPARE(exchange(fw, "BDS 500\r\n"), QByteArray());
+    QCOMPARE(fw.control("fault silence off"), QString("OK"));
+    // The dose sent during the silence never reached the firmware.
+    QCOMPARE(exchange(fw, "BBG\r\n"), QByteArray("BBG 0 2\r"));
+    QVERIFY(fw.control("state").contains(" dosed_ul=0.0 "));
+
+    // A timed silence ends by itself; a motion started before it goes on through it.
+    QCOMPARE(exchange(fw, "BDS 200\r\n"), QByteArray());
+    QCOMPARE(fw.control("fault silence 300"), QString("OK"));
+    QVERIFY(fw.control("state").contains(" silent=1 "));
+    QCOMPARE(exchange(fw, "MG\r\n"), QByteArray());
+    QTRY_VERIFY(fw.control("state").contains(" silent=0 "));
+    QVERIFY(exchange(fw, "MG\r\n").startsWith("MG "));
+    QTRY_VERIFY(fw.control("state").contains(" dosed_ul=200.0 "));
+    QVERIFY(fw.control("fault silence soon").startsWith("ERR"));
+}
+
+void TestSlaveSim::refusedMotions_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("dose") << QByteArray("BDS 500") << "fault refuse BDS OOR" << QByteArray("BDS ERROR OOR\r");
+    QTest::newRow("rinse stroke") << QByteArray("BES") << "fault refuse BES" << QByteArray("BES ERROR NA\r");
+    QTest::newRow("refill") << QByteArray("BHS") << "fault refuse BHS CIP" << QByteArray("BHS ERROR CIP\r");
+}
+
+void TestSlaveSim::refusedMotions()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, answer);
+    SlaveFirmware fw;
+    QCOMPARE(fw.control(fault), QString("OK"));
+    QCOMPARE(exchange(fw, command + "\r\n"), answer);
+    // Not carried out: nothing moves, a dose is not done.
+    QCOMPARE(exchange(fw, "BBG\r\n"), QByteArray("BBG 0 2\r"));
+    QVERIFY(fw.control("state").contains(" done=0 "));
+    // One command only: the next one is carried out.
+    QCOMPARE(exchange(fw, command + "\r\n"), QByteArray());
+    QCOMPARE(exchange(fw, "BBG\r\n").left(5), QByteArray("BBG 1"));
+    QVERIFY(fw.control("fault refuse MG").startsWith("ERR"));
+}
+
+void TestSlaveSim::restartOnTheSameRoot()
+{
+    // The firmware comes back in its power-up state.
+    SlaveFirmware fw;
+    QCOMPARE(exchange(fw, "SSS 3\r\nBLS 7\r\nBSS 20\r\n"), QByteArray());
+    QCOMPARE(fw.control("fault silence on"), QString("OK"));
+    QSignalSpy restarted(&fw, &SlaveFirmware::restartRequested);
+    QCOMPARE(fw.control("restart 250"), QString("OK"));
+    QCOMPARE(restarted.count(), 1);
+    QCOMPARE(restarted.at(0).at(0).toInt(), 250);
+    const QString state = fw.control("state");
+    QVERIFY2(state.contains(" position=1 ") && state.contains(" stir=0 ") && state.contains(" backlight=0 ")
+                 && state.contains(" capacity_ml=10 ") && state.contains(" silent=0 "),
+             qPrintable(state));
+    QVERIFY(fw.now() < 1000);
+    QVERIFY(fw.control("restart -1").startsWith("ERR"));
+
+    // The program's line goes away and comes back on the same path.
+    SandboxFixture sandbox;
+    SlaveSimHarness sim(sandbox.root());
+    QVERIFY(sim.start({"--model", "flat mv=12.5", "--time-scale", "50"}));
+    QCOMPARE(sim.control("restart 300"), QString("OK"));
+    QVERIFY(!QFileInfo::exists(sim.devicePath()));
+    QTRY_VERIFY(QFileInfo(sim.devicePath()).isSymLink() && QFileInfo(sim.devicePath()).exists());
+    QCOMPARE(sim.state("position"), QString("1"));
+    sim.stop();
 }
 
 void TestSlaveSim::programOnAPseudoTerminal()

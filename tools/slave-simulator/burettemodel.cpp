@@ -76,6 +76,15 @@ void BuretteModel::refill()
     m_dosedTotal = m_wasteTotal = m_pendingDosed = 0;
 }
 
+void BuretteModel::powerUp(qint64 now)
+{
+    advance(now);
+    m_motion = None;
+    m_done = 0;
+    m_homed = false;
+    setCapacityMl(10);
+}
+
 void BuretteModel::reset()
 {
     m_motion = None;

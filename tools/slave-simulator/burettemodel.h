@@ -26,6 +26,9 @@ public:
     void stopAndHome(qint64 now);
     void stop(qint64 now);
     void reset();
+    // A restart of the firmware: the motion stops where it is, the dose is not done, the
+    // position is unknown until the next homing and the size is the default again.
+    void powerUp(qint64 now);
     // Full and at the load position at once, totals cleared (a fresh start).
     void refill();
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -115,6 +116,19 @@ int main(int argc, char *argv[])
     QObject::connect(&firmware, &SlaveFirmware::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!pty.open(device, &error))
         return fail(error);
+    // A restart takes the line away (the device link goes) and brings a new one back.
+    QObject::connect(&firmware, &SlaveFirmware::restartRequested, &pty, [&](int downMs) {
+        pty.close();
+        QTimer::singleShot(downMs, &pty, [&] {
+            QString reopenError;
+            if (!pty.open(device, &reopenError)) {
+                transcript.write(firmware.now(), QStringLiteral("EV"), QStringLiteral("restart failed: ") + reopenError);
+                return;
+            }
+            transcript.write(firmware.now(), QStringLiteral("EV"),
+                             QStringLiteral("ready again on %1 (%2)").arg(device, pty.slaveName()));
+        });
+    });
     transcript.write(firmware.now(), QStringLiteral("EV"), QStringLiteral("ready on %1 (%2)").arg(device, pty.slaveName()));
 
     if (::pipe(g_signalPipe) == 0) {

@@ -20,10 +20,23 @@ bool toStrictLong(const QString &word, long *out)
 SlaveFirmware::SlaveFirmware(QObject *parent)
     : QObject(parent)
     , m_queueTimer(new QTimer(this))
+    , m_silenceTimer(new QTimer(this))
 {
     m_clock.start();
     m_queueTimer->setSingleShot(true);
     connect(m_queueTimer, &QTimer::timeout, this, &SlaveFirmware::flushQueue);
+    m_silenceTimer->setSingleShot(true);
+    connect(m_silenceTimer, &QTimer::timeout, this, [this] { setSilent(false); });
+}
+
+void SlaveFirmware::setSilent(bool silent)
+{
+    if (!silent)
+        m_silenceTimer->stop();
+    if (silent == m_silent)
+        return;
+    m_silent = silent;
+    emit record(QStringLiteral("EV"), silent ? QStringLiteral("silence begins") : QStringLiteral("silence ends"));
 }
 
 void SlaveFirmware::setIdentity(const QString &version, const QString &serial)
@@ -127,6 +140,10 @@ void SlaveFirmware::update()
 
 void SlaveFirmware::handleLine(const QByteArray &line)
 {
+    if (m_silent) {
+        emit record(QStringLiteral("EV"), QStringLiteral("lost: ") + escape(line));
+        return;
+    }
     emit record(QStringLiteral("RX"), escape(line));
     const QStringList words = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
@@ -147,6 +164,12 @@ QByteArray SlaveFirmware::answerFor(const QStringList &words)
     static const QSet<QString> needArg = {"BDS", "BSS", "SSS", "BLS", "VS"};
     if (needArg.contains(key) && !hasArg)
         return error("CE");
+    if (m_refusals.contains(key)) {
+        // Refused and not carried out; a dose's done flag is cleared as by any dose command.
+        if (key == QLatin1String("BDS"))
+            m_burette.dose(now(), -1);
+        return error(m_refusals.take(key).toLatin1().constData());
+    }
 
     if (key == QLatin1String("SYSTEM"))
         return QStringLiteral("SYSTEM VSLAVE 2 %1 0 0 0 %2").arg(m_version, m_serial).toLatin1();
@@ -289,6 +312,7 @@ QString SlaveFirmware::state()
     s << QStringLiteral("stir=%1").arg(m_stirSpeed);
     s << QStringLiteral("backlight=%1").arg(m_backlight);
     s << QStringLiteral("muted=%1").arg(m_muted ? 1 : 0);
+    s << QStringLiteral("silent=%1").arg(m_silent ? 1 : 0);
     QStringList counts;
     for (auto it = m_commandCounts.cbegin(); it != m_commandCounts.cend(); ++it)
         counts << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
@@ -357,6 +381,8 @@ QString SlaveFirmware::fault(const QStringList &words)
     const QString what = words.value(1);
     if (what == QLatin1String("clear")) {
         m_muted = false;
+        setSilent(false);
+        m_refusals.clear();
         m_splitCount = 0;
         m_errorFaults.clear();
         m_shortFaults.clear();
@@ -364,6 +390,27 @@ QString SlaveFirmware::fault(const QStringList &words)
     }
     if (what == QLatin1String("mute")) {
         m_muted = words.value(2) != QLatin1String("off");
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("silence") && words.size() == 3) {
+        const QString arg = words.at(2);
+        if (arg == QLatin1String("on") || arg == QLatin1String("off")) {
+            setSilent(arg == QLatin1String("on"));
+            return QStringLiteral("OK");
+        }
+        bool ok = false;
+        const int ms = arg.toInt(&ok);
+        if (!ok || ms <= 0)
+            return QStringLiteral("ERR fault silence on, off or MS");
+        setSilent(true);
+        m_silenceTimer->start(ms);
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("refuse") && (words.size() == 3 || words.size() == 4)) {
+        static const QSet<QString> motions = {"BDS", "BES", "BHS", "SH"};
+        if (!motions.contains(words.at(2)))
+            return QStringLiteral("ERR fault refuse BDS, BES, BHS or SH");
+        m_refusals.insert(words.at(2), words.value(3, QStringLiteral("NA")));
         return QStringLiteral("OK");
     }
     if (what == QLatin1String("split")) {
@@ -402,6 +449,32 @@ QString SlaveFirmware::fault(const QStringList &words)
     return QStringLiteral("ERR unknown fault");
 }
 
+QString SlaveFirmware::restart(const QStringList &words)
+{
+    bool ok = true;
+    const int downMs = words.size() > 1 ? words.at(1).toInt(&ok) : 1000;
+    if (!ok || downMs < 0 || downMs > 600000)
+        return QStringLiteral("ERR restart [MS], 0 to 600000");
+    // Power-up state: the burette where it stopped but not known to be at load, stirrer and
+    // backlight off, the clock from zero, nothing pending, no faults.
+    m_burette.powerUp(now());
+    m_stirSpeed = 0;
+    m_backlight = 0;
+    m_valve = 0;
+    m_beaker.setStirring(false);
+    m_queue.clear();
+    m_queueTimer->stop();
+    m_input.clear();
+    m_discarding = false;
+    fault({QStringLiteral("fault"), QStringLiteral("clear")});
+    m_clock.restart();
+    m_lastStamp = -1;
+    m_lastUpdateMs = 0;
+    emit record(QStringLiteral("EV"), QStringLiteral("restart, line down for %1 ms").arg(downMs));
+    emit restartRequested(downMs);
+    return QStringLiteral("OK");
+}
+
 QString SlaveFirmware::control(const QString &line)
 {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -418,6 +491,8 @@ QString SlaveFirmware::control(const QString &line)
         emit quitRequested();
         return QStringLiteral("OK");
     }
+    if (cmd == QLatin1String("restart"))
+        return restart(words);
     if (cmd == QLatin1String("reset")) {
         m_burette.refill();
         m_beaker.newSample();

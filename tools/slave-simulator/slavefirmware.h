@@ -44,6 +44,8 @@ signals:
     void output(const QByteArray &bytes);
     void record(const QString &kind, const QString &text);
     void quitRequested();
+    // The firmware restarts: its line goes away and comes back after downMs.
+    void restartRequested(int downMs);
 
 private:
     void handleLine(const QByteArray &line);
@@ -55,6 +57,8 @@ private:
     QString state();
     QString setValue(const QString &key, const QString &value);
     QString fault(const QStringList &words);
+    QString restart(const QStringList &words);
+    void setSilent(bool silent);
 
     QElapsedTimer m_clock;
     BuretteModel m_burette;
@@ -75,6 +79,10 @@ private:
     qint64 m_splitDelay = 60;
     int m_splitCount = 0;
     bool m_muted = false;
+    // Deaf and mute: commands are lost unread, nothing is answered.
+    bool m_silent = false;
+    QTimer *m_silenceTimer = nullptr;
+    QHash<QString, QString> m_refusals;
     QHash<QString, QString> m_errorFaults;
     QSet<QString> m_shortFaults;
     QList<QPair<qint64, QByteArray>> m_queue;

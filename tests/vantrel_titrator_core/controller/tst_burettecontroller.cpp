@@ -31,6 +31,11 @@ private slots:
     void stopTitrationAlwaysHomes();
     void idleSetsTheBuretteSize();
     void doseWithoutABuretteSizeIsRefused();
+    void refusedMotionEndsOnceHome_data();
+    void refusedMotionEndsOnceHome();
+    void refusedTitrationDoseEndsTheDose();
+    void restartEndsAManualDoseAndHomes();
+    void doneOfTheDoseBeforeIsNotTaken();
 
 private:
     QStringList sent();
@@ -97,6 +102,108 @@ void TestBuretteController::completeDose(int volume)
     }
     QCOMPARE(done.count(), 1);
     sent();
+}
+
+void TestBuretteController::refusedMotionEndsOnceHome_data()
+{
+    QTest::addColumn<QString>("start"); // dose, continuous, rinse
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("preset dose") << "dose" << QByteArray("BDS ERROR OOR\r") << "The dose failed: the burette refused it (OOR).";
+    QTest::newRow("continuous") << "continuous" << QByteArray("BES ERROR NA\r") << "The dose failed: the burette refused it (NA).";
+    QTest::newRow("rinse stroke") << "rinse" << QByteArray("BES ERROR CIP\r") << "The rinse failed: the burette refused it (CIP).";
+    QTest::newRow("rinse refill") << "rinse" << QByteArray("BHS ERROR CE\r") << "The rinse failed: the burette refused it (CE).";
+    QTest::newRow("code missing") << "dose" << QByteArray("BDS ERROR\rMG 1 25 0 1 0 0 1 0 0 0\r") << "The dose failed: the burette refused it (?).";
+}
+
+void TestBuretteController::refusedMotionEndsOnceHome()
+{
+    QFETCH(QString, start);
+    QFETCH(QByteArray, refusal);
+    QFETCH(QString, reason);
+    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    if (start == QLatin1String("dose"))
+        m_bc->dispense_manual_ul(500);
+    else if (start == QLatin1String("continuous"))
+        m_bc->startManualContinuousDispense();
+    else
+        m_bc->flush();
+    tick();
+    sent();
+    mspStatus before;
+    m_link->msp->getStatus(&before);
+    answer(refusal);
+    mspStatus after;
+    m_link->msp->getStatus(&after);
+    QCOMPARE(after.statusCodeText(), before.statusCodeText()); // the status code stays
+    // Stopped and sent home; the page hears of it once the burette is there.
+    QCOMPARE(sent().mid(0, 2), QStringList({"SH", "BBG"}));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_END_HOME));
+    QVERIFY(!m_dm->getDispenseInProgress());
+    answer("BBG 1 1\r");
+    tick();
+    QCOMPARE(failed.count(), 0);
+    atRest();
+    tick();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), reason);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+void TestBuretteController::refusedTitrationDoseEndsTheDose()
+{
+    QSignalSpy failed(m_bc, &BuretteController::titrationDoseFailed);
+    QSignalSpy motion(m_bc, &BuretteController::motionFailed);
+    m_bc->dispense_ul(800);
+    sent();
+    answer("BDS ERROR OOR\r");
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QString("The dose failed: the burette refused it (OOR)."));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+    QVERIFY(!m_dm->getDispenseInProgress());
+    QCOMPARE(motion.count(), 0);
+    // An error answer of a query is no refusal of a motion.
+    answer("BBG ERROR NA\r");
+    QCOMPARE(failed.count(), 1);
+}
+
+void TestBuretteController::restartEndsAManualDoseAndHomes()
+{
+    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    m_bc->dispense_manual_ul(2000);
+    tick();
+    sent();
+    emit m_link->slaveRestarted();
+    const QStringList commands = sent();
+    QVERIFY2(commands.contains("BSS 10") && commands.contains("SH") && commands.contains("BBG"), qPrintable(commands.join(',')));
+    atRest();
+    tick();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QString("The burette and probe controller restarted; the burette was homed."));
+    // Idle: a restart homes the burette without a word to the page.
+    emit m_link->slaveRestarted();
+    QVERIFY(sent().contains("SH"));
+    atRest();
+    tick();
+    QCOMPARE(failed.count(), 1);
+}
+
+// A probe-data request written just before a dose is answered with the done flag of the dose
+// before; with the slave silent no later answer corrects it.
+void TestBuretteController::doneOfTheDoseBeforeIsNotTaken()
+{
+    QSignalSpy wait(m_bc, &BuretteController::qmlDispenseWait);
+    m_link->msp->queryProbeData();
+    m_bc->dispense_manual_ul(500);
+    doseDone(); // the answer to the request from before the dose
+    tick(4);
+    QCOMPARE(wait.count(), 0);
+    QVERIFY(!sent().contains("BHS"));
+    doseDone(); // a later answer
+    tick();
+    QCOMPARE(wait.count(), 1);
+    QVERIFY(sent().contains("BHS"));
 }
 
 void TestBuretteController::doseThatFits()

@@ -5,6 +5,7 @@
 #include "mspcontroller.h"
 #include "sandboxfixture.h"
 #include "serialport.h"
+#include "slavelinkmonitor.h"
 #include "slavesimharness.h"
 #include "testdatamanager.h"
 
@@ -34,6 +35,7 @@ private slots:
     void answerSplitOverTwoReads();
     void faultsOnTheLineDoNotStopIt();
     void deviceDisappearsAndComesBack();
+    void silenceAndRestartAreTold();
 
 private:
     SandboxFixture *m_sandbox = nullptr;
@@ -320,6 +322,36 @@ void TestSlaveLink::deviceDisappearsAndComesBack()
     const int again = spy.count();
     QTRY_VERIFY(spy.count() >= again + 2);
     QCOMPARE(spy.last().at(1).toDouble(), 35.0);
+}
+
+void TestSlaveLink::silenceAndRestartAreTold()
+{
+    m_link.reset(new mspController);
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QSignalSpy silent(m_link.get(), &mspController::slaveSilentChanged);
+    QSignalSpy restarted(m_link.get(), &mspController::slaveRestarted);
+    QTRY_VERIFY(samples.count() >= 1);
+    QVERIFY(!m_link->isSlaveSilent());
+
+    // Silent in both directions: told after the limit, and over with the next answer.
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(m_sim->control("fault silence 3000"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, 4000);
+    QVERIFY2(clock.elapsed() >= SlaveLinkMonitor::SilenceLimitMs - 300, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(silent.at(0).at(0).toBool());
+    QVERIFY(m_link->isSlaveSilent());
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 2, 5000);
+    QVERIFY(!silent.at(1).at(0).toBool());
+    QCOMPARE(restarted.count(), 0);
+
+    // A restart: silent at once while the line is down, told as a restart when it is back.
+    QCOMPARE(m_sim->control("restart 800"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 3, 3000);
+    QVERIFY(m_link->isSlaveSilent());
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_link->isSlaveSilent(), 3000);
+    QCOMPARE(m_link->msp->buretteLoadPosition(), 99); // forgotten, until the new slave tells
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)

@@ -3,6 +3,7 @@
 #include "datamanager.h"
 #include "mspcontroller.h"
 #include "mspdriver.h"
+#include "slavelinkmonitor.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -27,6 +28,8 @@ BuretteController::BuretteController(mspController *link, QObject *parent)
     m_stepTimer = new QTimer(this);
     connect(m_stepTimer, &QTimer::timeout, this, &BuretteController::execute);
     m_stepTimer->start(StepIntervalMs);
+    connect(m_link->msp, &mspDriver::commandRefused, this, &BuretteController::commandRefused);
+    connect(m_link, &mspController::slaveRestarted, this, &BuretteController::slaveRestarted);
 }
 
 mspDriver *BuretteController::msp() const
@@ -96,10 +99,8 @@ void BuretteController::execute()
         mspStatus status;
         msp()->getStatus(&status);
         const int wanted = dm() ? dm()->buretteSize() : 0;
-        if (wanted > 0 && status.buretteSize != wanted) {
-            msp()->setBuretteSize(wanted);
-            msp()->queryBuretteSize();
-        }
+        if (wanted > 0 && status.buretteSize != wanted)
+            sendBuretteSize();
         if (DataManager *d = dm())
             d->setDispenseInProgress(false);
         break;
@@ -147,6 +148,11 @@ void BuretteController::execute()
         if (waitUntilNotBusy()) {
             m_state = BURETTE_IDLE;
             qDebug() << "End Titration Home Complete";
+            if (!m_failure.isEmpty()) {
+                const QString reason = m_failure;
+                m_failure.clear();
+                emit motionFailed(reason);
+            }
         }
         break;
 #if !VANTREL_HAS_BURETTE_REFILL_SPLIT
@@ -176,6 +182,103 @@ void BuretteController::execute()
         }
         break;
 #endif
+    }
+}
+
+void BuretteController::sendBuretteSize()
+{
+    const int wanted = dm() ? dm()->buretteSize() : 0;
+    if (wanted <= 0)
+        return;
+    msp()->setBuretteSize(wanted);
+    msp()->queryBuretteSize();
+}
+
+void BuretteController::abortMotion(const QString &reason)
+{
+    qWarning().noquote() << "Burette: motion ended -" << reason;
+    if (DataManager *d = dm())
+        d->setDispenseInProgress(false);
+    msp()->setStopHomeBurette();
+    sendMotionQuery();
+    m_state = BURETTE_END_HOME;
+    m_failure = reason;
+}
+
+void BuretteController::commandRefused(const QString &command, const QString &code)
+{
+    const QString shown = code.isEmpty() ? QStringLiteral("?") : code;
+    const bool dose = command == QLatin1String("BDS");
+    const bool empty = command == QLatin1String("BES");
+    const bool home = command == QLatin1String("BHS") || command == QLatin1String("SH");
+    if (!dose && !empty && !home)
+        return;
+    switch (m_state) {
+    case BURETTE_MANUAL_FIXED:
+    case BURETTE_MANUAL_CONTINUOUS:
+        abortMotion(tr("The dose failed: the burette refused it (%1).").arg(shown));
+        break;
+    case BURETTE_FLUSH:
+    case BURETTE_RINSE_STOP:
+        abortMotion(tr("The rinse failed: the burette refused it (%1).").arg(shown));
+        break;
+    case BURETTE_MANUAL_HOME:
+        if (home)
+            abortMotion(tr("The refill failed: the burette refused it (%1).").arg(shown));
+        break;
+    case BURETTE_TITRATION_DOSE:
+    case BURETTE_REFILL:
+#if VANTREL_HAS_BURETTE_REFILL_SPLIT
+    case BURETTE_SPLIT_DOSE:
+#endif
+        if (dose || m_state == BURETTE_REFILL) {
+            const QString reason = dose ? tr("The dose failed: the burette refused it (%1).").arg(shown)
+                                        : tr("The refill failed: the burette refused it (%1).").arg(shown);
+            qWarning().noquote() << "Burette: titration dose ended -" << reason;
+            m_state = BURETTE_READY;
+            m_splitRemainder = 0;
+            if (DataManager *d = dm())
+                d->setDispenseInProgress(false);
+            emit titrationDoseFailed(reason);
+        }
+        break;
+    case BURETTE_END_HOME:
+        if (home) {
+            // The burette does not go home: nothing to wait for.
+            m_state = BURETTE_IDLE;
+            const QString reason = m_failure.isEmpty()
+                ? tr("The refill failed: the burette refused it (%1).").arg(shown) : m_failure;
+            m_failure.clear();
+            emit motionFailed(reason);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BuretteController::slaveRestarted()
+{
+    const int before = m_state;
+    m_splitRemainder = 0;
+    sendBuretteSize();
+    switch (before) {
+    case BURETTE_MANUAL_FIXED:
+    case BURETTE_MANUAL_CONTINUOUS:
+    case BURETTE_MANUAL_HOME:
+    case BURETTE_FLUSH:
+    case BURETTE_RINSE_STOP:
+        abortMotion(SlaveLinkMonitor::restartMessage());
+        return;
+    case BURETTE_END_HOME:
+        // Already on its way home: home it on the new slave, keep what the page is to hear.
+        abortMotion(m_failure);
+        return;
+    default:
+        // Idle, or a titration dose: the run is ended by the titration controller. The
+        // restarted slave has lost the burette's position either way.
+        abortMotion(QString());
+        return;
     }
 }
 

@@ -60,6 +60,13 @@ signals:
     void signal_flushComplete();
     void backendDispenseCompleted();
     void buretteErrorOccured(QString error);
+    // A manual dose, continuous dispense, rinse or the refill after them ended before its time:
+    // the slave refused a command of it or restarted. The burette has been sent home and stands
+    // there when this comes; reason is the text for the page.
+    void motionFailed(QString reason);
+    // A titration dose (or the refill of a split dose) that the slave refused: the run cannot
+    // go on and must end.
+    void titrationDoseFailed(QString reason);
 #if !VANTREL_HAS_BURETTE_REFILL_SPLIT
     // A titration dose of which nothing could be sent (the burette's volume is used up): the
     // run ends as at its maximum volume instead of waiting for a dose that never comes.
@@ -68,6 +75,11 @@ signals:
 
 public slots:
     void execute();
+    // The slave's error answer to one of the burette's commands.
+    void commandRefused(const QString &command, const QString &code);
+    // The slave restarted: its motion and position are lost. A manual motion ends (its page is
+    // told), a titration dose is dropped (the run ends), the burette is homed and its size sent.
+    void slaveRestarted();
 
 private:
     mspDriver *msp() const;
@@ -78,6 +90,9 @@ private:
     bool flushStep();
     void sendMotionQuery();
     void commandDose(int volume_ul);
+    // Stops what moves and homes the burette; motionFailed(reason) follows once it is home.
+    void abortMotion(const QString &reason);
+    void sendBuretteSize();
 
     int m_totalDispensed = 0;
     int m_dispensedSinceRefill = 0;
@@ -87,4 +102,6 @@ private:
     mspController *m_link = nullptr;
     int m_flushStep = 0;
     int m_tickCount = 0;
+    // Told to the page once the burette is home again (BURETTE_END_HOME).
+    QString m_failure;
 };

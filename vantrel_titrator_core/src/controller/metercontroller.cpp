@@ -3,6 +3,7 @@
 #include "cmeasurementcontext.h"
 #include "datamanager.h"
 #include "mspcontroller.h"
+#include "slavelinkmonitor.h"
 
 #include <QDebug>
 #include <QVector>
@@ -39,6 +40,32 @@ MeterController::MeterController(mspController *link, QObject *parent)
     m_measContext = new CMeasurementContext(this);
     if (DataManager *d = dm())
         d->m_MeasContext = m_measContext;
+    connect(m_msp, &mspController::slaveSilentChanged, this, &MeterController::slaveSilentChanged);
+    connect(m_msp, &mspController::slaveRestarted, this, &MeterController::slaveRestarted);
+}
+
+void MeterController::slaveSilentChanged(bool silent)
+{
+    if (!silent || m_meterState != METER_RUNNING)
+        return;
+    m_measContext->ResetStability();
+    if (DataManager *d = dm()) {
+        if (d->deviceMode() != QLatin1String("Measurement"))
+            d->setCalibrationStability(false);
+    }
+    emit qmlUnStableCalibration();
+}
+
+void MeterController::slaveRestarted()
+{
+    if (!m_isCalibrating)
+        return;
+    qWarning() << "MeterController: the calibration starts over, the slave restarted";
+    // Nothing accepted so far is kept: the calibration begins again from its first point.
+    m_measContext->StartCalibration();
+    m_calDonePoint = 0;
+    m_slopeErrorOnAccept = false;
+    emit calibrationAborted(SlaveLinkMonitor::restartMessage());
 }
 
 MeterController::~MeterController()
@@ -305,6 +332,10 @@ void MeterController::calibrationRejected(const char *why)
 
 void MeterController::accptCalibration(bool userEdited)
 {
+    if (m_msp->isSlaveSilent()) {
+        qWarning() << "MeterController: no calibration point from a reading of a silent slave";
+        return;
+    }
     m_measContext->AcceptCalibrationPoint(userEdited);
     const int status = m_measContext->GetCalibrationStatus();
     if (status == CalPhPointTooClose || status == CalRedoxOutOfRange || status == CalIsePointTooClose) {
@@ -318,6 +349,10 @@ void MeterController::accptCalibration(bool userEdited)
 
 void MeterController::qmlOverrideCalibration()
 {
+    if (m_msp->isSlaveSilent()) {
+        qWarning() << "MeterController: no override from a reading of a silent slave";
+        return;
+    }
     float value = 0;
     float mV = 0;
     bool produced = false;

@@ -45,6 +45,8 @@ signals:
     void qmlUnStableCalibration();
     void stopQmlCalibration();
     void showQmlSlopeError();
+    // A calibration in progress ended because the slave restarted: nothing of it is kept.
+    void calibrationAborted(QString reason);
 
 public slots:
     void qmlStartMeasure();
@@ -71,6 +73,10 @@ private:
     // Probe kind, ion, resolution, significant digits and buffer group of a measurement or
     // calibration into the measurement engine.
     void applyProbe(const DataManager::ProbeSettings &probe);
+    // The last reading is older than the link's silence: it is no longer stable, and the
+    // stability is judged again from the samples that follow.
+    void slaveSilentChanged(bool silent);
+    void slaveRestarted();
     void calibrationRejected(const char *why);
 
     int m_executeLogCount = 0;

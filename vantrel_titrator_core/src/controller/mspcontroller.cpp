@@ -2,6 +2,7 @@
 
 #include "datamanager.h"
 #include "serialport.h"
+#include "slavelinkmonitor.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -33,6 +34,21 @@ mspController::mspController(QObject *parent)
     m_daqTimer->start(DaqIntervalMs);
     m_daqState = DaqInitial;
     connect(msp, &mspDriver::mspProbeDataSignal, this, &mspController::storeData);
+
+    m_monitor = new SlaveLinkMonitor(this);
+    connect(msp, &mspDriver::answerReceived, m_monitor, &SlaveLinkMonitor::answerReceived);
+    connect(m_port, &serialPort::portClosed, m_monitor, &SlaveLinkMonitor::portClosed);
+    connect(m_port, &serialPort::portOpened, this, [this] {
+        msp->forgetSlaveState();
+        m_monitor->portOpened();
+    });
+    connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, &mspController::slaveSilentChanged);
+    connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::slaveRestarted);
+}
+
+bool mspController::isSlaveSilent() const
+{
+    return m_monitor->isSilent();
 }
 
 mspController::~mspController() = default;
@@ -47,11 +63,13 @@ DataManager *mspController::dm() const
 void mspController::mspStartDAQ()
 {
     m_daqState = DaqRunning;
+    m_monitor->setPolling(true);
 }
 
 void mspController::mspStopDAQ()
 {
     m_daqState = DaqStopped;
+    m_monitor->setPolling(false);
 }
 
 void mspController::execute()

@@ -6,6 +6,7 @@
 
 class DataManager;
 class QTimer;
+class SlaveLinkMonitor;
 class serialPort;
 
 // Owner of the slave link: creates the driver and the serial port, asks the slave for its
@@ -28,6 +29,9 @@ public:
     mspDriver *msp = nullptr;
 
     serialPort *port() const { return m_port; }
+    // The watch for a silent or restarted slave.
+    SlaveLinkMonitor *linkMonitor() const { return m_monitor; }
+    bool isSlaveSilent() const;
     int daqState() const { return m_daqState; }
 
     void setStirSpeed(int index);
@@ -46,6 +50,11 @@ signals:
     void mspErrorOccured(QString error);
     void mspNewDataSignal(long timeStamp, double mv);
     void mirrorFromMSP(QString text);
+    // No answer from the slave for SlaveLinkMonitor::SilenceLimitMs (true), or answers again.
+    void slaveSilentChanged(bool silent);
+    // The slave restarted (its port opened again): whatever it was doing is lost. Sent after
+    // the link forgot the slave's old state and asked the new one for its identity.
+    void slaveRestarted();
 
 public slots:
     void parseMspPacket();
@@ -61,4 +70,5 @@ private:
     int m_daqState = DaqInitial;
     QTimer *m_daqTimer = nullptr;
     serialPort *m_port = nullptr;
+    SlaveLinkMonitor *m_monitor = nullptr;
 };

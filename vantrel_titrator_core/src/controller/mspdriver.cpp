@@ -119,12 +119,20 @@ bool mspDriver::isAnswerKeyword(const QString &word)
 // --- commands ---
 
 void mspDriver::queryVersion() { sendCommand(QStringLiteral("SYSTEM")); }
-void mspDriver::queryProbeData() { sendCommand(QStringLiteral("MG")); }
+void mspDriver::queryProbeData()
+{
+    sendCommand(QStringLiteral("MG"));
+    if (m_device && m_device->isOpen())
+        m_pollPending = 1;
+}
 
 void mspDriver::setDispenseBurette(int microlitres)
 {
     sendCommand(QStringLiteral("BDS %1").arg(microlitres));
     m_probe.dispenseDone = 0;
+    // The answer to a request written before this dose may still be on its way: it reports
+    // the dose before as done.
+    m_staleDoneAnswers = m_pollPending;
 }
 
 void mspDriver::setEmptyBurette() { sendCommand(QStringLiteral("BES")); }
@@ -170,11 +178,20 @@ int mspDriver::parseResponse(const QByteArray &bytes)
     const QString text = QString::fromLocal8Bit(nul < 0 ? bytes : bytes.left(nul));
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
     QStringList words = text.split(whiteSpace);
+    bool answered = false;
     while (!words.isEmpty()) {
         const QString key = words.takeFirst();
+        if (isRefusableCommand(key) && !words.isEmpty() && words.first() == QLatin1String("ERROR")) {
+            words.removeFirst();
+            const QString code = !words.isEmpty() && !isAnswerKeyword(words.first()) ? words.takeFirst() : QString();
+            qWarning().noquote() << "Slave link: the slave refused" << key << "with" << code;
+            emit commandRefused(key, code);
+            continue;
+        }
         for (const auto &entry : qAsConst(m_answers)) {
             if (entry.first != key)
                 continue;
+            answered = true;
             if (!words.isEmpty() && words.first() == QLatin1String("ERROR")) {
                 parseError(this, &words);
             } else {
@@ -183,7 +200,30 @@ int mspDriver::parseResponse(const QByteArray &bytes)
             }
         }
     }
+    if (answered)
+        emit answerReceived();
     return 0;
+}
+
+bool mspDriver::isRefusableCommand(const QString &word)
+{
+    static const QStringList commands = {
+        QStringLiteral("BDS"), QStringLiteral("BES"), QStringLiteral("BHS"), QStringLiteral("SH"),
+        QStringLiteral("BSS"), QStringLiteral("SSS"), QStringLiteral("BLS"), QStringLiteral("VS"),
+        QStringLiteral("STP"),
+    };
+    return commands.contains(word);
+}
+
+void mspDriver::forgetSlaveState()
+{
+    m_probe.dispenseDone = 0;
+    m_buretteBusy = false;
+    m_buretteBusyPosition = 99;
+    m_status.buretteSize = 0;
+    m_status.stirSpeed = 0;
+    m_status.backlight = 0;
+    m_status.valveState = 0;
 }
 
 void mspDriver::parseError(mspDriver *d, QStringList *words)
@@ -214,9 +254,11 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     else
         p.valid = false;
     if (takeField(d, words, &w))
-        p.dispenseDone = toInt(w);
+        p.dispenseDone = d->m_staleDoneAnswers > 0 ? 0 : toInt(w);
     else
         p.valid = false;
+    d->m_staleDoneAnswers = qMax(0, d->m_staleDoneAnswers - 1);
+    d->m_pollPending = 0;
     floatField(p.aux6);
     floatField(p.mv);
     floatField(p.aux8);

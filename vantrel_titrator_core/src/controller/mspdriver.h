@@ -94,6 +94,13 @@ public:
     void setBuretteBusy() { m_buretteBusy = true; }
     int buretteLoadPosition() const { return m_buretteBusyPosition; }
     bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
+    // A restarted slave: what it reported before (burette position and size, dose done,
+    // stirrer, backlight) no longer holds.
+    void forgetSlaveState();
+
+    // The motion and setting commands whose refusal ("BDS ERROR OOR") is told to the callers
+    // by commandRefused(); their error answers leave the status code alone.
+    static bool isRefusableCommand(const QString &word);
 
     // Virtual slave: answers "MG" from a built-in curve or from a data file; no caller in the
     // instrument application.
@@ -119,6 +126,10 @@ public:
 
 signals:
     void mspProbeDataSignal();
+    // A read brought at least one answer with a known keyword.
+    void answerReceived();
+    // The slave answered a command without answer keyword with an error, e.g. "BDS ERROR OOR".
+    void commandRefused(QString command, QString code);
 
 private:
     void virtualResponse(const QString &text);
@@ -139,5 +150,11 @@ private:
     int m_lastSimulatedVolume = 25;
     float m_lastSimulatedPotential = 1.0f;
     int m_curveIndex = 0;
+    // A probe-data request written and not answered yet (at most one counts: the slave answers
+    // within 40 ms of a 250 ms poll, a request lost on the line is forgotten at the next answer).
+    int m_pollPending = 0;
+    // Answers still due to requests from before the last "BDS": their done flag is the one of
+    // the dose before, and is not taken.
+    int m_staleDoneAnswers = 0;
     QList<QPair<QString, Parser>> m_answers;
 };

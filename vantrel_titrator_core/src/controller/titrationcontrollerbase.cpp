@@ -5,6 +5,7 @@
 #include "datamanager.h"
 #include "metercontroller.h"
 #include "mspcontroller.h"
+#include "slavelinkmonitor.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -59,7 +60,53 @@ TitrationControllerBase::TitrationControllerBase(mspController *link, BuretteCon
     if (DataManager *d = dm())
         connect(this, &TitrationController::titrationCompletedSignal, d, &DataManager::titrationCompleted);
     connect(&preStirTimer, &QTimer::timeout, this, &TitrationController::startTitration);
+    connect(mspCont, &mspController::slaveSilentChanged, this, &TitrationControllerBase::slaveSilentChanged);
+    connect(mspCont, &mspController::slaveRestarted, this, &TitrationControllerBase::slaveRestarted);
+    connect(bc, &BuretteController::titrationDoseFailed, this, [this](const QString &reason) {
+        if (isRunActive())
+            stopRunFor(reason);
+    });
+    connect(bc, &BuretteController::motionFailed, this, [this](const QString &reason) {
+        if (isRinse) {
+            isRinse = false;
+            if (DataManager *d = dm())
+                d->setRinseCycles(d->lastStartRinseCycles());
+        }
+        emit dispenseFailed(reason);
+    });
     qmlSetDisplayBrightness();
+}
+
+bool TitrationControllerBase::isSlaveSilent() const
+{
+    return mspCont->isSlaveSilent();
+}
+
+bool TitrationControllerBase::isRunActive() const
+{
+    return state() != TITRATION_STATE_IDLE || preStirTimer.isActive() || m_waitingForHome;
+}
+
+void TitrationControllerBase::stopRunFor(const QString &reason)
+{
+    qWarning().noquote() << "Titration stopped:" << reason;
+    toConsoleAndLog(QStringLiteral("Titration stopped: %1\r\n").arg(reason));
+    qmlStopTitration();
+    emit runStopped(reason);
+}
+
+void TitrationControllerBase::slaveRestarted()
+{
+    if (isRunActive())
+        stopRunFor(SlaveLinkMonitor::restartMessage());
+    DataManager *d = dm();
+    if (!d)
+        return;
+    qmlSetDisplayBrightness();
+    if (d->qmlStirrerState())
+        mspCont->setStirSpeed(d->qmlStirSpeed());
+    else
+        mspCont->stopStirrer();
 }
 
 TitrationControllerBase::~TitrationControllerBase()
@@ -118,6 +165,7 @@ void TitrationControllerBase::qmlStartTitration()
         startTitration();
         return;
     }
+    m_waitingForHome = true;
     if (!mspCont->msp->isBuretteAtLoad()) {
         qDebug() << "StartTitration NOT at Load- home burette";
         mspCont->msp->setHomeBurette();
@@ -131,11 +179,14 @@ void TitrationControllerBase::waitForTitrationAtHome()
 {
     DataManager *d = dm();
     qDebug() << "WaitForTitrationAtHome";
+    if (!m_waitingForHome)
+        return; // stopped while the burette went home
     if (!mspCont->msp->isBuretteAtLoad()) {
         mspCont->msp->queryBurette();
         QTimer::singleShot(1000, this, &TitrationControllerBase::waitForTitrationAtHome);
         return;
     }
+    m_waitingForHome = false;
     if (!d || d->getTitrationCancelled())
         return;
     const int index = d->getIndexOfStirSpeed();
@@ -160,6 +211,7 @@ void TitrationControllerBase::qmlStopTitration()
         d->setTitrationCancelled(true);
     }
     preStirTimer.stop();
+    m_waitingForHome = false;
     stopTitration();
 }
 
@@ -168,6 +220,10 @@ void TitrationControllerBase::qmlStartRinse()
     DataManager *d = dm();
     if (!d)
         return;
+    if (isSlaveSilent()) {
+        emit dispenseRefused(tr("No answer from the burette and probe controller."));
+        return;
+    }
     d->setLastStartRinseCycles(d->rinseCycles());
     isRinse = true;
     qDebug() << "qmlStartRinse::rinseCycles" << d->rinseCycles();
@@ -212,6 +268,11 @@ bool TitrationControllerBase::qmlStartDispense(float volumeMl)
         emit dispenseRefused(reason);
         return false;
     }
+    if (isSlaveSilent()) {
+        // Nothing is commanded blind: the dose could not be followed to its end.
+        emit dispenseRefused(tr("No answer from the burette and probe controller."));
+        return false;
+    }
     bc->dispense_manual_ul(volume);
     return true;
 }
@@ -219,6 +280,10 @@ bool TitrationControllerBase::qmlStartDispense(float volumeMl)
 void TitrationControllerBase::qmlStartDispense()
 {
     qDebug() << "qmlStartDispense::Continuous";
+    if (isSlaveSilent()) {
+        emit dispenseRefused(tr("No answer from the burette and probe controller."));
+        return;
+    }
     bc->startManualContinuousDispense();
 }
 

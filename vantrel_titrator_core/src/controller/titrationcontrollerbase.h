@@ -14,6 +14,9 @@ class MeterController;
 class TitrationControllerBase : public TitrationController
 {
     Q_OBJECT
+    // No answer from the slave for SlaveLinkMonitor::SilenceLimitMs: what the pages show of the
+    // slave's readings is not current, and nothing may be taken from it.
+    Q_PROPERTY(bool slaveSilent READ isSlaveSilent NOTIFY slaveSilentChanged)
 public:
     // The process-wide instance, created on first use (after MeterController::mcPtr()).
     static TitrationControllerBase *tcPtr();
@@ -26,11 +29,15 @@ public:
     // Developer test path: a canned curve through qmlNewGraphData, one point a second.
     void testTitrationCalculations();
 
-    bool isRinsing() const { return isRinse; }
+    Q_INVOKABLE bool isRinsing() const { return isRinse; }
     bool isPreStirring() const { return preStirTimer.isActive(); }
     int preStirInterval() const { return preStirTimer.interval(); }
     // Why the current method cannot run; empty when it can.
     QString methodRefusal() const;
+    bool isSlaveSilent() const;
+    // A run (titration, blank, standardisation, known addition) from its start, homing and
+    // pre-stir included, to its end.
+    Q_INVOKABLE bool isRunActive() const;
 
 signals:
     void stop_titration(QVariant value);
@@ -39,6 +46,13 @@ signals:
     void titrationRefused(QString reason);
     // A manual dispense refused, with the reason.
     void dispenseRefused(QString reason);
+    void slaveSilentChanged(bool silent);
+    // A manual dose, rinse or refill ended before its time (the burette refused a command, or
+    // the slave restarted); the burette is home again. reason is the text for the page.
+    void dispenseFailed(QString reason);
+    // The run ended on its own as a stop (nothing stored): the slave restarted or refused a
+    // dose. reason is the text for the page.
+    void runStopped(QString reason);
 
 public slots:
     void qmlStartTitration();
@@ -59,12 +73,19 @@ public slots:
     void qmlSetDisplayBrightness();
     void testData();
     void waitForTitrationAtHome();
+    // The slave restarted: a run ends as a stop, then the stirrer and the backlight are sent
+    // again as the pages last set them.
+    void slaveRestarted();
 
 private:
+    void stopRunFor(const QString &reason);
+
     TitrationControllerBase();
 
     MeterController *m_mc = nullptr;
     bool isRinse = false;
+    // Between the start of a run and its pre-stir: the burette is being homed.
+    bool m_waitingForHome = false;
     QTimer *testTimer = nullptr;
     QTimer preStirTimer;
     const double uLtomL = 1000.0;

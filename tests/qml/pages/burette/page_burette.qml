@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
+import "BurettePage.js" as BurettePage
 
 // The burette page in the real main window against the simulated slave, the burette's end
 // events connected as at start-up: rinse, stop, preset and continuous dispense, a refused
@@ -43,14 +44,8 @@ TestCase {
         compare(burette.dispenseButton.text, "Dispense")
     }
 
-    // A preset volume saved on the dispense-volume page, as the keypad's Save takes it.
     function savePreset(entry) {
-        burette.dispenseVolumeText = "Continuous"
-        volumePage.isContinuous = true
-        volumePage.loadUI()
-        volumePage.presetValueRadioButton.checked = true
-        volumePage.presetLabel.text = entry
-        volumePage.savePreset()
+        BurettePage.savePreset(burette, volumePage, entry)
     }
 
     function initTestCase() {

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtTest 1.2
+import "../../common/AcidMethod.js" as AcidMethod
 import "../../common/PageTest.js" as PageTest
 
 // A titration against the simulated slave, started from the titration pre-check page: the run
@@ -24,32 +25,7 @@ TestCase {
         tc.titrationCompletedSignal.connect(window.titrationCompleted)
         precheck = PageTest.find(window, "Titration Pre-Check", function (o) { return o.variant === "screen" })
         verify(precheck !== null)
-        method.methodName = "Acid"
-        electrode.electrodeType = "pH"
-        titration.titrationType = "Direct Titration"
-        titration.titrationTechnique = "Equivalence Pt."
-        titration.displayUnits = "pH"
-        titration.noOfEndPoints = 1
-        titration.maxTotalTitrantVolume = 1.15
-        titration.preDoseTitrantVolume = 0.9
-        titration.preStirDuration = 0
-        titration.stirSpeed = "Fast"
-        titration.titrationProcessControl = "User Defined"
-        titration.deltaE = 40
-        titration.deltaVmin = 0.01
-        titration.deltaVmax = 0.3
-        titration.stablityCriteria = 10
-        titration.tMin = 1
-        titration.tMax = 3
-        titration.resultUnits = "M"
-        titration.sampleAmount = "Fixed Volume"
-        titration.sampleAmountValue = 10
-        titration.reagentWeightType = "Fixed Weight"
-        titration.blankRequired = "No"
-        titration.sampleID = "Auto-Incremental"
-        titration.sampleIDValue = "Water_001"
-        titrant.titrantConcentrationValue = 0.1
-        titrant.resultUnits = "M"
+        AcidMethod.prepare({ method: method, electrode: electrode, titration: titration, titrant: titrant })
         // Stored, as the setup step's save does: the summary reloads the method from its tables.
         verify(titration.setTitrationSetupValues("pH"))
     }

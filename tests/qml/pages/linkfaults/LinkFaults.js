@@ -1,0 +1,100 @@
+// The slave link lost during real work, against the simulated slave: one table of cases over
+// the activity (titration, calibration point, direct measurement, manual dose) and the fault
+// (a silence of 5 s and of 60 s in both directions, a restart with the line down for 5 s). Each
+// activity's file runs its rows of the table; the checks that every row shares are here.
+// Imported without .pragma: it reads the file's context (tc, dm, testDriver).
+
+// The link is silent after 2 s without an answer; the page says so within this time of the
+// silence's start (one poll and a loaded machine on top).
+var ShownWithinMs = 4000
+var RestartDownMs = 5000
+var RestartText = "The burette and probe controller restarted; the burette was homed."
+
+var table = [
+    { activity: "titration", fault: "silence", ms: 5000 },
+    { activity: "titration", fault: "silence", ms: 60000 },
+    { activity: "titration", fault: "restart", ms: RestartDownMs },
+    { activity: "calibration point", fault: "silence", ms: 5000 },
+    { activity: "calibration point", fault: "silence", ms: 60000 },
+    { activity: "calibration point", fault: "restart", ms: RestartDownMs },
+    { activity: "direct measurement", fault: "silence", ms: 5000 },
+    { activity: "direct measurement", fault: "silence", ms: 60000 },
+    { activity: "direct measurement", fault: "restart", ms: RestartDownMs },
+    { activity: "manual dose", fault: "silence", ms: 5000 },
+    { activity: "manual dose", fault: "silence", ms: 60000 },
+    { activity: "manual dose", fault: "restart", ms: RestartDownMs },
+]
+
+// The rows of one activity, tagged for the test log.
+function rowsOf(activity) {
+    var rows = []
+    for (var i = 0; i < table.length; ++i) {
+        var r = table[i]
+        if (r.activity !== activity)
+            continue
+        var row = { tag: r.fault === "silence" ? "silence " + (r.ms / 1000) + " s" : "restart" }
+        for (var k in r)
+            row[k] = r[k]
+        rows.push(row)
+    }
+    return rows
+}
+
+// One value of the simulator's state ("stir", "backlight", "position", "dosed_ul", ...).
+function simState(key) {
+    var words = testDriver.simulator("state").split(" ")
+    for (var i = 0; i < words.length; ++i) {
+        if (words[i].indexOf(key + "=") === 0)
+            return words[i].substring(key.length + 1)
+    }
+    return ""
+}
+
+// The transcript lines since `mark` (its length when taken).
+function transcriptSince(mark) {
+    return testDriver.transcript().substring(mark)
+}
+
+// Plays the row's fault; gives the time it began (ms).
+function playFault(test, row) {
+    var reply = row.fault === "silence" ? testDriver.simulator("fault silence " + row.ms)
+                                        : testDriver.simulator("restart " + row.ms)
+    test.compare(reply, "OK")
+    return Date.now()
+}
+
+// The page's status text appears within ShownWithinMs of the fault and the live value is
+// marked as not current.
+function expectShown(test, status, since, valueLabels) {
+    test.tryVerify(function () { return status.visible }, ShownWithinMs + 1000, "link status shown")
+    var after = Date.now() - since
+    test.verify(after <= ShownWithinMs, "shown after " + after + " ms")
+    test.verify(status.text.indexOf("No answer from the burette and probe controller.") === 0, status.text)
+    for (var i = 0; i < valueLabels.length; ++i)
+        test.compare(String(valueLabels[i].color), "#8f8f8f", "value marked as not current")
+}
+
+// The text goes once answers come back (a silence ends by itself; a restarted slave is
+// reopened 500 ms after its line is back and answers at once).
+function expectGone(test, status, row, valueLabels) {
+    test.tryVerify(function () { return !status.visible }, row.ms + 8000, "link status gone")
+    for (var i = 0; i < valueLabels.length; ++i)
+        test.compare(String(valueLabels[i].color), "#344550", "value current again")
+}
+
+// After a restart: the settings the pages last set are on the new slave again, the burette
+// was homed and its size sent.
+function expectRestored(test, mark, backlight, stir) {
+    test.tryVerify(function () { return simState("backlight") === backlight && simState("stir") === stir },
+                   5000, "backlight " + backlight + " and stirrer " + stir + " restored: " + testDriver.simulator("state"))
+    test.tryVerify(function () { return simState("position") === "2" }, 30000, "burette homed")
+    var after = transcriptSince(mark)
+    test.verify(/\tRX\tBSS [0-9]+/.test(after), "burette size sent again")
+    test.verify(/\tRX\tSYSTEM/.test(after), "identity asked again")
+}
+
+// No dose or motion reached the slave blind while it was silent.
+function expectNothingBlind(test, mark) {
+    var lost = transcriptSince(mark).split("\n").filter(function (l) { return /\tEV\tlost: (BDS|BES|BHS)/.test(l) })
+    test.compare(lost, [], "motions sent during the silence")
+}

@@ -1,0 +1,153 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+import "../burette/BurettePage.js" as BurettePage
+import "LinkFaults.js" as LinkFaults
+
+// A preset dose from the burette page with the slave silent for 5 s and for 60 s, and
+// restarted (burette motions at their real speed): the page says so while the slave is silent,
+// the dose in flight ends at exactly its preset after a silence, and after a restart the page
+// shows why the dose ended and is ready for the next dose. A dose, a rinse or a refill the
+// slave refuses shows the failure and leaves the page ready.
+TestCase {
+    name: "LinkFaultsManualDose"
+    when: windowShown
+    property var window: null
+    property var burette: null
+    property var volumePage: null
+
+    function savePreset(entry) {
+        BurettePage.savePreset(burette, volumePage, entry)
+        compare(burette.dispenseVolumeText, entry)
+    }
+
+    // Both buttons ready and taking a tap (the page ignores taps for 500 ms after the last).
+    function idle() {
+        return burette.rinseState === 0 && burette.dispenseState === 0 && !burette.debounceTimer.running
+    }
+
+    function dosed() {
+        return Number(LinkFaults.simState("dosed_ul"))
+    }
+
+    // A preset dose from the page, followed until the page is ready again.
+    function doseAndWait(entry) {
+        savePreset(entry)
+        tryVerify(idle, 30000)
+        var before = dosed()
+        burette.dispenseButton.clicked()
+        compare(burette.dispenseButton.text, "Stop")
+        tryVerify(idle, 60000, "the dose and its refill end")
+        compare(burette.dispenseButton.text, "Dispense")
+        compare(dosed() - before, Number(entry) * 1000)
+    }
+
+    function initTestCase() {
+        compare(testDriver.simulator("set time-scale 1"), "OK")
+        window = PageTest.createMainWindow(this)
+        verify(testDriver.connectMainWindow(window))
+        window.show()
+        burette = PageTest.find(window, "Burette")
+        volumePage = PageTest.find(window, "Dispense Volume")
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        window.skipToHome()
+        PageTest.find(window, "sideBar").switchToBurette(false)
+        compare(window.currentStack, window.buretteStack)
+        tryVerify(function () { return LinkFaults.simState("capacity_ml") === String(setup.buretteSize) }, 5000)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function test_faults_data() {
+        return LinkFaults.rowsOf("manual dose")
+    }
+
+    function test_faults(row) {
+        tryVerify(idle, 30000)
+        savePreset("3.00")
+        var before = dosed()
+        var backlight = LinkFaults.simState("backlight")
+        burette.dispenseButton.clicked()
+        tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 3000, "the dose runs")
+        var mark = testDriver.transcript().length
+        var since = LinkFaults.playFault(this, row)
+        LinkFaults.expectShown(this, burette.linkStatus, since, [])
+        verify(!idle(), "the page waits for the dose meanwhile")
+        if (row.fault === "silence") {
+            LinkFaults.expectGone(this, burette.linkStatus, row, [])
+            tryVerify(idle, 60000, "the dose and its refill end")
+            compare(dosed() - before, 3000)
+            compare(burette.refusalMessage.visible, false)
+            LinkFaults.expectNothingBlind(this, mark)
+        } else {
+            tryVerify(idle, row.ms + 30000, "the page is ready again")
+            compare(burette.refusalMessage.visible, true)
+            compare(burette.refusalMessage.text, LinkFaults.RestartText)
+            LinkFaults.expectGone(this, burette.linkStatus, row, [])
+            LinkFaults.expectRestored(this, mark, backlight, "0")
+        }
+        doseAndWait("1.00")
+    }
+
+    // A restart during a rinse ends it with the reason; the number of cycles is the one set.
+    function test_restartDuringARinse() {
+        tryVerify(idle, 30000)
+        compare(dm.rinseCycles, 3)
+        burette.rinseClicked()
+        compare(burette.rinseButton.text, "Stop")
+        tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 5000, "the rinse runs")
+        compare(testDriver.simulator("restart " + LinkFaults.RestartDownMs), "OK")
+        tryVerify(idle, LinkFaults.RestartDownMs + 30000, "the page is ready again")
+        compare(burette.refusalMessage.text, LinkFaults.RestartText)
+        compare(burette.rinseButton.text, "Rinse")
+        compare(dm.rinseCycles, 3)
+        compare(tc.isRinsing(), false)
+        doseAndWait("0.50")
+    }
+
+    // Nothing starts while the slave is silent: the dose is refused with the reason.
+    function test_noDoseDuringASilence() {
+        tryVerify(idle, 30000)
+        savePreset("1.00")
+        compare(testDriver.simulator("fault silence on"), "OK")
+        tryVerify(function () { return burette.linkStatus.visible }, LinkFaults.ShownWithinMs + 1000)
+        burette.dispenseButton.clicked()
+        compare(burette.dispenseState, 0)
+        compare(burette.refusalMessage.text, "No answer from the burette and probe controller.")
+        burette.rinseClicked()
+        compare(burette.rinseState, 0)
+        compare(testDriver.simulator("fault silence off"), "OK")
+        tryVerify(function () { return !burette.linkStatus.visible }, 5000)
+    }
+
+    // The slave answers a dose, a rinse stroke or the refill with an error line.
+    function test_refused_data() {
+        return [
+            { tag: "dose", fault: "fault refuse BDS OOR", start: "dose", text: "The dose failed: the burette refused it (OOR)." },
+            { tag: "rinse", fault: "fault refuse BES NA", start: "rinse", text: "The rinse failed: the burette refused it (NA)." },
+            { tag: "refill", fault: "fault refuse BHS CE", start: "dose", text: "The refill failed: the burette refused it (CE)." },
+        ]
+    }
+
+    function test_refused(row) {
+        tryVerify(idle, 30000)
+        savePreset("0.50")
+        compare(testDriver.simulator(row.fault), "OK")
+        if (row.start === "dose") {
+            burette.dispenseButton.clicked()
+            compare(burette.dispenseButton.text, "Stop")
+        } else {
+            burette.rinseClicked()
+            compare(burette.rinseButton.text, "Stop")
+        }
+        tryVerify(idle, 30000, "the page is ready again")
+        compare(burette.refusalMessage.visible, true)
+        compare(burette.refusalMessage.text, row.text)
+        compare(burette.dispenseButton.text, "Dispense")
+        compare(burette.rinseButton.text, "Rinse")
+        tryVerify(function () { return LinkFaults.simState("position") === "2" }, 30000, "burette home")
+        doseAndWait("0.50")
+    }
+}
