@@ -360,12 +360,14 @@ Item {
         return "NILL"
     }
 
+    // A value of the first point of a temperature-probe calibration in the set unit, with the
+    // decimal the calibration summary shows; the offset is a difference of temperatures.
     function _atc(member) {
         var points = dm.calibrationcycles
         if (!points || points.length === 0)
             return ""
         var v = Number(points[0][member])
-        return _fixed(setup.temperatureFormat_Index == 0 ? v : celciousTfahrenhite(v), 1)
+        return _fixed(member === "offset" ? displayValues.getConvertedTempDifference(v) : displayValues.getConvertedTemp(v), 1)
     }
 
     // --- cycle rows ------------------------------------------------------------------------
@@ -724,10 +726,13 @@ Item {
             y += 50
             rows.push(_pos("Point", y, p.cycleNo, 0))
             y += 25
+            // The concentration unit of the record is an ion-selective setting (a method's pH or
+            // redox electrode keeps "ppm" there): pH values carry none, redox values "RmV" as on
+            // the calibration summary.
             if (cal.electrodeType === "pH")
-                rows.push(_pos("pH value", y, _fixed(p.calValue, getCalMesResolution(cal.resolution)) + " " + cal.directMeasureUnit, 0))
+                rows.push(_pos("pH value", y, _fixed(p.calValue, getCalMesResolution(cal.resolution)), 0))
             else if (cal.electrodeType === "Redox")
-                rows.push(_pos("Redox value", y, _fixed(p.calValue, 1) + " " + cal.directMeasureUnit, 0))
+                rows.push(_pos("Redox value", y, _fixed(p.calValue, 1) + " RmV", 0))
             else
                 rows.push(_pos("Concentration", y, displayValues.sigFigsDec(p.calValue, cal.significantDigits, 4) + " "
                                + (cal.directMeasureUnit === "None" ? "" : cal.directMeasureUnit), 0))
