@@ -52,7 +52,23 @@ Item {
             return 0
         return t.getHours() * 3600 + t.getMinutes() * 60 + t.getSeconds()
     }
-    function _standardised() { return standardizationObj !== undefined && standardizationObj !== null && standardizationObj.id !== 0 }
+    // The run's results used a standardisation: one is linked to the run and the titrant's
+    // concentration is not entered by hand (an entered one is what the results used).
+    function _standardised() {
+        return standardizationObj !== undefined && standardizationObj !== null && standardizationObj.id !== 0
+                && titrant.concInputMode !== "Manual Entry"
+    }
+
+    // The standardised concentration over the nominal one, the nominal brought to the result
+    // unit of the titrant setup `t` (M or mM).
+    function _titerRatio(averageText, t) {
+        var nominal = Number(t.nominalConc)
+        if (t.resultUnits === "M" && t.nominalConc_Unit === "mM")
+            nominal = nominal / 1000
+        else if (t.resultUnits !== "M" && t.nominalConc_Unit !== "mM")
+            nominal = nominal * 1000
+        return nominal !== 0 ? _sig(Number(averageText) / nominal) : "NILL"
+    }
 
     // --- composing and storing -------------------------------------------------------------
     function create_Report_Data(logId) {
@@ -262,12 +278,20 @@ Item {
         case "Titer Ratio":
             if (!stand)
                 return "NILL"
-            var a = Number(String(standardizationObj.AvgConc).split("|")[0])
-            var n = Number(standardizationObj.titrantSetupModel.nominalConc)
-            return n !== 0 ? _sig(a / n) : "NILL"
-        case "Titrant Concentration": return stand ? "NILL" : _sig(titrant.titrantConcentrationValue)
+            return _titerRatio(String(standardizationObj.AvgConc).split("|")[0], standardizationObj.titrantSetupModel)
+        // The concentration the results were computed with, in its own unit: the entered one,
+        // or the nominal one the run went on with; a known-addition titrant's own.
+        case "Titrant Concentration":
+            if (stand)
+                return "NILL"
+            return _sig(mka ? titrant.titrantConcentrationValue : titrant.concentrationInUse())
         case "Titrant Concentration Unit":
-            return stand ? "NILL" : (titrant.concInputMode === "Manual Entry" ? titrant.concInputMode_Unit : titrant.resultUnits)
+            if (stand)
+                return "NILL"
+            if (mka)
+                return titrant.titrantConcentration
+            dm.getStandardizedFetch(method.id)
+            return titrant.concentrationInUseUnit()
         case "Titrant Input Date & Time": return stand ? "NILL" : titrant.mupdatedAt
         case "Standardization Technique": return standardisedTitrant ? titrant.standTechnique : "NILL"
         case "Standardization Number of Endpoints": return standardisedTitrant ? titrant.noOfEndPoints : "NILL"
@@ -505,13 +529,7 @@ Item {
             for (i = 0; i < cycles.length; ++i)
                 total += _seconds(cycles[i].runningDuration)
             return _durationText(cycles.length ? total / cycles.length : 0)
-        case "Titer Ratio":
-            var nominal = Number(titrant.nominalConc)
-            if (titrant.resultUnits === "M" && titrant.nominalConc_Unit === "mM")
-                nominal = nominal / 1000
-            else if (titrant.resultUnits !== "M" && titrant.nominalConc_Unit !== "mM")
-                nominal = nominal * 1000
-            return nominal !== 0 ? _sig(Number(part(avgConc, 0)) / nominal) : "NILL"
+        case "Titer Ratio": return _titerRatio(part(avgConc, 0), titrant)
         }
         return "NILL"
     }
