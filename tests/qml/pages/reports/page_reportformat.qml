@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
 import "../summary/SummaryFixture.js" as Fixture
+import "../logs/LogFixture.js" as Logs
 
 // The report builder in the real main window: a stored titration's report composed from its
 // cycles, exported as PDF and CSV to a simulated stick, the row tables, the known-addition
@@ -404,6 +405,120 @@ TestCase {
         var average = rows[rows.length - 4]
         verify(String(average[3]).indexOf(data.unit) > 0, average[3])
         rows.forEach(function (r) { compare(r[1], 72); compare(r[4], 280); compare(r[5], r[2]) })
+    }
+
+    // The PDF of the newest calibration on the stick: its text and page count.
+    function calibrationPdf(calId) {
+        verify(testDriver.writeFile("sticks/stick/.keep", ""))
+        verify(testDriver.makeFifo("dev/sda1"))
+        reportController.exportReportFromSummary(calId, "Report", "Long", "Calibration Log")
+        compare(busy.state, "exportCompleted")
+        verify(testDriver.removeFile("dev/sda1"))
+        var folder = "sticks/stick/PyxenLine/CalibrationReport/"
+        var name = testDriver.listFiles(folder).filter(function (f) { return f.indexOf("_" + ("00" + calId).slice(-3) + "_cal.pdf") > 0 })[0]
+        verify(name !== undefined, "the calibration PDF")
+        return { text: testDriver.pdfText(folder + name), pages: testDriver.pdfPages(folder + name) }
+    }
+
+    function points(n, slope) {
+        var list = []
+        for (var i = 0; i < n; ++i)
+            list.push({ calValue: 4 + 3 * i, voltage: 177.1 - 59.1 * 3 * i, slope: slope })
+        return list
+    }
+
+    // Every row of a calibration report of up to five points is on paper, in order, the further
+    // rows on a further page.
+    function test_calibrationPdfKeepsEveryRow_data() {
+        return [
+            { tag: "pH, 5 points", type: "pH", points: 5, slope: 98.7, pages: 2, unit: "%" },
+            { tag: "pH, 4 points", type: "pH", points: 4, slope: 98.7, pages: 2, unit: "%" },
+            { tag: "pH, 2 points", type: "pH", points: 2, slope: 98.7, pages: 1, unit: "%" },
+            { tag: "ISE, 5 points", type: "ISE", points: 5, slope: 57.9, pages: 2, unit: "mV/dec" },
+            { tag: "redox, 5 points", type: "Redox", points: 5, slope: 0, pages: 2, unit: "mV" }
+        ]
+    }
+
+    function test_calibrationPdfKeepsEveryRow(data) {
+        var stored = Logs.storeCalibration(this, data.type, "Probe " + data.points, data.slope, points(data.points, data.slope))
+        builder.create_Cal_Measure_Report("Calibration")
+        var rows = JSON.parse(testDriver.sqlRows("SELECT reportString FROM reportSetupTable WHERE reportType = 'Calibration' "
+                                                 + "ORDER BY id DESC LIMIT 1")[0].reportString)
+        compare(rows[rows.length - 1][0], "Signature")
+        var pdf = calibrationPdf(stored.calId)
+        compare(pdf.pages, data.pages)
+        // Row by row, in order: the label, then its value on the same line.
+        var at = 0
+        for (var i = 0; i < rows.length; ++i) {
+            var label = String(rows[i][0]), value = String(rows[i][3])
+            var found = pdf.text.indexOf(label, at)
+            verify(found >= 0, "row " + i + " " + label + " after " + at + " in\n" + pdf.text)
+            var lineEnd = pdf.text.indexOf("\n", found)
+            compare(pdf.text.substring(found, lineEnd).replace(/\s+/g, " ").trim(), (label + " " + value).replace(/\s+/g, " ").trim(),
+                    "row " + i)
+            at = lineEnd
+        }
+        verify(pdf.text.indexOf("Average Slope") >= 0 || data.type === "Redox")
+        // The signature block stays together on the last page.
+        var pages = pdf.text.split("\f")
+        var last = pages[data.pages - 1]
+        verify(last.indexOf("Operator") >= 0 && last.indexOf("Signature") >= 0, last)
+    }
+
+    // A calibration of a method's pH (or redox) electrode keeps the electrode's concentration
+    // unit setting in its record: its values carry no concentration unit.
+    function test_calibrationValuesCarryTheirOwnUnit_data() {
+        return [
+            { tag: "pH", type: "pH", label: "pH value", value: "4.00" },
+            { tag: "redox", type: "Redox", label: "Redox value", value: "4.0 RmV" },
+            { tag: "ISE", type: "ISE", label: "Concentration", value: "4.00 ppm" }
+        ]
+    }
+
+    function test_calibrationValuesCarryTheirOwnUnit(data) {
+        var stored = Logs.storeCalibration(this, data.type, "Method probe", 98.7, points(2, 98.7))
+        verify(testDriver.sqlExec("UPDATE calibrationTable SET directMeasureUnit = 'ppm' WHERE id = " + stored.calId))
+        verify(dm.getCalibrationCyclesFromDb(stored.calId))
+        var row = builder.calibrationArray().filter(function (r) { return r[0] === data.label })[0]
+        compare(row[3], data.value)
+    }
+
+    // In Fahrenheit the report's temperature rows read as the calibration summary shows them:
+    // temperatures converted with one decimal, the probe's offset (a difference) scaled.
+    function test_temperatureRowsInFahrenheit_data() {
+        return [
+            { tag: "Celsius", index: 0, value: "25.3 C", temperature: "24.8 C", offset: "0.5 C", point: "25.3 C (ATC)" },
+            { tag: "Fahrenheit", index: 1, value: "77.5 F", temperature: "76.6 F", offset: "0.9 F", point: "77.5 F (ATC)" }
+        ]
+    }
+
+    function test_temperatureRowsInFahrenheit(data) {
+        var formerIndex = setup.temperatureFormat_Index
+        setup.temperatureFormat_Index = data.index
+        try {
+            verify(dm.insertATCCalibrationValues(25.3, 24.8, 0.5))
+            var rows = builder.atcCalArray()
+            var byLabel = {}
+            rows.forEach(function (r) { byLabel[r[0]] = r[3] })
+            compare(byLabel["ATC Value"], data.value)
+            compare(byLabel["Temperature"], data.temperature)
+            compare(byLabel["Offset"], data.offset)
+            // The summary's temperature table, as it shows this point.
+            var table = PageTest.find(window, null, function (o) { return o.differenceText !== undefined && o.temperatureText !== undefined })
+            verify(table)
+            var shown = function (text) { return text.replace("°C", " C").replace(/F$/, " F") }
+            compare(shown(table.temperatureText(25.3)), data.value)
+            compare(shown(table.temperatureText(24.8)), data.temperature)
+            compare(shown(table.differenceText(0.5)), data.offset)
+
+            var stored = Logs.storeCalibration(this, "pH", "Probe F", 98.7, points(1, 98.7))
+            verify(testDriver.sqlExec("UPDATE calibrationCycleTable SET temperature = '25.3' WHERE calibrationID = " + stored.calId))
+            verify(dm.getCalibrationCyclesFromDb(stored.calId))
+            var point = builder.calibrationArray().filter(function (r) { return r[0] === "Temperature" })[0]
+            compare(point[3], data.point)
+        } finally {
+            setup.temperatureFormat_Index = formerIndex
+        }
     }
 
     // The method report of the current method, from the real template, as a CSV file on a stick.
