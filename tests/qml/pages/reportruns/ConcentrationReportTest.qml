@@ -137,6 +137,20 @@ TestCase {
         return { pdf: testDriver.pdfText(stem + "_T.pdf"), csv: testDriver.readFile(stem + "_Tsum.csv"), receipt: receipt }
     }
 
+    // The method report of the current method, as the method export writes it to the stick.
+    function methodReport() {
+        var popup = PageTest.find(window, "SelectExportMethodsPopup")
+        var values = PageTest.find(window, "AllTitrationReportValues")
+        verify(popup && values)
+        reportController.isCSV = true
+        verify(reportController.methodTextReport(method.id, JSON.stringify(electrode), JSON.stringify(titrant),
+                                                 JSON.stringify(titration), JSON.stringify(setup),
+                                                 popup.createObjectForPdf(electrode, titrant, titration),
+                                                 values.getMethodTextObject(), new Date(2024, 2, 14, 9, 5), "ConcReport"))
+        busy.dismiss()
+        return testDriver.readFile("sticks/stick/PyxenLine/MethodReport/" + dm.mfgSerialNum + "_20240314_0905_ConcReport_method.csv")
+    }
+
     // The value of the row `label` in a report text: the number and the unit after the label.
     function rowValue(text, label, separator) {
         var escaped = label.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")
@@ -200,5 +214,10 @@ TestCase {
             verify(Math.abs(shown.number - result) <= 0.00002 + result * 0.0005, f.name + " result " + shown.text + " for " + result)
             compare(shown.unit, "M")
         }
+        // The method report states the method's concentration the same way.
+        var methodText = methodReport()
+        var row = rowValue(methodText, data.methodRow[0], ",")
+        verify(row !== null, data.methodRow[0] + " in\n" + methodText)
+        compare(row.text + " " + row.unit, data.methodRow[1], "method report " + data.methodRow[0])
     }
 }

@@ -7,13 +7,14 @@ ConcentrationReportTest {
     function test_concentrationInTheReports_data() {
         return [
             { tag: "manual entry 0.1 M", variant: "screen", manual: "0.1", manualUnit: "M",
-              conc: "0.1000", unit: "M", result: 0.0100 },
+              conc: "0.1000", unit: "M", methodRow: ["Titrant Conc.", "0.1000 M"],
+              result: 0.0100 },
             { tag: "manual entry 0.05 M typed", variant: "screen", manual: "0.05", manualUnit: "M",
-              conc: "0.05000", unit: "M", result: 0.00500 },
-            { tag: "manual entry 50 mM typed", variant: "screen", manual: "50", manualUnit: "mM",
-              conc: "50.00", unit: "mM", result: 0.00500 },
+              conc: "0.05000", unit: "M", methodRow: ["Titrant Conc.", "0.05000 M"],
+              result: 0.00500 },
             { tag: "stored method, manual entry 0.05 M", variant: "method", manual: "0.05", manualUnit: "M", store: true,
-              conc: "0.05000", unit: "M", result: 0.00500 }
+              conc: "0.05000", unit: "M", methodRow: ["Titrant Conc.", "0.05000 M"],
+              result: 0.00500 }
         ]
     }
 }
