@@ -15,6 +15,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QFile>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -130,6 +132,29 @@ QString ReportController::getSigFigs(double num, int digit)
                                    Q_ARG(QVariant, num), Q_ARG(QVariant, digit), Q_ARG(QVariant, 5)))
         return QString();
     return result.toString();
+}
+
+void ReportController::drawLine(QPainter &painter, QLine &line)
+{
+    ReportGenerator::drawLine(painter, line);
+}
+
+void ReportController::drawColourdColoumn(QPainter &painter, QLine &line)
+{
+    ReportGenerator::drawSectionBar(painter, line.p1().y(), 70, 630);
+}
+
+void ReportController::changePdfPage(QPagedPaintDevice &printer, QPainter &painter, QImage logoImage1, QPen &normalPen)
+{
+    printer.newPage();
+    painter.drawImage(QPoint(72, 20), logoImage1);
+    painter.setPen(normalPen);
+    ReportGenerator::drawModelText(painter, QPoint(450, 75), m_titratorModelString);
+}
+
+QString ReportController::returnTextSpace(QString textValue, int value)
+{
+    return ReportGenerator::returnTextSpace(textValue, value, m_isCSV);
 }
 
 QString ReportController::returnBuildNumber() const

@@ -3,7 +3,10 @@
 #include "vantrel_release.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QJsonObject>
+#include <QLine>
+#include <QPen>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -15,6 +18,8 @@
 
 #include "vantrel_release.h"
 
+class QPagedPaintDevice;
+class QPainter;
 class QQmlEngine;
 class ResourceManager;
 class TitrationCycleModel;
@@ -76,6 +81,14 @@ public slots:
                              QString setupObj, QString methodName, QString mupdatedAt, QString custumObj,
                              int folderId, QString reportType, QString filename);
 #endif
+
+    // The drawing vocabulary of a report page in this controller's geometry: the thin line, the
+    // section bar from x 70 to 630, a new page headed by the unscaled logo at (72, 20) and the
+    // titrator model text at (450, 75), and the spacing text of the text reports (isCSV's form).
+    void drawLine(QPainter &painter, QLine &line);
+    void drawColourdColoumn(QPainter &painter, QLine &line);
+    void changePdfPage(QPagedPaintDevice &printer, QPainter &painter, QImage logoImage1, QPen &normalPen);
+    QString returnTextSpace(QString textValue, int value);
 
     QString getSigFigs(double num, int digit);
     QString getFormattedDateString(const QDateTime &datetime) const;

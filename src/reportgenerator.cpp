@@ -115,6 +115,10 @@ const int Pitch = 25;
 const int Baseline = 16;
 const int ContentTop = 158;
 const int PageFull = 776;
+// Calibration and measurement pages: rows from baseline 160 down to 890 (the page is 935 high).
+const int CalContentTop = 160;
+const int CalPageBottom = 890;
+const int CalRowPitch = 25;
 
 void ensureFonts()
 {
@@ -207,22 +211,32 @@ void ReportGenerator::drawLine(QPainter &painter, const QLine &line)
 
 void ReportGenerator::drawColourdColoumn(QPainter &painter, const QLine &line)
 {
-    const int top = line.p1().y();
+    drawSectionBar(painter, line.p1().y(), LeftEdge, RightEdge);
+}
+
+void ReportGenerator::drawSectionBar(QPainter &painter, int top, int left, int right)
+{
     QPen bar(QColor(QStringLiteral("#c3c7ca")));
     bar.setWidth(25);
     bar.setStyle(Qt::SolidLine);
     bar.setCapStyle(Qt::FlatCap);
     painter.setPen(bar);
-    painter.drawLine(QLine(LeftEdge, top + 12, RightEdge, top + 12));
-    drawLine(painter, QLine(LeftEdge, top, RightEdge, top));
-    drawLine(painter, QLine(LeftEdge, top + 25, RightEdge, top + 25));
+    painter.drawLine(QLine(left, top + 12, right, top + 12));
+    drawLine(painter, QLine(left, top, right, top));
+    drawLine(painter, QLine(left, top + 25, right, top + 25));
+}
+
+void ReportGenerator::drawModelText(QPainter &painter, const QPoint &at, const QString &text)
+{
+    ensureFonts();
+    painter.setFont(reportFont(16, QFont::Bold));
+    painter.drawText(at, text);
 }
 
 void ReportGenerator::drawHeader(QPainter &painter, const QImage &logo)
 {
     painter.drawImage(QRect(QPoint(60, 53), QPoint(159, 97)), logo);
-    painter.setFont(reportFont(16, QFont::Bold));
-    painter.drawText(400, 88, m_titratorModelText);
+    drawModelText(painter, QPoint(400, 88), m_titratorModelText);
 }
 
 void ReportGenerator::changePdfPage(QPagedPaintDevice &device, QPainter &painter, const QImage &logo,
@@ -406,14 +420,37 @@ ReportOutput ReportGenerator::calMeasurePDFGeneration(const QString &reportStrin
     QPainter painter;
     if (!painter.begin(writer.get()))
         return out;
-    drawHeader(painter, QImage(QStringLiteral(":/assets/Images/logo.png")));
+    const QImage logo(QStringLiteral(":/assets/Images/logo.png"));
+    const QPen textPen;
+    drawHeader(painter, logo);
     painter.setFont(reportFont(15, QFont::Normal));
-    painter.setPen(QPen());
+    painter.setPen(textPen);
+
+    // Rows are placed where the report string puts them. A block of rows (rows 25 apart; an
+    // empty line ends a block) that would reach below the page goes on a further page, moved up
+    // so that it starts where the first page's rows start; a block longer than a page breaks
+    // at the row that no longer fits.
+    QVector<const Row *> drawn;
     for (const Row &row : rows) {
-        if (row.size() < 6)
-            continue;
-        painter.drawText(row.value(1).toInt(), row.value(2).toInt(), unquoted(row.value(0)));
-        painter.drawText(row.value(4).toInt(), row.value(5).toInt(), unquoted(row.value(3)));
+        if (row.size() >= 6)
+            drawn << &row;
+    }
+    int shift = 0;
+    for (int i = 0; i < drawn.size(); ++i) {
+        const Row &row = *drawn[i];
+        const int y = row.value(2).toInt();
+        const bool blockStart = i == 0 || y - drawn[i - 1]->value(2).toInt() > CalRowPitch;
+        int blockEnd = y;
+        for (int k = i + 1; blockStart && k < drawn.size() && drawn[k]->value(2).toInt() - drawn[k - 1]->value(2).toInt() <= CalRowPitch; ++k)
+            blockEnd = drawn[k]->value(2).toInt();
+        const bool blockDoesNotFit = blockStart && blockEnd - shift > CalPageBottom;
+        if ((blockDoesNotFit || y - shift > CalPageBottom) && y - shift > CalContentTop) {
+            changePdfPage(*writer, painter, logo, textPen);
+            painter.setFont(reportFont(15, QFont::Normal));
+            shift = y - CalContentTop;
+        }
+        painter.drawText(row.value(1).toInt(), y - shift, unquoted(row.value(0)));
+        painter.drawText(row.value(4).toInt(), row.value(5).toInt() - shift, unquoted(row.value(3)));
     }
     out.written = painter.end() && QFileInfo(folder + out.fileName).size() > 0;
     return out;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLine>
 #include <QObject>
+#include <QPoint>
 #include <QPen>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,10 @@ public:
     static QString returnTextSpace(const QString &text, int count, bool csv);
     static void drawLine(QPainter &painter, const QLine &line);
     static void drawColourdColoumn(QPainter &painter, const QLine &line);
+    // The grey section bar between thin lines at top and top + 25, from x left to x right.
+    static void drawSectionBar(QPainter &painter, int top, int left, int right);
+    // The titrator model text of a page header (Roboto 16 bold, which stays set) at baseline point.
+    static void drawModelText(QPainter &painter, const QPoint &at, const QString &text);
     void changePdfPage(QPagedPaintDevice &device, QPainter &painter, const QImage &logo, const QPen &textPen);
 
 private:

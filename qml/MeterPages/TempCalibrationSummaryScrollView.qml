@@ -20,8 +20,8 @@ CalibrationTableView {
     }
 
     function differenceText(celsius) {
-        return setup.temperatureFormat_Index == 0 ? Number(celsius).toFixed(1) + "°C"
-                                                  : (Number(celsius) * 1.8).toFixed(1) + "F"
+        return displayValues.getConvertedTempDifference(celsius).toFixed(1)
+                + (setup.temperatureFormat_Index == 0 ? "°C" : "F")
     }
 
     onSummaryModelChanged: setupSummary()

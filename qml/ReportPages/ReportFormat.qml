@@ -52,7 +52,23 @@ Item {
             return 0
         return t.getHours() * 3600 + t.getMinutes() * 60 + t.getSeconds()
     }
-    function _standardised() { return standardizationObj !== undefined && standardizationObj !== null && standardizationObj.id !== 0 }
+    // The run's results used a standardisation: one is linked to the run and the titrant's
+    // concentration is not entered by hand (an entered one is what the results used).
+    function _standardised() {
+        return standardizationObj !== undefined && standardizationObj !== null && standardizationObj.id !== 0
+                && titrant.concInputMode !== "Manual Entry"
+    }
+
+    // The standardised concentration over the nominal one, the nominal brought to the result
+    // unit of the titrant setup `t` (M or mM).
+    function _titerRatio(averageText, t) {
+        var nominal = Number(t.nominalConc)
+        if (t.resultUnits === "M" && t.nominalConc_Unit === "mM")
+            nominal = nominal / 1000
+        else if (t.resultUnits !== "M" && t.nominalConc_Unit !== "mM")
+            nominal = nominal * 1000
+        return nominal !== 0 ? _sig(Number(averageText) / nominal) : "NILL"
+    }
 
     // --- composing and storing -------------------------------------------------------------
     function create_Report_Data(logId) {
@@ -262,12 +278,20 @@ Item {
         case "Titer Ratio":
             if (!stand)
                 return "NILL"
-            var a = Number(String(standardizationObj.AvgConc).split("|")[0])
-            var n = Number(standardizationObj.titrantSetupModel.nominalConc)
-            return n !== 0 ? _sig(a / n) : "NILL"
-        case "Titrant Concentration": return stand ? "NILL" : _sig(titrant.titrantConcentrationValue)
+            return _titerRatio(String(standardizationObj.AvgConc).split("|")[0], standardizationObj.titrantSetupModel)
+        // The concentration the results were computed with, in its own unit: the entered one,
+        // or the nominal one the run went on with; a known-addition titrant's own.
+        case "Titrant Concentration":
+            if (stand)
+                return "NILL"
+            return _sig(mka ? titrant.titrantConcentrationValue : titrant.concentrationInUse())
         case "Titrant Concentration Unit":
-            return stand ? "NILL" : (titrant.concInputMode === "Manual Entry" ? titrant.concInputMode_Unit : titrant.resultUnits)
+            if (stand)
+                return "NILL"
+            if (mka)
+                return titrant.titrantConcentration
+            dm.getStandardizedFetch(method.id)
+            return titrant.concentrationInUseUnit()
         case "Titrant Input Date & Time": return stand ? "NILL" : titrant.mupdatedAt
         case "Standardization Technique": return standardisedTitrant ? titrant.standTechnique : "NILL"
         case "Standardization Number of Endpoints": return standardisedTitrant ? titrant.noOfEndPoints : "NILL"
@@ -360,12 +384,14 @@ Item {
         return "NILL"
     }
 
+    // A value of the first point of a temperature-probe calibration in the set unit, with the
+    // decimal the calibration summary shows; the offset is a difference of temperatures.
     function _atc(member) {
         var points = dm.calibrationcycles
         if (!points || points.length === 0)
             return ""
         var v = Number(points[0][member])
-        return _fixed(setup.temperatureFormat_Index == 0 ? v : celciousTfahrenhite(v), 1)
+        return _fixed(member === "offset" ? displayValues.getConvertedTempDifference(v) : displayValues.getConvertedTemp(v), 1)
     }
 
     // --- cycle rows ------------------------------------------------------------------------
@@ -503,13 +529,7 @@ Item {
             for (i = 0; i < cycles.length; ++i)
                 total += _seconds(cycles[i].runningDuration)
             return _durationText(cycles.length ? total / cycles.length : 0)
-        case "Titer Ratio":
-            var nominal = Number(titrant.nominalConc)
-            if (titrant.resultUnits === "M" && titrant.nominalConc_Unit === "mM")
-                nominal = nominal / 1000
-            else if (titrant.resultUnits !== "M" && titrant.nominalConc_Unit !== "mM")
-                nominal = nominal * 1000
-            return nominal !== 0 ? _sig(Number(part(avgConc, 0)) / nominal) : "NILL"
+        case "Titer Ratio": return _titerRatio(part(avgConc, 0), titrant)
         }
         return "NILL"
     }
@@ -724,10 +744,13 @@ Item {
             y += 50
             rows.push(_pos("Point", y, p.cycleNo, 0))
             y += 25
+            // The concentration unit of the record is an ion-selective setting (a method's pH or
+            // redox electrode keeps "ppm" there): pH values carry none, redox values "RmV" as on
+            // the calibration summary.
             if (cal.electrodeType === "pH")
-                rows.push(_pos("pH value", y, _fixed(p.calValue, getCalMesResolution(cal.resolution)) + " " + cal.directMeasureUnit, 0))
+                rows.push(_pos("pH value", y, _fixed(p.calValue, getCalMesResolution(cal.resolution)), 0))
             else if (cal.electrodeType === "Redox")
-                rows.push(_pos("Redox value", y, _fixed(p.calValue, 1) + " " + cal.directMeasureUnit, 0))
+                rows.push(_pos("Redox value", y, _fixed(p.calValue, 1) + " RmV", 0))
             else
                 rows.push(_pos("Concentration", y, displayValues.sigFigsDec(p.calValue, cal.significantDigits, 4) + " "
                                + (cal.directMeasureUnit === "None" ? "" : cal.directMeasureUnit), 0))

@@ -74,6 +74,13 @@ Item {
         return celciousTfahrenhite(temp)
     }
 
+    // A difference of two temperatures (an offset) in the set unit: scaled, not shifted.
+    function getConvertedTempDifference(difference) {
+        if (setup.temperatureFormat_Index == 0)
+            return Number(difference)
+        return Number(difference) * 1.8
+    }
+
     function _setupDateFormat() {
         if (dateFormatIndex === 1)
             return "dd/MM/yyyy"

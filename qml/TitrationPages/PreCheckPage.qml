@@ -112,9 +112,8 @@ MainContentBackground {
     // The titrant was never standardised since its setup changed: the user is asked; only
     // "No" makes the run use (and store) the titrant's nominal concentration.
     function useNominalConcentration() {
-        titrant.titrantConcentrationValue = titrant.nominalConc
         titrant.concInputMode_Unit = titrant.nominalConc_Unit
-        titrant.setTitrantSetupValues(electrode.electrodeType, false)
+        titrant.useNominalConcentration(electrode.electrodeType)
         console.log("Titrant concentration (nominal): " + titrant.titrantConcentrationValue)
         continueMethodStart()
     }

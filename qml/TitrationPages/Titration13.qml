@@ -31,8 +31,7 @@ PopupBackground {
             action()
             return
         }
-        titrant.titrantConcentrationValue = titrant.nominalConc
-        titrant.setTitrantSetupValues(electrode.electrodeType, false)
+        titrant.useNominalConcentration(electrode.electrodeType)
         hidePopup()
         titrationStack.push(titrationPreCheck)
     }

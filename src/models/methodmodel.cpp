@@ -453,7 +453,10 @@ bool MethodModel::saveMethodValues(const QString &name, const QString &password)
     MethodModel row;
     row.setMethodName(trimmed);
     row.m_methodPassword = PasswordDigest::make(password);
-    row.setTitrantConcentration(m_titrant->titrantConcentrationValue());
+    // The concentration (mol/L) the method's results are computed with.
+    row.setTitrantConcentration(float(m_electrode->electrodeType() == QLatin1String("ISE-MKA")
+                                          ? m_titrant->titrantConcentrationMolar()
+                                          : m_titrant->concentrationForResult()));
     row.setSampleConcentration(sampleConcentration());
     const QDateTime now = Clock::now();
     row.setMcreatedAt(now);

@@ -165,12 +165,30 @@ float TitrantSetupModel::titrantConcentrationMolar() const
     return float(toMolar(m_titrantConcentrationValue, m_titrantConcentration, m_titrantMolecularWeight));
 }
 
-double TitrantSetupModel::concentrationForResult() const
+double TitrantSetupModel::concentrationInUse() const
 {
     if (m_concInputMode == QLatin1String("Manual Entry"))
-        return toMolar(m_concInputMode_manualEntry, m_concInputMode_Unit, m_titrantMolecularWeight);
-    const QString unit = m_titrantConcentration.isEmpty() ? m_resultUnits : m_titrantConcentration;
-    return toMolar(m_titrantConcentrationValue, unit, m_titrantMolecularWeight);
+        return m_concInputMode_manualEntry;
+    return m_titrantConcentrationValue;
+}
+
+QString TitrantSetupModel::concentrationInUseUnit() const
+{
+    if (m_concInputMode == QLatin1String("Manual Entry"))
+        return m_concInputMode_Unit;
+    return m_titrantConcentration.isEmpty() ? m_resultUnits : m_titrantConcentration;
+}
+
+double TitrantSetupModel::concentrationForResult() const
+{
+    return toMolar(concentrationInUse(), concentrationInUseUnit(), m_titrantMolecularWeight);
+}
+
+bool TitrantSetupModel::useNominalConcentration(const QString &electrodeType)
+{
+    setTitrantConcentrationValue(m_nominalConc);
+    setTitrantConcentration(m_nominalConc_Unit);
+    return setTitrantSetupValues(electrodeType, false);
 }
 
 bool TitrantSetupModel::isStandardWeighed() const
@@ -199,24 +217,32 @@ bool TitrantSetupModel::updateMethodTable(int methodId, float concentration)
     const QVariantMap values{{QStringLiteral(":value"), DbText::number(concentration)},
                              {QStringLiteral(":key"), methodId},
                              {QStringLiteral(":newmupdatedAt"), DbText::dateTime(Clock::now())}};
+    // The standardised concentration is in the standardisation's result unit.
+    QVariantMap withUnit = values;
+    withUnit.insert(QStringLiteral(":unit"), m_resultUnits);
     return PropertyRow::execAll(
         "TitrantSetupModel::updateMethodTable",
         {{"titrationSetupTable",
           "UPDATE titrationSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE methodId = :key",
           values},
          {"titrantSetupTable",
-          "UPDATE titrantSetupTable SET titrantConcentration_Value = :value,  mupdatedAt=:newmupdatedAt WHERE methodId = :key",
-          values},
+          "UPDATE titrantSetupTable SET titrantConcentration_Value = :value, titrantConcentration = :unit,  "
+          "mupdatedAt=:newmupdatedAt WHERE methodId = :key",
+          withUnit},
          {"methodSetupTable",
           "UPDATE methodSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE id = :key", values}});
 #else
     const QVariantMap values{{QStringLiteral(":value"), DbText::number(concentration)},
                              {QStringLiteral(":key"), methodId}};
+    // The standardised concentration is in the standardisation's result unit.
+    QVariantMap withUnit = values;
+    withUnit.insert(QStringLiteral(":unit"), m_resultUnits);
     return PropertyRow::execAll(
         "TitrantSetupModel::updateMethodTable",
         {{"methodSetupTable", "UPDATE methodSetupTable SET titrantConcentration = :value WHERE id = :key", values},
-         {"titrantSetupTable", "UPDATE titrantSetupTable SET titrantConcentration_Value = :value WHERE methodId = :key",
-          values},
+         {"titrantSetupTable",
+          "UPDATE titrantSetupTable SET titrantConcentration_Value = :value, titrantConcentration = :unit WHERE methodId = :key",
+          withUnit},
          {"titrationSetupTable", "UPDATE titrationSetupTable SET titrantConcentration = :value WHERE methodId = :key",
           values}});
 #endif

@@ -73,9 +73,17 @@ public:
     // otherwise the value itself; 0 (with a debug line) when the molecular weight is not
     // positive for a "mg/L" titrant.
     Q_INVOKABLE float titrantConcentrationMolar() const;
-    // The titrant concentration in mol/L that results are computed with: the standardised
-    // concentration (titrantConcentrationMolar) for "Standardization", else the entered one.
+    // The titrant concentration that results are computed with, in its own unit (the reports
+    // state it so): the entered one for "Manual Entry"; otherwise titrantConcentrationValue in
+    // the unit titrantConcentration, which its writers keep (the standardisation's result unit,
+    // the nominal concentration's unit, a known-addition titrant's chosen unit).
+    Q_INVOKABLE double concentrationInUse() const;
+    Q_INVOKABLE QString concentrationInUseUnit() const;
+    // The same in mol/L.
     Q_INVOKABLE double concentrationForResult() const;
+    // The run goes on with the nominal concentration (the titrant was not standardised): it
+    // becomes the concentration in use, with its unit, and is stored without a new update time.
+    Q_INVOKABLE bool useNominalConcentration(const QString &electrodeType);
     // The standard: weighed ("Fixed Weight"/"Variable Weight") or measured by volume.
     bool isStandardWeighed() const;
 
@@ -96,8 +104,8 @@ public slots:
     // Decimals of the value written with six significant digits; 0 without a point.
     int checkDecimal(float value) const;
     // Stores a standardised concentration for a method in methodSetupTable,
-    // titrantSetupTable and titrationSetupTable (update times unchanged); the objects in
-    // memory keep their values until the method is loaded again.
+    // titrantSetupTable (with its unit, the result unit) and titrationSetupTable (update times
+    // unchanged); the objects in memory keep their values until the method is loaded again.
     bool updateMethodTable(int methodId, float concentration);
 
 protected:

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTranslator>
@@ -160,6 +161,29 @@ QString TestDriver::readFile(const QString &path) const
     const QString full = inside(path);
     QFile f(full);
     return !full.isEmpty() && f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+static QString programOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString TestDriver::pdfText(const QString &path) const
+{
+    const QString full = inside(path);
+    return full.isEmpty() ? QString() : programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), full, QStringLiteral("-")});
+}
+
+int TestDriver::pdfPages(const QString &path) const
+{
+    const QString full = inside(path);
+    const QString info = full.isEmpty() ? QString() : programOutput(QStringLiteral("pdfinfo"), {full});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 bool TestDriver::writeFile(const QString &path, const QString &text) const

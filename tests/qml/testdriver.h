@@ -42,6 +42,10 @@ public:
     Q_INVOKABLE QString transcript() const;
     // The text of a file under the sandbox root (`path` relative to it), or "".
     Q_INVOKABLE QString readFile(const QString &path) const;
+    // The text of a PDF under the root (poppler's pdftotext, in page layout; pages end in a form
+    // feed) and its page count (pdfinfo); empty and 0 when it cannot be read.
+    Q_INVOKABLE QString pdfText(const QString &path) const;
+    Q_INVOKABLE int pdfPages(const QString &path) const;
     // The debug and info lines written since the last clearDebugLines() (call it first in a test).
     Q_INVOKABLE QStringList debugLines() const;
     Q_INVOKABLE void clearDebugLines();

@@ -20,6 +20,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -81,6 +83,7 @@ private slots:
     void methodReport();
     void screenshot();
     void formats();
+    void drawingSlots();
 
 private:
     void plugIn();
@@ -550,6 +553,57 @@ void TstReportController::formats()
     QCOMPARE(ReportGenerator::returnTextSpace("abc", 0, false), QString(13, ' '));
     QCOMPARE(ReportGenerator::returnTextSpace("0123456789abcdef", 0, false), QString());
     QCOMPARE(ReportGenerator::returnTextSpace("abc", 7, true), QString(" , "));
+}
+
+// The controller's drawing vocabulary: a thin line, the section bar from x 70 to 630, a new page
+// headed by the unscaled logo and the model text, the spacing text in the form isCSV asks for.
+void TstReportController::drawingSlots()
+{
+    QImage image(700, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QLine bar(0, 158, 0, 158);
+        m_rc->drawColourdColoumn(painter, bar);
+        QLine line(10, 300, 690, 300);
+        m_rc->drawLine(painter, line);
+    }
+    const QColor grey(QStringLiteral("#c3c7ca"));
+    QCOMPARE(image.pixelColor(72, 170), grey);
+    QCOMPARE(image.pixelColor(628, 170), grey);
+    QCOMPARE(image.pixelColor(66, 170), QColor(Qt::white));   // the generator's bar starts at 65
+    QCOMPARE(image.pixelColor(634, 170), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(300, 158), QColor(QStringLiteral("#344550")));
+    QCOMPARE(image.pixelColor(300, 183), QColor(QStringLiteral("#344550")));
+    QCOMPARE(image.pixelColor(300, 300), QColor(QStringLiteral("#344550")));
+    QCOMPARE(image.pixelColor(5, 300), QColor(Qt::white));
+
+    const QString pdf = m_sandbox->path("/tmp/drawing.pdf");
+    QDir().mkpath(QFileInfo(pdf).absolutePath());
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(80);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter(&writer);
+        QPen pen;
+        QImage logo(QStringLiteral(":/assets/Images/logo.png"));
+        QVERIFY(!logo.isNull());
+        m_rc->changePdfPage(writer, painter, logo, pen);
+        QCOMPARE(painter.pen(), pen);
+        QCOMPARE(painter.font().pointSize(), 16);
+        QCOMPARE(painter.font().weight(), int(QFont::Bold));
+    }
+    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2")));
+    QVERIFY(run("pdftotext", {"-f", "2", "-l", "2", pdf, "-"}).contains(m_rc->titratorModelString()));
+
+    const bool csv = m_rc->isCSV();
+    m_rc->setIsCSV(false);
+    QCOMPARE(m_rc->returnTextSpace("abc", 0), QString(13, ' '));
+    QCOMPARE(m_rc->returnTextSpace("abc", 4), QString(4, ' '));
+    QCOMPARE(m_rc->returnTextSpace("abc", -1), QString());
+    m_rc->setIsCSV(true);
+    QCOMPARE(m_rc->returnTextSpace("abc", 7), QString(" , "));
+    m_rc->setIsCSV(csv);
 }
 
 QTEST_MAIN(TstReportController)

@@ -82,4 +82,11 @@ Item {
             return temp
         return celciousTfahrenhite(temp)
     }
+
+    // A difference of two temperatures (an offset) in the set unit: scaled, not shifted.
+    function getConvertedTempDifference(difference) {
+        if (_index("temperatureFormat_Index") == 0)
+            return Number(difference)
+        return Number(difference) * 1.8
+    }
 }

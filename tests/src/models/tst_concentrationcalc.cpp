@@ -51,6 +51,8 @@ private slots:
     void threeEndPoints();
     void titrantConcentration_data();
     void titrantConcentration();
+    void concentrationInUse_data();
+    void concentrationInUse();
     void knownAdditionConversion_data();
     void knownAdditionConversion();
     void sampleAmountForResult_data();
@@ -323,6 +325,51 @@ void TstConcentrationCalc::titrantConcentration()
     t.setConcInputMode_manualEntry(100.0f);
     t.setConcInputMode_Unit(QStringLiteral("mM"));
     QVERIFY(close(t.concentrationForResult(), 0.1));
+}
+
+// The concentration the results use, as the reports state it: the entered one, a standardised
+// one in the standardisation's result unit, the nominal one the run went on with in its unit.
+void TstConcentrationCalc::concentrationInUse_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<float>("entered");
+    QTest::addColumn<QString>("enteredUnit");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("nominal");
+    QTest::addColumn<double>("inUse");
+    QTest::addColumn<QString>("inUseUnit");
+    QTest::addColumn<double>("molar");
+    QTest::newRow("entered 0.05 M") << "Manual Entry" << 0.05f << "M" << 1.0f << "M" << false << 0.05 << "M" << 0.05;
+    QTest::newRow("entered 50 mM") << "Manual Entry" << 50.0f << "mM" << 1.0f << "M" << false << 50.0 << "mM" << 0.05;
+    QTest::newRow("standardised 0.1021 M") << "Standardization" << 0.1f << "M" << 0.1021f << "M" << false << 0.1021 << "M" << 0.1021;
+    QTest::newRow("standardised 102.1 mM") << "Standardization" << 0.1f << "M" << 102.1f << "mM" << false << 102.1 << "mM" << 0.1021;
+    QTest::newRow("nominal 100 mM") << "Standardization" << 0.1f << "M" << 1.0f << "M" << true << 100.0 << "mM" << 0.1;
+}
+
+void TstConcentrationCalc::concentrationInUse()
+{
+    QFETCH(QString, mode);
+    QFETCH(float, entered);
+    QFETCH(QString, enteredUnit);
+    QFETCH(float, value);
+    QFETCH(QString, unit);
+    QFETCH(bool, nominal);
+    TitrantSetupModel t;
+    t.setConcInputMode(mode);
+    t.setConcInputMode_manualEntry(entered);
+    t.setConcInputMode_Unit(enteredUnit);
+    t.setTitrantConcentrationValue(value);
+    t.setTitrantConcentration(unit);
+    t.setNominalConc(100.0f);
+    t.setNominalConc_Unit(QStringLiteral("mM"));
+    if (nominal)
+        t.useNominalConcentration(QStringLiteral("pH"));  // stored too where a database is open
+    QFETCH(double, inUse);
+    QVERIFY(close(t.concentrationInUse(), inUse));
+    QTEST(t.concentrationInUseUnit(), "inUseUnit");
+    QFETCH(double, molar);
+    QVERIFY(close(t.concentrationForResult(), molar));
 }
 
 void TstConcentrationCalc::knownAdditionConversion_data()

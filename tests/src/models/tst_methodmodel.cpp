@@ -40,6 +40,7 @@ void fillMethod(MethodModel &m)
     m.electrodeSetupModel()->setResolution(0.01f);
     m.titrantSetupModel()->setTitrantName(QStringLiteral("User Defined"));
     m.titrantSetupModel()->setTitrantName_userDefined(QStringLiteral("Ce(IV)"));
+    m.titrantSetupModel()->setConcInputMode(QStringLiteral("Standardization"));
     m.titrantSetupModel()->setTitrantConcentrationValue(0.05f);
     m.titrantSetupModel()->setStandAmount(QStringLiteral("Fixed Volume"));
     m.titrantSetupModel()->setStandAmount_Value(12.5f);
@@ -538,7 +539,11 @@ void TstMethodModel::stagedListSavedUnderItsIds()
 void TstMethodModel::storedConcentrationAndBlank()
 {
     MethodModel m;
+    m.titrantSetupModel()->setConcInputMode_manualEntry(50.0f);
+    m.titrantSetupModel()->setConcInputMode_Unit(QStringLiteral("mM"));
     QVERIFY(m.saveMethodValues(QStringLiteral("Std")));
+    // A method stored with an entered concentration keeps that one (in M) as its results' one.
+    QCOMPARE(text(QStringLiteral("SELECT titrantConcentration FROM methodSetupTable WHERE id = %1").arg(m.id())), QStringLiteral("0.05"));
     const QDateTime stamped = QDateTime::fromString(
         text(QStringLiteral("SELECT mupdatedAt FROM titrantSetupTable WHERE methodId = %1").arg(m.id())), Qt::ISODateWithMs);
     QVERIFY(m.titrantSetupModel()->updateMethodTable(m.id(), 0.0987654f));
@@ -550,6 +555,15 @@ void TstMethodModel::storedConcentrationAndBlank()
     QCOMPARE(QDateTime::fromString(text(QStringLiteral("SELECT mupdatedAt FROM titrantSetupTable WHERE methodId = %1").arg(m.id())),
                                    Qt::ISODateWithMs), stamped);
     QCOMPARE(m.titrantSetupModel()->titrantConcentrationValue(), 1.0f); // memory keeps its value
+    // The standardised concentration keeps its unit, the standardisation's result unit.
+    QCOMPARE(text(QStringLiteral("SELECT titrantConcentration FROM titrantSetupTable WHERE methodId = %1").arg(m.id())), QStringLiteral("M"));
+    m.titrantSetupModel()->setResultUnits(QStringLiteral("mM"));
+    QVERIFY(m.titrantSetupModel()->updateMethodTable(m.id(), 98.7654f));
+    QCOMPARE(text(QStringLiteral("SELECT titrantConcentration FROM titrantSetupTable WHERE methodId = %1").arg(m.id())), QStringLiteral("mM"));
+    MethodModel reloaded;
+    QVERIFY(reloaded.loadFromDb(m.id()));
+    reloaded.titrantSetupModel()->setConcInputMode(QStringLiteral("Standardization"));
+    QVERIFY(qAbs(reloaded.titrantSetupModel()->concentrationForResult() - 0.0987654) < 1e-6);
 
     QVERIFY(m.titrationSetupModel()->updateMethodTable(m.id(), 0.25f));
     QCOMPARE(text(QStringLiteral("SELECT blankConcentration FROM methodSetupTable WHERE id = %1").arg(m.id())), QStringLiteral("0.25"));

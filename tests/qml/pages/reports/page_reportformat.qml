@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
 import "../summary/SummaryFixture.js" as Fixture
+import "../logs/LogFixture.js" as Logs
 
 // The report builder in the real main window: a stored titration's report composed from its
 // cycles, exported as PDF and CSV to a simulated stick, the row tables, the known-addition
@@ -207,11 +208,164 @@ TestCase {
         compare(keys[102], "103")
         compare(Object.keys(text["1"]).join(","), "heading,index,value")
         compare(text["1"].heading, "Titrator Model")
+        compare(text["15"].heading, "Calibrate Log #")
+        compare(text["15"].value, "")
+        compare(Object.keys(text["23"]).join(","), "digit,heading,index,unitValue,value")
         compare(page.getMethodTextObject(), page.getMethodTextObject())
+    }
+
+    // Keys "1" to "N" in order, without gaps.
+    function numbered(object, n) {
+        var keys = Object.keys(object)
+        compare(keys.length, n)
+        for (var i = 0; i < n; ++i)
+            compare(keys[i], String(i + 1))
+    }
+
+    function test_reportValueTemplates() {
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        var titrationText = page.getValuesObjectTitration()
+        var t = JSON.parse(titrationText)
+        numbered(t, 32)
+        compare(titrationText, page.getValuesObjectTitration())
+        for (var k = 7; k <= 11; ++k)
+            compare(t[String(k)].value, undefined, "entry " + k + " has no value")
+        compare(JSON.stringify(t["16"]), '{"digit":4,"heading":"Titrant Conc.","index":2,"unitValue":"concInputMode_Unit","value":"titrantConcentrationValue"}')
+        compare(t["12"].value, "Titrant Actual Concentration")
+        compare(t["32"].heading, "Control Setting")
+        var titrant = JSON.parse(page.getValuesObjectTitrant())
+        numbered(titrant, 24)
+        compare(JSON.stringify(titrant["10"]), '{"digit":4,"heading":"Titrant N Conc.","index":2,"unitValue":"nominalConc_Unit","value":"nominalConc"}')
+        compare(titrant["24"].heading, "Stdz Control")
+
+        var cycle = page.getCycleObject()
+        numbered(JSON.parse(cycle), 15)
+        compare(JSON.parse(cycle)["15"].heading, "Duration (Min)")
+        var summary = page.getResultSummaryObject()
+        verify(summary.indexOf('{"1":{"heading":"Result Summary"}') === 0, summary)
+        verify(summary.indexOf('"9":{"heading":"Duration (Min)"}}') > 0, summary)
+        var standCycle = page.getCycleObjectTitrant()
+        numbered(JSON.parse(standCycle), 11)
+        verify(standCycle.indexOf('"4":{"heading":"Titrant Conc. "}') > 0, "the trailing blank stays")
+        var standSummary = JSON.parse(page.getResultSummaryObjectTitrant())
+        numbered(standSummary, 7)
+        compare(standSummary["3"].heading, "RSD 1")
+        compare(standSummary["7"].heading, "Titer Ratio")
+    }
+
+    function test_longTemplates_data() {
+        return [
+            { tag: "titration", fn: "getLongTitrationPDFValues", count: 50, firstCycle: 27, lastSummary: "207",
+              entry: ["13", '{"digit":4,"heading":"Titrant Concentration","index":2,"unitIndex":2,"unitValue":"concInputMode_Unit","value":"titrantConcentrationValue","xl":23,"xr":300,"yl":796,"yr":796}'],
+              noXl: "22", sameY: ["23", "24", "25"], y: 222 },
+            { tag: "standardisation", fn: "getStandardizationLongReport", count: 42, firstCycle: 23, lastSummary: "208",
+              entry: ["102", '{"heading":"Standard Amount","index":2,"unitIndex":2,"unitValue":"","value":"","xl":0,"xr":300,"yl":422,"yr":422}'],
+              noXl: "", sameY: ["103", "104", "105", "108", "109"], y: 446 }
+        ]
+    }
+
+    function test_longTemplates(data) {
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        var text = page[data.fn]()
+        compare(text, page[data.fn]())
+        verify(text.indexOf(" ") < 0 || text.indexOf('": ') < 0, "compact")
+        var o = JSON.parse(text)
+        var keys = Object.keys(o)
+        compare(keys.length, data.count)
+        compare(keys[data.firstCycle - 1], String(data.firstCycle))
+        compare(keys[data.firstCycle], "100")
+        compare(keys[keys.length - 1], data.lastSummary)
+        compare(JSON.stringify(o[data.entry[0]]), data.entry[1])
+        if (data.noXl !== "")
+            compare(o[data.noXl].xl, undefined)
+        for (var i = 0; i < data.sameY.length; ++i)
+            compare(o[data.sameY[i]].yl, data.y)
+        keys.forEach(function (k) { compare(o[k].yr, o[k].yl) })
+    }
+
+    // The common values object of the current method: 31 members for report type 0, else 30.
+    function test_commonValuesObject_data() {
+        return [
+            { tag: "type 0, pH, variable weight", reportType: 0, electrodeType: "pH", sample: "Variable Weight",
+              members: 31, endPoint: "pH", blank: "mmol", sampleUnit: "grams" },
+            { tag: "type \"0\", ISE-MKA, fixed volume", reportType: "0", electrodeType: "ISE-MKA", sample: "Fixed Volume",
+              members: 31, endPoint: "mV", blank: "M", sampleUnit: "mL" },
+            { tag: "type 1, redox, variable volume", reportType: 1, electrodeType: "Redox", sample: "Variable Volume",
+              members: 30, endPoint: "mV", blank: "mmol", sampleUnit: "mL" },
+            { tag: "no type, ISE", electrodeType: "ISE-Titration", sample: "Fixed Weight",
+              members: 30, endPoint: "mV", blank: "mmol", sampleUnit: "grams" }
+        ]
+    }
+
+    function test_commonValuesObject(data) {
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        var formats = PageTest.find(window, null, function (x) { return x.formatStringDate !== undefined && x.sigFigsDec !== undefined })
+        var o = JSON.parse(data.reportType === undefined
+                           ? page.createObjectForPdf({ electrodeType: data.electrodeType }, titrant, { sampleAmount: data.sample }, method, setup)
+                           : page.createObjectForPdf({ electrodeType: data.electrodeType }, titrant, { sampleAmount: data.sample }, method, setup,
+                                                     data.reportType))
+        var names = Object.keys(o)
+        compare(names.length, data.members)
+        compare(names.join(","), names.slice().sort().join(","))
+        compare(o.hasOwnProperty("lastCalibration"), data.members === 31)
+        compare(o.endPointValues_unit, data.endPoint)
+        compare(o.blank_Unit, data.blank)
+        compare(o.blankValue_unit, "mmol")
+        compare(o.sampleAmountValue_unit, data.sampleUnit)
+        compare(o.methodName, method.methodName)
+        compare(o.mcreatedAtText, formats.formatDate(method.mcreatedAt))
+        names.forEach(function (n) { compare(typeof o[n], "string", n) })
+    }
+
+    // The method text, and the method report built from it, are the same in every language:
+    // the report recognises its rows by their English headings.
+    function test_methodReportInEveryLanguage_data() {
+        return [ { tag: "Deutsch", language: "Deutsch" }, { tag: "Japanese", language: "日本語" } ]
+    }
+
+    function methodReportText(page, name) {
+        verify(testDriver.writeFile("sticks/stick/.keep", ""))
+        verify(testDriver.makeFifo("dev/sda1"))
+        reportController.isCSV = true
+        verify(reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
+                                                 JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
+                                                 new Date(2024, 2, 14, 9, 5), name))
+        verify(testDriver.removeFile("dev/sda1"))
+        return testDriver.readFile("sticks/stick/PyxenLine/MethodReport/12345_20240314_0905_" + name + "_method.csv")
+    }
+
+    function test_methodReportInEveryLanguage(data) {
+        electrode.electrodeType = "pH"
+        titrant.concInputMode = "Manual Entry"
+        var page = PageTest.find(window, "AllTitrationReportValues")
+        var english = page.getMethodTextObject()
+        var englishReport = methodReportText(page, "Lang").split("\n")
+        ls.updateLanguage(data.language)
+        try {
+            verify(qsTranslate("ReportGenerator", "Analysis Results:") + ls.translatedText !== "Analysis Results:",
+                   "the catalog of " + data.language + " is in use")
+            compare(page.getMethodTextObject(), english)
+            var report = methodReportText(page, "Lang").split("\n")
+            compare(report.length, englishReport.length)
+            var dated = ["Report Date", "Report Time"]
+            for (var i = 0; i < report.length; ++i) {
+                var label = englishReport[i].split(" , ")[0].trim()
+                if (dated.indexOf(label) >= 0)
+                    compare(report[i].split(" , ")[0], englishReport[i].split(" , ")[0])
+                else
+                    compare(report[i], englishReport[i], "row " + i)
+            }
+            var model = report.filter(function (l) { return l.indexOf("Titrator Model") === 0 })[0]
+            verify(model.split(" , ")[1].trim() !== "", "titrator model " + model)
+            verify(report.some(function (l) { return l.indexOf("Software Rev.   , V") === 0 }), "software revision")
+        } finally {
+            ls.updateLanguage("English")
+        }
     }
 
     // Date-only and time-only rows leave with their heading.
     function test_blankRunDateRows() {
+        titrant.concInputMode = "Standardization"
         builder.isTitrationReport = true
         builder.titrationCyclesArray = [cycle(1)]
         builder.standardizationObj = { id: 4, AvgConc: "0.1012 | 0.1", createdAt: new Date(2024, 2, 1, 8, 0),
@@ -251,6 +405,120 @@ TestCase {
         var average = rows[rows.length - 4]
         verify(String(average[3]).indexOf(data.unit) > 0, average[3])
         rows.forEach(function (r) { compare(r[1], 72); compare(r[4], 280); compare(r[5], r[2]) })
+    }
+
+    // The PDF of the newest calibration on the stick: its text and page count.
+    function calibrationPdf(calId) {
+        verify(testDriver.writeFile("sticks/stick/.keep", ""))
+        verify(testDriver.makeFifo("dev/sda1"))
+        reportController.exportReportFromSummary(calId, "Report", "Long", "Calibration Log")
+        compare(busy.state, "exportCompleted")
+        verify(testDriver.removeFile("dev/sda1"))
+        var folder = "sticks/stick/PyxenLine/CalibrationReport/"
+        var name = testDriver.listFiles(folder).filter(function (f) { return f.indexOf("_" + ("00" + calId).slice(-3) + "_cal.pdf") > 0 })[0]
+        verify(name !== undefined, "the calibration PDF")
+        return { text: testDriver.pdfText(folder + name), pages: testDriver.pdfPages(folder + name) }
+    }
+
+    function points(n, slope) {
+        var list = []
+        for (var i = 0; i < n; ++i)
+            list.push({ calValue: 4 + 3 * i, voltage: 177.1 - 59.1 * 3 * i, slope: slope })
+        return list
+    }
+
+    // Every row of a calibration report of up to five points is on paper, in order, the further
+    // rows on a further page.
+    function test_calibrationPdfKeepsEveryRow_data() {
+        return [
+            { tag: "pH, 5 points", type: "pH", points: 5, slope: 98.7, pages: 2, unit: "%" },
+            { tag: "pH, 4 points", type: "pH", points: 4, slope: 98.7, pages: 2, unit: "%" },
+            { tag: "pH, 2 points", type: "pH", points: 2, slope: 98.7, pages: 1, unit: "%" },
+            { tag: "ISE, 5 points", type: "ISE", points: 5, slope: 57.9, pages: 2, unit: "mV/dec" },
+            { tag: "redox, 5 points", type: "Redox", points: 5, slope: 0, pages: 2, unit: "mV" }
+        ]
+    }
+
+    function test_calibrationPdfKeepsEveryRow(data) {
+        var stored = Logs.storeCalibration(this, data.type, "Probe " + data.points, data.slope, points(data.points, data.slope))
+        builder.create_Cal_Measure_Report("Calibration")
+        var rows = JSON.parse(testDriver.sqlRows("SELECT reportString FROM reportSetupTable WHERE reportType = 'Calibration' "
+                                                 + "ORDER BY id DESC LIMIT 1")[0].reportString)
+        compare(rows[rows.length - 1][0], "Signature")
+        var pdf = calibrationPdf(stored.calId)
+        compare(pdf.pages, data.pages)
+        // Row by row, in order: the label, then its value on the same line.
+        var at = 0
+        for (var i = 0; i < rows.length; ++i) {
+            var label = String(rows[i][0]), value = String(rows[i][3])
+            var found = pdf.text.indexOf(label, at)
+            verify(found >= 0, "row " + i + " " + label + " after " + at + " in\n" + pdf.text)
+            var lineEnd = pdf.text.indexOf("\n", found)
+            compare(pdf.text.substring(found, lineEnd).replace(/\s+/g, " ").trim(), (label + " " + value).replace(/\s+/g, " ").trim(),
+                    "row " + i)
+            at = lineEnd
+        }
+        verify(pdf.text.indexOf("Average Slope") >= 0 || data.type === "Redox")
+        // The signature block stays together on the last page.
+        var pages = pdf.text.split("\f")
+        var last = pages[data.pages - 1]
+        verify(last.indexOf("Operator") >= 0 && last.indexOf("Signature") >= 0, last)
+    }
+
+    // A calibration of a method's pH (or redox) electrode keeps the electrode's concentration
+    // unit setting in its record: its values carry no concentration unit.
+    function test_calibrationValuesCarryTheirOwnUnit_data() {
+        return [
+            { tag: "pH", type: "pH", label: "pH value", value: "4.00" },
+            { tag: "redox", type: "Redox", label: "Redox value", value: "4.0 RmV" },
+            { tag: "ISE", type: "ISE", label: "Concentration", value: "4.00 ppm" }
+        ]
+    }
+
+    function test_calibrationValuesCarryTheirOwnUnit(data) {
+        var stored = Logs.storeCalibration(this, data.type, "Method probe", 98.7, points(2, 98.7))
+        verify(testDriver.sqlExec("UPDATE calibrationTable SET directMeasureUnit = 'ppm' WHERE id = " + stored.calId))
+        verify(dm.getCalibrationCyclesFromDb(stored.calId))
+        var row = builder.calibrationArray().filter(function (r) { return r[0] === data.label })[0]
+        compare(row[3], data.value)
+    }
+
+    // In Fahrenheit the report's temperature rows read as the calibration summary shows them:
+    // temperatures converted with one decimal, the probe's offset (a difference) scaled.
+    function test_temperatureRowsInFahrenheit_data() {
+        return [
+            { tag: "Celsius", index: 0, value: "25.3 C", temperature: "24.8 C", offset: "0.5 C", point: "25.3 C (ATC)" },
+            { tag: "Fahrenheit", index: 1, value: "77.5 F", temperature: "76.6 F", offset: "0.9 F", point: "77.5 F (ATC)" }
+        ]
+    }
+
+    function test_temperatureRowsInFahrenheit(data) {
+        var formerIndex = setup.temperatureFormat_Index
+        setup.temperatureFormat_Index = data.index
+        try {
+            verify(dm.insertATCCalibrationValues(25.3, 24.8, 0.5))
+            var rows = builder.atcCalArray()
+            var byLabel = {}
+            rows.forEach(function (r) { byLabel[r[0]] = r[3] })
+            compare(byLabel["ATC Value"], data.value)
+            compare(byLabel["Temperature"], data.temperature)
+            compare(byLabel["Offset"], data.offset)
+            // The summary's temperature table, as it shows this point.
+            var table = PageTest.find(window, null, function (o) { return o.differenceText !== undefined && o.temperatureText !== undefined })
+            verify(table)
+            var shown = function (text) { return text.replace("°C", " C").replace(/F$/, " F") }
+            compare(shown(table.temperatureText(25.3)), data.value)
+            compare(shown(table.temperatureText(24.8)), data.temperature)
+            compare(shown(table.differenceText(0.5)), data.offset)
+
+            var stored = Logs.storeCalibration(this, "pH", "Probe F", 98.7, points(1, 98.7))
+            verify(testDriver.sqlExec("UPDATE calibrationCycleTable SET temperature = '25.3' WHERE calibrationID = " + stored.calId))
+            verify(dm.getCalibrationCyclesFromDb(stored.calId))
+            var point = builder.calibrationArray().filter(function (r) { return r[0] === "Temperature" })[0]
+            compare(point[3], data.point)
+        } finally {
+            setup.temperatureFormat_Index = formerIndex
+        }
     }
 
     // The method report of the current method, from the real template, as a CSV file on a stick.
