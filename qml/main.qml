@@ -23,9 +23,12 @@ import "Constants/Strings.js" as StringConstants
 import "CustomComponent/ClockTime.js" as ClockTime
 import "CustomComponent/NumberFormat.js" as NumberFormat
 import "CustomComponent/SharedFunctions.js" as Shared
+import Vantrel.Pages 1.0
 
-// The application's one window. Every page is created here once, at load, and found by the
-// identifiers declared in this file.
+// The application's one window. Every page is declared here once, in a PageSlot that names it:
+// the home page and the side bar are made at load, every other page after the first frame in
+// idle time or at once when something asks for it first. Pages reach each other by their
+// registry names; this file reaches them through `pages`.
 ApplicationWindow {
     id: mainWindow
     objectName: "mainWindow"
@@ -70,8 +73,29 @@ ApplicationWindow {
     // Message-popup code of a screenshot that could not be written.
     readonly property int screenshotFailedCode: 20
 
-    onCurrentStackChanged: tips.dismiss()
-    onCurrentStackDepthChanged: tips.dismiss()
+    // The page registry, for the start-up code and the tests (pages use the registry names).
+    readonly property QtObject pageRegistry: pages
+    // Whether the first-run wizard is to run: its pages are made only then.
+    readonly property bool firstRunPending: setup.isDataUpdated !== true
+
+    onCurrentStackChanged: {
+        _makeFirstPage(currentStack)
+        _dismissTips()
+    }
+    onCurrentStackDepthChanged: _dismissTips()
+    // The keyboard's panel is made when a text field first takes the focus (if idle time has
+    // not made it yet).
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && activeFocusItem.cursorPosition !== undefined && !pages.madePage("inputPanel"))
+            pages.inputPanel
+    }
+
+    // A page help that was never made shows nothing to close.
+    function _dismissTips() {
+        var overlay = pages.madePage("tips")
+        if (overlay)
+            overlay.dismiss()
+    }
 
     Component.onCompleted: {
         console.log("Main :: AppLoaded ")
@@ -178,9 +202,34 @@ ApplicationWindow {
 
     function skipToHome() {
         titrationStack.visible = true
-        sideBar.visible = true
-        sideBar.indicator.color = "#1f2d36"
+        pages.sideBar.visible = true
+        pages.sideBar.indicator.color = "#1f2d36"
         setupStack.visible = false
+    }
+
+    // The first page of a section stack, made when the stack is shown or selected.
+    function _makeFirstPage(stack) {
+        if (stack === settingsStack)
+            pages.settings01
+        else if (stack === logStack)
+            pages.log01
+        else if (stack === methodStack)
+            pages.titration21
+        else if (stack === buretteStack)
+            pages.burette01
+        else if (stack === measureStack)
+            pages.measure01
+    }
+
+    // A section stack's first page goes to the bottom of its stack when it is made (in idle
+    // time, or when the side bar or a page first asks for it).
+    function _placeInitialPage(stack, page) {
+        var above = []
+        for (var i = 0; i < stack.depth; ++i)
+            above.push(stack.get(i))
+        if (above.length > 0)
+            stack.clear(StackView.Immediate)
+        stack.push([page].concat(above), StackView.Immediate)
     }
 
     function resetProcessIndex() {
@@ -231,17 +280,17 @@ ApplicationWindow {
         currentFullscreen = view
         fullscreenContainer.visible = true
         view.visible = true
-        if (view === titrantStandardization) {
+        if (view === pages.titrantStandardization) {
             dm.deviceMode = "Standardization"
-            titrantStandardization.start()
+            pages.titrantStandardization.start()
             updateStirSpeed(titrant.stirSpeed)
-        } else if (view === startTitrationFullscreen) {
+        } else if (view === pages.startTitrationFullscreen) {
             dm.deviceMode = "Titration"
             if (electrode.electrodeType === "ISE-MKA") {
-                startTitrationFullscreen.mkaPageReset(!(startTitrationFullscreen.cycleIndex > 1))
-                startTitrationFullscreen.startMkaTitration()
+                pages.startTitrationFullscreen.mkaPageReset(!(pages.startTitrationFullscreen.cycleIndex > 1))
+                pages.startTitrationFullscreen.startMkaTitration()
             } else {
-                startTitrationFullscreen.start()
+                pages.startTitrationFullscreen.start()
             }
             updateStirSpeed(titration.stirSpeed)
         }
@@ -259,10 +308,10 @@ ApplicationWindow {
         if (currentFullscreen)
             currentFullscreen.visible = false
         fullscreenContainer.visible = false
-        if (currentFullscreen === titrantStandardization)
-            titrantStandardization.resetPage()
-        else if (currentFullscreen === startTitrationFullscreen)
-            startTitrationFullscreen.resetPage()
+        if (currentFullscreen === pages.titrantStandardization)
+            pages.titrantStandardization.resetPage()
+        else if (currentFullscreen === pages.startTitrationFullscreen)
+            pages.startTitrationFullscreen.resetPage()
     }
 
     function presentKeypadFor(textEditor) {
@@ -294,7 +343,7 @@ ApplicationWindow {
         var info = page.hasInfo
         if (name === "processStack") {
             if (fullscreenContainer.visible === true) {
-                if (currentFullscreen === startTitrationFullscreen || currentFullscreen === titrantStandardization)
+                if (currentFullscreen === pages.startTitrationFullscreen || currentFullscreen === pages.titrantStandardization)
                     name = "Cycle screen"
                 info = true
             } else if (page.currentItem) {
@@ -303,7 +352,7 @@ ApplicationWindow {
             }
         }
         if (info === true)
-            tips.presentTipsFor(name)
+            pages.tips.presentTipsFor(name)
     }
 
     function showWarning() {
@@ -313,12 +362,12 @@ ApplicationWindow {
     // The page named by the option list's origin, for a confirmed option and for a free entry.
     function optionTarget(originPage, forCustomEntry) {
         switch (originPage) {
-        case "electrode": return forCustomEntry ? null : titration04
-        case "phTitrant": return titration05
-        case "mkaTitrant": return titrantSetupMka
-        case "phTitration": return titration06
-        case "mkaTitration": return titrationSetupMka
-        case "directMeasure": return forCustomEntry ? null : directMeasure
+        case "electrode": return forCustomEntry ? null : pages.titration04
+        case "phTitrant": return pages.titration05
+        case "mkaTitrant": return pages.titrantSetupMka
+        case "phTitration": return pages.titration06
+        case "mkaTitration": return pages.titrationSetupMka
+        case "directMeasure": return forCustomEntry ? null : pages.directMeasure
         case "electrodeDynamic": return forCustomEntry ? null : currentDynamicContent
         case "phTitrantDynamic":
         case "mkaTitrantDynamic":
@@ -341,14 +390,14 @@ ApplicationWindow {
             screenshotSaved = saved === true
             screenshotconfirmation.start()
         } else {
-            screenShotConfirmPopup.changeText(5)
-            showPopup(screenShotConfirmPopup)
+            pages.screenShotConfirmPopup.changeText(5)
+            showPopup(pages.screenShotConfirmPopup)
         }
     }
 
     function screenshotConfirmed() {
-        screenShotConfirmPopup.changeText(screenshotSaved ? 19 : screenshotFailedCode)
-        showPopup(screenShotConfirmPopup)
+        pages.screenShotConfirmPopup.changeText(screenshotSaved ? 19 : screenshotFailedCode)
+        showPopup(pages.screenShotConfirmPopup)
         screenshotClicker.enabled = true
     }
 
@@ -356,7 +405,7 @@ ApplicationWindow {
     // --- back-end events, connected by the start-up code --------------------------------------
     // The run screen in the full-screen container, or null when none is shown.
     function runScreenInCharge() {
-        if (currentFullscreen === titrantStandardization || currentFullscreen === startTitrationFullscreen)
+        if (currentFullscreen === pages.titrantStandardization || currentFullscreen === pages.startTitrationFullscreen)
             return currentFullscreen
         return null
     }
@@ -379,14 +428,14 @@ ApplicationWindow {
 
     function stableCalibration() {
         if (dm.deviceMode === "Measurement")
-            measure01.stableMeasurement()
+            pages.measure01.stableMeasurement()
         else if (currentDynamicContent && typeof currentDynamicContent.stableCalibration === "function")
             currentDynamicContent.stableCalibration()
     }
 
     function unStableCalibration() {
         if (dm.deviceMode === "Measurement")
-            measure01.unStableMeasurement()
+            pages.measure01.unStableMeasurement()
         else if (currentDynamicContent && typeof currentDynamicContent.unStableCalibration === "function")
             currentDynamicContent.unStableCalibration()
     }
@@ -398,47 +447,47 @@ ApplicationWindow {
     }
 
     function showSlopeError() {
-        exportImportErrorPopUp.changeText(7)
-        showPopup(exportImportErrorPopUp)
+        pages.exportImportErrorPopUp.changeText(7)
+        showPopup(pages.exportImportErrorPopUp)
     }
 
     function qmlDispenseCompleted() {
         console.log("Dispense completed - Main")
-        burette01.dispenseCompleted()
+        pages.burette01.dispenseCompleted()
     }
 
     function qmlDispenseWait() {
         console.log("Dispense Wait - Main")
-        burette01.dispenseWait()
+        pages.burette01.dispenseWait()
     }
 
     function qmlRinseCompleted() {
         console.log("rinse completed - Main")
-        burette01.rinseCompleted()
+        pages.burette01.rinseCompleted()
     }
 
     function usbStatusChanged() {
-        if (currentStack !== titrationStack || titrationStack.currentItem !== titration01)
+        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.titration01)
             return
         if (rm.usbIsReady === true)
             usbTime.start()
-        else if (usbDetectionPopUp.visible === true)
+        else if (pages.usbDetectionPopUp.visible === true)
             hidePopup()
     }
 
     function usbTimeElapsed() {
         if (rm.usbIsReady === true && rm.methodImport() === true)
-            showPopup(usbDetectionPopUp)
+            showPopup(pages.usbDetectionPopUp)
     }
 
     function exportQueryError(errMsg, iserr) {
         console.log("export err " + errMsg)
         if (iserr == true) {
-            dynamicLoader.loadTitrationValidationPopUp("Error", errMsg, "")
+            pages.dynamicLoader.loadTitrationValidationPopUp("Error", errMsg, "")
             return
         }
-        exportinProgressPopUp.startTimer()
-        showPopup(exportinProgressPopUp)
+        pages.exportinProgressPopUp.startTimer()
+        showPopup(pages.exportinProgressPopUp)
         currentStack.pop()
     }
 
@@ -468,24 +517,24 @@ ApplicationWindow {
             return
         if (n[0])
             setup.startBeep()
-        dynamicLoader.loadNotificationPopUp(n[1], n[2], n[3])
+        pages.dynamicLoader.loadNotificationPopUp(n[1], n[2], n[3])
     }
 
     function logSaved() {
-        dynamicLoader.loadSuccessPopUp(qsTr("Measurement Saved"), qsTr("Your measurement has been saved"), "")
+        pages.dynamicLoader.loadSuccessPopUp(qsTr("Measurement Saved"), qsTr("Your measurement has been saved"), "")
     }
 
     function qmlSoftwareUpdateCompleted(successful) {
-        if (softwareProgressPopUp.visible !== true)
+        if (pages.softwareProgressPopUp.visible !== true)
             return
         if (successful == true)
             hidePopup()
         else
-            softwareProgressPopUp.swUpdateCloseButton.visible = true
+            pages.softwareProgressPopUp.swUpdateCloseButton.visible = true
     }
 
     function qmlShowSoftwareUpdateWarning() {
-        showPopup(softwareUpdatePopup)
+        showPopup(pages.softwareUpdatePopup)
     }
 
     // --- measuring follows the measure stack ---------------------------------------------------
@@ -496,217 +545,385 @@ ApplicationWindow {
             else
                 tc.qmlStopMeasure()
         }
-        sideBar.resetBackButton()
+        pages.sideBar.resetBackButton()
     }
 
     // --- children, bottom first ----------------------------------------------------------------
+    PageRegistry {
+        id: pages
+        // After the first frame, these are made first: the heaviest and most likely pages.
+        idleOrder: ["titrationProcessStack", "startTitrationFullscreen", "titrantStandardizationProcessStack",
+            "electrodeCalibrationProcessStack", "titrantStandardization", "inputPanel", "titration06",
+            "titrationSummaryPage", "standardizationSummary", "titration21", "log01", "settings01",
+            "measure01", "burette01", "multipleOptionsPage", "titrationPreCheck", "methodPrecheck"]
+    }
+
     FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }
     FontLoader { id: robotoRegular; source: "../assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "../assets/Fonts/roboto.medium.ttf" }
     FontLoader { id: robotoBold; source: "../assets/Fonts/roboto.bold.ttf" }
 
-    DynamicLoader {
-        id: dynamicLoader
+    PageSlot {
+        name: "dynamicLoader"
+        DynamicLoader {
+            id: dynamicLoader
+        }
     }
 
-    DisplayValues {
-        id: displayValues
-        visible: false
+    PageSlot {
+        name: "displayValues"
+        DisplayValues {
+            id: displayValues
+            visible: false
+        }
     }
 
-    MultipleOptions {
-        id: multipleOptionsPage
-        visible: false
+    PageSlot {
+        name: "multipleOptionsPage"
+        MultipleOptions {
+            id: multipleOptionsPage
+            visible: false
+            onSaveButtonPressed: {
+                currentStack.pop()
+                console.log("Called in main")
+                var page = optionTarget(multipleOptionsPage.originPage, false)
+                if (page)
+                    page.setMultipleOptions(selectedIndex, title)
+            }
+            onOptionSelected: {
+                var page = optionTarget(multipleOptionsPage.originPage, true)
+                if (page)
+                    page.multipleOptionsCustomEntries(multipleOptionsPage.selectedIndex, option)
+            }
+        }
     }
-    ElectrodeNamePopUp {
-        id: electrodeNamePage
-        visible: false
+    PageSlot {
+        name: "electrodeNamePage"
+        ElectrodeNamePopUp {
+            id: electrodeNamePage
+            visible: false
+        }
     }
-    ConcentrationInputMode {
-        id: concentrationInputMode
-        visible: false
+    PageSlot {
+        name: "concentrationInputMode"
+        ConcentrationInputMode {
+            id: concentrationInputMode
+            visible: false
+        }
     }
-    TitrantSetup_01 {
-        id: titrantSetup_01
-        visible: false
+    PageSlot {
+        name: "titrantSetup_01"
+        TitrantSetup_01 {
+            id: titrantSetup_01
+            visible: false
+        }
     }
-    TitrantSetup_02 {
-        id: titrantSetup_02
-        visible: false
+    PageSlot {
+        name: "titrantSetup_02"
+        TitrantSetup_02 {
+            id: titrantSetup_02
+            visible: false
+        }
     }
-    TitrantSetup_04 {
-        id: titrantSetup_04
-        visible: false
+    PageSlot {
+        name: "titrantSetup_04"
+        TitrantSetup_04 {
+            id: titrantSetup_04
+            visible: false
+        }
     }
-    TitrantSetup_08 {
-        id: titrantSetup_08
-        visible: false
+    PageSlot {
+        name: "titrantSetup_08"
+        TitrantSetup_08 {
+            id: titrantSetup_08
+            visible: false
+        }
     }
-    TitrantSetup_10 {
-        id: titrantSetup_10
-        visible: false
+    PageSlot {
+        name: "titrantSetup_10"
+        TitrantSetup_10 {
+            id: titrantSetup_10
+            visible: false
+        }
     }
-    TitrantSetup_11 {
-        id: titrantSetup_11
-        visible: false
+    PageSlot {
+        name: "titrantSetup_11"
+        TitrantSetup_11 {
+            id: titrantSetup_11
+            visible: false
+        }
     }
-    TitrantSetup_12 {
-        id: titrantSetup_12
-        visible: false
+    PageSlot {
+        name: "titrantSetup_12"
+        TitrantSetup_12 {
+            id: titrantSetup_12
+            visible: false
+        }
     }
-    TitrantSetup_13 {
-        id: titrantSetup_13
-        visible: false
+    PageSlot {
+        name: "titrantSetup_13"
+        TitrantSetup_13 {
+            id: titrantSetup_13
+            visible: false
+        }
     }
-    TitrantSetup_14 {
-        id: titrantSetup_14
-        visible: false
+    PageSlot {
+        name: "titrantSetup_14"
+        TitrantSetup_14 {
+            id: titrantSetup_14
+            visible: false
+        }
     }
-    TitrantSetup_15 {
-        id: titrantSetup_15
-        visible: false
+    PageSlot {
+        name: "titrantSetup_15"
+        TitrantSetup_15 {
+            id: titrantSetup_15
+            visible: false
+        }
     }
-    TitrantSetup_16 {
-        id: titrantSetup_16
-        visible: false
+    PageSlot {
+        name: "titrantSetup_16"
+        TitrantSetup_16 {
+            id: titrantSetup_16
+            visible: false
+        }
     }
-    TitrantSetup_17 {
-        id: titrantSetup_17
-        visible: false
+    PageSlot {
+        name: "titrantSetup_17"
+        TitrantSetup_17 {
+            id: titrantSetup_17
+            visible: false
+        }
     }
-    TitrantSetup_19 {
-        id: titrantSetup_19
-        visible: false
+    PageSlot {
+        name: "titrantSetup_19"
+        TitrantSetup_19 {
+            id: titrantSetup_19
+            visible: false
+        }
     }
-    TitrantConcentration {
-        id: titrantConcentration
-        visible: false
+    PageSlot {
+        name: "titrantConcentration"
+        TitrantConcentration {
+            id: titrantConcentration
+            visible: false
+        }
     }
-    TitrantMolecularWeight {
-        id: titrantMolecularWeight
-        visible: false
+    PageSlot {
+        name: "titrantMolecularWeight"
+        TitrantMolecularWeight {
+            id: titrantMolecularWeight
+            visible: false
+        }
     }
-    TitrationSetup04 {
-        id: titrationSetup04
-        visible: false
+    PageSlot {
+        name: "titrationSetup04"
+        TitrationSetup04 {
+            id: titrationSetup04
+            visible: false
+        }
     }
-    TitrationSetup07 {
-        id: titrationSetup07
-        visible: false
+    PageSlot {
+        name: "titrationSetup07"
+        TitrationSetup07 {
+            id: titrationSetup07
+            visible: false
+        }
     }
-    TitrationSetup08 {
-        id: titrationSetup08
-        visible: false
+    PageSlot {
+        name: "titrationSetup08"
+        TitrationSetup08 {
+            id: titrationSetup08
+            visible: false
+        }
     }
-    TitrationSetup09 {
-        id: titrationSetup09
-        visible: false
+    PageSlot {
+        name: "titrationSetup09"
+        TitrationSetup09 {
+            id: titrationSetup09
+            visible: false
+        }
     }
-    TitrationSetup11 {
-        id: titrationSetup11
-        visible: false
+    PageSlot {
+        name: "titrationSetup11"
+        TitrationSetup11 {
+            id: titrationSetup11
+            visible: false
+        }
     }
-    TitrationSetup12 {
-        id: titrationSetup12
-        visible: false
+    PageSlot {
+        name: "titrationSetup12"
+        TitrationSetup12 {
+            id: titrationSetup12
+            visible: false
+        }
     }
-    TitrationSetup13 {
-        id: titrationSetup13
-        visible: false
+    PageSlot {
+        name: "titrationSetup13"
+        TitrationSetup13 {
+            id: titrationSetup13
+            visible: false
+        }
     }
-    TitrationSetup14 {
-        id: titrationSetup14
-        visible: false
+    PageSlot {
+        name: "titrationSetup14"
+        TitrationSetup14 {
+            id: titrationSetup14
+            visible: false
+        }
     }
-    TitrationSetup15 {
-        id: titrationSetup15
-        visible: false
+    PageSlot {
+        name: "titrationSetup15"
+        TitrationSetup15 {
+            id: titrationSetup15
+            visible: false
+        }
     }
-    TitrationSetup16 {
-        id: titrationSetup16
-        visible: false
+    PageSlot {
+        name: "titrationSetup16"
+        TitrationSetup16 {
+            id: titrationSetup16
+            visible: false
+        }
     }
-    TitrationSetup17 {
-        id: titrationSetup17
-        visible: false
+    PageSlot {
+        name: "titrationSetup17"
+        TitrationSetup17 {
+            id: titrationSetup17
+            visible: false
+        }
     }
-    TitrationSetup18 {
-        id: titrationSetup18
-        visible: false
+    PageSlot {
+        name: "titrationSetup18"
+        TitrationSetup18 {
+            id: titrationSetup18
+            visible: false
+        }
     }
-    TitrationSetup19 {
-        id: titrationSetup19
-        visible: false
+    PageSlot {
+        name: "titrationSetup19"
+        TitrationSetup19 {
+            id: titrationSetup19
+            visible: false
+        }
     }
-    TitrationSetup20 {
-        id: titrationSetup20
-        visible: false
+    PageSlot {
+        name: "titrationSetup20"
+        TitrationSetup20 {
+            id: titrationSetup20
+            visible: false
+        }
     }
-    TitrationSetup21 {
-        id: titrationSetup21
-        visible: false
+    PageSlot {
+        name: "titrationSetup21"
+        TitrationSetup21 {
+            id: titrationSetup21
+            visible: false
+        }
     }
-    TitrationSetup23 {
-        id: titrationSetup23
-        visible: false
+    PageSlot {
+        name: "titrationSetup23"
+        TitrationSetup23 {
+            id: titrationSetup23
+            visible: false
+        }
     }
-    TitrationSetup25 {
-        id: titrationSetup25
-        visible: false
+    PageSlot {
+        name: "titrationSetup25"
+        TitrationSetup25 {
+            id: titrationSetup25
+            visible: false
+        }
     }
-    UserDefinedProcessControll {
-        id: userDefinedProcessControll
-        visible: false
+    PageSlot {
+        name: "userDefinedProcessControll"
+        UserDefinedProcessControll {
+            id: userDefinedProcessControll
+            visible: false
+        }
     }
-    UserDefinedProcessControlDetail {
-        id: userDefinedProcessControlDetail
-        visible: false
+    PageSlot {
+        name: "userDefinedProcessControlDetail"
+        UserDefinedProcessControlDetail {
+            id: userDefinedProcessControlDetail
+            visible: false
+        }
     }
-    PrecisionLevel {
-        id: precisionLevel
-        visible: false
+    PageSlot {
+        name: "precisionLevel"
+        PrecisionLevel {
+            id: precisionLevel
+            visible: false
+        }
     }
-    ServingSize {
-        id: servingSize
-        visible: false
+    PageSlot {
+        name: "servingSize"
+        ServingSize {
+            id: servingSize
+            visible: false
+        }
     }
-    TotalSolutionVolume {
-        id: totalSolutionVolume
-        visible: false
+    PageSlot {
+        name: "totalSolutionVolume"
+        TotalSolutionVolume {
+            id: totalSolutionVolume
+            visible: false
+        }
     }
-    MKAProcessControl {
-        id: mkaProcessControl
-        visible: false
+    PageSlot {
+        name: "mkaProcessControl"
+        MKAProcessControl {
+            id: mkaProcessControl
+            visible: false
+        }
     }
-    MKAUserDefinedProcessControl {
-        id: mkaUserDefinedProcessControl
-        visible: false
+    PageSlot {
+        name: "mkaUserDefinedProcessControl"
+        MKAUserDefinedProcessControl {
+            id: mkaUserDefinedProcessControl
+            visible: false
+        }
     }
-    AllTitrationReportValues {
-        id: reportValuesPage
-        visible: false
+    PageSlot {
+        name: "reportValuesPage"
+        AllTitrationReportValues {
+            id: reportValuesPage
+            visible: false
+        }
     }
-    ReportFormat {
-        id: reportFormat
-        visible: false
+    PageSlot {
+        name: "reportFormat"
+        ReportFormat {
+            id: reportFormat
+            visible: false
+        }
     }
 
-    ElectrodeCalibrationProcessStack {
-        id: electrodeCalibrationProcessStack
-        x: 90
-        visible: false
+    PageSlot {
+        name: "electrodeCalibrationProcessStack"
+        ElectrodeCalibrationProcessStack {
+            id: electrodeCalibrationProcessStack
+            x: 90
+            visible: false
+        }
     }
 
-    TitrantStandardizationProcessStack {
-        id: titrantStandardizationProcessStack
-        x: 90
-        visible: false
+    PageSlot {
+        name: "titrantStandardizationProcessStack"
+        TitrantStandardizationProcessStack {
+            id: titrantStandardizationProcessStack
+            x: 90
+            visible: false
+        }
     }
 
-    TitrationProcessStack {
-        id: titrationProcessStack
-        x: 90
-        visible: false
+    PageSlot {
+        name: "titrationProcessStack"
+        TitrationProcessStack {
+            id: titrationProcessStack
+            x: 90
+            visible: false
+        }
     }
 
     StackView {
@@ -717,14 +934,14 @@ ApplicationWindow {
         width: 550
         height: 480
         visible: false
-        initialItem: titration01
+        initialItem: pages.titration01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         onCurrentItemChanged: {
-            sideBar.resetBackButton()
-            sideBar.switchIndicatorColor()
+            pages.sideBar.resetBackButton()
+            pages.sideBar.switchIndicatorColor()
         }
         Component.onCompleted: {
             console.log("Main :: titrationStackLoaded")
@@ -737,81 +954,126 @@ ApplicationWindow {
             onStopped: titrationStack.visible = false
         }
 
-        Titration01 {
-            id: titration01
+        PageSlot {
+            name: "titration01"
+            Titration01 {
+                id: titration01
+            }
         }
-        Titration03 {
-            id: titration03
-            visible: false
+        PageSlot {
+            name: "titration03"
+            Titration03 {
+                id: titration03
+                visible: false
+            }
         }
-        Titration04 {
-            id: titration04
-            visible: false
+        PageSlot {
+            name: "titration04"
+            Titration04 {
+                id: titration04
+                visible: false
+            }
         }
-        Titration05 {
-            id: titration05
-            visible: false
+        PageSlot {
+            name: "titration05"
+            Titration05 {
+                id: titration05
+                visible: false
+            }
         }
-        TitrantSetupMKA {
-            id: titrantSetupMka
-            visible: false
+        PageSlot {
+            name: "titrantSetupMka"
+            TitrantSetupMKA {
+                id: titrantSetupMka
+                visible: false
+            }
         }
-        Titration06 {
-            id: titration06
-            visible: false
+        PageSlot {
+            name: "titration06"
+            Titration06 {
+                id: titration06
+                visible: false
+            }
         }
-        TitrationSetupMKA {
-            id: titrationSetupMka
-            visible: false
+        PageSlot {
+            name: "titrationSetupMka"
+            TitrationSetupMKA {
+                id: titrationSetupMka
+                visible: false
+            }
         }
-        TitrationPreCheckScreen {
-            id: titrationPreCheck
-            visible: false
+        PageSlot {
+            name: "titrationPreCheck"
+            TitrationPreCheckScreen {
+                id: titrationPreCheck
+                visible: false
+            }
         }
-        TitrationSummary {
-            id: titrationSummaryPage
-            visible: false
+        PageSlot {
+            name: "titrationSummaryPage"
+            TitrationSummary {
+                id: titrationSummaryPage
+                visible: false
+            }
         }
-        StandardizationSummary {
-            id: standardizationSummary
-            visible: false
+        PageSlot {
+            name: "standardizationSummary"
+            StandardizationSummary {
+                id: standardizationSummary
+                visible: false
+            }
         }
-        ReportGenerationScreen {
-            id: reportGenerationScreen
-            visible: false
+        PageSlot {
+            name: "reportGenerationScreen"
+            ReportGenerationScreen {
+                id: reportGenerationScreen
+                visible: false
+            }
         }
-        ReportGenerationScreenThree {
-            id: reportGenerationScreenThree
-            visible: false
+        PageSlot {
+            name: "reportGenerationScreenThree"
+            ReportGenerationScreenThree {
+                id: reportGenerationScreenThree
+                visible: false
+            }
         }
-        ReportGenerationScreenFive {
-            id: reportGenerationScreenFive
-            visible: false
+        PageSlot {
+            name: "reportGenerationScreenFive"
+            ReportGenerationScreenFive {
+                id: reportGenerationScreenFive
+                visible: false
+            }
         }
-        ReportGenerationBackground {
-            id: reportGenerationBackgroung
-            visible: false
+        PageSlot {
+            name: "reportGenerationBackgroung"
+            ReportGenerationBackground {
+                id: reportGenerationBackgroung
+                visible: false
+            }
         }
-        ReportGenerationResultsSummary {
-            id: reportGenerationResultsSumaary
-            visible: false
+        PageSlot {
+            name: "reportGenerationResultsSumaary"
+            ReportGenerationResultsSummary {
+                id: reportGenerationResultsSumaary
+                visible: false
+            }
         }
     }
 
     StackView {
         id: settingsStack
         objectName: "settingsStack"
+        onVisibleChanged: if (visible) _makeFirstPage(settingsStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: settings01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
         Component.onCompleted: console.log("Main :: settingsStackLoaded")
 
         NumberAnimation { id: settingsSlideInUp; target: settingsStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -825,125 +1087,204 @@ ApplicationWindow {
             onStopped: settingsStack.visible = false
         }
 
-        Settings01 {
-            id: settings01
+        PageSlot {
+            name: "settings01"
+            onMade: _placeInitialPage(settingsStack, page)
+            Settings01 {
+                id: settings01
+            }
         }
-        Display01 {
-            id: display01
-            visible: false
+        PageSlot {
+            name: "display01"
+            Display01 {
+                id: display01
+                visible: false
+            }
         }
-        DiagnosticsSettings {
-            id: diagnosticsSettings
-            visible: false
+        PageSlot {
+            name: "diagnosticsSettings"
+            DiagnosticsSettings {
+                id: diagnosticsSettings
+                visible: false
+            }
         }
-        Diagnostics_FactoryReset {
-            id: diagnosticsFactoryReset
-            visible: false
+        PageSlot {
+            name: "diagnosticsFactoryReset"
+            Diagnostics_FactoryReset {
+                id: diagnosticsFactoryReset
+                visible: false
+            }
         }
-        Diagnostics_FactoryReset01 {
-            id: diagnosticsFactoryReset01
-            visible: false
+        PageSlot {
+            name: "diagnosticsFactoryReset01"
+            Diagnostics_FactoryReset01 {
+                id: diagnosticsFactoryReset01
+                visible: false
+            }
         }
-        Diagnostics_FactoryReset02 {
-            id: diagnosticsFactoryReset02
-            visible: false
+        PageSlot {
+            name: "diagnosticsFactoryReset02"
+            Diagnostics_FactoryReset02 {
+                id: diagnosticsFactoryReset02
+                visible: false
+            }
         }
-        Diagnostics_SelfTest {
-            id: diagnosticsSelfTest
-            visible: false
+        PageSlot {
+            name: "diagnosticsSelfTest"
+            Diagnostics_SelfTest {
+                id: diagnosticsSelfTest
+                visible: false
+            }
         }
-        Diagnostics_SelfTest01 {
-            id: diagnosticsSelfTest01
-            visible: false
+        PageSlot {
+            name: "diagnosticsSelfTest01"
+            Diagnostics_SelfTest01 {
+                id: diagnosticsSelfTest01
+                visible: false
+            }
         }
-        Diagnostics_SelfTest02 {
-            id: diagnosticsSelftTest02
-            visible: false
+        PageSlot {
+            name: "diagnosticsSelftTest02"
+            Diagnostics_SelfTest02 {
+                id: diagnosticsSelftTest02
+                visible: false
+            }
         }
-        Diagnostics_ConnectedDevices {
-            id: diagnosticsConnectDevices
-            visible: false
+        PageSlot {
+            name: "diagnosticsConnectDevices"
+            Diagnostics_ConnectedDevices {
+                id: diagnosticsConnectDevices
+                visible: false
+            }
         }
-        Settings_Notifications {
-            id: settingsNotifications
-            visible: false
+        PageSlot {
+            name: "settingsNotifications"
+            Settings_Notifications {
+                id: settingsNotifications
+                visible: false
+            }
         }
-        Diagnostics_Notif_CalibrationDue {
-            id: diagnosticsNotifCalibrationDue
-            visible: false
+        PageSlot {
+            name: "diagnosticsNotifCalibrationDue"
+            Diagnostics_Notif_CalibrationDue {
+                id: diagnosticsNotifCalibrationDue
+                visible: false
+            }
         }
-        Diagnostics_Notif_MaintenanceDue {
-            id: diagnosticsNotifMaintenanceDue
-            visible: false
+        PageSlot {
+            name: "diagnosticsNotifMaintenanceDue"
+            Diagnostics_Notif_MaintenanceDue {
+                id: diagnosticsNotifMaintenanceDue
+                visible: false
+            }
         }
-        Settings_FilesandInfo {
-            id: settingsFilesandInfo
-            visible: false
+        PageSlot {
+            name: "settingsFilesandInfo"
+            Settings_FilesandInfo {
+                id: settingsFilesandInfo
+                visible: false
+            }
         }
-        Settings_FilesInfo_Firmware {
-            id: settingsFilesInfoFirmware
-            visible: false
+        PageSlot {
+            name: "settingsFilesInfoFirmware"
+            Settings_FilesInfo_Firmware {
+                id: settingsFilesInfoFirmware
+                visible: false
+            }
         }
-        DisplayBrightnessSettings {
-            id: dispBrightPage
-            visible: false
+        PageSlot {
+            name: "dispBrightPage"
+            DisplayBrightnessSettings {
+                id: dispBrightPage
+                visible: false
+            }
         }
-        InstrumentNameSettings {
-            id: insNamePage
-            visible: false
+        PageSlot {
+            name: "insNamePage"
+            InstrumentNameSettings {
+                id: insNamePage
+                visible: false
+            }
         }
-        DateSettings {
-            id: dateSettingsPage
-            visible: false
+        PageSlot {
+            name: "dateSettingsPage"
+            DateSettings {
+                id: dateSettingsPage
+                visible: false
+            }
         }
-        DateDisplay {
-            id: dateDisplayPage
-            visible: false
+        PageSlot {
+            name: "dateDisplayPage"
+            DateDisplay {
+                id: dateDisplayPage
+                visible: false
+            }
         }
-        TimeHoursDisplay {
-            id: timeHourPage
-            visible: false
+        PageSlot {
+            name: "timeHourPage"
+            TimeHoursDisplay {
+                id: timeHourPage
+                visible: false
+            }
         }
-        LanguageSettings {
-            id: langSettingsPage
-            visible: false
+        PageSlot {
+            name: "langSettingsPage"
+            LanguageSettings {
+                id: langSettingsPage
+                visible: false
+            }
         }
-        TemperatureSettings {
-            id: tempSettingsPage
-            visible: false
+        PageSlot {
+            name: "tempSettingsPage"
+            TemperatureSettings {
+                id: tempSettingsPage
+                visible: false
+            }
         }
-        TemperatureCurrentSettings {
-            id: tempCurSettingsPage
-            visible: false
+        PageSlot {
+            name: "tempCurSettingsPage"
+            TemperatureCurrentSettings {
+                id: tempCurSettingsPage
+                visible: false
+            }
         }
-        TemperatureUnits {
-            id: tempUnitsPage
-            visible: false
+        PageSlot {
+            name: "tempUnitsPage"
+            TemperatureUnits {
+                id: tempUnitsPage
+                visible: false
+            }
         }
-        ScreenSensitivity {
-            id: screenSensitivityPage
-            visible: false
+        PageSlot {
+            name: "screenSensitivityPage"
+            ScreenSensitivity {
+                id: screenSensitivityPage
+                visible: false
+            }
         }
-        ScreenSaver {
-            id: screenSaverPage
-            visible: false
+        PageSlot {
+            name: "screenSaverPage"
+            ScreenSaver {
+                id: screenSaverPage
+                visible: false
+            }
         }
     }
 
     StackView {
         id: logStack
         objectName: "logStack"
+        onVisibleChanged: if (visible) _makeFirstPage(logStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: log01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: logsSlideInUp; target: logStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: logsSlideInDown; target: logStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -956,54 +1297,79 @@ ApplicationWindow {
             onStopped: logStack.visible = false
         }
 
-        Log01 {
-            id: log01
-            visible: false
+        PageSlot {
+            name: "log01"
+            onMade: _placeInitialPage(logStack, page)
+            Log01 {
+                id: log01
+                visible: false
+            }
         }
-        NoDataLogScreen {
-            id: nodataLogScreen
-            visible: false
+        PageSlot {
+            name: "nodataLogScreen"
+            NoDataLogScreen {
+                id: nodataLogScreen
+                visible: false
+            }
         }
-        TitrationLog {
-            id: titrationLog
-            visible: false
+        PageSlot {
+            name: "titrationLog"
+            TitrationLog {
+                id: titrationLog
+                visible: false
+            }
         }
-        TitrantLog {
-            id: titrantLog
-            visible: false
+        PageSlot {
+            name: "titrantLog"
+            TitrantLog {
+                id: titrantLog
+                visible: false
+            }
         }
-        CalibrationLog {
-            id: calibrationLog
-            visible: false
+        PageSlot {
+            name: "calibrationLog"
+            CalibrationLog {
+                id: calibrationLog
+                visible: false
+            }
         }
-        MeasureLog {
-            id: measureLog
-            visible: false
+        PageSlot {
+            name: "measureLog"
+            MeasureLog {
+                id: measureLog
+                visible: false
+            }
         }
-        DirectMeasureDetailLog {
-            id: directMeasureDetail
-            visible: false
+        PageSlot {
+            name: "directMeasureDetail"
+            DirectMeasureDetailLog {
+                id: directMeasureDetail
+                visible: false
+            }
         }
-        CalibrationSummary {
-            id: calibrationSummaryLog
-            visible: false
+        PageSlot {
+            name: "calibrationSummaryLog"
+            CalibrationSummary {
+                id: calibrationSummaryLog
+                visible: false
+            }
         }
     }
 
     StackView {
         id: methodStack
         objectName: "methodStack"
+        onVisibleChanged: if (visible) _makeFirstPage(methodStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: titration21
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: methodsSlideInUp; target: methodStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: methodsSlideInDown; target: methodStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1022,41 +1388,57 @@ ApplicationWindow {
             color: "#f6f7f7"
         }
 
-        Titration21 {
-            id: titration21
+        PageSlot {
+            name: "titration21"
+            onMade: _placeInitialPage(methodStack, page)
+            Titration21 {
+                id: titration21
+            }
         }
-        Titration24 {
-            id: titration24
-            visible: false
+        PageSlot {
+            name: "titration24"
+            Titration24 {
+                id: titration24
+                visible: false
+            }
         }
-        Titration27 {
-            id: titration27
-            visible: false
+        PageSlot {
+            name: "titration27"
+            Titration27 {
+                id: titration27
+                visible: false
+            }
         }
-        TempTableView {
-            id: titration22
-            visible: false
+        PageSlot {
+            name: "titration22"
+            TempTableView {
+                id: titration22
+                visible: false
+            }
         }
-        MethodPrecheck {
-            id: methodPrecheck
-            visible: false
+        PageSlot {
+            name: "methodPrecheck"
+            MethodPrecheck {
+                id: methodPrecheck
+                visible: false
+            }
         }
     }
 
     StackView {
         id: buretteStack
         objectName: "buretteStack"
+        onVisibleChanged: if (visible) _makeFirstPage(buretteStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: burette01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: buretteSlideInUp; target: buretteStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: buretteSlideInDown; target: buretteStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1069,28 +1451,38 @@ ApplicationWindow {
             onStopped: buretteStack.visible = false
         }
 
-        Burette01 {
-            id: burette01
+        PageSlot {
+            name: "burette01"
+            onMade: _placeInitialPage(buretteStack, page)
+            Burette01 {
+                id: burette01
+            }
         }
-        BuretteDispenseVolume {
-            id: buretteDispenseVolume
-            visible: false
+        PageSlot {
+            name: "buretteDispenseVolume"
+            BuretteDispenseVolume {
+                id: buretteDispenseVolume
+                visible: false
+            }
         }
-        BuretteInstallationDate {
-            id: buretteInstallationDate
-            visible: false
+        PageSlot {
+            name: "buretteInstallationDate"
+            BuretteInstallationDate {
+                id: buretteInstallationDate
+                visible: false
+            }
         }
     }
 
     StackView {
         id: measureStack
         objectName: "measureStack"
+        onVisibleChanged: if (visible) _makeFirstPage(measureStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: measure01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
@@ -1103,21 +1495,31 @@ ApplicationWindow {
             onStopped: measureStack.visible = false
         }
 
-        MeasureReadmode {
-            id: measure01
+        PageSlot {
+            name: "measure01"
+            onMade: _placeInitialPage(measureStack, page)
+            MeasureReadmode {
+                id: measure01
+            }
         }
-        DirectMeasure {
-            id: directMeasure
-            visible: false
+        PageSlot {
+            name: "directMeasure"
+            DirectMeasure {
+                id: directMeasure
+                visible: false
+            }
         }
     }
 
-    SideBar {
-        id: sideBar
-        x: 0
-        width: 90
-        height: 480
-        visible: false
+    PageSlot {
+        name: "sideBar"
+        SideBar {
+            id: sideBar
+            x: 0
+            width: 90
+            height: 480
+            visible: false
+        }
     }
 
     Timer {
@@ -1135,15 +1537,21 @@ ApplicationWindow {
         opacity: 0
         scale: 0.85
 
-        StartTitrationScreen {
-            id: titrantStandardization
-            width: 640
-            visible: false
+        PageSlot {
+            name: "titrantStandardization"
+            StartTitrationScreen {
+                id: titrantStandardization
+                width: 640
+                visible: false
+            }
         }
-        StartTitrationScreen {
-            id: startTitrationFullscreen
-            width: 640
-            visible: false
+        PageSlot {
+            name: "startTitrationFullscreen"
+            StartTitrationScreen {
+                id: startTitrationFullscreen
+                width: 640
+                visible: false
+            }
         }
     }
 
@@ -1167,175 +1575,264 @@ ApplicationWindow {
             height: 480
             color: "transparent"
 
-            Titration07 {
-                id: titration07
-                visible: false
+            PageSlot {
+                name: "titration07"
+                Titration07 {
+                    id: titration07
+                    visible: false
+                }
             }
-            Titration08 {
-                id: titration08
-                visible: false
+            PageSlot {
+                name: "titration08"
+                Titration08 {
+                    id: titration08
+                    visible: false
+                }
             }
-            Titration23 {
-                id: titration23
-                visible: false
+            PageSlot {
+                name: "titration23"
+                Titration23 {
+                    id: titration23
+                    visible: false
+                }
             }
-            Titration25 {
-                id: titration25
-                visible: false
+            PageSlot {
+                name: "titration25"
+                Titration25 {
+                    id: titration25
+                    visible: false
+                }
             }
-            Titration26 {
-                id: titration26
-                visible: false
+            PageSlot {
+                name: "titration26"
+                Titration26 {
+                    id: titration26
+                    visible: false
+                }
             }
-            Titration28 {
-                id: titration28
-                visible: false
+            PageSlot {
+                name: "titration28"
+                Titration28 {
+                    id: titration28
+                    visible: false
+                }
             }
-            PasswordVerificationPopUp {
-                id: passwordVerificationPopUp
-                visible: false
+            PageSlot {
+                name: "passwordVerificationPopUp"
+                PasswordVerificationPopUp {
+                    id: passwordVerificationPopUp
+                    visible: false
+                }
             }
-            TitrationValidationPopUp {
-                id: titrationvalidationPopup
-                visible: false
+            PageSlot {
+                name: "titrationvalidationPopup"
+                TitrationValidationPopUp {
+                    id: titrationvalidationPopup
+                    visible: false
+                }
             }
-            Titration10 {
-                id: titration10
-                visible: false
+            PageSlot {
+                name: "titration10"
+                Titration10 {
+                    id: titration10
+                    visible: false
+                }
             }
-            Titration12 {
-                id: titration12
-                visible: false
+            PageSlot {
+                name: "titration12"
+                Titration12 {
+                    id: titration12
+                    visible: false
+                }
             }
-            CalibrationSuccessPopup {
-                id: calibrationSuccessPopop
-                visible: false
+            PageSlot {
+                name: "calibrationSuccessPopop"
+                CalibrationSuccessPopup {
+                    id: calibrationSuccessPopop
+                    visible: false
+                }
             }
-            Titration13 {
-                id: titration13
-                visible: false
+            PageSlot {
+                name: "titration13"
+                Titration13 {
+                    id: titration13
+                    visible: false
+                }
             }
-            Titration15 {
-                id: titration15
-                visible: false
+            PageSlot {
+                name: "titration15"
+                Titration15 {
+                    id: titration15
+                    visible: false
+                }
             }
-            VariableSampleAmountPopup {
-                id: variableSampleAmountPopup
-                visible: false
+            PageSlot {
+                name: "variableSampleAmountPopup"
+                VariableSampleAmountPopup {
+                    id: variableSampleAmountPopup
+                    visible: false
+                }
             }
-            ManualSampleIdPopup {
-                id: manualSampleIdPopup
-                visible: false
+            PageSlot {
+                name: "manualSampleIdPopup"
+                ManualSampleIdPopup {
+                    id: manualSampleIdPopup
+                    visible: false
+                }
             }
-            VariableStandardAmountPopup {
-                id: variableStandardAmountPopup
-                visible: false
+            PageSlot {
+                name: "variableStandardAmountPopup"
+                VariableStandardAmountPopup {
+                    id: variableStandardAmountPopup
+                    visible: false
+                }
             }
-            VariableReagentWeightPopup {
-                id: variablereagentweightPopup
-                visible: false
+            PageSlot {
+                name: "variablereagentweightPopup"
+                VariableReagentWeightPopup {
+                    id: variablereagentweightPopup
+                    visible: false
+                }
             }
-            Titration30 {
-                id: titration30
-                visible: false
+            PageSlot {
+                name: "titration30"
+                Titration30 {
+                    id: titration30
+                    visible: false
+                }
             }
-            ExportLogScreen {
-                id: exportLogScreen
-                visible: false
+            PageSlot {
+                name: "exportLogScreen"
+                ExportLogScreen {
+                    id: exportLogScreen
+                    visible: false
+                }
             }
-            ExportSummaryScreen {
-                id: exportSummaryScreen
-                visible: false
+            PageSlot {
+                name: "exportSummaryScreen"
+                ExportSummaryScreen {
+                    id: exportSummaryScreen
+                    visible: false
+                }
             }
-            ExportDateRange {
-                id: exportDateRange
-                visible: false
+            PageSlot {
+                name: "exportDateRange"
+                ExportDateRange {
+                    id: exportDateRange
+                    visible: false
+                }
             }
-            ExportinProgressPopUp {
-                id: exportinProgressPopUp
-                visible: false
+            PageSlot {
+                name: "exportinProgressPopUp"
+                ExportinProgressPopUp {
+                    id: exportinProgressPopUp
+                    visible: false
+                }
             }
-            ExportCompletePopUp {
-                id: exportCompletePopUp
-                visible: false
+            PageSlot {
+                name: "exportCompletePopUp"
+                ExportCompletePopUp {
+                    id: exportCompletePopUp
+                    visible: false
+                }
             }
-            PrintLogScreen {
-                id: printLogScreen
-                visible: false
+            PageSlot {
+                name: "printLogScreen"
+                PrintLogScreen {
+                    id: printLogScreen
+                    visible: false
+                }
             }
-            SelectExportMethodsPopup {
-                id: selectExportMethodsPopup
-                visible: false
+            PageSlot {
+                name: "selectExportMethodsPopup"
+                SelectExportMethodsPopup {
+                    id: selectExportMethodsPopup
+                    visible: false
+                }
             }
-            InstallMethodsPopUp {
-                id: installMethodsPopUp
-                visible: false
+            PageSlot {
+                name: "installMethodsPopUp"
+                InstallMethodsPopUp {
+                    id: installMethodsPopUp
+                    visible: false
+                }
             }
-            USBDetectionPopUp {
-                id: usbDetectionPopUp
-                visible: false
+            PageSlot {
+                name: "usbDetectionPopUp"
+                USBDetectionPopUp {
+                    id: usbDetectionPopUp
+                    visible: false
+                }
             }
-            InstallProgressPopUp {
-                id: installProgressPopUp
-                visible: false
+            PageSlot {
+                name: "installProgressPopUp"
+                InstallProgressPopUp {
+                    id: installProgressPopUp
+                    visible: false
+                }
             }
-            InstallationCompletePopUp {
-                id: installationCompletePopUp
-                visible: false
+            PageSlot {
+                name: "installationCompletePopUp"
+                InstallationCompletePopUp {
+                    id: installationCompletePopUp
+                    visible: false
+                }
             }
-            ExportImportErrorPopUp {
-                id: exportImportErrorPopUp
-                visible: false
+            PageSlot {
+                name: "exportImportErrorPopUp"
+                ExportImportErrorPopUp {
+                    id: exportImportErrorPopUp
+                    visible: false
+                }
             }
-            DeleteLogConfirmPopup {
-                id: deleteConfirmPopUp
-                visible: false
+            PageSlot {
+                name: "deleteConfirmPopUp"
+                DeleteLogConfirmPopup {
+                    id: deleteConfirmPopUp
+                    visible: false
+                }
             }
-            FPopup {
-                id: softwareProgressPopUp
-                visible: false
+            PageSlot {
+                name: "softwareProgressPopUp"
+                FPopup {
+                    id: softwareProgressPopUp
+                    visible: false
+                }
             }
-            NotificationPopUp {
-                id: notificationPopUp
-                visible: false
+            PageSlot {
+                name: "notificationPopUp"
+                NotificationPopUp {
+                    id: notificationPopUp
+                    visible: false
+                }
             }
-            SWUpdatePopup {
-                id: softwareUpdatePopup
-                visible: false
+            PageSlot {
+                name: "softwareUpdatePopup"
+                SWUpdatePopup {
+                    id: softwareUpdatePopup
+                    visible: false
+                }
             }
-            ProcessDestroyConfirmation {
-                id: processDestroyConfirmationPopup
-                visible: false
-                onGoneBack: hidePopup()
-                onCancelled: {
-                    hidePopup()
-                    if (processIndex === 0) {
-                        if (currentDynamicContent && currentDynamicContent.skipSetup === true)
-                            currentStack.pop(currentStack === titrationStack ? titrationPreCheck : methodPrecheck)
-                        hideFullscreen()
-                    } else if (processIndex === 1) {
-                        hideFullscreen()
-                    } else if (processIndex === 2) {
-                        sideBar.resetAndSwitchStack()
+            PageSlot {
+                name: "processDestroyConfirmationPopup"
+                ProcessDestroyConfirmation {
+                    id: processDestroyConfirmationPopup
+                    visible: false
+                    onGoneBack: hidePopup()
+                    onCancelled: {
+                        hidePopup()
+                        if (processIndex === 0) {
+                            if (currentDynamicContent && currentDynamicContent.skipSetup === true)
+                                currentStack.pop(currentStack === titrationStack ? titrationPreCheck : methodPrecheck)
+                            hideFullscreen()
+                        } else if (processIndex === 1) {
+                            hideFullscreen()
+                        } else if (processIndex === 2) {
+                            sideBar.resetAndSwitchStack()
+                        }
                     }
                 }
             }
-        }
-    }
-
-    Connections {
-        target: multipleOptionsPage
-        function onSaveButtonPressed(selectedIndex, title) {
-            currentStack.pop()
-            console.log("Called in main")
-            var page = optionTarget(multipleOptionsPage.originPage, false)
-            if (page)
-                page.setMultipleOptions(selectedIndex, title)
-        }
-        function onOptionSelected(index, option) {
-            var page = optionTarget(multipleOptionsPage.originPage, true)
-            if (page)
-                page.multipleOptionsCustomEntries(multipleOptionsPage.selectedIndex, option)
         }
     }
 
@@ -1347,7 +1844,7 @@ ApplicationWindow {
         width: 640
         height: 480
         visible: true
-        initialItem: welcome01
+        initialItem: firstRunPending ? pages.welcome01 : null
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
@@ -1382,73 +1879,141 @@ ApplicationWindow {
             color: "#f6f7f7"
         }
 
-        Welcome01 {
-            id: welcome01
-            visible: true
+        PageSlot {
+            name: "welcome01"
+            idle: firstRunPending
+            Welcome01 {
+                id: welcome01
+                visible: true
+            }
         }
-        Setup02 {
-            id: setup02
-            visible: false
+        PageSlot {
+            name: "setup02"
+            idle: firstRunPending
+            Setup02 {
+                id: setup02
+                visible: false
+            }
         }
-        Setup03 {
-            id: setup03
-            visible: false
+        PageSlot {
+            name: "setup03"
+            idle: firstRunPending
+            Setup03 {
+                id: setup03
+                visible: false
+            }
         }
-        Setup04 {
-            id: setup04
-            visible: false
+        PageSlot {
+            name: "setup04"
+            idle: firstRunPending
+            Setup04 {
+                id: setup04
+                visible: false
+            }
         }
-        Setup05 {
-            id: setup05
-            visible: false
+        PageSlot {
+            name: "setup05"
+            idle: firstRunPending
+            Setup05 {
+                id: setup05
+                visible: false
+            }
         }
-        Setup06 {
-            id: setup06
-            visible: false
+        PageSlot {
+            name: "setup06"
+            idle: firstRunPending
+            Setup06 {
+                id: setup06
+                visible: false
+            }
         }
-        Setup07 {
-            id: setup07
-            visible: false
+        PageSlot {
+            name: "setup07"
+            idle: firstRunPending
+            Setup07 {
+                id: setup07
+                visible: false
+            }
         }
-        Setup08 {
-            id: setup08
-            visible: false
+        PageSlot {
+            name: "setup08"
+            idle: firstRunPending
+            Setup08 {
+                id: setup08
+                visible: false
+            }
         }
-        Setup_TBD01 {
-            id: setupTBD01
-            visible: false
+        PageSlot {
+            name: "setupTBD01"
+            idle: firstRunPending
+            Setup_TBD01 {
+                id: setupTBD01
+                visible: false
+            }
         }
-        Setup_TBD02 {
-            id: setupTBD02
-            visible: false
+        PageSlot {
+            name: "setupTBD02"
+            idle: firstRunPending
+            Setup_TBD02 {
+                id: setupTBD02
+                visible: false
+            }
         }
-        Setup_TBD03 {
-            id: setupTBD03
-            visible: false
+        PageSlot {
+            name: "setupTBD03"
+            idle: firstRunPending
+            Setup_TBD03 {
+                id: setupTBD03
+                visible: false
+            }
         }
-        Setup_TBD04 {
-            id: setupTBD04
-            visible: false
+        PageSlot {
+            name: "setupTBD04"
+            idle: firstRunPending
+            Setup_TBD04 {
+                id: setupTBD04
+                visible: false
+            }
         }
-        Setup_TBD05 {
-            id: setupTBD05
-            visible: false
+        PageSlot {
+            name: "setupTBD05"
+            idle: firstRunPending
+            Setup_TBD05 {
+                id: setupTBD05
+                visible: false
+            }
         }
-        Setup_BuretteSize {
-            id: setUpBuretteSize
-            visible: false
+        PageSlot {
+            name: "setUpBuretteSize"
+            idle: firstRunPending
+            Setup_BuretteSize {
+                id: setUpBuretteSize
+                visible: false
+            }
         }
-        Setup_BuretteSize_DatePage {
-            id: setUpBuretteSizeDatePage
-            visible: false
+        PageSlot {
+            name: "setUpBuretteSizeDatePage"
+            idle: firstRunPending
+            Setup_BuretteSize_DatePage {
+                id: setUpBuretteSizeDatePage
+                visible: false
+            }
         }
-        Setup09 {
-            id: setup09
-            visible: false
+        PageSlot {
+            name: "setup09"
+            idle: firstRunPending
+            Setup09 {
+                id: setup09
+                visible: false
+            }
         }
-        Setup10 {
-            id: setup10
-            visible: false
+        PageSlot {
+            name: "setup10"
+            idle: firstRunPending
+            Setup10 {
+                id: setup10
+                visible: false
+            }
         }
     }
 
@@ -1474,17 +2039,21 @@ ApplicationWindow {
         }
     }
 
-    TipsHome {
-        id: tipsHome
-        width: 640
-        height: 480
-        opacity: 0
+    PageSlot {
+        id: tipsHomeSlot
+        name: "tipsHome"
+        TipsHome {
+            id: tipsHome
+            width: 640
+            height: 480
+            opacity: 0
+        }
     }
 
     // Fades the home tour in and starts it after a short wait; nothing starts it yet.
     OpacityAnimator {
         id: presentTipsHome
-        target: tipsHome
+        target: tipsHomeSlot.page
         to: 1
         duration: 960
         onRunningChanged: {
@@ -1498,12 +2067,12 @@ ApplicationWindow {
         interval: 960
         repeat: false
         running: false
-        onTriggered: tipsHome.showHomeTips.start()
+        onTriggered: pages.tipsHome.showHomeTips.start()
     }
 
     OpacityAnimator {
         id: dismissTipsHome
-        target: tipsHome
+        target: tipsHomeSlot.page
         from: 1
         to: 0
         duration: 960
@@ -1597,35 +2166,47 @@ ApplicationWindow {
         width: 640
         height: 480
 
-        InputPanel {
-            id: inputPanel
-            anchors.left: parent.left
-            anchors.right: parent.right
-            y: Qt.inputMethod.visible ? keyboardItem.height - inputPanel.height : keyboardItem.height
-            onActiveChanged: {
-                if (!active) {
-                    if (currentEdit)
-                        currentEdit.focus = false
-                    tipsClickReceiver.enabled = true
-                } else {
-                    tipsClickReceiver.enabled = false
+        PageSlot {
+            name: "inputPanel"
+            InputPanel {
+                id: inputPanel
+                anchors.left: parent.left
+                anchors.right: parent.right
+                y: Qt.inputMethod.visible ? keyboardItem.height - inputPanel.height : keyboardItem.height
+                onActiveChanged: {
+                    if (!active) {
+                        if (currentEdit)
+                            currentEdit.focus = false
+                        tipsClickReceiver.enabled = true
+                    } else {
+                        tipsClickReceiver.enabled = false
+                    }
                 }
             }
         }
     }
 
-    VersionPopup {
-        id: versionPopup
-        x: 90
-        visible: false
+    PageSlot {
+        name: "versionPopup"
+        VersionPopup {
+            id: versionPopup
+            x: 90
+            visible: false
+        }
     }
 
-    PopupWithBusyIndicator {
-        id: busy_popup
+    PageSlot {
+        name: "busy_popup"
+        PopupWithBusyIndicator {
+            id: busy_popup
+        }
     }
 
-    Tips {
-        id: tips
+    PageSlot {
+        name: "tips"
+        Tips {
+            id: tips
+        }
     }
 
     MouseArea {
@@ -1639,9 +2220,12 @@ ApplicationWindow {
         onClicked: handleTipAction()
     }
 
-    ExportImportErrorPopUp {
-        id: screenShotConfirmPopup
-        visible: false
+    PageSlot {
+        name: "screenShotConfirmPopup"
+        ExportImportErrorPopUp {
+            id: screenShotConfirmPopup
+            visible: false
+        }
     }
 
     Timer {
@@ -1672,7 +2256,7 @@ ApplicationWindow {
         running: true
         onTriggered: {
             applicationTime = now()
-            dateTimeStr = displayValues.formatDateTime(applicationTime)
+            dateTimeStr = pages.displayValues.formatDateTime(applicationTime)
         }
     }
 
