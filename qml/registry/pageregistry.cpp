@@ -185,7 +185,8 @@ void PageRegistry::idleTurn()
         const QList<PageSlot *> queue = idleQueue();
         if (queue.isEmpty()) {
             m_idleDone = true;
-            qDebug() << "Main :: every page made";
+            qDebug().noquote() << QStringLiteral("Main :: idle creation done, %1 of %2 pages made")
+                                      .arg(m_madeCount).arg(m_slots.size());
             emit idleCreationFinished();
             return;
         }
