@@ -378,6 +378,35 @@ ApplicationWindow {
         return null
     }
 
+    // The option list's answers, for the page that asked.
+    function _optionSaved(selectedIndex, title) {
+        currentStack.pop()
+        console.log("Called in main")
+        var page = optionTarget(pages.multipleOptionsPage.originPage, false)
+        if (page)
+            page.setMultipleOptions(selectedIndex, title)
+    }
+
+    function _optionEntered(index, option) {
+        var page = optionTarget(pages.multipleOptionsPage.originPage, true)
+        if (page)
+            page.multipleOptionsCustomEntries(pages.multipleOptionsPage.selectedIndex, option)
+    }
+
+    // The process the confirmation popup was asked to cancel ends.
+    function _processCancelled() {
+        hidePopup()
+        if (processIndex === 0) {
+            if (currentDynamicContent && currentDynamicContent.skipSetup === true)
+                currentStack.pop(currentStack === titrationStack ? pages.titrationPreCheck : pages.methodPrecheck)
+            hideFullscreen()
+        } else if (processIndex === 1) {
+            hideFullscreen()
+        } else if (processIndex === 2) {
+            pages.sideBar.resetAndSwitchStack()
+        }
+    }
+
     function screenshotTapped() {
         itemClicked = itemClicked + 1
         if (itemClicked != 6)
@@ -565,365 +594,256 @@ ApplicationWindow {
 
     PageSlot {
         name: "dynamicLoader"
-        DynamicLoader {
-            id: dynamicLoader
-        }
+        source: "CustomComponent/DynamicLoader.qml"
     }
 
     PageSlot {
         name: "displayValues"
-        DisplayValues {
-            id: displayValues
-            visible: false
-        }
+        source: "TitrationPages/DisplayValues.qml"
+        properties: ({ "visible": false })
     }
 
     PageSlot {
         name: "multipleOptionsPage"
-        MultipleOptions {
-            id: multipleOptionsPage
-            visible: false
-            onSaveButtonPressed: {
-                currentStack.pop()
-                console.log("Called in main")
-                var page = optionTarget(multipleOptionsPage.originPage, false)
-                if (page)
-                    page.setMultipleOptions(selectedIndex, title)
-            }
-            onOptionSelected: {
-                var page = optionTarget(multipleOptionsPage.originPage, true)
-                if (page)
-                    page.multipleOptionsCustomEntries(multipleOptionsPage.selectedIndex, option)
-            }
+        source: "CustomComponent/MultipleOptions.qml"
+        properties: ({ "visible": false })
+        onMade: {
+            page.saveButtonPressed.connect(_optionSaved)
+            page.optionSelected.connect(_optionEntered)
         }
     }
     PageSlot {
         name: "electrodeNamePage"
-        ElectrodeNamePopUp {
-            id: electrodeNamePage
-            visible: false
-        }
+        source: "TitrationPages/ElectrodeNamePopUp.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "concentrationInputMode"
-        ConcentrationInputMode {
-            id: concentrationInputMode
-            visible: false
-        }
+        source: "TitrationPages/ConcentrationInputMode.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_01"
-        TitrantSetup_01 {
-            id: titrantSetup_01
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_01.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_02"
-        TitrantSetup_02 {
-            id: titrantSetup_02
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_02.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_04"
-        TitrantSetup_04 {
-            id: titrantSetup_04
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_04.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_08"
-        TitrantSetup_08 {
-            id: titrantSetup_08
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_08.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_10"
-        TitrantSetup_10 {
-            id: titrantSetup_10
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_10.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_11"
-        TitrantSetup_11 {
-            id: titrantSetup_11
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_11.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_12"
-        TitrantSetup_12 {
-            id: titrantSetup_12
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_12.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_13"
-        TitrantSetup_13 {
-            id: titrantSetup_13
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_13.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_14"
-        TitrantSetup_14 {
-            id: titrantSetup_14
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_14.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_15"
-        TitrantSetup_15 {
-            id: titrantSetup_15
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_15.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_16"
-        TitrantSetup_16 {
-            id: titrantSetup_16
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_16.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_17"
-        TitrantSetup_17 {
-            id: titrantSetup_17
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_17.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantSetup_19"
-        TitrantSetup_19 {
-            id: titrantSetup_19
-            visible: false
-        }
+        source: "TitrationPages/TitrantSetup_19.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantConcentration"
-        TitrantConcentration {
-            id: titrantConcentration
-            visible: false
-        }
+        source: "TitrationPages/TitrantConcentration.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrantMolecularWeight"
-        TitrantMolecularWeight {
-            id: titrantMolecularWeight
-            visible: false
-        }
+        source: "TitrationPages/TitrantMolecularWeight.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup04"
-        TitrationSetup04 {
-            id: titrationSetup04
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup04.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup07"
-        TitrationSetup07 {
-            id: titrationSetup07
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup07.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup08"
-        TitrationSetup08 {
-            id: titrationSetup08
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup08.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup09"
-        TitrationSetup09 {
-            id: titrationSetup09
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup09.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup11"
-        TitrationSetup11 {
-            id: titrationSetup11
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup11.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup12"
-        TitrationSetup12 {
-            id: titrationSetup12
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup12.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup13"
-        TitrationSetup13 {
-            id: titrationSetup13
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup13.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup14"
-        TitrationSetup14 {
-            id: titrationSetup14
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup14.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup15"
-        TitrationSetup15 {
-            id: titrationSetup15
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup15.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup16"
-        TitrationSetup16 {
-            id: titrationSetup16
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup16.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup17"
-        TitrationSetup17 {
-            id: titrationSetup17
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup17.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup18"
-        TitrationSetup18 {
-            id: titrationSetup18
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup18.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup19"
-        TitrationSetup19 {
-            id: titrationSetup19
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup19.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup20"
-        TitrationSetup20 {
-            id: titrationSetup20
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup20.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup21"
-        TitrationSetup21 {
-            id: titrationSetup21
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup21.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup23"
-        TitrationSetup23 {
-            id: titrationSetup23
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup23.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "titrationSetup25"
-        TitrationSetup25 {
-            id: titrationSetup25
-            visible: false
-        }
+        source: "TitrationPages/TitrationSetup25.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "userDefinedProcessControll"
-        UserDefinedProcessControll {
-            id: userDefinedProcessControll
-            visible: false
-        }
+        source: "TitrationPages/UserDefinedProcessControll.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "userDefinedProcessControlDetail"
-        UserDefinedProcessControlDetail {
-            id: userDefinedProcessControlDetail
-            visible: false
-        }
+        source: "TitrationPages/UserDefinedProcessControlDetail.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "precisionLevel"
-        PrecisionLevel {
-            id: precisionLevel
-            visible: false
-        }
+        source: "TitrationPages/PrecisionLevel.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "servingSize"
-        ServingSize {
-            id: servingSize
-            visible: false
-        }
+        source: "TitrationPages/ServingSize.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "totalSolutionVolume"
-        TotalSolutionVolume {
-            id: totalSolutionVolume
-            visible: false
-        }
+        source: "TitrationPages/TotalSolutionVolume.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "mkaProcessControl"
-        MKAProcessControl {
-            id: mkaProcessControl
-            visible: false
-        }
+        source: "TitrationPages/MKAProcessControl.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "mkaUserDefinedProcessControl"
-        MKAUserDefinedProcessControl {
-            id: mkaUserDefinedProcessControl
-            visible: false
-        }
+        source: "TitrationPages/MKAUserDefinedProcessControl.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "reportValuesPage"
-        AllTitrationReportValues {
-            id: reportValuesPage
-            visible: false
-        }
+        source: "TitrationPages/AllTitrationReportValues.qml"
+        properties: ({ "visible": false })
     }
     PageSlot {
         name: "reportFormat"
-        ReportFormat {
-            id: reportFormat
-            visible: false
-        }
+        source: "ReportPages/ReportFormat.qml"
+        properties: ({ "visible": false })
     }
 
     PageSlot {
         name: "electrodeCalibrationProcessStack"
-        ElectrodeCalibrationProcessStack {
-            id: electrodeCalibrationProcessStack
-            x: 90
-            visible: false
-        }
+        source: "MeterPages/ElectrodeCalibrationProcessStack.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
     PageSlot {
         name: "titrantStandardizationProcessStack"
-        TitrantStandardizationProcessStack {
-            id: titrantStandardizationProcessStack
-            x: 90
-            visible: false
-        }
+        source: "TitrationPages/TitrantStandardizationProcessStack.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
     PageSlot {
         name: "titrationProcessStack"
-        TitrationProcessStack {
-            id: titrationProcessStack
-            x: 90
-            visible: false
-        }
+        source: "TitrationPages/TitrationProcessStack.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
     StackView {
@@ -956,107 +876,77 @@ ApplicationWindow {
 
         PageSlot {
             name: "titration01"
-            Titration01 {
-                id: titration01
-            }
+            source: "TitrationPages/Titration01.qml"
         }
         PageSlot {
             name: "titration03"
-            Titration03 {
-                id: titration03
-                visible: false
-            }
+            source: "TitrationPages/Titration03.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titration04"
-            Titration04 {
-                id: titration04
-                visible: false
-            }
+            source: "TitrationPages/Titration04.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titration05"
-            Titration05 {
-                id: titration05
-                visible: false
-            }
+            source: "TitrationPages/Titration05.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titrantSetupMka"
-            TitrantSetupMKA {
-                id: titrantSetupMka
-                visible: false
-            }
+            source: "TitrationPages/TitrantSetupMKA.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titration06"
-            Titration06 {
-                id: titration06
-                visible: false
-            }
+            source: "TitrationPages/Titration06.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titrationSetupMka"
-            TitrationSetupMKA {
-                id: titrationSetupMka
-                visible: false
-            }
+            source: "TitrationPages/TitrationSetupMKA.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titrationPreCheck"
-            TitrationPreCheckScreen {
-                id: titrationPreCheck
-                visible: false
-            }
+            source: "TitrationPages/TitrationPreCheckScreen.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titrationSummaryPage"
-            TitrationSummary {
-                id: titrationSummaryPage
-                visible: false
-            }
+            source: "TitrationPages/TitrationSummary.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "standardizationSummary"
-            StandardizationSummary {
-                id: standardizationSummary
-                visible: false
-            }
+            source: "TitrationPages/StandardizationSummary.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "reportGenerationScreen"
-            ReportGenerationScreen {
-                id: reportGenerationScreen
-                visible: false
-            }
+            source: "TitrationPages/ReportGenerationScreen.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "reportGenerationScreenThree"
-            ReportGenerationScreenThree {
-                id: reportGenerationScreenThree
-                visible: false
-            }
+            source: "TitrationPages/ReportGenerationScreenThree.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "reportGenerationScreenFive"
-            ReportGenerationScreenFive {
-                id: reportGenerationScreenFive
-                visible: false
-            }
+            source: "TitrationPages/ReportGenerationScreenFive.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "reportGenerationBackgroung"
-            ReportGenerationBackground {
-                id: reportGenerationBackgroung
-                visible: false
-            }
+            source: "TitrationPages/ReportGenerationBackground.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "reportGenerationResultsSumaary"
-            ReportGenerationResultsSummary {
-                id: reportGenerationResultsSumaary
-                visible: false
-            }
+            source: "TitrationPages/ReportGenerationResultsSummary.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -1090,184 +980,132 @@ ApplicationWindow {
         PageSlot {
             name: "settings01"
             onMade: _placeInitialPage(settingsStack, page)
-            Settings01 {
-                id: settings01
-            }
+            source: "SettingsPages/Settings01.qml"
         }
         PageSlot {
             name: "display01"
-            Display01 {
-                id: display01
-                visible: false
-            }
+            source: "SettingsPages/Display01.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsSettings"
-            DiagnosticsSettings {
-                id: diagnosticsSettings
-                visible: false
-            }
+            source: "SettingsPages/DiagnosticsSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsFactoryReset"
-            Diagnostics_FactoryReset {
-                id: diagnosticsFactoryReset
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_FactoryReset.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsFactoryReset01"
-            Diagnostics_FactoryReset01 {
-                id: diagnosticsFactoryReset01
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_FactoryReset01.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsFactoryReset02"
-            Diagnostics_FactoryReset02 {
-                id: diagnosticsFactoryReset02
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_FactoryReset02.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsSelfTest"
-            Diagnostics_SelfTest {
-                id: diagnosticsSelfTest
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_SelfTest.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsSelfTest01"
-            Diagnostics_SelfTest01 {
-                id: diagnosticsSelfTest01
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_SelfTest01.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsSelftTest02"
-            Diagnostics_SelfTest02 {
-                id: diagnosticsSelftTest02
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_SelfTest02.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsConnectDevices"
-            Diagnostics_ConnectedDevices {
-                id: diagnosticsConnectDevices
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_ConnectedDevices.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "settingsNotifications"
-            Settings_Notifications {
-                id: settingsNotifications
-                visible: false
-            }
+            source: "SettingsPages/Settings_Notifications.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsNotifCalibrationDue"
-            Diagnostics_Notif_CalibrationDue {
-                id: diagnosticsNotifCalibrationDue
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_Notif_CalibrationDue.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "diagnosticsNotifMaintenanceDue"
-            Diagnostics_Notif_MaintenanceDue {
-                id: diagnosticsNotifMaintenanceDue
-                visible: false
-            }
+            source: "SettingsPages/Diagnostics_Notif_MaintenanceDue.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "settingsFilesandInfo"
-            Settings_FilesandInfo {
-                id: settingsFilesandInfo
-                visible: false
-            }
+            source: "SettingsPages/Settings_FilesandInfo.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "settingsFilesInfoFirmware"
-            Settings_FilesInfo_Firmware {
-                id: settingsFilesInfoFirmware
-                visible: false
-            }
+            source: "SettingsPages/Settings_FilesInfo_Firmware.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "dispBrightPage"
-            DisplayBrightnessSettings {
-                id: dispBrightPage
-                visible: false
-            }
+            source: "SettingsPages/DisplayBrightnessSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "insNamePage"
-            InstrumentNameSettings {
-                id: insNamePage
-                visible: false
-            }
+            source: "SettingsPages/InstrumentNameSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "dateSettingsPage"
-            DateSettings {
-                id: dateSettingsPage
-                visible: false
-            }
+            source: "SettingsPages/DateSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "dateDisplayPage"
-            DateDisplay {
-                id: dateDisplayPage
-                visible: false
-            }
+            source: "SettingsPages/DateDisplay.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "timeHourPage"
-            TimeHoursDisplay {
-                id: timeHourPage
-                visible: false
-            }
+            source: "SettingsPages/TimeHoursDisplay.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "langSettingsPage"
-            LanguageSettings {
-                id: langSettingsPage
-                visible: false
-            }
+            source: "SettingsPages/LanguageSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "tempSettingsPage"
-            TemperatureSettings {
-                id: tempSettingsPage
-                visible: false
-            }
+            source: "SettingsPages/TemperatureSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "tempCurSettingsPage"
-            TemperatureCurrentSettings {
-                id: tempCurSettingsPage
-                visible: false
-            }
+            source: "SettingsPages/TemperatureCurrentSettings.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "tempUnitsPage"
-            TemperatureUnits {
-                id: tempUnitsPage
-                visible: false
-            }
+            source: "SettingsPages/TemperatureUnits.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "screenSensitivityPage"
-            ScreenSensitivity {
-                id: screenSensitivityPage
-                visible: false
-            }
+            source: "SettingsPages/ScreenSensitivity.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "screenSaverPage"
-            ScreenSaver {
-                id: screenSaverPage
-                visible: false
-            }
+            source: "SettingsPages/ScreenSaver.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -1300,59 +1138,43 @@ ApplicationWindow {
         PageSlot {
             name: "log01"
             onMade: _placeInitialPage(logStack, page)
-            Log01 {
-                id: log01
-                visible: false
-            }
+            source: "LogPages/Log01.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "nodataLogScreen"
-            NoDataLogScreen {
-                id: nodataLogScreen
-                visible: false
-            }
+            source: "LogPages/NoDataLogScreen.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titrationLog"
-            TitrationLog {
-                id: titrationLog
-                visible: false
-            }
+            source: "LogPages/TitrationLog.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titrantLog"
-            TitrantLog {
-                id: titrantLog
-                visible: false
-            }
+            source: "LogPages/TitrantLog.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "calibrationLog"
-            CalibrationLog {
-                id: calibrationLog
-                visible: false
-            }
+            source: "LogPages/CalibrationLog.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "measureLog"
-            MeasureLog {
-                id: measureLog
-                visible: false
-            }
+            source: "LogPages/MeasureLog.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "directMeasureDetail"
-            DirectMeasureDetailLog {
-                id: directMeasureDetail
-                visible: false
-            }
+            source: "LogPages/DirectMeasureDetailLog.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "calibrationSummaryLog"
-            CalibrationSummary {
-                id: calibrationSummaryLog
-                visible: false
-            }
+            source: "MeterPages/CalibrationSummary.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -1391,37 +1213,27 @@ ApplicationWindow {
         PageSlot {
             name: "titration21"
             onMade: _placeInitialPage(methodStack, page)
-            Titration21 {
-                id: titration21
-            }
+            source: "TitrationPages/Titration21.qml"
         }
         PageSlot {
             name: "titration24"
-            Titration24 {
-                id: titration24
-                visible: false
-            }
+            source: "TitrationPages/Titration24.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titration27"
-            Titration27 {
-                id: titration27
-                visible: false
-            }
+            source: "TitrationPages/Titration27.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "titration22"
-            TempTableView {
-                id: titration22
-                visible: false
-            }
+            source: "CustomComponent/TempTableView.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "methodPrecheck"
-            MethodPrecheck {
-                id: methodPrecheck
-                visible: false
-            }
+            source: "TitrationPages/MethodPrecheck.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -1454,23 +1266,17 @@ ApplicationWindow {
         PageSlot {
             name: "burette01"
             onMade: _placeInitialPage(buretteStack, page)
-            Burette01 {
-                id: burette01
-            }
+            source: "BurettePages/Burette01.qml"
         }
         PageSlot {
             name: "buretteDispenseVolume"
-            BuretteDispenseVolume {
-                id: buretteDispenseVolume
-                visible: false
-            }
+            source: "BurettePages/BuretteDispenseVolume.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "buretteInstallationDate"
-            BuretteInstallationDate {
-                id: buretteInstallationDate
-                visible: false
-            }
+            source: "BurettePages/BuretteInstallationDate.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -1498,28 +1304,19 @@ ApplicationWindow {
         PageSlot {
             name: "measure01"
             onMade: _placeInitialPage(measureStack, page)
-            MeasureReadmode {
-                id: measure01
-            }
+            source: "MeterPages/MeasureReadmode.qml"
         }
         PageSlot {
             name: "directMeasure"
-            DirectMeasure {
-                id: directMeasure
-                visible: false
-            }
+            source: "MeterPages/DirectMeasure.qml"
+            properties: ({ "visible": false })
         }
     }
 
     PageSlot {
         name: "sideBar"
-        SideBar {
-            id: sideBar
-            x: 0
-            width: 90
-            height: 480
-            visible: false
-        }
+        source: "CustomComponent/SideBar.qml"
+        properties: ({ "x": 0, "width": 90, "height": 480, "visible": false })
     }
 
     Timer {
@@ -1539,19 +1336,13 @@ ApplicationWindow {
 
         PageSlot {
             name: "titrantStandardization"
-            StartTitrationScreen {
-                id: titrantStandardization
-                width: 640
-                visible: false
-            }
+            source: "TitrationPages/StartTitrationScreen.qml"
+            properties: ({ "width": 640, "visible": false })
         }
         PageSlot {
             name: "startTitrationFullscreen"
-            StartTitrationScreen {
-                id: startTitrationFullscreen
-                width: 640
-                visible: false
-            }
+            source: "TitrationPages/StartTitrationScreen.qml"
+            properties: ({ "width": 640, "visible": false })
         }
     }
 
@@ -1577,260 +1368,181 @@ ApplicationWindow {
 
             PageSlot {
                 name: "titration07"
-                Titration07 {
-                    id: titration07
-                    visible: false
-                }
+                source: "TitrationPages/Titration07.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration08"
-                Titration08 {
-                    id: titration08
-                    visible: false
-                }
+                source: "TitrationPages/Titration08.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration23"
-                Titration23 {
-                    id: titration23
-                    visible: false
-                }
+                source: "TitrationPages/Titration23.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration25"
-                Titration25 {
-                    id: titration25
-                    visible: false
-                }
+                source: "TitrationPages/Titration25.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration26"
-                Titration26 {
-                    id: titration26
-                    visible: false
-                }
+                source: "TitrationPages/Titration26.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration28"
-                Titration28 {
-                    id: titration28
-                    visible: false
-                }
+                source: "TitrationPages/Titration28.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "passwordVerificationPopUp"
-                PasswordVerificationPopUp {
-                    id: passwordVerificationPopUp
-                    visible: false
-                }
+                source: "TitrationPages/PasswordVerificationPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titrationvalidationPopup"
-                TitrationValidationPopUp {
-                    id: titrationvalidationPopup
-                    visible: false
-                }
+                source: "TitrationPages/TitrationValidationPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration10"
-                Titration10 {
-                    id: titration10
-                    visible: false
-                }
+                source: "TitrationPages/Titration10.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration12"
-                Titration12 {
-                    id: titration12
-                    visible: false
-                }
+                source: "TitrationPages/Titration12.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "calibrationSuccessPopop"
-                CalibrationSuccessPopup {
-                    id: calibrationSuccessPopop
-                    visible: false
-                }
+                source: "MeterPages/CalibrationSuccessPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration13"
-                Titration13 {
-                    id: titration13
-                    visible: false
-                }
+                source: "TitrationPages/Titration13.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration15"
-                Titration15 {
-                    id: titration15
-                    visible: false
-                }
+                source: "TitrationPages/Titration15.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "variableSampleAmountPopup"
-                VariableSampleAmountPopup {
-                    id: variableSampleAmountPopup
-                    visible: false
-                }
+                source: "TitrationPages/VariableSampleAmountPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "manualSampleIdPopup"
-                ManualSampleIdPopup {
-                    id: manualSampleIdPopup
-                    visible: false
-                }
+                source: "TitrationPages/ManualSampleIdPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "variableStandardAmountPopup"
-                VariableStandardAmountPopup {
-                    id: variableStandardAmountPopup
-                    visible: false
-                }
+                source: "TitrationPages/VariableStandardAmountPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "variablereagentweightPopup"
-                VariableReagentWeightPopup {
-                    id: variablereagentweightPopup
-                    visible: false
-                }
+                source: "TitrationPages/VariableReagentWeightPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "titration30"
-                Titration30 {
-                    id: titration30
-                    visible: false
-                }
+                source: "TitrationPages/Titration30.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "exportLogScreen"
-                ExportLogScreen {
-                    id: exportLogScreen
-                    visible: false
-                }
+                source: "TitrationPages/ExportLogScreen.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "exportSummaryScreen"
-                ExportSummaryScreen {
-                    id: exportSummaryScreen
-                    visible: false
-                }
+                source: "TitrationPages/ExportSummaryScreen.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "exportDateRange"
-                ExportDateRange {
-                    id: exportDateRange
-                    visible: false
-                }
+                source: "TitrationPages/ExportDateRange.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "exportinProgressPopUp"
-                ExportinProgressPopUp {
-                    id: exportinProgressPopUp
-                    visible: false
-                }
+                source: "TitrationPages/ExportinProgressPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "exportCompletePopUp"
-                ExportCompletePopUp {
-                    id: exportCompletePopUp
-                    visible: false
-                }
+                source: "TitrationPages/ExportCompletePopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "printLogScreen"
-                PrintLogScreen {
-                    id: printLogScreen
-                    visible: false
-                }
+                source: "TitrationPages/PrintLogScreen.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "selectExportMethodsPopup"
-                SelectExportMethodsPopup {
-                    id: selectExportMethodsPopup
-                    visible: false
-                }
+                source: "TitrationPages/SelectExportMethodsPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "installMethodsPopUp"
-                InstallMethodsPopUp {
-                    id: installMethodsPopUp
-                    visible: false
-                }
+                source: "TitrationPages/InstallMethodsPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "usbDetectionPopUp"
-                USBDetectionPopUp {
-                    id: usbDetectionPopUp
-                    visible: false
-                }
+                source: "TitrationPages/USBDetectionPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "installProgressPopUp"
-                InstallProgressPopUp {
-                    id: installProgressPopUp
-                    visible: false
-                }
+                source: "TitrationPages/InstallProgressPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "installationCompletePopUp"
-                InstallationCompletePopUp {
-                    id: installationCompletePopUp
-                    visible: false
-                }
+                source: "TitrationPages/InstallationCompletePopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "exportImportErrorPopUp"
-                ExportImportErrorPopUp {
-                    id: exportImportErrorPopUp
-                    visible: false
-                }
+                source: "TitrationPages/ExportImportErrorPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "deleteConfirmPopUp"
-                DeleteLogConfirmPopup {
-                    id: deleteConfirmPopUp
-                    visible: false
-                }
+                source: "LogPages/DeleteLogConfirmPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "softwareProgressPopUp"
-                FPopup {
-                    id: softwareProgressPopUp
-                    visible: false
-                }
+                source: "Popup/FPopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "notificationPopUp"
-                NotificationPopUp {
-                    id: notificationPopUp
-                    visible: false
-                }
+                source: "Popup/NotificationPopUp.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "softwareUpdatePopup"
-                SWUpdatePopup {
-                    id: softwareUpdatePopup
-                    visible: false
-                }
+                source: "Popup/SWUpdatePopup.qml"
+                properties: ({ "visible": false })
             }
             PageSlot {
                 name: "processDestroyConfirmationPopup"
-                ProcessDestroyConfirmation {
-                    id: processDestroyConfirmationPopup
-                    visible: false
-                    onGoneBack: hidePopup()
-                    onCancelled: {
-                        hidePopup()
-                        if (processIndex === 0) {
-                            if (currentDynamicContent && currentDynamicContent.skipSetup === true)
-                                currentStack.pop(currentStack === titrationStack ? titrationPreCheck : methodPrecheck)
-                            hideFullscreen()
-                        } else if (processIndex === 1) {
-                            hideFullscreen()
-                        } else if (processIndex === 2) {
-                            sideBar.resetAndSwitchStack()
-                        }
-                    }
+                source: "Popup/ProcessDestroyConfirmation.qml"
+                properties: ({ "visible": false })
+                onMade: {
+                    page.goneBack.connect(hidePopup)
+                    page.cancelled.connect(_processCancelled)
                 }
             }
         }
@@ -1882,138 +1594,104 @@ ApplicationWindow {
         PageSlot {
             name: "welcome01"
             idle: firstRunPending
-            Welcome01 {
-                id: welcome01
-                visible: true
-            }
+            source: "Setup/Welcome01.qml"
+            properties: ({ "visible": true })
         }
         PageSlot {
             name: "setup02"
             idle: firstRunPending
-            Setup02 {
-                id: setup02
-                visible: false
-            }
+            source: "Setup/Setup02.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup03"
             idle: firstRunPending
-            Setup03 {
-                id: setup03
-                visible: false
-            }
+            source: "Setup/Setup03.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup04"
             idle: firstRunPending
-            Setup04 {
-                id: setup04
-                visible: false
-            }
+            source: "Setup/Setup04.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup05"
             idle: firstRunPending
-            Setup05 {
-                id: setup05
-                visible: false
-            }
+            source: "Setup/Setup05.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup06"
             idle: firstRunPending
-            Setup06 {
-                id: setup06
-                visible: false
-            }
+            source: "Setup/Setup06.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup07"
             idle: firstRunPending
-            Setup07 {
-                id: setup07
-                visible: false
-            }
+            source: "Setup/Setup07.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup08"
             idle: firstRunPending
-            Setup08 {
-                id: setup08
-                visible: false
-            }
+            source: "Setup/Setup08.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setupTBD01"
             idle: firstRunPending
-            Setup_TBD01 {
-                id: setupTBD01
-                visible: false
-            }
+            source: "Setup/Setup_TBD01.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setupTBD02"
             idle: firstRunPending
-            Setup_TBD02 {
-                id: setupTBD02
-                visible: false
-            }
+            source: "Setup/Setup_TBD02.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setupTBD03"
             idle: firstRunPending
-            Setup_TBD03 {
-                id: setupTBD03
-                visible: false
-            }
+            source: "Setup/Setup_TBD03.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setupTBD04"
             idle: firstRunPending
-            Setup_TBD04 {
-                id: setupTBD04
-                visible: false
-            }
+            source: "Setup/Setup_TBD04.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setupTBD05"
             idle: firstRunPending
-            Setup_TBD05 {
-                id: setupTBD05
-                visible: false
-            }
+            source: "Setup/Setup_TBD05.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setUpBuretteSize"
             idle: firstRunPending
-            Setup_BuretteSize {
-                id: setUpBuretteSize
-                visible: false
-            }
+            source: "Setup/Setup_BuretteSize.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setUpBuretteSizeDatePage"
             idle: firstRunPending
-            Setup_BuretteSize_DatePage {
-                id: setUpBuretteSizeDatePage
-                visible: false
-            }
+            source: "Setup/Setup_BuretteSize_DatePage.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup09"
             idle: firstRunPending
-            Setup09 {
-                id: setup09
-                visible: false
-            }
+            source: "Setup/Setup09.qml"
+            properties: ({ "visible": false })
         }
         PageSlot {
             name: "setup10"
             idle: firstRunPending
-            Setup10 {
-                id: setup10
-                visible: false
-            }
+            source: "Setup/Setup10.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -2042,12 +1720,8 @@ ApplicationWindow {
     PageSlot {
         id: tipsHomeSlot
         name: "tipsHome"
-        TipsHome {
-            id: tipsHome
-            width: 640
-            height: 480
-            opacity: 0
-        }
+        source: "TipsHome.qml"
+        properties: ({ "width": 640, "height": 480, "opacity": 0 })
     }
 
     // Fades the home tour in and starts it after a short wait; nothing starts it yet.
@@ -2168,45 +1842,24 @@ ApplicationWindow {
 
         PageSlot {
             name: "inputPanel"
-            InputPanel {
-                id: inputPanel
-                anchors.left: parent.left
-                anchors.right: parent.right
-                y: Qt.inputMethod.visible ? keyboardItem.height - inputPanel.height : keyboardItem.height
-                onActiveChanged: {
-                    if (!active) {
-                        if (currentEdit)
-                            currentEdit.focus = false
-                        tipsClickReceiver.enabled = true
-                    } else {
-                        tipsClickReceiver.enabled = false
-                    }
-                }
-            }
+            source: "CustomComponent/KeyboardPanel.qml"
         }
     }
 
     PageSlot {
         name: "versionPopup"
-        VersionPopup {
-            id: versionPopup
-            x: 90
-            visible: false
-        }
+        source: "Background/VersionPopup.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
     PageSlot {
         name: "busy_popup"
-        PopupWithBusyIndicator {
-            id: busy_popup
-        }
+        source: "CustomComponent/PopupWithBusyIndicator.qml"
     }
 
     PageSlot {
         name: "tips"
-        Tips {
-            id: tips
-        }
+        source: "CustomComponent/Tips.qml"
     }
 
     MouseArea {
@@ -2222,10 +1875,8 @@ ApplicationWindow {
 
     PageSlot {
         name: "screenShotConfirmPopup"
-        ExportImportErrorPopUp {
-            id: screenShotConfirmPopup
-            visible: false
-        }
+        source: "TitrationPages/ExportImportErrorPopUp.qml"
+        properties: ({ "visible": false })
     }
 
     Timer {

@@ -68,6 +68,22 @@ void PageSlot::setComponent(QQmlComponent *component)
     emit componentChanged();
 }
 
+void PageSlot::setSource(const QUrl &source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    emit sourceChanged();
+}
+
+void PageSlot::setProperties(const QVariantMap &properties)
+{
+    if (m_properties == properties)
+        return;
+    m_properties = properties;
+    emit propertiesChanged();
+}
+
 void PageSlot::setIdle(bool idle)
 {
     if (m_idle == idle)
@@ -80,8 +96,11 @@ QObject *PageSlot::make(QQmlContext *context)
 {
     if (m_page || m_making)
         return m_page;
-    if (!m_component) {
-        qWarning().noquote() << "PageSlot: no component for the page" << m_name;
+    if (!m_component && !m_source.isEmpty() && qmlEngine(this))
+        m_component = new QQmlComponent(qmlEngine(this), m_source, QQmlComponent::PreferSynchronous, this);
+    if (!m_component || !m_component->isReady()) {
+        qWarning().noquote() << "PageSlot: no component for the page" << m_name
+                             << (m_component ? m_component->errorString() : QString());
         return nullptr;
     }
     m_making = true;
@@ -95,6 +114,8 @@ QObject *PageSlot::make(QQmlContext *context)
     // script engine's collector.
     m_page = page;
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    if (!m_properties.isEmpty())
+        m_component->setInitialProperties(page, m_properties);
     page->setParent(this);
     if (auto *item = qobject_cast<QQuickItem *>(page)) {
         item->setParentItem(container());

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <QVariantMap>
 
 class QQmlContext;
 
@@ -19,6 +21,10 @@ class PageSlot : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QQmlComponent *component READ component WRITE setComponent NOTIFY componentChanged)
+    // Or the page's file, with the initial values of its properties: its type is then loaded
+    // only when the page is made, not with the main window.
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QVariantMap properties READ properties WRITE setProperties NOTIFY propertiesChanged)
     // Whether idle time makes the page (false: only a request does).
     Q_PROPERTY(bool idle READ idle WRITE setIdle NOTIFY idleChanged)
     // The page once made, else null; reading it makes nothing.
@@ -31,6 +37,10 @@ public:
     void setName(const QString &name);
     QQmlComponent *component() const { return m_component; }
     void setComponent(QQmlComponent *component);
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl &source);
+    QVariantMap properties() const { return m_properties; }
+    void setProperties(const QVariantMap &properties);
     bool idle() const { return m_idle; }
     void setIdle(bool idle);
 
@@ -49,12 +59,16 @@ private:
 signals:
     void nameChanged();
     void componentChanged();
+    void sourceChanged();
+    void propertiesChanged();
     void idleChanged();
     void made(QObject *page);
 
 private:
     QString m_name;
     QPointer<QQmlComponent> m_component;
+    QUrl m_source;
+    QVariantMap m_properties;
     QPointer<QObject> m_page;
     bool m_idle = true;
     bool m_making = false;
