@@ -228,7 +228,7 @@ ApplicationWindow {
         for (var i = 0; i < stack.depth; ++i)
             above.push(stack.get(i))
         if (above.length > 0)
-            stack.clear(StackView.Immediate)
+            stack.clear()
         stack.push([page].concat(above), StackView.Immediate)
     }
 

@@ -56,6 +56,7 @@ private slots:
     void aPageAskedForEarlyIsMadeAtOnce_data();
     void aPageAskedForEarlyIsMadeAtOnce();
     void keyboardPanelWhenATextFieldTakesTheFocus();
+    void aFirstPageMadeLateGoesUnderWhatWasPushed();
 };
 
 void tst_PageLoading::homeAtLoadOtherPagesInIdleTime_data()
@@ -170,6 +171,23 @@ void tst_PageLoading::keyboardPanelWhenATextFieldTakesTheFocus()
     f.eval("Qt.createQmlObject('import QtQuick 2.9; TextInput { objectName: \"probeField\"; width: 100; height: 20 }', "
            "mainWindow.contentItem).forceActiveFocus()");
     QVERIFY(made(registry, "inputPanel"));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+// A page pushed onto a section stack before the stack's first page was made stays on top of it.
+void tst_PageLoading::aFirstPageMadeLateGoesUnderWhatWasPushed()
+{
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load());
+    QVERIFY(!made(f.registry(), "settings01"));
+    f.eval("settingsStack.push(display01)");
+    QCOMPARE(f.eval("settingsStack.depth").toInt(), 1);
+    QVERIFY(f.object("settings01"));
+    QCOMPARE(f.eval("settingsStack.depth").toInt(), 2);
+    QCOMPARE(f.eval("settingsStack.get(0) === settings01").toBool(), true);
+    QCOMPARE(f.eval("settingsStack.currentItem === display01").toBool(), true);
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
