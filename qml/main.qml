@@ -23,9 +23,12 @@ import "Constants/Strings.js" as StringConstants
 import "CustomComponent/ClockTime.js" as ClockTime
 import "CustomComponent/NumberFormat.js" as NumberFormat
 import "CustomComponent/SharedFunctions.js" as Shared
+import Vantrel.Pages 1.0
 
-// The application's one window. Every page is created here once, at load, and found by the
-// identifiers declared in this file.
+// The application's one window. Every page is declared here once, in a PageSlot that names it:
+// the home page and the side bar are made at load, every other page after the first frame in
+// idle time or at once when something asks for it first. Pages reach each other by their
+// registry names; this file reaches them through `pages`.
 ApplicationWindow {
     id: mainWindow
     objectName: "mainWindow"
@@ -70,8 +73,29 @@ ApplicationWindow {
     // Message-popup code of a screenshot that could not be written.
     readonly property int screenshotFailedCode: 20
 
-    onCurrentStackChanged: tips.dismiss()
-    onCurrentStackDepthChanged: tips.dismiss()
+    // The page registry, for the start-up code and the tests (pages use the registry names).
+    readonly property QtObject pageRegistry: pages
+    // Whether the first-run wizard is to run: its pages are made only then.
+    readonly property bool firstRunPending: setup.isDataUpdated !== true
+
+    onCurrentStackChanged: {
+        _makeFirstPage(currentStack)
+        _dismissTips()
+    }
+    onCurrentStackDepthChanged: _dismissTips()
+    // The keyboard's panel is made when a text field first takes the focus (if idle time has
+    // not made it yet).
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && activeFocusItem.cursorPosition !== undefined && !pages.madePage("inputPanel"))
+            pages.inputPanel
+    }
+
+    // A page help that was never made shows nothing to close.
+    function _dismissTips() {
+        var overlay = pages.madePage("tips")
+        if (overlay)
+            overlay.dismiss()
+    }
 
     Component.onCompleted: {
         console.log("Main :: AppLoaded ")
@@ -178,9 +202,34 @@ ApplicationWindow {
 
     function skipToHome() {
         titrationStack.visible = true
-        sideBar.visible = true
-        sideBar.indicator.color = "#1f2d36"
+        pages.sideBar.visible = true
+        pages.sideBar.indicator.color = "#1f2d36"
         setupStack.visible = false
+    }
+
+    // The first page of a section stack, made when the stack is shown or selected.
+    function _makeFirstPage(stack) {
+        if (stack === settingsStack)
+            pages.settings01
+        else if (stack === logStack)
+            pages.log01
+        else if (stack === methodStack)
+            pages.titration21
+        else if (stack === buretteStack)
+            pages.burette01
+        else if (stack === measureStack)
+            pages.measure01
+    }
+
+    // A section stack's first page goes to the bottom of its stack when it is made (in idle
+    // time, or when the side bar or a page first asks for it).
+    function _placeInitialPage(stack, page) {
+        var above = []
+        for (var i = 0; i < stack.depth; ++i)
+            above.push(stack.get(i))
+        if (above.length > 0)
+            stack.clear()
+        stack.push([page].concat(above), StackView.Immediate)
     }
 
     function resetProcessIndex() {
@@ -231,17 +280,17 @@ ApplicationWindow {
         currentFullscreen = view
         fullscreenContainer.visible = true
         view.visible = true
-        if (view === titrantStandardization) {
+        if (view === pages.titrantStandardization) {
             dm.deviceMode = "Standardization"
-            titrantStandardization.start()
+            pages.titrantStandardization.start()
             updateStirSpeed(titrant.stirSpeed)
-        } else if (view === startTitrationFullscreen) {
+        } else if (view === pages.startTitrationFullscreen) {
             dm.deviceMode = "Titration"
             if (electrode.electrodeType === "ISE-MKA") {
-                startTitrationFullscreen.mkaPageReset(!(startTitrationFullscreen.cycleIndex > 1))
-                startTitrationFullscreen.startMkaTitration()
+                pages.startTitrationFullscreen.mkaPageReset(!(pages.startTitrationFullscreen.cycleIndex > 1))
+                pages.startTitrationFullscreen.startMkaTitration()
             } else {
-                startTitrationFullscreen.start()
+                pages.startTitrationFullscreen.start()
             }
             updateStirSpeed(titration.stirSpeed)
         }
@@ -259,10 +308,10 @@ ApplicationWindow {
         if (currentFullscreen)
             currentFullscreen.visible = false
         fullscreenContainer.visible = false
-        if (currentFullscreen === titrantStandardization)
-            titrantStandardization.resetPage()
-        else if (currentFullscreen === startTitrationFullscreen)
-            startTitrationFullscreen.resetPage()
+        if (currentFullscreen === pages.titrantStandardization)
+            pages.titrantStandardization.resetPage()
+        else if (currentFullscreen === pages.startTitrationFullscreen)
+            pages.startTitrationFullscreen.resetPage()
     }
 
     function presentKeypadFor(textEditor) {
@@ -294,7 +343,7 @@ ApplicationWindow {
         var info = page.hasInfo
         if (name === "processStack") {
             if (fullscreenContainer.visible === true) {
-                if (currentFullscreen === startTitrationFullscreen || currentFullscreen === titrantStandardization)
+                if (currentFullscreen === pages.startTitrationFullscreen || currentFullscreen === pages.titrantStandardization)
                     name = "Cycle screen"
                 info = true
             } else if (page.currentItem) {
@@ -303,7 +352,7 @@ ApplicationWindow {
             }
         }
         if (info === true)
-            tips.presentTipsFor(name)
+            pages.tips.presentTipsFor(name)
     }
 
     function showWarning() {
@@ -313,12 +362,12 @@ ApplicationWindow {
     // The page named by the option list's origin, for a confirmed option and for a free entry.
     function optionTarget(originPage, forCustomEntry) {
         switch (originPage) {
-        case "electrode": return forCustomEntry ? null : titration04
-        case "phTitrant": return titration05
-        case "mkaTitrant": return titrantSetupMka
-        case "phTitration": return titration06
-        case "mkaTitration": return titrationSetupMka
-        case "directMeasure": return forCustomEntry ? null : directMeasure
+        case "electrode": return forCustomEntry ? null : pages.titration04
+        case "phTitrant": return pages.titration05
+        case "mkaTitrant": return pages.titrantSetupMka
+        case "phTitration": return pages.titration06
+        case "mkaTitration": return pages.titrationSetupMka
+        case "directMeasure": return forCustomEntry ? null : pages.directMeasure
         case "electrodeDynamic": return forCustomEntry ? null : currentDynamicContent
         case "phTitrantDynamic":
         case "mkaTitrantDynamic":
@@ -327,6 +376,35 @@ ApplicationWindow {
             return currentDynamicContent
         }
         return null
+    }
+
+    // The option list's answers, for the page that asked.
+    function _optionSaved(selectedIndex, title) {
+        currentStack.pop()
+        console.log("Called in main")
+        var page = optionTarget(pages.multipleOptionsPage.originPage, false)
+        if (page)
+            page.setMultipleOptions(selectedIndex, title)
+    }
+
+    function _optionEntered(index, option) {
+        var page = optionTarget(pages.multipleOptionsPage.originPage, true)
+        if (page)
+            page.multipleOptionsCustomEntries(pages.multipleOptionsPage.selectedIndex, option)
+    }
+
+    // The process the confirmation popup was asked to cancel ends.
+    function _processCancelled() {
+        hidePopup()
+        if (processIndex === 0) {
+            if (currentDynamicContent && currentDynamicContent.skipSetup === true)
+                currentStack.pop(currentStack === titrationStack ? pages.titrationPreCheck : pages.methodPrecheck)
+            hideFullscreen()
+        } else if (processIndex === 1) {
+            hideFullscreen()
+        } else if (processIndex === 2) {
+            pages.sideBar.resetAndSwitchStack()
+        }
     }
 
     function screenshotTapped() {
@@ -341,14 +419,14 @@ ApplicationWindow {
             screenshotSaved = saved === true
             screenshotconfirmation.start()
         } else {
-            screenShotConfirmPopup.changeText(5)
-            showPopup(screenShotConfirmPopup)
+            pages.screenShotConfirmPopup.changeText(5)
+            showPopup(pages.screenShotConfirmPopup)
         }
     }
 
     function screenshotConfirmed() {
-        screenShotConfirmPopup.changeText(screenshotSaved ? 19 : screenshotFailedCode)
-        showPopup(screenShotConfirmPopup)
+        pages.screenShotConfirmPopup.changeText(screenshotSaved ? 19 : screenshotFailedCode)
+        showPopup(pages.screenShotConfirmPopup)
         screenshotClicker.enabled = true
     }
 
@@ -356,7 +434,7 @@ ApplicationWindow {
     // --- back-end events, connected by the start-up code --------------------------------------
     // The run screen in the full-screen container, or null when none is shown.
     function runScreenInCharge() {
-        if (currentFullscreen === titrantStandardization || currentFullscreen === startTitrationFullscreen)
+        if (currentFullscreen === pages.titrantStandardization || currentFullscreen === pages.startTitrationFullscreen)
             return currentFullscreen
         return null
     }
@@ -379,14 +457,14 @@ ApplicationWindow {
 
     function stableCalibration() {
         if (dm.deviceMode === "Measurement")
-            measure01.stableMeasurement()
+            pages.measure01.stableMeasurement()
         else if (currentDynamicContent && typeof currentDynamicContent.stableCalibration === "function")
             currentDynamicContent.stableCalibration()
     }
 
     function unStableCalibration() {
         if (dm.deviceMode === "Measurement")
-            measure01.unStableMeasurement()
+            pages.measure01.unStableMeasurement()
         else if (currentDynamicContent && typeof currentDynamicContent.unStableCalibration === "function")
             currentDynamicContent.unStableCalibration()
     }
@@ -398,47 +476,47 @@ ApplicationWindow {
     }
 
     function showSlopeError() {
-        exportImportErrorPopUp.changeText(7)
-        showPopup(exportImportErrorPopUp)
+        pages.exportImportErrorPopUp.changeText(7)
+        showPopup(pages.exportImportErrorPopUp)
     }
 
     function qmlDispenseCompleted() {
         console.log("Dispense completed - Main")
-        burette01.dispenseCompleted()
+        pages.burette01.dispenseCompleted()
     }
 
     function qmlDispenseWait() {
         console.log("Dispense Wait - Main")
-        burette01.dispenseWait()
+        pages.burette01.dispenseWait()
     }
 
     function qmlRinseCompleted() {
         console.log("rinse completed - Main")
-        burette01.rinseCompleted()
+        pages.burette01.rinseCompleted()
     }
 
     function usbStatusChanged() {
-        if (currentStack !== titrationStack || titrationStack.currentItem !== titration01)
+        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.titration01)
             return
         if (rm.usbIsReady === true)
             usbTime.start()
-        else if (usbDetectionPopUp.visible === true)
+        else if (pages.usbDetectionPopUp.visible === true)
             hidePopup()
     }
 
     function usbTimeElapsed() {
         if (rm.usbIsReady === true && rm.methodImport() === true)
-            showPopup(usbDetectionPopUp)
+            showPopup(pages.usbDetectionPopUp)
     }
 
     function exportQueryError(errMsg, iserr) {
         console.log("export err " + errMsg)
         if (iserr == true) {
-            dynamicLoader.loadTitrationValidationPopUp("Error", errMsg, "")
+            pages.dynamicLoader.loadTitrationValidationPopUp("Error", errMsg, "")
             return
         }
-        exportinProgressPopUp.startTimer()
-        showPopup(exportinProgressPopUp)
+        pages.exportinProgressPopUp.startTimer()
+        showPopup(pages.exportinProgressPopUp)
         currentStack.pop()
     }
 
@@ -468,24 +546,24 @@ ApplicationWindow {
             return
         if (n[0])
             setup.startBeep()
-        dynamicLoader.loadNotificationPopUp(n[1], n[2], n[3])
+        pages.dynamicLoader.loadNotificationPopUp(n[1], n[2], n[3])
     }
 
     function logSaved() {
-        dynamicLoader.loadSuccessPopUp(qsTr("Measurement Saved"), qsTr("Your measurement has been saved"), "")
+        pages.dynamicLoader.loadSuccessPopUp(qsTr("Measurement Saved"), qsTr("Your measurement has been saved"), "")
     }
 
     function qmlSoftwareUpdateCompleted(successful) {
-        if (softwareProgressPopUp.visible !== true)
+        if (pages.softwareProgressPopUp.visible !== true)
             return
         if (successful == true)
             hidePopup()
         else
-            softwareProgressPopUp.swUpdateCloseButton.visible = true
+            pages.softwareProgressPopUp.swUpdateCloseButton.visible = true
     }
 
     function qmlShowSoftwareUpdateWarning() {
-        showPopup(softwareUpdatePopup)
+        showPopup(pages.softwareUpdatePopup)
     }
 
     // --- measuring follows the measure stack ---------------------------------------------------
@@ -496,217 +574,276 @@ ApplicationWindow {
             else
                 tc.qmlStopMeasure()
         }
-        sideBar.resetBackButton()
+        pages.sideBar.resetBackButton()
     }
 
     // --- children, bottom first ----------------------------------------------------------------
+    PageRegistry {
+        id: pages
+        // After the first frame, these are made first: the heaviest and most likely pages.
+        idleOrder: ["titrationProcessStack", "startTitrationFullscreen", "titrantStandardizationProcessStack",
+            "electrodeCalibrationProcessStack", "titrantStandardization", "inputPanel", "titration06",
+            "titrationSummaryPage", "standardizationSummary", "titration21", "log01", "settings01",
+            "measure01", "burette01", "multipleOptionsPage", "titrationPreCheck", "methodPrecheck"]
+    }
+
     FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }
     FontLoader { id: robotoRegular; source: "../assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "../assets/Fonts/roboto.medium.ttf" }
     FontLoader { id: robotoBold; source: "../assets/Fonts/roboto.bold.ttf" }
 
-    DynamicLoader {
-        id: dynamicLoader
+    PageSlot {
+        name: "dynamicLoader"
+        source: "CustomComponent/DynamicLoader.qml"
     }
 
-    DisplayValues {
-        id: displayValues
-        visible: false
+    PageSlot {
+        name: "displayValues"
+        source: "TitrationPages/DisplayValues.qml"
+        properties: ({ "visible": false })
     }
 
-    MultipleOptions {
-        id: multipleOptionsPage
-        visible: false
+    PageSlot {
+        name: "multipleOptionsPage"
+        source: "CustomComponent/MultipleOptions.qml"
+        properties: ({ "visible": false })
+        onMade: {
+            page.saveButtonPressed.connect(_optionSaved)
+            page.optionSelected.connect(_optionEntered)
+        }
     }
-    ElectrodeNamePopUp {
-        id: electrodeNamePage
-        visible: false
+    PageSlot {
+        name: "electrodeNamePage"
+        source: "TitrationPages/ElectrodeNamePopUp.qml"
+        properties: ({ "visible": false })
     }
-    ConcentrationInputMode {
-        id: concentrationInputMode
-        visible: false
+    PageSlot {
+        name: "concentrationInputMode"
+        source: "TitrationPages/ConcentrationInputMode.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_01 {
-        id: titrantSetup_01
-        visible: false
+    PageSlot {
+        name: "titrantSetup_01"
+        source: "TitrationPages/TitrantSetup_01.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_02 {
-        id: titrantSetup_02
-        visible: false
+    PageSlot {
+        name: "titrantSetup_02"
+        source: "TitrationPages/TitrantSetup_02.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_04 {
-        id: titrantSetup_04
-        visible: false
+    PageSlot {
+        name: "titrantSetup_04"
+        source: "TitrationPages/TitrantSetup_04.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_08 {
-        id: titrantSetup_08
-        visible: false
+    PageSlot {
+        name: "titrantSetup_08"
+        source: "TitrationPages/TitrantSetup_08.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_10 {
-        id: titrantSetup_10
-        visible: false
+    PageSlot {
+        name: "titrantSetup_10"
+        source: "TitrationPages/TitrantSetup_10.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_11 {
-        id: titrantSetup_11
-        visible: false
+    PageSlot {
+        name: "titrantSetup_11"
+        source: "TitrationPages/TitrantSetup_11.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_12 {
-        id: titrantSetup_12
-        visible: false
+    PageSlot {
+        name: "titrantSetup_12"
+        source: "TitrationPages/TitrantSetup_12.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_13 {
-        id: titrantSetup_13
-        visible: false
+    PageSlot {
+        name: "titrantSetup_13"
+        source: "TitrationPages/TitrantSetup_13.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_14 {
-        id: titrantSetup_14
-        visible: false
+    PageSlot {
+        name: "titrantSetup_14"
+        source: "TitrationPages/TitrantSetup_14.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_15 {
-        id: titrantSetup_15
-        visible: false
+    PageSlot {
+        name: "titrantSetup_15"
+        source: "TitrationPages/TitrantSetup_15.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_16 {
-        id: titrantSetup_16
-        visible: false
+    PageSlot {
+        name: "titrantSetup_16"
+        source: "TitrationPages/TitrantSetup_16.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_17 {
-        id: titrantSetup_17
-        visible: false
+    PageSlot {
+        name: "titrantSetup_17"
+        source: "TitrationPages/TitrantSetup_17.qml"
+        properties: ({ "visible": false })
     }
-    TitrantSetup_19 {
-        id: titrantSetup_19
-        visible: false
+    PageSlot {
+        name: "titrantSetup_19"
+        source: "TitrationPages/TitrantSetup_19.qml"
+        properties: ({ "visible": false })
     }
-    TitrantConcentration {
-        id: titrantConcentration
-        visible: false
+    PageSlot {
+        name: "titrantConcentration"
+        source: "TitrationPages/TitrantConcentration.qml"
+        properties: ({ "visible": false })
     }
-    TitrantMolecularWeight {
-        id: titrantMolecularWeight
-        visible: false
+    PageSlot {
+        name: "titrantMolecularWeight"
+        source: "TitrationPages/TitrantMolecularWeight.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup04 {
-        id: titrationSetup04
-        visible: false
+    PageSlot {
+        name: "titrationSetup04"
+        source: "TitrationPages/TitrationSetup04.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup07 {
-        id: titrationSetup07
-        visible: false
+    PageSlot {
+        name: "titrationSetup07"
+        source: "TitrationPages/TitrationSetup07.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup08 {
-        id: titrationSetup08
-        visible: false
+    PageSlot {
+        name: "titrationSetup08"
+        source: "TitrationPages/TitrationSetup08.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup09 {
-        id: titrationSetup09
-        visible: false
+    PageSlot {
+        name: "titrationSetup09"
+        source: "TitrationPages/TitrationSetup09.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup11 {
-        id: titrationSetup11
-        visible: false
+    PageSlot {
+        name: "titrationSetup11"
+        source: "TitrationPages/TitrationSetup11.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup12 {
-        id: titrationSetup12
-        visible: false
+    PageSlot {
+        name: "titrationSetup12"
+        source: "TitrationPages/TitrationSetup12.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup13 {
-        id: titrationSetup13
-        visible: false
+    PageSlot {
+        name: "titrationSetup13"
+        source: "TitrationPages/TitrationSetup13.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup14 {
-        id: titrationSetup14
-        visible: false
+    PageSlot {
+        name: "titrationSetup14"
+        source: "TitrationPages/TitrationSetup14.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup15 {
-        id: titrationSetup15
-        visible: false
+    PageSlot {
+        name: "titrationSetup15"
+        source: "TitrationPages/TitrationSetup15.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup16 {
-        id: titrationSetup16
-        visible: false
+    PageSlot {
+        name: "titrationSetup16"
+        source: "TitrationPages/TitrationSetup16.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup17 {
-        id: titrationSetup17
-        visible: false
+    PageSlot {
+        name: "titrationSetup17"
+        source: "TitrationPages/TitrationSetup17.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup18 {
-        id: titrationSetup18
-        visible: false
+    PageSlot {
+        name: "titrationSetup18"
+        source: "TitrationPages/TitrationSetup18.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup19 {
-        id: titrationSetup19
-        visible: false
+    PageSlot {
+        name: "titrationSetup19"
+        source: "TitrationPages/TitrationSetup19.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup20 {
-        id: titrationSetup20
-        visible: false
+    PageSlot {
+        name: "titrationSetup20"
+        source: "TitrationPages/TitrationSetup20.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup21 {
-        id: titrationSetup21
-        visible: false
+    PageSlot {
+        name: "titrationSetup21"
+        source: "TitrationPages/TitrationSetup21.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup23 {
-        id: titrationSetup23
-        visible: false
+    PageSlot {
+        name: "titrationSetup23"
+        source: "TitrationPages/TitrationSetup23.qml"
+        properties: ({ "visible": false })
     }
-    TitrationSetup25 {
-        id: titrationSetup25
-        visible: false
+    PageSlot {
+        name: "titrationSetup25"
+        source: "TitrationPages/TitrationSetup25.qml"
+        properties: ({ "visible": false })
     }
-    UserDefinedProcessControll {
-        id: userDefinedProcessControll
-        visible: false
+    PageSlot {
+        name: "userDefinedProcessControll"
+        source: "TitrationPages/UserDefinedProcessControll.qml"
+        properties: ({ "visible": false })
     }
-    UserDefinedProcessControlDetail {
-        id: userDefinedProcessControlDetail
-        visible: false
+    PageSlot {
+        name: "userDefinedProcessControlDetail"
+        source: "TitrationPages/UserDefinedProcessControlDetail.qml"
+        properties: ({ "visible": false })
     }
-    PrecisionLevel {
-        id: precisionLevel
-        visible: false
+    PageSlot {
+        name: "precisionLevel"
+        source: "TitrationPages/PrecisionLevel.qml"
+        properties: ({ "visible": false })
     }
-    ServingSize {
-        id: servingSize
-        visible: false
+    PageSlot {
+        name: "servingSize"
+        source: "TitrationPages/ServingSize.qml"
+        properties: ({ "visible": false })
     }
-    TotalSolutionVolume {
-        id: totalSolutionVolume
-        visible: false
+    PageSlot {
+        name: "totalSolutionVolume"
+        source: "TitrationPages/TotalSolutionVolume.qml"
+        properties: ({ "visible": false })
     }
-    MKAProcessControl {
-        id: mkaProcessControl
-        visible: false
+    PageSlot {
+        name: "mkaProcessControl"
+        source: "TitrationPages/MKAProcessControl.qml"
+        properties: ({ "visible": false })
     }
-    MKAUserDefinedProcessControl {
-        id: mkaUserDefinedProcessControl
-        visible: false
+    PageSlot {
+        name: "mkaUserDefinedProcessControl"
+        source: "TitrationPages/MKAUserDefinedProcessControl.qml"
+        properties: ({ "visible": false })
     }
-    AllTitrationReportValues {
-        id: reportValuesPage
-        visible: false
+    PageSlot {
+        name: "reportValuesPage"
+        source: "TitrationPages/AllTitrationReportValues.qml"
+        properties: ({ "visible": false })
     }
-    ReportFormat {
-        id: reportFormat
-        visible: false
+    PageSlot {
+        name: "reportFormat"
+        source: "ReportPages/ReportFormat.qml"
+        properties: ({ "visible": false })
     }
 
-    ElectrodeCalibrationProcessStack {
-        id: electrodeCalibrationProcessStack
-        x: 90
-        visible: false
+    PageSlot {
+        name: "electrodeCalibrationProcessStack"
+        source: "MeterPages/ElectrodeCalibrationProcessStack.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
-    TitrantStandardizationProcessStack {
-        id: titrantStandardizationProcessStack
-        x: 90
-        visible: false
+    PageSlot {
+        name: "titrantStandardizationProcessStack"
+        source: "TitrationPages/TitrantStandardizationProcessStack.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
-    TitrationProcessStack {
-        id: titrationProcessStack
-        x: 90
-        visible: false
+    PageSlot {
+        name: "titrationProcessStack"
+        source: "TitrationPages/TitrationProcessStack.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
     StackView {
@@ -717,14 +854,14 @@ ApplicationWindow {
         width: 550
         height: 480
         visible: false
-        initialItem: titration01
+        initialItem: pages.titration01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         onCurrentItemChanged: {
-            sideBar.resetBackButton()
-            sideBar.switchIndicatorColor()
+            pages.sideBar.resetBackButton()
+            pages.sideBar.switchIndicatorColor()
         }
         Component.onCompleted: {
             console.log("Main :: titrationStackLoaded")
@@ -737,81 +874,96 @@ ApplicationWindow {
             onStopped: titrationStack.visible = false
         }
 
-        Titration01 {
-            id: titration01
+        PageSlot {
+            name: "titration01"
+            source: "TitrationPages/Titration01.qml"
         }
-        Titration03 {
-            id: titration03
-            visible: false
+        PageSlot {
+            name: "titration03"
+            source: "TitrationPages/Titration03.qml"
+            properties: ({ "visible": false })
         }
-        Titration04 {
-            id: titration04
-            visible: false
+        PageSlot {
+            name: "titration04"
+            source: "TitrationPages/Titration04.qml"
+            properties: ({ "visible": false })
         }
-        Titration05 {
-            id: titration05
-            visible: false
+        PageSlot {
+            name: "titration05"
+            source: "TitrationPages/Titration05.qml"
+            properties: ({ "visible": false })
         }
-        TitrantSetupMKA {
-            id: titrantSetupMka
-            visible: false
+        PageSlot {
+            name: "titrantSetupMka"
+            source: "TitrationPages/TitrantSetupMKA.qml"
+            properties: ({ "visible": false })
         }
-        Titration06 {
-            id: titration06
-            visible: false
+        PageSlot {
+            name: "titration06"
+            source: "TitrationPages/Titration06.qml"
+            properties: ({ "visible": false })
         }
-        TitrationSetupMKA {
-            id: titrationSetupMka
-            visible: false
+        PageSlot {
+            name: "titrationSetupMka"
+            source: "TitrationPages/TitrationSetupMKA.qml"
+            properties: ({ "visible": false })
         }
-        TitrationPreCheckScreen {
-            id: titrationPreCheck
-            visible: false
+        PageSlot {
+            name: "titrationPreCheck"
+            source: "TitrationPages/TitrationPreCheckScreen.qml"
+            properties: ({ "visible": false })
         }
-        TitrationSummary {
-            id: titrationSummaryPage
-            visible: false
+        PageSlot {
+            name: "titrationSummaryPage"
+            source: "TitrationPages/TitrationSummary.qml"
+            properties: ({ "visible": false })
         }
-        StandardizationSummary {
-            id: standardizationSummary
-            visible: false
+        PageSlot {
+            name: "standardizationSummary"
+            source: "TitrationPages/StandardizationSummary.qml"
+            properties: ({ "visible": false })
         }
-        ReportGenerationScreen {
-            id: reportGenerationScreen
-            visible: false
+        PageSlot {
+            name: "reportGenerationScreen"
+            source: "TitrationPages/ReportGenerationScreen.qml"
+            properties: ({ "visible": false })
         }
-        ReportGenerationScreenThree {
-            id: reportGenerationScreenThree
-            visible: false
+        PageSlot {
+            name: "reportGenerationScreenThree"
+            source: "TitrationPages/ReportGenerationScreenThree.qml"
+            properties: ({ "visible": false })
         }
-        ReportGenerationScreenFive {
-            id: reportGenerationScreenFive
-            visible: false
+        PageSlot {
+            name: "reportGenerationScreenFive"
+            source: "TitrationPages/ReportGenerationScreenFive.qml"
+            properties: ({ "visible": false })
         }
-        ReportGenerationBackground {
-            id: reportGenerationBackgroung
-            visible: false
+        PageSlot {
+            name: "reportGenerationBackgroung"
+            source: "TitrationPages/ReportGenerationBackground.qml"
+            properties: ({ "visible": false })
         }
-        ReportGenerationResultsSummary {
-            id: reportGenerationResultsSumaary
-            visible: false
+        PageSlot {
+            name: "reportGenerationResultsSumaary"
+            source: "TitrationPages/ReportGenerationResultsSummary.qml"
+            properties: ({ "visible": false })
         }
     }
 
     StackView {
         id: settingsStack
         objectName: "settingsStack"
+        onVisibleChanged: if (visible) _makeFirstPage(settingsStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: settings01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
         Component.onCompleted: console.log("Main :: settingsStackLoaded")
 
         NumberAnimation { id: settingsSlideInUp; target: settingsStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -825,125 +977,152 @@ ApplicationWindow {
             onStopped: settingsStack.visible = false
         }
 
-        Settings01 {
-            id: settings01
+        PageSlot {
+            name: "settings01"
+            onMade: _placeInitialPage(settingsStack, page)
+            source: "SettingsPages/Settings01.qml"
         }
-        Display01 {
-            id: display01
-            visible: false
+        PageSlot {
+            name: "display01"
+            source: "SettingsPages/Display01.qml"
+            properties: ({ "visible": false })
         }
-        DiagnosticsSettings {
-            id: diagnosticsSettings
-            visible: false
+        PageSlot {
+            name: "diagnosticsSettings"
+            source: "SettingsPages/DiagnosticsSettings.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_FactoryReset {
-            id: diagnosticsFactoryReset
-            visible: false
+        PageSlot {
+            name: "diagnosticsFactoryReset"
+            source: "SettingsPages/Diagnostics_FactoryReset.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_FactoryReset01 {
-            id: diagnosticsFactoryReset01
-            visible: false
+        PageSlot {
+            name: "diagnosticsFactoryReset01"
+            source: "SettingsPages/Diagnostics_FactoryReset01.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_FactoryReset02 {
-            id: diagnosticsFactoryReset02
-            visible: false
+        PageSlot {
+            name: "diagnosticsFactoryReset02"
+            source: "SettingsPages/Diagnostics_FactoryReset02.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_SelfTest {
-            id: diagnosticsSelfTest
-            visible: false
+        PageSlot {
+            name: "diagnosticsSelfTest"
+            source: "SettingsPages/Diagnostics_SelfTest.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_SelfTest01 {
-            id: diagnosticsSelfTest01
-            visible: false
+        PageSlot {
+            name: "diagnosticsSelfTest01"
+            source: "SettingsPages/Diagnostics_SelfTest01.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_SelfTest02 {
-            id: diagnosticsSelftTest02
-            visible: false
+        PageSlot {
+            name: "diagnosticsSelftTest02"
+            source: "SettingsPages/Diagnostics_SelfTest02.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_ConnectedDevices {
-            id: diagnosticsConnectDevices
-            visible: false
+        PageSlot {
+            name: "diagnosticsConnectDevices"
+            source: "SettingsPages/Diagnostics_ConnectedDevices.qml"
+            properties: ({ "visible": false })
         }
-        Settings_Notifications {
-            id: settingsNotifications
-            visible: false
+        PageSlot {
+            name: "settingsNotifications"
+            source: "SettingsPages/Settings_Notifications.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_Notif_CalibrationDue {
-            id: diagnosticsNotifCalibrationDue
-            visible: false
+        PageSlot {
+            name: "diagnosticsNotifCalibrationDue"
+            source: "SettingsPages/Diagnostics_Notif_CalibrationDue.qml"
+            properties: ({ "visible": false })
         }
-        Diagnostics_Notif_MaintenanceDue {
-            id: diagnosticsNotifMaintenanceDue
-            visible: false
+        PageSlot {
+            name: "diagnosticsNotifMaintenanceDue"
+            source: "SettingsPages/Diagnostics_Notif_MaintenanceDue.qml"
+            properties: ({ "visible": false })
         }
-        Settings_FilesandInfo {
-            id: settingsFilesandInfo
-            visible: false
+        PageSlot {
+            name: "settingsFilesandInfo"
+            source: "SettingsPages/Settings_FilesandInfo.qml"
+            properties: ({ "visible": false })
         }
-        Settings_FilesInfo_Firmware {
-            id: settingsFilesInfoFirmware
-            visible: false
+        PageSlot {
+            name: "settingsFilesInfoFirmware"
+            source: "SettingsPages/Settings_FilesInfo_Firmware.qml"
+            properties: ({ "visible": false })
         }
-        DisplayBrightnessSettings {
-            id: dispBrightPage
-            visible: false
+        PageSlot {
+            name: "dispBrightPage"
+            source: "SettingsPages/DisplayBrightnessSettings.qml"
+            properties: ({ "visible": false })
         }
-        InstrumentNameSettings {
-            id: insNamePage
-            visible: false
+        PageSlot {
+            name: "insNamePage"
+            source: "SettingsPages/InstrumentNameSettings.qml"
+            properties: ({ "visible": false })
         }
-        DateSettings {
-            id: dateSettingsPage
-            visible: false
+        PageSlot {
+            name: "dateSettingsPage"
+            source: "SettingsPages/DateSettings.qml"
+            properties: ({ "visible": false })
         }
-        DateDisplay {
-            id: dateDisplayPage
-            visible: false
+        PageSlot {
+            name: "dateDisplayPage"
+            source: "SettingsPages/DateDisplay.qml"
+            properties: ({ "visible": false })
         }
-        TimeHoursDisplay {
-            id: timeHourPage
-            visible: false
+        PageSlot {
+            name: "timeHourPage"
+            source: "SettingsPages/TimeHoursDisplay.qml"
+            properties: ({ "visible": false })
         }
-        LanguageSettings {
-            id: langSettingsPage
-            visible: false
+        PageSlot {
+            name: "langSettingsPage"
+            source: "SettingsPages/LanguageSettings.qml"
+            properties: ({ "visible": false })
         }
-        TemperatureSettings {
-            id: tempSettingsPage
-            visible: false
+        PageSlot {
+            name: "tempSettingsPage"
+            source: "SettingsPages/TemperatureSettings.qml"
+            properties: ({ "visible": false })
         }
-        TemperatureCurrentSettings {
-            id: tempCurSettingsPage
-            visible: false
+        PageSlot {
+            name: "tempCurSettingsPage"
+            source: "SettingsPages/TemperatureCurrentSettings.qml"
+            properties: ({ "visible": false })
         }
-        TemperatureUnits {
-            id: tempUnitsPage
-            visible: false
+        PageSlot {
+            name: "tempUnitsPage"
+            source: "SettingsPages/TemperatureUnits.qml"
+            properties: ({ "visible": false })
         }
-        ScreenSensitivity {
-            id: screenSensitivityPage
-            visible: false
+        PageSlot {
+            name: "screenSensitivityPage"
+            source: "SettingsPages/ScreenSensitivity.qml"
+            properties: ({ "visible": false })
         }
-        ScreenSaver {
-            id: screenSaverPage
-            visible: false
+        PageSlot {
+            name: "screenSaverPage"
+            source: "SettingsPages/ScreenSaver.qml"
+            properties: ({ "visible": false })
         }
     }
 
     StackView {
         id: logStack
         objectName: "logStack"
+        onVisibleChanged: if (visible) _makeFirstPage(logStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: log01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: logsSlideInUp; target: logStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: logsSlideInDown; target: logStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -956,54 +1135,63 @@ ApplicationWindow {
             onStopped: logStack.visible = false
         }
 
-        Log01 {
-            id: log01
-            visible: false
+        PageSlot {
+            name: "log01"
+            onMade: _placeInitialPage(logStack, page)
+            source: "LogPages/Log01.qml"
+            properties: ({ "visible": false })
         }
-        NoDataLogScreen {
-            id: nodataLogScreen
-            visible: false
+        PageSlot {
+            name: "nodataLogScreen"
+            source: "LogPages/NoDataLogScreen.qml"
+            properties: ({ "visible": false })
         }
-        TitrationLog {
-            id: titrationLog
-            visible: false
+        PageSlot {
+            name: "titrationLog"
+            source: "LogPages/TitrationLog.qml"
+            properties: ({ "visible": false })
         }
-        TitrantLog {
-            id: titrantLog
-            visible: false
+        PageSlot {
+            name: "titrantLog"
+            source: "LogPages/TitrantLog.qml"
+            properties: ({ "visible": false })
         }
-        CalibrationLog {
-            id: calibrationLog
-            visible: false
+        PageSlot {
+            name: "calibrationLog"
+            source: "LogPages/CalibrationLog.qml"
+            properties: ({ "visible": false })
         }
-        MeasureLog {
-            id: measureLog
-            visible: false
+        PageSlot {
+            name: "measureLog"
+            source: "LogPages/MeasureLog.qml"
+            properties: ({ "visible": false })
         }
-        DirectMeasureDetailLog {
-            id: directMeasureDetail
-            visible: false
+        PageSlot {
+            name: "directMeasureDetail"
+            source: "LogPages/DirectMeasureDetailLog.qml"
+            properties: ({ "visible": false })
         }
-        CalibrationSummary {
-            id: calibrationSummaryLog
-            visible: false
+        PageSlot {
+            name: "calibrationSummaryLog"
+            source: "MeterPages/CalibrationSummary.qml"
+            properties: ({ "visible": false })
         }
     }
 
     StackView {
         id: methodStack
         objectName: "methodStack"
+        onVisibleChanged: if (visible) _makeFirstPage(methodStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: titration21
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: methodsSlideInUp; target: methodStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: methodsSlideInDown; target: methodStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1022,41 +1210,47 @@ ApplicationWindow {
             color: "#f6f7f7"
         }
 
-        Titration21 {
-            id: titration21
+        PageSlot {
+            name: "titration21"
+            onMade: _placeInitialPage(methodStack, page)
+            source: "TitrationPages/Titration21.qml"
         }
-        Titration24 {
-            id: titration24
-            visible: false
+        PageSlot {
+            name: "titration24"
+            source: "TitrationPages/Titration24.qml"
+            properties: ({ "visible": false })
         }
-        Titration27 {
-            id: titration27
-            visible: false
+        PageSlot {
+            name: "titration27"
+            source: "TitrationPages/Titration27.qml"
+            properties: ({ "visible": false })
         }
-        TempTableView {
-            id: titration22
-            visible: false
+        PageSlot {
+            name: "titration22"
+            source: "CustomComponent/TempTableView.qml"
+            properties: ({ "visible": false })
         }
-        MethodPrecheck {
-            id: methodPrecheck
-            visible: false
+        PageSlot {
+            name: "methodPrecheck"
+            source: "TitrationPages/MethodPrecheck.qml"
+            properties: ({ "visible": false })
         }
     }
 
     StackView {
         id: buretteStack
         objectName: "buretteStack"
+        onVisibleChanged: if (visible) _makeFirstPage(buretteStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: burette01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: sideBar.resetBackButton()
+        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: buretteSlideInUp; target: buretteStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: buretteSlideInDown; target: buretteStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1069,28 +1263,32 @@ ApplicationWindow {
             onStopped: buretteStack.visible = false
         }
 
-        Burette01 {
-            id: burette01
+        PageSlot {
+            name: "burette01"
+            onMade: _placeInitialPage(buretteStack, page)
+            source: "BurettePages/Burette01.qml"
         }
-        BuretteDispenseVolume {
-            id: buretteDispenseVolume
-            visible: false
+        PageSlot {
+            name: "buretteDispenseVolume"
+            source: "BurettePages/BuretteDispenseVolume.qml"
+            properties: ({ "visible": false })
         }
-        BuretteInstallationDate {
-            id: buretteInstallationDate
-            visible: false
+        PageSlot {
+            name: "buretteInstallationDate"
+            source: "BurettePages/BuretteInstallationDate.qml"
+            properties: ({ "visible": false })
         }
     }
 
     StackView {
         id: measureStack
         objectName: "measureStack"
+        onVisibleChanged: if (visible) _makeFirstPage(measureStack)
         x: 90
         y: 0
         width: 550
         height: 480
         visible: false
-        initialItem: measure01
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
@@ -1103,21 +1301,22 @@ ApplicationWindow {
             onStopped: measureStack.visible = false
         }
 
-        MeasureReadmode {
-            id: measure01
+        PageSlot {
+            name: "measure01"
+            onMade: _placeInitialPage(measureStack, page)
+            source: "MeterPages/MeasureReadmode.qml"
         }
-        DirectMeasure {
-            id: directMeasure
-            visible: false
+        PageSlot {
+            name: "directMeasure"
+            source: "MeterPages/DirectMeasure.qml"
+            properties: ({ "visible": false })
         }
     }
 
-    SideBar {
-        id: sideBar
-        x: 0
-        width: 90
-        height: 480
-        visible: false
+    PageSlot {
+        name: "sideBar"
+        source: "CustomComponent/SideBar.qml"
+        properties: ({ "x": 0, "width": 90, "height": 480, "visible": false })
     }
 
     Timer {
@@ -1135,15 +1334,15 @@ ApplicationWindow {
         opacity: 0
         scale: 0.85
 
-        StartTitrationScreen {
-            id: titrantStandardization
-            width: 640
-            visible: false
+        PageSlot {
+            name: "titrantStandardization"
+            source: "TitrationPages/StartTitrationScreen.qml"
+            properties: ({ "width": 640, "visible": false })
         }
-        StartTitrationScreen {
-            id: startTitrationFullscreen
-            width: 640
-            visible: false
+        PageSlot {
+            name: "startTitrationFullscreen"
+            source: "TitrationPages/StartTitrationScreen.qml"
+            properties: ({ "width": 640, "visible": false })
         }
     }
 
@@ -1167,175 +1366,185 @@ ApplicationWindow {
             height: 480
             color: "transparent"
 
-            Titration07 {
-                id: titration07
-                visible: false
+            PageSlot {
+                name: "titration07"
+                source: "TitrationPages/Titration07.qml"
+                properties: ({ "visible": false })
             }
-            Titration08 {
-                id: titration08
-                visible: false
+            PageSlot {
+                name: "titration08"
+                source: "TitrationPages/Titration08.qml"
+                properties: ({ "visible": false })
             }
-            Titration23 {
-                id: titration23
-                visible: false
+            PageSlot {
+                name: "titration23"
+                source: "TitrationPages/Titration23.qml"
+                properties: ({ "visible": false })
             }
-            Titration25 {
-                id: titration25
-                visible: false
+            PageSlot {
+                name: "titration25"
+                source: "TitrationPages/Titration25.qml"
+                properties: ({ "visible": false })
             }
-            Titration26 {
-                id: titration26
-                visible: false
+            PageSlot {
+                name: "titration26"
+                source: "TitrationPages/Titration26.qml"
+                properties: ({ "visible": false })
             }
-            Titration28 {
-                id: titration28
-                visible: false
+            PageSlot {
+                name: "titration28"
+                source: "TitrationPages/Titration28.qml"
+                properties: ({ "visible": false })
             }
-            PasswordVerificationPopUp {
-                id: passwordVerificationPopUp
-                visible: false
+            PageSlot {
+                name: "passwordVerificationPopUp"
+                source: "TitrationPages/PasswordVerificationPopUp.qml"
+                properties: ({ "visible": false })
             }
-            TitrationValidationPopUp {
-                id: titrationvalidationPopup
-                visible: false
+            PageSlot {
+                name: "titrationvalidationPopup"
+                source: "TitrationPages/TitrationValidationPopUp.qml"
+                properties: ({ "visible": false })
             }
-            Titration10 {
-                id: titration10
-                visible: false
+            PageSlot {
+                name: "titration10"
+                source: "TitrationPages/Titration10.qml"
+                properties: ({ "visible": false })
             }
-            Titration12 {
-                id: titration12
-                visible: false
+            PageSlot {
+                name: "titration12"
+                source: "TitrationPages/Titration12.qml"
+                properties: ({ "visible": false })
             }
-            CalibrationSuccessPopup {
-                id: calibrationSuccessPopop
-                visible: false
+            PageSlot {
+                name: "calibrationSuccessPopop"
+                source: "MeterPages/CalibrationSuccessPopup.qml"
+                properties: ({ "visible": false })
             }
-            Titration13 {
-                id: titration13
-                visible: false
+            PageSlot {
+                name: "titration13"
+                source: "TitrationPages/Titration13.qml"
+                properties: ({ "visible": false })
             }
-            Titration15 {
-                id: titration15
-                visible: false
+            PageSlot {
+                name: "titration15"
+                source: "TitrationPages/Titration15.qml"
+                properties: ({ "visible": false })
             }
-            VariableSampleAmountPopup {
-                id: variableSampleAmountPopup
-                visible: false
+            PageSlot {
+                name: "variableSampleAmountPopup"
+                source: "TitrationPages/VariableSampleAmountPopup.qml"
+                properties: ({ "visible": false })
             }
-            ManualSampleIdPopup {
-                id: manualSampleIdPopup
-                visible: false
+            PageSlot {
+                name: "manualSampleIdPopup"
+                source: "TitrationPages/ManualSampleIdPopup.qml"
+                properties: ({ "visible": false })
             }
-            VariableStandardAmountPopup {
-                id: variableStandardAmountPopup
-                visible: false
+            PageSlot {
+                name: "variableStandardAmountPopup"
+                source: "TitrationPages/VariableStandardAmountPopup.qml"
+                properties: ({ "visible": false })
             }
-            VariableReagentWeightPopup {
-                id: variablereagentweightPopup
-                visible: false
+            PageSlot {
+                name: "variablereagentweightPopup"
+                source: "TitrationPages/VariableReagentWeightPopup.qml"
+                properties: ({ "visible": false })
             }
-            Titration30 {
-                id: titration30
-                visible: false
+            PageSlot {
+                name: "titration30"
+                source: "TitrationPages/Titration30.qml"
+                properties: ({ "visible": false })
             }
-            ExportLogScreen {
-                id: exportLogScreen
-                visible: false
+            PageSlot {
+                name: "exportLogScreen"
+                source: "TitrationPages/ExportLogScreen.qml"
+                properties: ({ "visible": false })
             }
-            ExportSummaryScreen {
-                id: exportSummaryScreen
-                visible: false
+            PageSlot {
+                name: "exportSummaryScreen"
+                source: "TitrationPages/ExportSummaryScreen.qml"
+                properties: ({ "visible": false })
             }
-            ExportDateRange {
-                id: exportDateRange
-                visible: false
+            PageSlot {
+                name: "exportDateRange"
+                source: "TitrationPages/ExportDateRange.qml"
+                properties: ({ "visible": false })
             }
-            ExportinProgressPopUp {
-                id: exportinProgressPopUp
-                visible: false
+            PageSlot {
+                name: "exportinProgressPopUp"
+                source: "TitrationPages/ExportinProgressPopUp.qml"
+                properties: ({ "visible": false })
             }
-            ExportCompletePopUp {
-                id: exportCompletePopUp
-                visible: false
+            PageSlot {
+                name: "exportCompletePopUp"
+                source: "TitrationPages/ExportCompletePopUp.qml"
+                properties: ({ "visible": false })
             }
-            PrintLogScreen {
-                id: printLogScreen
-                visible: false
+            PageSlot {
+                name: "printLogScreen"
+                source: "TitrationPages/PrintLogScreen.qml"
+                properties: ({ "visible": false })
             }
-            SelectExportMethodsPopup {
-                id: selectExportMethodsPopup
-                visible: false
+            PageSlot {
+                name: "selectExportMethodsPopup"
+                source: "TitrationPages/SelectExportMethodsPopup.qml"
+                properties: ({ "visible": false })
             }
-            InstallMethodsPopUp {
-                id: installMethodsPopUp
-                visible: false
+            PageSlot {
+                name: "installMethodsPopUp"
+                source: "TitrationPages/InstallMethodsPopUp.qml"
+                properties: ({ "visible": false })
             }
-            USBDetectionPopUp {
-                id: usbDetectionPopUp
-                visible: false
+            PageSlot {
+                name: "usbDetectionPopUp"
+                source: "TitrationPages/USBDetectionPopUp.qml"
+                properties: ({ "visible": false })
             }
-            InstallProgressPopUp {
-                id: installProgressPopUp
-                visible: false
+            PageSlot {
+                name: "installProgressPopUp"
+                source: "TitrationPages/InstallProgressPopUp.qml"
+                properties: ({ "visible": false })
             }
-            InstallationCompletePopUp {
-                id: installationCompletePopUp
-                visible: false
+            PageSlot {
+                name: "installationCompletePopUp"
+                source: "TitrationPages/InstallationCompletePopUp.qml"
+                properties: ({ "visible": false })
             }
-            ExportImportErrorPopUp {
-                id: exportImportErrorPopUp
-                visible: false
+            PageSlot {
+                name: "exportImportErrorPopUp"
+                source: "TitrationPages/ExportImportErrorPopUp.qml"
+                properties: ({ "visible": false })
             }
-            DeleteLogConfirmPopup {
-                id: deleteConfirmPopUp
-                visible: false
+            PageSlot {
+                name: "deleteConfirmPopUp"
+                source: "LogPages/DeleteLogConfirmPopup.qml"
+                properties: ({ "visible": false })
             }
-            FPopup {
-                id: softwareProgressPopUp
-                visible: false
+            PageSlot {
+                name: "softwareProgressPopUp"
+                source: "Popup/FPopup.qml"
+                properties: ({ "visible": false })
             }
-            NotificationPopUp {
-                id: notificationPopUp
-                visible: false
+            PageSlot {
+                name: "notificationPopUp"
+                source: "Popup/NotificationPopUp.qml"
+                properties: ({ "visible": false })
             }
-            SWUpdatePopup {
-                id: softwareUpdatePopup
-                visible: false
+            PageSlot {
+                name: "softwareUpdatePopup"
+                source: "Popup/SWUpdatePopup.qml"
+                properties: ({ "visible": false })
             }
-            ProcessDestroyConfirmation {
-                id: processDestroyConfirmationPopup
-                visible: false
-                onGoneBack: hidePopup()
-                onCancelled: {
-                    hidePopup()
-                    if (processIndex === 0) {
-                        if (currentDynamicContent && currentDynamicContent.skipSetup === true)
-                            currentStack.pop(currentStack === titrationStack ? titrationPreCheck : methodPrecheck)
-                        hideFullscreen()
-                    } else if (processIndex === 1) {
-                        hideFullscreen()
-                    } else if (processIndex === 2) {
-                        sideBar.resetAndSwitchStack()
-                    }
+            PageSlot {
+                name: "processDestroyConfirmationPopup"
+                source: "Popup/ProcessDestroyConfirmation.qml"
+                properties: ({ "visible": false })
+                onMade: {
+                    page.goneBack.connect(hidePopup)
+                    page.cancelled.connect(_processCancelled)
                 }
             }
-        }
-    }
-
-    Connections {
-        target: multipleOptionsPage
-        function onSaveButtonPressed(selectedIndex, title) {
-            currentStack.pop()
-            console.log("Called in main")
-            var page = optionTarget(multipleOptionsPage.originPage, false)
-            if (page)
-                page.setMultipleOptions(selectedIndex, title)
-        }
-        function onOptionSelected(index, option) {
-            var page = optionTarget(multipleOptionsPage.originPage, true)
-            if (page)
-                page.multipleOptionsCustomEntries(multipleOptionsPage.selectedIndex, option)
         }
     }
 
@@ -1347,7 +1556,7 @@ ApplicationWindow {
         width: 640
         height: 480
         visible: true
-        initialItem: welcome01
+        initialItem: firstRunPending ? pages.welcome01 : null
         pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
         pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
         popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
@@ -1382,73 +1591,107 @@ ApplicationWindow {
             color: "#f6f7f7"
         }
 
-        Welcome01 {
-            id: welcome01
-            visible: true
+        PageSlot {
+            name: "welcome01"
+            idle: firstRunPending
+            source: "Setup/Welcome01.qml"
+            properties: ({ "visible": true })
         }
-        Setup02 {
-            id: setup02
-            visible: false
+        PageSlot {
+            name: "setup02"
+            idle: firstRunPending
+            source: "Setup/Setup02.qml"
+            properties: ({ "visible": false })
         }
-        Setup03 {
-            id: setup03
-            visible: false
+        PageSlot {
+            name: "setup03"
+            idle: firstRunPending
+            source: "Setup/Setup03.qml"
+            properties: ({ "visible": false })
         }
-        Setup04 {
-            id: setup04
-            visible: false
+        PageSlot {
+            name: "setup04"
+            idle: firstRunPending
+            source: "Setup/Setup04.qml"
+            properties: ({ "visible": false })
         }
-        Setup05 {
-            id: setup05
-            visible: false
+        PageSlot {
+            name: "setup05"
+            idle: firstRunPending
+            source: "Setup/Setup05.qml"
+            properties: ({ "visible": false })
         }
-        Setup06 {
-            id: setup06
-            visible: false
+        PageSlot {
+            name: "setup06"
+            idle: firstRunPending
+            source: "Setup/Setup06.qml"
+            properties: ({ "visible": false })
         }
-        Setup07 {
-            id: setup07
-            visible: false
+        PageSlot {
+            name: "setup07"
+            idle: firstRunPending
+            source: "Setup/Setup07.qml"
+            properties: ({ "visible": false })
         }
-        Setup08 {
-            id: setup08
-            visible: false
+        PageSlot {
+            name: "setup08"
+            idle: firstRunPending
+            source: "Setup/Setup08.qml"
+            properties: ({ "visible": false })
         }
-        Setup_TBD01 {
-            id: setupTBD01
-            visible: false
+        PageSlot {
+            name: "setupTBD01"
+            idle: firstRunPending
+            source: "Setup/Setup_TBD01.qml"
+            properties: ({ "visible": false })
         }
-        Setup_TBD02 {
-            id: setupTBD02
-            visible: false
+        PageSlot {
+            name: "setupTBD02"
+            idle: firstRunPending
+            source: "Setup/Setup_TBD02.qml"
+            properties: ({ "visible": false })
         }
-        Setup_TBD03 {
-            id: setupTBD03
-            visible: false
+        PageSlot {
+            name: "setupTBD03"
+            idle: firstRunPending
+            source: "Setup/Setup_TBD03.qml"
+            properties: ({ "visible": false })
         }
-        Setup_TBD04 {
-            id: setupTBD04
-            visible: false
+        PageSlot {
+            name: "setupTBD04"
+            idle: firstRunPending
+            source: "Setup/Setup_TBD04.qml"
+            properties: ({ "visible": false })
         }
-        Setup_TBD05 {
-            id: setupTBD05
-            visible: false
+        PageSlot {
+            name: "setupTBD05"
+            idle: firstRunPending
+            source: "Setup/Setup_TBD05.qml"
+            properties: ({ "visible": false })
         }
-        Setup_BuretteSize {
-            id: setUpBuretteSize
-            visible: false
+        PageSlot {
+            name: "setUpBuretteSize"
+            idle: firstRunPending
+            source: "Setup/Setup_BuretteSize.qml"
+            properties: ({ "visible": false })
         }
-        Setup_BuretteSize_DatePage {
-            id: setUpBuretteSizeDatePage
-            visible: false
+        PageSlot {
+            name: "setUpBuretteSizeDatePage"
+            idle: firstRunPending
+            source: "Setup/Setup_BuretteSize_DatePage.qml"
+            properties: ({ "visible": false })
         }
-        Setup09 {
-            id: setup09
-            visible: false
+        PageSlot {
+            name: "setup09"
+            idle: firstRunPending
+            source: "Setup/Setup09.qml"
+            properties: ({ "visible": false })
         }
-        Setup10 {
-            id: setup10
-            visible: false
+        PageSlot {
+            name: "setup10"
+            idle: firstRunPending
+            source: "Setup/Setup10.qml"
+            properties: ({ "visible": false })
         }
     }
 
@@ -1474,17 +1717,17 @@ ApplicationWindow {
         }
     }
 
-    TipsHome {
-        id: tipsHome
-        width: 640
-        height: 480
-        opacity: 0
+    PageSlot {
+        id: tipsHomeSlot
+        name: "tipsHome"
+        source: "TipsHome.qml"
+        properties: ({ "width": 640, "height": 480, "opacity": 0 })
     }
 
     // Fades the home tour in and starts it after a short wait; nothing starts it yet.
     OpacityAnimator {
         id: presentTipsHome
-        target: tipsHome
+        target: tipsHomeSlot.page
         to: 1
         duration: 960
         onRunningChanged: {
@@ -1498,12 +1741,12 @@ ApplicationWindow {
         interval: 960
         repeat: false
         running: false
-        onTriggered: tipsHome.showHomeTips.start()
+        onTriggered: pages.tipsHome.showHomeTips.start()
     }
 
     OpacityAnimator {
         id: dismissTipsHome
-        target: tipsHome
+        target: tipsHomeSlot.page
         from: 1
         to: 0
         duration: 960
@@ -1597,35 +1840,26 @@ ApplicationWindow {
         width: 640
         height: 480
 
-        InputPanel {
-            id: inputPanel
-            anchors.left: parent.left
-            anchors.right: parent.right
-            y: Qt.inputMethod.visible ? keyboardItem.height - inputPanel.height : keyboardItem.height
-            onActiveChanged: {
-                if (!active) {
-                    if (currentEdit)
-                        currentEdit.focus = false
-                    tipsClickReceiver.enabled = true
-                } else {
-                    tipsClickReceiver.enabled = false
-                }
-            }
+        PageSlot {
+            name: "inputPanel"
+            source: "CustomComponent/KeyboardPanel.qml"
         }
     }
 
-    VersionPopup {
-        id: versionPopup
-        x: 90
-        visible: false
+    PageSlot {
+        name: "versionPopup"
+        source: "Background/VersionPopup.qml"
+        properties: ({ "x": 90, "visible": false })
     }
 
-    PopupWithBusyIndicator {
-        id: busy_popup
+    PageSlot {
+        name: "busy_popup"
+        source: "CustomComponent/PopupWithBusyIndicator.qml"
     }
 
-    Tips {
-        id: tips
+    PageSlot {
+        name: "tips"
+        source: "CustomComponent/Tips.qml"
     }
 
     MouseArea {
@@ -1639,9 +1873,10 @@ ApplicationWindow {
         onClicked: handleTipAction()
     }
 
-    ExportImportErrorPopUp {
-        id: screenShotConfirmPopup
-        visible: false
+    PageSlot {
+        name: "screenShotConfirmPopup"
+        source: "TitrationPages/ExportImportErrorPopUp.qml"
+        properties: ({ "visible": false })
     }
 
     Timer {
@@ -1672,7 +1907,7 @@ ApplicationWindow {
         running: true
         onTriggered: {
             applicationTime = now()
-            dateTimeStr = displayValues.formatDateTime(applicationTime)
+            dateTimeStr = pages.displayValues.formatDateTime(applicationTime)
         }
     }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -38,8 +40,39 @@ FrameTrace::FrameTrace(QQuickWindow *window, const QString &mode, QObject *paren
     if (m_mode == QLatin1String("sections"))
         m_sections = QStringList{QStringLiteral("settings"), QStringLiteral("eventLog"), QStringLiteral("methods"),
                       QStringLiteral("burette"), QStringLiteral("measure"), QStringLiteral("home")};
+    else if (m_mode.startsWith(QLatin1String("pages")))
+        m_pages = heaviestPages();
     // The software renderer swaps on the GUI thread; a threaded one gets the stamp queued.
     connect(window, &QQuickWindow::frameSwapped, this, &FrameTrace::onFrameSwapped);
+    QObject *registry = window->property("pageRegistry").value<QObject *>();
+    if (registry)
+        m_hasRegistry = connect(registry, SIGNAL(idleCreationFinished()), this, SLOT(onIdleCreationDone()));
+}
+
+// The ten heaviest pages, each shown as its own tap would show it and taken off again.
+QList<FrameTrace::Tap> FrameTrace::heaviestPages()
+{
+    const QString popProcess = QStringLiteral("currentStack.pop(null, StackView.Immediate); resetProcessIndex()");
+    const QString pop = QStringLiteral("currentStack.pop(null, StackView.Immediate)");
+    const QString home = QStringLiteral("pages.sideBar.switchToHome(true)");
+    return {
+        {QStringLiteral("titrationProcess"), QStringLiteral("pages.dynamicLoader.loadTitrationWithSetup()"), popProcess},
+        {QStringLiteral("titrantProcess"), QStringLiteral("pages.dynamicLoader.loadTitrantStandardizationWithSetup()"),
+         popProcess},
+        {QStringLiteral("electrodeProcess"), QStringLiteral("pages.dynamicLoader.loadElectrodeCalibrationWithSetup()"),
+         popProcess},
+        {QStringLiteral("runScreen"),
+         QStringLiteral("pages.startTitrationFullscreen.visible = true; fullscreenContainer.visible = true; "
+                        "fullscreenContainer.opacity = 1; fullscreenContainer.scale = 1"),
+         QStringLiteral("fullscreenContainer.visible = false; pages.startTitrationFullscreen.visible = false")},
+        {QStringLiteral("titrationSetupMenu"), QStringLiteral("currentStack.push(pages.titration06, StackView.Immediate)"), pop},
+        {QStringLiteral("summary"), QStringLiteral("currentStack.push(pages.titrationSummaryPage, StackView.Immediate)"), pop},
+        {QStringLiteral("methodLibrary"), QStringLiteral("pages.sideBar.switchToMethods(true)"), home},
+        {QStringLiteral("logs"), QStringLiteral("pages.sideBar.switchToLogs(true)"), home},
+        {QStringLiteral("settingsMenu"), QStringLiteral("pages.sideBar.switchToSettings(true)"), home},
+        {QStringLiteral("keyboard"), QStringLiteral("pages.inputPanel.y = 480 - pages.inputPanel.height"),
+         QStringLiteral("pages.inputPanel.y = 480")},
+    };
 }
 
 long FrameTrace::peakResidentKb()
@@ -54,23 +87,81 @@ long FrameTrace::peakResidentKb()
     return -1;
 }
 
+void FrameTrace::evaluate(const QString &script)
+{
+    QQmlExpression expression(qmlContext(m_window), m_window, script);
+    expression.evaluate();
+    if (expression.hasError())
+        std::fprintf(stderr, "frametrace script failed: %s\n", qPrintable(expression.error().toString()));
+}
+
 void FrameTrace::onFrameSwapped()
 {
     if (!m_firstFrameSeen) {
         m_firstFrameSeen = true;
+        m_sinceFirstFrame.start();
         std::fprintf(stderr, "frametrace first-frame vmhwm=%ld\n", peakResidentKb());
         std::fflush(stderr);
-        // The start-up's own timers (slave link, clock, notifications) run before the taps.
-        QTimer::singleShot(m_sections.isEmpty() ? 0 : 1500, this, &FrameTrace::nextSection);
+        if (m_mode == QLatin1String("pages-early"))
+            QTimer::singleShot(0, this, &FrameTrace::beginTaps);
+        else if (m_sections.isEmpty() && m_pages.isEmpty())
+            QTimer::singleShot(0, this, &FrameTrace::nextSection);
+        else if (!m_hasRegistry)
+            QTimer::singleShot(1500, this, &FrameTrace::beginTaps);
         return;
     }
     if (m_pending.isEmpty())
         return;
-    std::fprintf(stderr, "frametrace section %s ms=%.2f vmhwm=%ld\n", qPrintable(m_pending),
+    std::fprintf(stderr, "frametrace %s %s ms=%.2f vmhwm=%ld\n", qPrintable(m_pendingKind), qPrintable(m_pending),
                  m_clock.nsecsElapsed() / 1e6, peakResidentKb());
     std::fflush(stderr);
     m_pending.clear();
+    if (m_pendingKind == QLatin1String("page")) {
+        const QString hide = m_hide;
+        QTimer::singleShot(0, this, [this, hide]() {
+            evaluate(hide);
+            m_window->update();
+            QTimer::singleShot(m_idleDone ? 300 : 50, this, &FrameTrace::nextPage);
+        });
+        return;
+    }
     QTimer::singleShot(300, this, &FrameTrace::nextSection);
+}
+
+void FrameTrace::onIdleCreationDone()
+{
+    if (m_idleDone)
+        return;
+    m_idleDone = true;
+    std::fprintf(stderr, "frametrace idle-done ms=%.2f vmhwm=%ld\n",
+                 m_sinceFirstFrame.isValid() ? m_sinceFirstFrame.nsecsElapsed() / 1e6 : -1.0, peakResidentKb());
+    std::fflush(stderr);
+    // The start-up's own timers (slave link, clock, notifications) run before the taps.
+    if (m_mode == QLatin1String("sections") || m_mode == QLatin1String("pages-late"))
+        QTimer::singleShot(300, this, &FrameTrace::beginTaps);
+}
+
+void FrameTrace::beginTaps()
+{
+    if (!m_pages.isEmpty())
+        nextPage();
+    else
+        nextSection();
+}
+
+void FrameTrace::nextPage()
+{
+    if (m_pages.isEmpty()) {
+        nextSection();
+        return;
+    }
+    const Tap tap = m_pages.takeFirst();
+    m_pending = tap.name;
+    m_pendingKind = QStringLiteral("page");
+    m_hide = tap.hide;
+    m_clock.start();
+    evaluate(tap.show);
+    m_window->update();
 }
 
 void FrameTrace::nextSection()
@@ -90,6 +181,7 @@ void FrameTrace::nextSection()
         return;
     }
     m_pending = name;
+    m_pendingKind = QStringLiteral("section");
     m_clock.start();
     // A tap on the section's button, as the pointer gives it.
     QMetaObject::invokeMethod(button, "clicked");

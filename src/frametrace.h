@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -12,9 +13,15 @@ class QQuickWindow;
 //   frametrace first-frame vmhwm=KB           at the window's first frame on screen;
 //   frametrace section NAME ms=T vmhwm=KB     T from a side-bar section button's tap to the
 //                                             section page's first frame;
-//   frametrace done vmhwm=KB                  after the last section, before the program quits.
+//   frametrace idle-done ms=T vmhwm=KB        T from the first frame to the last page made in
+//                                             idle time;
+//   frametrace page NAME ms=T vmhwm=KB        T from the tap that shows one of the heaviest
+//                                             pages to its first frame;
+//   frametrace done vmhwm=KB                  after the last tap, before the program quits.
 // With VANTREL_FRAME_TRACE=first the program quits after the first frame; with "sections" it
-// taps every side-bar section first (Settings, Logs, Methods, Burette, Measure, Home).
+// taps every side-bar section (Settings, Logs, Methods, Burette, Measure, Home) once idle time
+// has made every page; with "pages-early" it shows the heaviest pages one after the other at
+// once after the first frame, with "pages-late" once idle time has made every page.
 class FrameTrace : public QObject
 {
     Q_OBJECT
@@ -29,14 +36,34 @@ public:
     // Peak resident memory of this process in kB (VmHWM), -1 when unknown.
     static long peakResidentKb();
 
+private slots:
+    void onIdleCreationDone();
+
 private:
+    struct Tap
+    {
+        QString name;
+        QString show; // the tap, a script in the main window's scope
+        QString hide; // what takes the page off the screen again
+    };
+    static QList<Tap> heaviestPages();
+
     void onFrameSwapped();
+    void beginTaps();
     void nextSection();
+    void nextPage();
+    void evaluate(const QString &script);
 
     QPointer<QQuickWindow> m_window;
     QString m_mode;
     QElapsedTimer m_clock;
     QStringList m_sections;
-    QString m_pending;   // the section waiting for its first frame
+    QElapsedTimer m_sinceFirstFrame;
+    QList<Tap> m_pages;
+    QString m_pending;   // the section or page waiting for its first frame
+    QString m_pendingKind;
+    QString m_hide;      // to run once the pending page's frame is out
     bool m_firstFrameSeen = false;
+    bool m_idleDone = false;
+    bool m_hasRegistry = false;
 };

@@ -30,15 +30,16 @@ Rectangle {
     readonly property string backActiveIcon: iconFolder + "LeftNav_Back_Active.png"
     readonly property string backInactiveIcon: iconFolder + "LeftNav_Back_Inactive.png"
 
-    // The six sections by index: stack, first page, button, state name and icon base name.
+    // The six sections by index: stack, first page, button, state name and icon base name (the
+    // first page is read only when asked for, so that listing the sections makes no page).
     function section(index) {
         switch (index) {
-        case 0: return { stack: titrationStack, first: titration01, button: homeButton, state: "", icon: "Home" }
-        case 1: return { stack: settingsStack, first: settings01, button: settingsButton, state: "settings", icon: "Settings" }
-        case 2: return { stack: logStack, first: log01, button: eventLogButton, state: "logs", icon: "EventLog" }
-        case 3: return { stack: methodStack, first: titration21, button: methodsButton, state: "methods", icon: "Methods" }
-        case 4: return { stack: buretteStack, first: burette01, button: buretteButton, state: "burette", icon: "Burette" }
-        case 5: return { stack: measureStack, first: measure01, button: measureButton, state: "measure", icon: "Measure" }
+        case 0: return { stack: titrationStack, get first() { return titration01 }, button: homeButton, state: "", icon: "Home" }
+        case 1: return { stack: settingsStack, get first() { return settings01 }, button: settingsButton, state: "settings", icon: "Settings" }
+        case 2: return { stack: logStack, get first() { return log01 }, button: eventLogButton, state: "logs", icon: "EventLog" }
+        case 3: return { stack: methodStack, get first() { return titration21 }, button: methodsButton, state: "methods", icon: "Methods" }
+        case 4: return { stack: buretteStack, get first() { return burette01 }, button: buretteButton, state: "burette", icon: "Burette" }
+        case 5: return { stack: measureStack, get first() { return measure01 }, button: measureButton, state: "measure", icon: "Measure" }
         }
         return null
     }

@@ -4,9 +4,12 @@
 // It prints the medians and their ratios of
 //   - the time from starting the process to its main window's first frame (frameSwapped),
 //   - the peak resident memory (VmHWM) at that frame,
-// and, for the program, the time from a tap on each side-bar section to the section page's
-// first frame. The program starts on a set-up instrument (home page), its database made once by
-// a first start that is not measured. Nothing here is an assertion on time.
+// and, for the program, the time from the first frame to the last page made in idle time, the
+// peak memory once every page is made, the time from a tap on each side-bar section to the
+// section page's first frame (after idle creation), and the time from the tap that shows each of
+// the ten heaviest pages to its first frame, at once after the first frame (one start) and after
+// idle creation (another start). The program starts on a set-up instrument (home page), its
+// database made once by a first start that is not measured. Nothing here is an assertion on time.
 
 #include "sandboxfixture.h"
 #include "slavesimharness.h"
@@ -33,7 +36,10 @@ struct Start
     double firstFrameMs = -1;
     double peakMb = -1;        // VmHWM at the first frame
     double peakAfterMb = -1;   // VmHWM after the section taps (program only)
+    double idleDoneMs = -1;    // first frame to the last page made in idle time
+    double peakIdleMb = -1;    // VmHWM then
     QMap<QString, double> sectionMs;
+    QMap<QString, double> pageMs;
 };
 
 double median(QVector<double> values)
@@ -65,6 +71,8 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
     static const QRegularExpression firstFrame(QStringLiteral("^frametrace first-frame vmhwm=(\\d+)"));
     static const QRegularExpression section(QStringLiteral("^frametrace section (\\S+) ms=([0-9.]+) vmhwm=(\\d+)"));
     static const QRegularExpression done(QStringLiteral("^frametrace done vmhwm=(\\d+)"));
+    static const QRegularExpression idleDone(QStringLiteral("^frametrace idle-done ms=([0-9.]+) vmhwm=(\\d+)"));
+    static const QRegularExpression page(QStringLiteral("^frametrace page (\\S+) ms=([0-9.]+) vmhwm=(\\d+)"));
 
     QElapsedTimer clock;
     clock.start();
@@ -85,6 +93,11 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
                 start.peakMb = kbToMb(m.captured(1));
             } else if ((m = section.match(line)).hasMatch()) {
                 start.sectionMs.insert(m.captured(1), m.captured(2).toDouble());
+            } else if ((m = idleDone.match(line)).hasMatch()) {
+                start.idleDoneMs = m.captured(1).toDouble();
+                start.peakIdleMb = kbToMb(m.captured(2));
+            } else if ((m = page.match(line)).hasMatch()) {
+                start.pageMs.insert(m.captured(1), m.captured(2).toDouble());
             } else if ((m = done.match(line)).hasMatch()) {
                 start.peakAfterMb = kbToMb(m.captured(1));
             }
@@ -170,10 +183,17 @@ int main(int argc, char *argv[])
 
     const QStringList sections{QStringLiteral("settings"), QStringLiteral("eventLog"), QStringLiteral("methods"),
                                QStringLiteral("burette"), QStringLiteral("measure"), QStringLiteral("home")};
-    QVector<double> appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections;
-    QMap<QString, QVector<double>> sectionMs;
+    const QStringList pages{QStringLiteral("titrationProcess"), QStringLiteral("titrantProcess"),
+                            QStringLiteral("electrodeProcess"), QStringLiteral("runScreen"),
+                            QStringLiteral("titrationSetupMenu"), QStringLiteral("summary"),
+                            QStringLiteral("methodLibrary"), QStringLiteral("logs"), QStringLiteral("settingsMenu"),
+                            QStringLiteral("keyboard")};
+    QVector<double> appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections, idleDone, peakIdle;
+    QMap<QString, QVector<double>> sectionMs, earlyMs, lateMs;
     for (int i = 0; i < starts; ++i) {
         const Start a = runProgram(QStringLiteral("sections"), database);
+        const Start early = runProgram(QStringLiteral("pages-early"), database);
+        const Start late = runProgram(QStringLiteral("pages-late"), database);
         const Start e = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("first"), QString());
         if (a.firstFrameMs < 0 || e.firstFrameMs < 0) {
             std::fprintf(stderr, "bench_startup: start %d showed no frame (program %s, empty window %s)\n", i + 1,
@@ -185,6 +205,12 @@ int main(int argc, char *argv[])
         appPeakAfter << a.peakAfterMb;
         emptyFrame << e.firstFrameMs;
         emptyPeak << e.peakMb;
+        idleDone << a.idleDoneMs;
+        peakIdle << a.peakIdleMb;
+        for (auto it = early.pageMs.cbegin(); it != early.pageMs.cend(); ++it)
+            earlyMs[it.key()] << it.value();
+        for (auto it = late.pageMs.cbegin(); it != late.pageMs.cend(); ++it)
+            lateMs[it.key()] << it.value();
         for (auto it = a.sectionMs.cbegin(); it != a.sectionMs.cend(); ++it) {
             sectionMs[it.key()] << it.value();
             allSections << it.value();
@@ -201,10 +227,16 @@ int main(int argc, char *argv[])
     std::printf("  %-34s %10s %14s %7s\n", "", "Vantrel", "empty window", "ratio");
     std::printf("  %-34s %7.0f ms %11.0f ms %6.2fx\n", "exec to first frame", frameA, frameE, frameA / frameE);
     std::printf("  %-34s %7.1f MB %11.1f MB %6.2fx\n", "peak resident memory (VmHWM)", peakA, peakE, peakA / peakE);
+    std::printf("  %-34s %7.1f MB\n", "  once every page is made", median(peakIdle));
     std::printf("  %-34s %7.1f MB\n", "  after every section once", median(appPeakAfter));
+    std::printf("  %-34s %7.0f ms\n", "first frame to last idle-made page", median(idleDone));
     std::printf("  side-bar section tap to its page's first frame:\n");
     for (const QString &name : sections)
         std::printf("    %-12s %7.1f ms\n", qPrintable(name), median(sectionMs.value(name)));
     std::printf("    %-12s %7.1f ms\n", "all sections", median(allSections));
+    std::printf("  tap to the page's first frame   %14s %14s\n", "after 1st frame", "after idle");
+    for (const QString &name : pages)
+        std::printf("    %-20s %11.1f ms %11.1f ms\n", qPrintable(name), median(earlyMs.value(name)),
+                    median(lateMs.value(name)));
     return 0;
 }

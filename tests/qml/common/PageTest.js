@@ -2,14 +2,24 @@
 // Helpers of the page tests: the real main window, pages found by objectName.
 
 // Creates the main window from the compiled-in pages; `test` is the TestCase (for its checks).
-function createMainWindow(test) {
+// Every page is made at once (the wizard's too), so that the pages are found by objectName as
+// they come; `lazy` true leaves them to be made on demand and in idle time, as in the program.
+function createMainWindow(test, lazy) {
     var component = Qt.createComponent("qrc:/main.qml")
     test.compare(component.status, 1 /* Component.Ready */, component.errorString())
     var window = component.createObject(null)
     test.verify(window !== null, "main window created")
+    if (lazy !== true)
+        window.pageRegistry.makeAll()
     return window
 }
 
+// Whether `o` is one of the main window's page slots (its page is an item of the slot's parent).
+function isPageSlot(o) {
+    return String(o).indexOf("PageSlot") === 0
+}
+
+// The items and objects under `item`, without page slots.
 function childrenOf(item) {
     var list = []
     var seen = {}
@@ -20,7 +30,7 @@ function childrenOf(item) {
             continue
         for (var i = 0; i < part.length; ++i) {
             var c = part[i]
-            if (c && list.indexOf(c) === -1)
+            if (c && list.indexOf(c) === -1 && !isPageSlot(c))
                 list.push(c)
         }
     }

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QtGlobal>
@@ -34,6 +35,7 @@ MainWindowFixture::MainWindowFixture()
 
 MainWindowFixture::~MainWindowFixture()
 {
+    delete m_evaluator;
     delete engine;
     if (--g_installs == 0)
         qInstallMessageHandler(g_previous);
@@ -49,15 +51,45 @@ bool MainWindowFixture::load(bool withRm, bool withProcessObjects)
     if (engine->rootObjects().isEmpty())
         return false;
     window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-    return window != nullptr;
+    if (!window)
+        return false;
+    if (!lazy)
+        QMetaObject::invokeMethod(registry(), "makeAll");
+    return true;
+}
+
+QObject *MainWindowFixture::registry() const
+{
+    return window ? window->property("pageRegistry").value<QObject *>() : nullptr;
 }
 
 QVariant MainWindowFixture::eval(const QString &expression) const
 {
-    QQmlExpression expr(qmlContext(window), window, expression);
-    QVariant value = expr.evaluate();
-    if (expr.hasError())
-        g_warnings.append(QStringLiteral("expression failed: ") + expr.error().toString());
+    // An object made in the pages' context with the main window's imports: the expression runs
+    // as a page's code would, registry names and the window's members by plain name.
+    if (!m_evaluator && registry()) {
+        QObject *contextObject = nullptr;
+        QMetaObject::invokeMethod(registry(), "pageContextObject", Q_RETURN_ARG(QObject *, contextObject));
+        QQmlComponent component(engine);
+        component.setData("import QtQuick 2.9\n"
+                          "import QtQuick.Window 2.2\n"
+                          "import QtQuick.Controls 2.2\n"
+                          "QtObject { function evaluate(code) { return eval(code) } }\n",
+                          QUrl(QStringLiteral("qrc:/fixture/Evaluator.qml")));
+        m_evaluator = component.create(qobject_cast<QQmlContext *>(contextObject));
+        if (!m_evaluator)
+            g_warnings.append(QStringLiteral("evaluator failed: ") + component.errorString());
+    }
+    if (!m_evaluator) {
+        QQmlExpression expr(qmlContext(window), window, expression);
+        QVariant value = expr.evaluate();
+        if (expr.hasError())
+            g_warnings.append(QStringLiteral("expression failed: ") + expr.error().toString());
+        return value;
+    }
+    QVariant value;
+    if (!QMetaObject::invokeMethod(m_evaluator, "evaluate", Q_RETURN_ARG(QVariant, value), Q_ARG(QVariant, expression)))
+        g_warnings.append(QStringLiteral("expression failed: ") + expression);
     return value;
 }
 

@@ -16,14 +16,19 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
-    // Loads the window; false when it did not come up.
+    // Loads the window; false when it did not come up. Every page is made at once unless `lazy`
+    // is set before (then they are made on demand and in idle time, as in the program).
     bool load(bool withRm = true, bool withProcessObjects = false);
+    bool lazy = false;
 
     FakeContext fakes;
     QQmlApplicationEngine *engine = nullptr;
     QQuickWindow *window = nullptr;
 
-    // The QML expression's value in the main window's scope.
+    // The page registry of the window.
+    QObject *registry() const;
+    // The QML expression's value in the main window's scope, where a page's code runs (registry
+    // names resolve as in a page).
     QVariant eval(const QString &expression) const;
     QObject *object(const QString &id) const;
 
@@ -32,4 +37,7 @@ public:
     static void clearMessages();
     // Whether one of the recorded debug lines equals `line`.
     static bool logged(const QString &line);
+
+private:
+    mutable QObject *m_evaluator = nullptr;
 };

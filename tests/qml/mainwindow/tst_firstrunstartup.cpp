@@ -96,6 +96,10 @@ void tst_FirstRunStartup::initTestCase()
     QVERIFY(m_startup->run(*m_engine));
     m_window = m_startup->mainWindow();
     QVERIFY(m_window);
+    // A new instrument: idle time after the first frame makes the wizard's pages too.
+    QObject *registry = m_window->property("pageRegistry").value<QObject *>();
+    QVERIFY(registry);
+    QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_startup->dataManager()->property("mfgSerialNum").toString(),
                               QStringLiteral("VT2026000417"), 5000);
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,7 +25,8 @@ struct Run
     bool endedItself = false; // quit before the test stopped it
 };
 
-// Starts the program, lets it run one header-clock tick past the main window's load, stops it.
+// Starts the program, lets it run one header-clock tick past the main window's load and until
+// idle time has made the pages, stops it.
 Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra = {})
 {
     Run run;
@@ -46,12 +48,16 @@ Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra =
     QElapsedTimer clock;
     clock.start();
     qint64 loadedAt = -1;
+    qint64 idleDoneAt = -1;
     while (clock.elapsed() < 30000 && program.state() == QProcess::Running) {
         program.waitForReadyRead(100);
         output += program.readAll();
         if (loadedAt < 0 && output.contains("entering the event loop"))
             loadedAt = clock.elapsed();
-        if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500)
+        // One header-clock tick past the load, and past the last page made in idle time.
+        if (idleDoneAt < 0 && output.contains("Main :: idle creation done"))
+            idleDoneAt = clock.elapsed();
+        if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500 && idleDoneAt >= 0 && clock.elapsed() - idleDoneAt > 300)
             break;
     }
     run.endedItself = program.state() != QProcess::Running && program.exitStatus() == QProcess::NormalExit
@@ -116,6 +122,7 @@ class tst_Program : public QObject
 private slots:
     void startsOnFirstRunThenHome();
     void compiledPagesStartWithoutWarning();
+    void wizardPagesOnlyWhereTheWizardRuns();
 };
 
 void tst_Program::startsOnFirstRunThenHome()
@@ -181,6 +188,36 @@ void tst_Program::compiledPagesStartWithoutWarning()
         QVERIFY2(!cached.contains(hash), qPrintable(page + QStringLiteral(" was compiled at run time")));
     }
     QVERIFY(pages > 100);
+}
+
+// Idle time makes the first-run wizard's 17 pages on a new instrument and again once a factory
+// reset has wiped the database, never on a set-up instrument; nothing it makes warns.
+void tst_Program::wizardPagesOnlyWhereTheWizardRuns()
+{
+    SandboxFixture sandbox;
+    QVERIFY(sandbox.isValid());
+    static const QRegularExpression done(QStringLiteral("^Main :: idle creation done, (\\d+) of (\\d+) pages made$"));
+    QMap<QString, int> madeAt;
+    int declared = -1;
+    for (const QString &start : {QStringLiteral("new"), QStringLiteral("set up"), QStringLiteral("after a reset")}) {
+        if (start == QLatin1String("set up"))
+            QVERIFY(markSetUp(sandbox));
+        if (start == QLatin1String("after a reset"))
+            QVERIFY(QFile::remove(sandbox.path(QStringLiteral("/var/VantrelDB"))));
+        const Run run = runProgram(sandbox);
+        QVERIFY2(run.qmlWarnings.isEmpty(), qPrintable(run.qmlWarnings.join('\n')));
+        for (const QString &line : run.debug) {
+            const QRegularExpressionMatch m = done.match(line);
+            if (m.hasMatch()) {
+                madeAt.insert(start, m.captured(1).toInt());
+                declared = m.captured(2).toInt();
+            }
+        }
+        QVERIFY2(madeAt.contains(start), qPrintable(start));
+    }
+    QCOMPARE(madeAt.value(QStringLiteral("new")), declared);
+    QCOMPARE(madeAt.value(QStringLiteral("set up")), declared - 17);
+    QCOMPARE(madeAt.value(QStringLiteral("after a reset")), declared);
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

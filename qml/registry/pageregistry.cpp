@@ -1,0 +1,196 @@
+#include "pageregistry.h"
+
+#include "pageslot.h"
+
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+const QStringList &allNames()
+{
+#define VANTREL_PAGE_NAME(page) QStringLiteral(#page),
+    static const QStringList names{VANTREL_PAGE_NAMES(VANTREL_PAGE_NAME)};
+#undef VANTREL_PAGE_NAME
+    return names;
+}
+
+QQuickWindow *windowOf(QObject *object)
+{
+    for (QObject *o = object; o; o = o->parent()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(o))
+            return window;
+    }
+    return nullptr;
+}
+} // namespace
+
+PageRegistry::PageRegistry(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("pages"));
+}
+
+PageRegistry::~PageRegistry() = default;
+
+void PageRegistry::setIdleOrder(const QStringList &order)
+{
+    if (m_idleOrder == order)
+        return;
+    m_idleOrder = order;
+    emit idleOrderChanged();
+}
+
+void PageRegistry::setIdleSliceMs(int ms)
+{
+    if (m_idleSliceMs == ms)
+        return;
+    m_idleSliceMs = ms;
+    emit idleSliceMsChanged();
+}
+
+QQmlContext *PageRegistry::pageContext()
+{
+    if (!m_context) {
+        m_context = new QQmlContext(qmlContext(this), this);
+        m_context->setContextObject(this);
+    }
+    return m_context;
+}
+
+QObject *PageRegistry::pageContextObject()
+{
+    return pageContext();
+}
+
+void PageRegistry::componentComplete()
+{
+    QQuickWindow *window = windowOf(this);
+    if (!window)
+        return;
+    // Idle creation begins once the first frame is out, after that frame's own events.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection]() {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, this, &PageRegistry::startIdleCreation);
+    }, Qt::QueuedConnection);
+}
+
+void PageRegistry::index()
+{
+    m_indexed = true;
+    m_slots.clear();
+    m_slotOrder.clear();
+    QObject *root = this;
+    while (root->parent())
+        root = root->parent();
+    static const QSet<QString> known(allNames().cbegin(), allNames().cend());
+    const QList<PageSlot *> found = root->findChildren<PageSlot *>();
+    for (PageSlot *slot : found) {
+        if (!known.contains(slot->name())) {
+            qWarning().noquote() << "PageRegistry: the page" << slot->name() << "has no registry name";
+            continue;
+        }
+        if (m_slots.contains(slot->name())) {
+            qWarning().noquote() << "PageRegistry: the page" << slot->name() << "is declared twice";
+            continue;
+        }
+        m_slots.insert(slot->name(), slot);
+        m_slotOrder.append(slot);
+        const QString name = slot->name();
+        connect(slot, &PageSlot::made, this, [this, name]() {
+            ++m_madeCount;
+            emit madeCountChanged();
+            emit pageMade(name);
+        });
+    }
+}
+
+PageSlot *PageRegistry::slotNamed(const QString &name)
+{
+    if (!m_indexed)
+        index();
+    return m_slots.value(name);
+}
+
+QObject *PageRegistry::pageNamed(const QString &name)
+{
+    PageSlot *slot = slotNamed(name);
+    if (!slot) {
+        // A release without the page: the name resolves to null, as a missing page.
+        return nullptr;
+    }
+    return slot->make(pageContext());
+}
+
+QObject *PageRegistry::madePage(const QString &name) const
+{
+    const PageSlot *slot = m_slots.value(name);
+    return slot ? slot->madePage() : nullptr;
+}
+
+void PageRegistry::makeAll()
+{
+    if (!m_indexed)
+        index();
+    const auto all = m_slotOrder;
+    for (const QPointer<PageSlot> &slot : all) {
+        if (slot)
+            slot->make(pageContext());
+    }
+}
+
+QStringList PageRegistry::names() const
+{
+    return allNames();
+}
+
+void PageRegistry::startIdleCreation()
+{
+    if (m_idleStarted)
+        return;
+    m_idleStarted = true;
+    if (!m_indexed)
+        index();
+    for (const QString &name : qAsConst(m_idleOrder)) {
+        if (!m_slots.contains(name) && !allNames().contains(name))
+            qWarning().noquote() << "PageRegistry: the idle order names an unknown page" << name;
+    }
+    idleTurn();
+}
+
+QList<PageSlot *> PageRegistry::idleQueue()
+{
+    QList<PageSlot *> queue;
+    for (const QString &name : qAsConst(m_idleOrder)) {
+        PageSlot *slot = m_slots.value(name);
+        if (slot && slot->idle() && !slot->madePage())
+            queue.append(slot);
+    }
+    for (const QPointer<PageSlot> &slot : qAsConst(m_slotOrder)) {
+        if (slot && slot->idle() && !slot->madePage() && !queue.contains(slot))
+            queue.append(slot);
+    }
+    return queue;
+}
+
+void PageRegistry::idleTurn()
+{
+    m_idleClock.start();
+    do {
+        const QList<PageSlot *> queue = idleQueue();
+        if (queue.isEmpty()) {
+            m_idleDone = true;
+            qDebug().noquote() << QStringLiteral("Main :: idle creation done, %1 of %2 pages made")
+                                      .arg(m_madeCount).arg(m_slots.size());
+            emit idleCreationFinished();
+            return;
+        }
+        queue.first()->make(pageContext());
+    } while (m_idleClock.elapsed() < m_idleSliceMs);
+    QTimer::singleShot(0, this, &PageRegistry::idleTurn);
+}

@@ -1,0 +1,203 @@
+// The main window's page loading, with stand-in context objects: the home page and the side bar
+// at load, the first-run wizard only on an instrument that is not set up, every other page in
+// idle time after the first frame, and every registry name reachable at any time (a page asked
+// for before idle time has made it is made at once) from a test, a page and a back-end event.
+
+#include "mainwindowfixture.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+const QStringList wizardPages{
+    "welcome01", "setup02", "setup03", "setup04", "setup05", "setup06", "setup07", "setup08", "setupTBD01",
+    "setupTBD02", "setupTBD03", "setupTBD04", "setupTBD05", "setUpBuretteSize", "setUpBuretteSizeDatePage",
+    "setup09", "setup10"};
+
+// Pages nothing on the home screen needs.
+const QStringList laterPages{
+    "titrationProcessStack", "titrantStandardizationProcessStack", "electrodeCalibrationProcessStack",
+    "startTitrationFullscreen", "titration06", "titrationSummaryPage", "titration21", "log01", "settings01",
+    "burette01", "measure01", "inputPanel", "exportImportErrorPopUp", "processDestroyConfirmationPopup",
+    "tips", "titration05"};
+
+QStringList names(QObject *registry)
+{
+    QStringList list;
+    QMetaObject::invokeMethod(registry, "names", Q_RETURN_ARG(QStringList, list));
+    return list;
+}
+
+// The page of a registry name if it is made (asking makes nothing).
+QObject *madePage(QObject *registry, const QString &name)
+{
+    QObject *page = nullptr;
+    QMetaObject::invokeMethod(registry, "madePage", Q_RETURN_ARG(QObject *, page), Q_ARG(QString, name));
+    return page;
+}
+
+bool made(QObject *registry, const QString &name)
+{
+    return madePage(registry, name) != nullptr;
+}
+
+} // namespace
+
+class tst_PageLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void homeAtLoadOtherPagesInIdleTime_data();
+    void homeAtLoadOtherPagesInIdleTime();
+    void everyNameReachableBeforeAndAfterIdleCreation();
+    void aPageAskedForEarlyIsMadeAtOnce_data();
+    void aPageAskedForEarlyIsMadeAtOnce();
+    void keyboardPanelWhenATextFieldTakesTheFocus();
+    void aFirstPageMadeLateGoesUnderWhatWasPushed();
+};
+
+void tst_PageLoading::homeAtLoadOtherPagesInIdleTime_data()
+{
+    QTest::addColumn<bool>("setUp");
+    QTest::newRow("new instrument (or after a factory reset)") << false;
+    QTest::newRow("set-up instrument") << true;
+}
+
+void tst_PageLoading::homeAtLoadOtherPagesInIdleTime()
+{
+    QFETCH(bool, setUp);
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = setUp;
+    QVERIFY(f.load());
+    QObject *registry = f.registry();
+    QVERIFY(registry);
+
+    // At load: what the first screen shows.
+    QVERIFY(made(registry, "titration01"));
+    QVERIFY(made(registry, "sideBar"));
+    QCOMPARE(made(registry, "welcome01"), !setUp);
+    for (const QString &name : laterPages)
+        QVERIFY2(!made(registry, name), qPrintable(name));
+    for (const QString &name : wizardPages.mid(1))
+        QVERIFY2(!made(registry, name), qPrintable(name));
+    QCOMPARE(f.eval("titrationStack.currentItem === titration01").toBool(), true);
+    QCOMPARE(f.object("setupStack")->property("depth").toInt(), setUp ? 0 : 1);
+
+    // After the first frame, idle time makes every page but the wizard's on a set-up instrument.
+    QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 20000);
+    for (const QString &name : names(registry))
+        QVERIFY2(made(registry, name) == (!setUp || !wizardPages.contains(name)), qPrintable(name));
+    // A section stack's first page lies at the bottom of its stack, as when it was its initial item.
+    for (const char *stack : {"settingsStack", "logStack", "methodStack", "buretteStack", "measureStack"})
+        QCOMPARE(f.object(stack)->property("depth").toInt(), 1);
+    QCOMPARE(f.eval("settingsStack.currentItem === settings01").toBool(), true);
+    QCOMPARE(f.eval("methodStack.get(0) === titration21").toBool(), true);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+// Every registry name, asked for by a test before idle time has made its page, gives the page;
+// after idle creation the same name gives the same, one page.
+void tst_PageLoading::everyNameReachableBeforeAndAfterIdleCreation()
+{
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load());
+    QObject *registry = f.registry();
+    QVERIFY(!registry->property("idleCreationDone").toBool());
+    QMap<QString, QObject *> first;
+    for (const QString &name : names(registry)) {
+        QObject *page = f.object(name);
+        QVERIFY2(page, qPrintable(name));
+        QCOMPARE(madePage(registry, name), page);
+        first.insert(name, page);
+    }
+    QVERIFY(QMetaObject::invokeMethod(registry, "startIdleCreation"));
+    QTRY_VERIFY(registry->property("idleCreationDone").toBool());
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        QCOMPARE(f.object(it.key()), it.value());
+    QCOMPARE(registry->property("madeCount").toInt(), first.size());
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("shown");
+    // A page's own code reaching another page by name: the side bar opens the burette section.
+    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem";
+    QTest::newRow("by a page, a section's first page") << "sideBar.switchToSettings(true)" << "settings01"
+                                                      << "settingsStack.currentItem";
+    // Back-end events, as the start-up code connects them.
+    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup";
+    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01";
+    // The process loader pushing a process stack.
+    QTest::newRow("by a tap") << "dynamicLoader.loadElectrodeCalibrationWithSetup()" << "electrodeCalibrationProcessStack"
+                              << "titrationStack.currentItem";
+}
+
+void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, page);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    QObject *registry = f.registry();
+    QVERIFY(!made(registry, page));
+    f.eval(call);
+    QObject *made = madePage(registry, page);
+    QVERIFY(made);
+    QCOMPARE(f.object(shown), made);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+// The keyboard's panel comes with the first text field that takes the focus.
+void tst_PageLoading::keyboardPanelWhenATextFieldTakesTheFocus()
+{
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load());
+    QObject *registry = f.registry();
+    QVERIFY(!made(registry, "inputPanel"));
+    f.eval("Qt.createQmlObject('import QtQuick 2.9; TextInput { objectName: \"probeField\"; width: 100; height: 20 }', "
+           "mainWindow.contentItem).forceActiveFocus()");
+    QVERIFY(made(registry, "inputPanel"));
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+// A page pushed onto a section stack before the stack's first page was made stays on top of it.
+void tst_PageLoading::aFirstPageMadeLateGoesUnderWhatWasPushed()
+{
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load());
+    QVERIFY(!made(f.registry(), "settings01"));
+    f.eval("settingsStack.push(display01)");
+    QCOMPARE(f.eval("settingsStack.depth").toInt(), 1);
+    QVERIFY(f.object("settings01"));
+    QCOMPARE(f.eval("settingsStack.depth").toInt(), 2);
+    QCOMPARE(f.eval("settingsStack.get(0) === settings01").toBool(), true);
+    QCOMPARE(f.eval("settingsStack.currentItem === display01").toBool(), true);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_IM_MODULE", QByteArray("qtvirtualkeyboard"));
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_PageLoading test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pageloading.moc"
