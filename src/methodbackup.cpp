@@ -5,7 +5,10 @@
 #include "importexport.h"
 #include "methodmodel.h"
 
+#include "propertyrow.h"
+
 #include <QDebug>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -56,31 +59,84 @@ int MethodBackup::exportMethods(const QDir &folder, const QString &suffix)
     return result;
 }
 
+// A file name of a stick as a message may show it: no control characters, not too long.
+static QString shownName(const QString &fileName)
+{
+    QString shown;
+    for (const QChar c : fileName)
+        shown += PropertyRow::hasControlCharacter(QString(c)) ? QChar(QLatin1Char('?')) : c;
+    return shown.size() > 40 ? shown.left(39) + QChar(0x2026) : shown;
+}
+
 bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
 {
     MethodModel *model = DataManagerBase::dmPtr()->methodModel();
     model->clearMethodList();
-    bool any = false;
-    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &info : files) {
+    // Names only: nothing of a file is looked at before its turn.
+    QStringList names;
+    QDirIterator entries(folder.absolutePath(), {QStringLiteral("*.json")}, QDir::Files | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        entries.next();
+        names << entries.fileName();
+    }
+    names.sort();
+
+    QStringList refusals;
+    int refused = 0;
+    const auto refuse = [&refusals, &refused](const QString &fileName, const QString &why) {
+        qWarning().noquote() << "MethodBackup: refused" << fileName << "-" << why;
+        if (++refused <= MaxListedRefusals)
+            refusals << shownName(fileName) + QStringLiteral(": ") + why;
+    };
+    QList<MethodModel *> read;
+    int filesRead = 0;
+    qint64 bytesRead = 0;
+    int notRead = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const QFileInfo info(folder.absoluteFilePath(name));
         if (info.isSymLink() || !info.isFile())
             continue;
+        if (info.size() > MaxFileBytes) {
+            refuse(name, QStringLiteral("larger than %1 KB").arg(MaxFileBytes / 1024));
+            continue;
+        }
+        if (read.size() >= MaxMethodsPerFolder || filesRead >= MaxFilesPerFolder || bytesRead + info.size() > MaxFolderBytes) {
+            notRead = names.size() - i;
+            break;
+        }
+        ++filesRead;
+        bytesRead += info.size();
         qDebug().noquote() << "Importing: " << info.absoluteFilePath();
         ImportExport file(info.absoluteFilePath());
         QJsonDocument document;
-        if (!file.readDocument(document) || !document.isObject()) {
-            qWarning().noquote() << "MethodBackup: not a method file, skipped:" << info.fileName();
+        if (!file.readDocument(document, MaxFileBytes) || !document.isObject()) {
+            refuse(name, QStringLiteral("not a method file"));
             continue;
         }
-        const QList<MethodModel *> methods = MethodModel::readDocument(document.object(), nullptr);
+        QString why;
+        const QList<MethodModel *> methods = MethodModel::readDocument(document.object(), nullptr, &why);
         if (methods.isEmpty()) {
-            qWarning().noquote() << "MethodBackup: no method in" << info.fileName() << "- skipped";
+            refuse(name, why.isEmpty() ? QStringLiteral("no method in it") : why);
             continue;
         }
-        model->appendToMethodList(methods);
-        any = true;
+        if (read.size() + methods.size() > MaxMethodsPerFolder) {
+            qDeleteAll(methods);
+            refuse(name, QStringLiteral("more methods than %1 for one stick").arg(MaxMethodsPerFolder));
+            continue;
+        }
+        read += methods;
         if (removeFiles)
             QFile::remove(info.absoluteFilePath());
     }
-    return any;
+    if (refused > MaxListedRefusals)
+        refusals << QStringLiteral("%1 more files refused").arg(refused - MaxListedRefusals);
+    if (notRead > 0)
+        refusals << QStringLiteral("%1 files not read: at most %2 methods from %3 files are read from one stick")
+                        .arg(notRead)
+                        .arg(MaxMethodsPerFolder)
+                        .arg(MaxFilesPerFolder);
+    model->appendToMethodList(read);
+    model->setImportRefusals(refusals.join(QLatin1Char('\n')));
+    return !read.isEmpty();
 }

@@ -13,6 +13,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 namespace PropertyRow {
 
 static int typeOf(const QObject *model, const char *property, QMetaProperty *meta = nullptr)
@@ -338,6 +341,98 @@ QSqlRecord recordFromJson(const QJsonObject &row)
         record.append(field);
     }
     return record;
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+enum class Kind { Text, Float, Integer, DateTime };
+
+Kind kindOf(const char *sqlType, int *length)
+{
+    const QByteArray type = QByteArray(sqlType).toLower();
+    *length = -1;
+    if (type.startsWith("varchar(")) {
+        *length = type.mid(8, type.indexOf(')') - 8).toInt();
+        return Kind::Text;
+    }
+    if (type.startsWith("float") || type.startsWith("real") || type.startsWith("double"))
+        return Kind::Float;
+    if (type.startsWith("integer") || type.startsWith("int"))
+        return Kind::Integer;
+    if (type.startsWith("datetime"))
+        return Kind::DateTime;
+    return Kind::Text;
+}
+
+// The longest date-time text a row may carry ("2026-12-21T10:41:58.123+01:00" and the like).
+constexpr int DateTimeLength = 40;
+
+QString checkValue(const QJsonValue &value, Kind kind, int length)
+{
+    if (value.isNull() || value.isUndefined())
+        return QString();
+    if (value.isArray() || value.isObject())
+        return QStringLiteral("not a single value");
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (hasControlCharacter(text))
+            return QStringLiteral("control character");
+        if (kind == Kind::Text)
+            return length >= 0 && text.size() > length ? QStringLiteral("longer than %1 characters").arg(length) : QString();
+        if (kind == Kind::DateTime)
+            return text.size() > DateTimeLength ? QStringLiteral("not a date and time") : QString();
+        if (text.trimmed().isEmpty())
+            return QString();
+    }
+    if (kind == Kind::Text || kind == Kind::DateTime)
+        return value.isBool() || value.isDouble() ? QString() : QStringLiteral("not a text");
+    if (value.isBool())
+        return kind == Kind::Integer ? QString() : QStringLiteral("not a number");
+    bool ok = true;
+    const double number = value.isDouble() ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return QStringLiteral("not a number");
+    if (kind == Kind::Float)
+        return std::fabs(number) > double(std::numeric_limits<float>::max()) ? QStringLiteral("out of range") : QString();
+    if (number != std::floor(number))
+        return QStringLiteral("not a whole number");
+    if (number < double(std::numeric_limits<int>::min()) || number > double(std::numeric_limits<int>::max()))
+        return QStringLiteral("out of range");
+    return QString();
+}
+
+} // namespace
+
+bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, QString *why)
+{
+    for (const Column &c : columns) {
+        const QString name = QLatin1String(c.name);
+        const auto member = row.constFind(name);
+        if (member == row.constEnd())
+            continue;
+        int length = -1;
+        const Kind kind = kindOf(c.sqlType, &length);
+        const auto tighter = lengths.constFind(name);
+        if (tighter != lengths.constEnd() && (length < 0 || tighter.value() < length))
+            length = tighter.value();
+        const QString broken = checkValue(member.value(), kind, length);
+        if (!broken.isEmpty()) {
+            if (why)
+                *why = name + QStringLiteral(": ") + broken;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace PropertyRow

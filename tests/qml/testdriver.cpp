@@ -1,6 +1,7 @@
 #include "testdriver.h"
 
 #include "slavesimharness.h"
+#include "updatesignature.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,9 @@
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <sys/stat.h>
 
@@ -176,6 +180,38 @@ bool TestDriver::makeFifo(const QString &path) const
     const QString full = inside(path);
     return !full.isEmpty() && QDir().mkpath(QFileInfo(full).absolutePath())
            && mkfifo(QFile::encodeName(full).constData(), 0600) == 0;
+}
+
+bool TestDriver::writeSignedFile(const QString &path, const QString &text)
+{
+    static EVP_PKEY *key = [] {
+        EVP_PKEY *made = nullptr;
+        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+        if (ctx && EVP_PKEY_keygen_init(ctx) == 1)
+            EVP_PKEY_keygen(ctx, &made);
+        EVP_PKEY_CTX_free(ctx);
+        if (made) {
+            BIO *bio = BIO_new(BIO_s_mem());
+            PEM_write_bio_PUBKEY(bio, made);
+            char *data = nullptr;
+            const long size = BIO_get_mem_data(bio, &data);
+            UpdateSignature::setPublicKeyPemForTests(QByteArray(data, int(size)));
+            BIO_free(bio);
+        }
+        return made;
+    }();
+    const QByteArray content = text.toUtf8();
+    QByteArray signature(UpdateSignature::SignatureBytes, '\0');
+    size_t length = size_t(signature.size());
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    const bool signedOk = key && ctx && EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
+                          && EVP_DigestSign(ctx, reinterpret_cast<unsigned char *>(signature.data()), &length,
+                                            reinterpret_cast<const unsigned char *>(content.constData()), size_t(content.size())) == 1;
+    EVP_MD_CTX_free(ctx);
+    if (!signedOk || !writeFile(path, text))
+        return false;
+    QFile sig(inside(path + QStringLiteral(".sig")));
+    return sig.open(QIODevice::WriteOnly) && sig.write(signature) == signature.size();
 }
 
 QStringList TestDriver::listFiles(const QString &path) const
