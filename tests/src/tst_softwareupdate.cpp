@@ -39,6 +39,8 @@ private slots:
     void systemPackageAsksForAReboot();
     void noKeyRefusesEverything();
     void failedInstallIsReported();
+    void oversizedFilesAreRefusedBeforeTheCopy_data();
+    void oversizedFilesAreRefusedBeforeTheCopy();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
@@ -347,6 +349,69 @@ void TstSoftwareUpdate::failedInstallIsReported()
     QVERIFY(!m_rm->updateInProgress());
     QVERIFY(!commandNames().contains("systemctl"));
     QVERIFY(QDir().mkpath(m_sandbox->path("/opt/Vantrel/bin")));
+}
+
+// The peak resident memory of this process, in kB.
+static qint64 peakKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("freeBytes"); // what the work folder's volume has; empty: as it is
+    QTest::addColumn<QString>("status");
+    QTest::newRow("1.5 GB, sparse") << qint64(1536) * 1024 * 1024 << QString()
+                                    << "Update refused: the file is larger than 256 MB.";
+    QTest::newRow("just over the cap") << SoftwareUpdater::MaxUpdateFileBytes + 1 << QString()
+                                       << "Update refused: the file is larger than 256 MB.";
+    QTest::newRow("more than the free space") << qint64(4096) << QString("4000")
+                                              << "Update refused: not enough free space for the update.";
+}
+
+// An application file too large, or larger than the room left, is refused before a byte is
+// copied, and checking it costs the program no memory that grows with the file.
+void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, freeBytes);
+    QFETCH(QString, status);
+    const QString file = m_sandbox->root() + "/sticks/updates/Vantrel_V3.7.0";
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+        QFile sig(file + ".sig");
+        QVERIFY(sig.open(QIODevice::WriteOnly));
+        sig.write(QByteArray(UpdateSignature::SignatureBytes, 'j'));
+    }
+    const QString played = m_sandbox->root() + "/run/free-bytes";
+    if (!freeBytes.isEmpty()) {
+        QFile f(played);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(freeBytes.toLatin1());
+    }
+    const qint64 before = peakKb();
+    runCheck();
+    QFile::remove(played);
+    QCOMPARE(m_rm->versionStatusQml(), status);
+    QVERIFY(!commandNames().contains("cp"));
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.7.0")));
+    QVERIFY(!m_rm->systemUpdateAvail());
+    QVERIFY(!m_rm->checkingUsb());
+    const qint64 grown = peakKb() - before;
+    qInfo() << "peak memory grew by" << grown << "kB for a file of" << size << "bytes";
+    QVERIFY2(grown < 50 * 1024, qPrintable(QString::number(grown)));
+    QFile::remove(file);
+    QFile::remove(file + ".sig");
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)
