@@ -7240,6 +7240,10 @@ gespeichert als</translation>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Nicht angeboten:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7456,6 +7460,10 @@ gespeichert als</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Ihre Messung wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Methoden abgelehnt</translation>
     </message>
 </context>
 </TS>

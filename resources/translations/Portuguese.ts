@@ -7240,6 +7240,10 @@ salvo como</translation>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Não oferecido:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7456,6 +7460,10 @@ salvo como</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Sua medição foi salva</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Métodos recusados</translation>
     </message>
 </context>
 </TS>

@@ -7240,6 +7240,10 @@ been saved as</source>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Не предложено:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7456,6 +7460,10 @@ been saved as</source>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Измерение сохранено</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Методы отклонены</translation>
     </message>
 </context>
 </TS>

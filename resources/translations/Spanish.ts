@@ -7240,6 +7240,10 @@ guardado como</translation>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>No ofrecido:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7456,6 +7460,10 @@ guardado como</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Se ha guardado su medición</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Métodos rechazados</translation>
     </message>
 </context>
 </TS>
