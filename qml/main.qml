@@ -431,7 +431,7 @@ ApplicationWindow {
             return
         if (rm.methodImport() === true)
             showPopup(usbDetectionPopUp)
-        else if (method.importRefusals !== "")
+        else if (method.importRefusals)
             showMethodRefusals()
     }
 

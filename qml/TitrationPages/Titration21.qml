@@ -155,7 +155,7 @@ MainContentBackground {
             return
         }
         if (!rm.methodImport()) {
-            if (method.importRefusals !== "")
+            if (method.importRefusals)
                 showMethodRefusals()
             else
                 showTransferResult(1)
