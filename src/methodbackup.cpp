@@ -8,9 +8,10 @@
 #include "propertyrow.h"
 
 #include <QDebug>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
+
+#include <dirent.h>
 
 QString MethodBackup::fileNameFor(const QString &methodName, int id, const QStringList &taken)
 {
@@ -74,10 +75,14 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     model->clearMethodList();
     // Names only: nothing of a file is looked at before its turn.
     QStringList names;
-    QDirIterator entries(folder.absolutePath(), {QStringLiteral("*.json")}, QDir::Files | QDir::NoSymLinks);
-    while (entries.hasNext()) {
-        entries.next();
-        names << entries.fileName();
+    // (Read as the directory lists them: a stick of thousands of files costs no look at each.)
+    if (DIR *dir = ::opendir(QFile::encodeName(folder.absolutePath()).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) && !name.startsWith(QLatin1Char('.')))
+                names << name;
+        }
+        ::closedir(dir);
     }
     names.sort();
 

@@ -15,8 +15,8 @@ public:
     // were read or MaxFolderBytes bytes, and the files left are refused unread. A reading
     // thus stays short whatever a stick holds.
     static constexpr qint64 MaxFileBytes = 1 << 20;
-    static constexpr int MaxMethodsPerFolder = 200;
-    static constexpr int MaxFilesPerFolder = 200;
+    static constexpr int MaxMethodsPerFolder = 150;
+    static constexpr int MaxFilesPerFolder = 150;
     static constexpr qint64 MaxFolderBytes = 8 << 20;
     // The refusals listed one by one; the others are counted.
     static constexpr int MaxListedRefusals = 5;

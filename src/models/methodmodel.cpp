@@ -448,14 +448,14 @@ QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObj
             return refuse(QStringLiteral("method %1: %2").arg(id).arg(why));
         auto *m = new MethodModel(parent);
         list.append(m);
-        m->readRecord(PropertyRow::recordFromJson(row));
+        m->readRecord(PropertyRow::recordFromJson(row, tableColumns()));
         MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
         for (int t = 0; t < 3; ++t) {
             const auto part = rowsOf[t].constFind(id);
             if (part == rowsOf[t].constEnd()) {
                 parts[t]->loadRecord(nullptr, id);
             } else {
-                const QSqlRecord record = PropertyRow::recordFromJson(part.value());
+                const QSqlRecord record = PropertyRow::recordFromJson(part.value(), templates[t]->columns());
                 parts[t]->loadRecord(&record, id);
             }
         }

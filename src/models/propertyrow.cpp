@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace PropertyRow {
@@ -130,27 +131,37 @@ QVariant storedValue(const QObject *model, const char *property)
 
 void read(QObject *model, const QSqlRecord &record, const Columns &columns)
 {
+    const QMetaObject *mo = model->metaObject();
+    // A record whose fields come in the columns' order (a table's own, a row made by
+    // recordFromJson with the columns) is read without a search for each column.
+    int next = 0;
     for (const Column &c : columns) {
         if (!c.property)
             continue;
-        const int field = record.indexOf(QLatin1String(c.name));
+        const QLatin1String name(c.name);
+        const int field = next < record.count() && record.fieldName(next) == name ? next : record.indexOf(name);
         if (field < 0)
             continue;
+        next = field + 1;
         const QVariant raw = record.value(field);
-        const QVariant current = model->property(c.property);
+        // The property looked up once, read and written through its meta-property.
+        const int index = mo->indexOfProperty(c.property);
+        const QMetaProperty meta = index >= 0 ? mo->property(index) : QMetaProperty();
+        if (index < 0)
+            qWarning() << "PropertyRow:" << mo->className() << "has no property" << c.property;
         QVariant value;
-        switch (typeOf(model, c.property)) {
+        switch (index >= 0 ? meta.userType() : int(QMetaType::UnknownType)) {
         case QMetaType::Float:
-            value = float(DbText::toDouble(raw, current.toDouble(), c.name));
+            value = float(DbText::toDouble(raw, meta.read(model).toDouble(), c.name));
             break;
         case QMetaType::Double:
-            value = DbText::toDouble(raw, current.toDouble(), c.name);
+            value = DbText::toDouble(raw, meta.read(model).toDouble(), c.name);
             break;
         case QMetaType::Bool:
-            value = DbText::toBool(raw, current.toBool(), c.name);
+            value = DbText::toBool(raw, meta.read(model).toBool(), c.name);
             break;
         case QMetaType::Int:
-            value = DbText::toInt(raw, current.toInt(), c.name);
+            value = DbText::toInt(raw, meta.read(model).toInt(), c.name);
             break;
         case QMetaType::QDateTime:
             value = DbText::toDateTime(raw, c.name);
@@ -160,7 +171,10 @@ void read(QObject *model, const QSqlRecord &record, const Columns &columns)
                 continue;
             value = raw.toString();
         }
-        model->setProperty(c.property, value);
+        if (index >= 0)
+            meta.write(model, value);
+        else
+            model->setProperty(c.property, value);
     }
 }
 
@@ -331,14 +345,33 @@ QVariant fromJson(const QJsonValue &value)
     }
 }
 
+static void appendField(QSqlRecord &record, const QString &name, const QJsonValue &value)
+{
+    const QVariant v = fromJson(value);
+    QSqlField field(name, v.isValid() ? v.type() : QVariant::String);
+    field.setValue(v);
+    record.append(field);
+}
+
 QSqlRecord recordFromJson(const QJsonObject &row)
 {
     QSqlRecord record;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        const QVariant v = fromJson(it.value());
-        QSqlField field(it.key(), v.isValid() ? v.type() : QVariant::String);
-        field.setValue(v);
-        record.append(field);
+    for (auto it = row.begin(); it != row.end(); ++it)
+        appendField(record, it.key(), it.value());
+    return record;
+}
+
+QSqlRecord recordFromJson(const QJsonObject &row, const Columns &columns)
+{
+    QSqlRecord record;
+    const auto id = row.constFind(QStringLiteral("id"));
+    if (id != row.constEnd())
+        appendField(record, id.key(), id.value());
+    for (const Column &c : columns) {
+        const QString name = QLatin1String(c.name);
+        const auto member = row.constFind(name);
+        if (member != row.constEnd())
+            appendField(record, name, member.value());
     }
     return record;
 }
@@ -359,17 +392,16 @@ enum class Kind { Text, Float, Integer, DateTime };
 
 Kind kindOf(const char *sqlType, int *length)
 {
-    const QByteArray type = QByteArray(sqlType).toLower();
     *length = -1;
-    if (type.startsWith("varchar(")) {
-        *length = type.mid(8, type.indexOf(')') - 8).toInt();
+    if (qstrnicmp(sqlType, "varchar(", 8) == 0) {
+        *length = int(std::strtol(sqlType + 8, nullptr, 10));
         return Kind::Text;
     }
-    if (type.startsWith("float") || type.startsWith("real") || type.startsWith("double"))
+    if (qstrnicmp(sqlType, "float", 5) == 0 || qstrnicmp(sqlType, "real", 4) == 0 || qstrnicmp(sqlType, "double", 6) == 0)
         return Kind::Float;
-    if (type.startsWith("integer") || type.startsWith("int"))
+    if (qstrnicmp(sqlType, "int", 3) == 0)
         return Kind::Integer;
-    if (type.startsWith("datetime"))
+    if (qstrnicmp(sqlType, "datetime", 8) == 0)
         return Kind::DateTime;
     return Kind::Text;
 }

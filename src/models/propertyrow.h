@@ -59,6 +59,9 @@ QJsonObject toJson(const QObject *model);
 QVariant fromJson(const QJsonValue &value);
 // A row object of a table document as a record (one field per member).
 QSqlRecord recordFromJson(const QJsonObject &row);
+// The same with the fields "id" and `columns` alone, in that order (what read() goes through
+// fastest); other members are left out.
+QSqlRecord recordFromJson(const QJsonObject &row, const Columns &columns);
 
 // Whether a text holds a control character (C0, DEL, C1, line or paragraph separator).
 bool hasControlCharacter(const QString &text);
