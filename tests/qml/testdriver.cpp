@@ -1,7 +1,7 @@
 #include "testdriver.h"
 
 #include "slavesimharness.h"
-#include "updatesignature.h"
+#include "../faults/updatesigner.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +17,6 @@
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <sys/stat.h>
 
@@ -184,32 +181,11 @@ bool TestDriver::makeFifo(const QString &path) const
 
 bool TestDriver::writeSignedFile(const QString &path, const QString &text)
 {
-    static EVP_PKEY *key = [] {
-        EVP_PKEY *made = nullptr;
-        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        if (ctx && EVP_PKEY_keygen_init(ctx) == 1)
-            EVP_PKEY_keygen(ctx, &made);
-        EVP_PKEY_CTX_free(ctx);
-        if (made) {
-            BIO *bio = BIO_new(BIO_s_mem());
-            PEM_write_bio_PUBKEY(bio, made);
-            char *data = nullptr;
-            const long size = BIO_get_mem_data(bio, &data);
-            UpdateSignature::setPublicKeyPemForTests(QByteArray(data, int(size)));
-            BIO_free(bio);
-        }
-        return made;
-    }();
-    const QByteArray content = text.toUtf8();
-    QByteArray signature(UpdateSignature::SignatureBytes, '\0');
-    size_t length = size_t(signature.size());
-    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-    const bool signedOk = key && ctx && EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
-                          && EVP_DigestSign(ctx, reinterpret_cast<unsigned char *>(signature.data()), &length,
-                                            reinterpret_cast<const unsigned char *>(content.constData()), size_t(content.size())) == 1;
-    EVP_MD_CTX_free(ctx);
-    if (!signedOk || !writeFile(path, text))
+    // Made on first use; from then on the update check trusts its key.
+    static const Signer signer;
+    if (!writeFile(path, text))
         return false;
+    const QByteArray signature = signer.sign(text.toUtf8());
     QFile sig(inside(path + QStringLiteral(".sig")));
     return sig.open(QIODevice::WriteOnly) && sig.write(signature) == signature.size();
 }

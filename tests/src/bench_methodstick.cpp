@@ -4,6 +4,7 @@
 // offered within its bounds.
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
+#include "frametrace.h"
 #include "methodbackup.h"
 #include "methodmodel.h"
 #include "sandboxfixture.h"
@@ -17,18 +18,6 @@
 #include <QTextStream>
 
 namespace {
-
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 // Starts the peak anew at what the process holds now.
 void resetPeak()
@@ -101,12 +90,12 @@ int main(int argc, char **argv)
     const auto measure = [&](const char *what, const QString &folder, bool offered) {
         model->clearMethodList();
         resetPeak();
-        const qint64 before = statusKb("VmRSS:");
+        const qint64 before = FrameTrace::peakResidentKb();
         QElapsedTimer timer;
         timer.start();
         const bool any = MethodBackup::importMethods(QDir(folder), false);
         const double ms = timer.nsecsElapsed() / 1e6;
-        const qint64 grown = statusKb("VmHWM:") - before;
+        const qint64 grown = FrameTrace::peakResidentKb() - before;
         const bool ok = any == offered && !model->importRefusals().isEmpty()
                         && model->methods().size() <= MethodBackup::MaxMethodsPerFolder;
         out << what << ": " << QString::number(ms, 'f', 1) << " ms in one step, peak memory +" << grown / 1024

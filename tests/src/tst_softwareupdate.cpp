@@ -3,6 +3,7 @@
 // the application replaced through a temporary file, the reboot prompt of a system package.
 #include "commandrunner.h"
 #include "databaseconnection.h"
+#include "frametrace.h"
 #include "datamanagerbase.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
@@ -39,6 +40,8 @@ private slots:
     void systemPackageAsksForAReboot();
     void noKeyRefusesEverything();
     void failedInstallIsReported();
+    void failedInstallKeepsTheProgram_data();
+    void failedInstallKeepsTheProgram();
     void oversizedFilesAreRefusedBeforeTheCopy_data();
     void oversizedFilesAreRefusedBeforeTheCopy();
 
@@ -351,17 +354,53 @@ void TstSoftwareUpdate::failedInstallIsReported()
     QVERIFY(QDir().mkpath(m_sandbox->path("/opt/Vantrel/bin")));
 }
 
-// The peak resident memory of this process, in kB.
-static qint64 peakKb()
+void TstSoftwareUpdate::failedInstallKeepsTheProgram_data()
 {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    QTest::addColumn<QString>("blocked"); // made a folder with a file in it, under /opt/Vantrel/bin
+    QTest::newRow("the copy beside the program cannot be written") << "Vantrel.new";
+    QTest::newRow("the program cannot be replaced") << "Vantrel";
+}
+
+// A signed application whose installation fails after the signature was found good: said to
+// have failed (not to be badly signed), nothing restarted, the program as it was, the copies
+// gone, the button back to its first state.
+void TstSoftwareUpdate::failedInstallKeepsTheProgram()
+{
+    QFETCH(QString, blocked);
+    const QString bin = m_sandbox->path("/opt/Vantrel/bin");
+    QVERIFY(QDir(bin).removeRecursively() && QDir().mkpath(bin));
+    if (blocked != "Vantrel") {
+        QFile program(bin + "/Vantrel");
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("running program");
     }
-    return -1;
+    QVERIFY(QDir().mkpath(bin + "/" + blocked));
+    QFile blocker(bin + "/" + blocked + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    putOnStick("Vantrel_V3.6.1", "application 3.6.1", true);
+    runCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 5000);
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(m_rm->versionStatusQml(), QString("Installation failed: the current version is kept."));
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Check for Updates"));
+    QVERIFY(!m_rm->updateInProgress());
+    QVERIFY(!commandNames().contains("systemctl"));
+    if (blocked != "Vantrel") {
+        QFile program(bin + "/Vantrel");
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QCOMPARE(program.readAll(), QByteArray("running program"));
+    } else {
+        QVERIFY(QFile::exists(bin + "/Vantrel/blocker"));
+        QVERIFY(!QFile::exists(bin + "/Vantrel.new"));
+    }
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.6.1")));
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.6.1.sig")));
+    QVERIFY(QDir(bin).removeRecursively() && QDir().mkpath(bin));
 }
 
 void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy_data()
@@ -399,7 +438,12 @@ void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(freeBytes.toLatin1());
     }
-    const qint64 before = peakKb();
+    // The peak starts anew at what the process holds now.
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const qint64 before = FrameTrace::peakResidentKb();
     runCheck();
     QFile::remove(played);
     QCOMPARE(m_rm->versionStatusQml(), status);
@@ -407,7 +451,7 @@ void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy()
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.7.0")));
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(!m_rm->checkingUsb());
-    const qint64 grown = peakKb() - before;
+    const qint64 grown = FrameTrace::peakResidentKb() - before;
     qInfo() << "peak memory grew by" << grown << "kB for a file of" << size << "bytes";
     QVERIFY2(grown < 50 * 1024, qPrintable(QString::number(grown)));
     QFile::remove(file);
