@@ -137,10 +137,7 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     if (refused > MaxListedRefusals)
         refusals << QStringLiteral("%1 more files refused").arg(refused - MaxListedRefusals);
     if (notRead > 0)
-        refusals << QStringLiteral("%1 files not read: at most %2 methods from %3 files are read from one stick")
-                        .arg(notRead)
-                        .arg(MaxMethodsPerFolder)
-                        .arg(MaxFilesPerFolder);
+        refusals << QStringLiteral("%1 files not read (%2 at most)").arg(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
     model->appendToMethodList(read);
     model->setImportRefusals(refusals.join(QLatin1Char('\n')));
     return !read.isEmpty();

@@ -19,7 +19,7 @@ public:
     static constexpr int MaxFilesPerFolder = 150;
     static constexpr qint64 MaxFolderBytes = 8 << 20;
     // The refusals listed one by one; the others are counted.
-    static constexpr int MaxListedRefusals = 5;
+    static constexpr int MaxListedRefusals = 2;
 
     // Writes every stored method (99999 left out) of the tables with `suffix` into `folder`;
     // 1 when the last file was written, 0 when there was no method or it failed.

@@ -435,9 +435,7 @@ void TstMethodFiles::stickBoundsAreKept()
         writeDocument(folder + QString("/m%1.json").arg(i, 3, 10, QChar('0')), sound);
     QVERIFY(MethodBackup::importMethods(QDir(folder), false));
     QCOMPARE(m_method->methods().size(), MethodBackup::MaxMethodsPerFolder);
-    QCOMPARE(m_method->importRefusals(), QString("20 files not read: at most %1 methods from %2 files are read from one stick")
-                                             .arg(MethodBackup::MaxMethodsPerFolder)
-                                             .arg(MethodBackup::MaxFilesPerFolder));
+    QCOMPARE(m_method->importRefusals(), QString("20 files not read (%1 at most)").arg(MethodBackup::MaxMethodsPerFolder));
 }
 
 QTEST_GUILESS_MAIN(TstMethodFiles)
