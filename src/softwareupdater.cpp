@@ -196,8 +196,9 @@ void SoftwareUpdater::checkUSBForUpdates()
     }
 #endif
     // Nothing is copied that the work folder cannot hold whole.
+    // (When the free space cannot be told, the copy itself fails cleanly on a full disk.)
     const qint64 freeBytes = VolumeInfo::freeBytes(m_workDir.absolutePath());
-    if (!m_filesToCopy.isEmpty() && (freeBytes < 0 || bytesToCopy > freeBytes)) {
+    if (!m_filesToCopy.isEmpty() && freeBytes >= 0 && bytesToCopy > freeBytes) {
         qWarning().noquote() << "SW Updater:" << bytesToCopy << "bytes to copy," << freeBytes << "free in" << m_workDir.absolutePath();
         for (const QString &name : chosen) {
             if (!name.isEmpty())
@@ -487,6 +488,13 @@ void SoftwareUpdater::updateFirmwareFinished(int result)
     if (ok) {
         rm()->setVersionStatusQml(QStringLiteral("Updating firmware: Rebooting"));
         rm()->reboot();
+    } else {
+        // Said, and the button back to its state: nothing waits to be flashed any more.
+        qWarning() << "SW Updater: the firmware update failed with" << result;
+        rm()->setVersionStatusQml(QStringLiteral("Firmware update failed."));
+        rm()->setVersionProgressQml(0);
+        rm()->setMspUpdateAvail(false);
+        rm()->setCheckingUsb(false);
     }
     emit softwareUpdateCompleted(ok);
 }

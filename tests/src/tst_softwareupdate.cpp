@@ -42,6 +42,7 @@ private slots:
     void failedInstallIsReported();
     void failedInstallKeepsTheProgram_data();
     void failedInstallKeepsTheProgram();
+    void failedFlashIsSaid();
     void oversizedFilesAreRefusedBeforeTheCopy_data();
     void oversizedFilesAreRefusedBeforeTheCopy();
 
@@ -401,6 +402,24 @@ void TstSoftwareUpdate::failedInstallKeepsTheProgram()
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.6.1")));
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.6.1.sig")));
     QVERIFY(QDir(bin).removeRecursively() && QDir().mkpath(bin));
+}
+
+// A signed firmware whose flashing fails: said, no reboot, the button back to its state.
+void TstSoftwareUpdate::failedFlashIsSaid()
+{
+    putOnStick("VantrelSlave_v1.25.hex", ":10000000", true);
+    runCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->mspUpdateAvail(), 5000);
+    m_sandbox->setStandInAnswer("python", "flash failed\n", 1);
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(m_rm->versionStatusQml(), QString("Firmware update failed."));
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Check for Updates"));
+    QVERIFY(!commandNames().contains("reboot"));
+    m_sandbox->setStandInAnswer("python", QByteArray(), 0);
 }
 
 void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy_data()
