@@ -41,3 +41,18 @@ QList<VolumeInfo::Volume> VolumeInfo::mountedVolumes()
     }
     return list;
 }
+
+qint64 VolumeInfo::freeBytes(const QString &path)
+{
+    if (PlatformRoot::isSandboxed()) {
+        QFile played(PlatformRoot::root() + QStringLiteral("/run/free-bytes"));
+        if (played.open(QIODevice::ReadOnly)) {
+            bool ok = false;
+            const qint64 bytes = played.readAll().trimmed().toLongLong(&ok);
+            return ok ? bytes : -1;
+        }
+    }
+    QStorageInfo volume(path);
+    volume.refresh();
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
+}

@@ -18,4 +18,8 @@ public:
     };
 
     static QList<Volume> mountedVolumes();
+    // The bytes free for the application on the volume of `path` (-1 when unknown). In a
+    // sandbox the number in <root>/run/free-bytes, when there is that file, stands for it (a
+    // full disk played).
+    static qint64 freeBytes(const QString &path);
 };

@@ -505,8 +505,17 @@ ApplicationWindow {
     }
 
     function usbTimeElapsed() {
-        if (rm.usbIsReady === true && rm.methodImport() === true)
+        if (rm.usbIsReady !== true)
+            return
+        if (rm.methodImport() === true)
             showPopup(pages.usbDetectionPopUp)
+        else if (method.importRefusals)
+            showMethodRefusals()
+    }
+
+    // The method files of a stick that were refused, each with why.
+    function showMethodRefusals() {
+        pages.dynamicLoader.loadTitrationValidationPopUp(qsTr("Methods refused") + ls.translatedText, method.importRefusals, "")
     }
 
     function exportQueryError(errMsg, iserr) {

@@ -1,4 +1,6 @@
 #include "appstartup.h"
+
+#include <sys/stat.h>
 #include "directmeasuremodel.h"
 #include "vantrel_release.h"
 #include "platformroot.h"
@@ -58,6 +60,10 @@
 
 void AppStartup::prepareProcess()
 {
+    // Every file the instrument writes (database, journal, logs, reports, copies) is the
+    // application user's alone, as the JSON backup of the same rows; what others must read
+    // is opened up where it is written.
+    ::umask(S_IRWXG | S_IRWXO);
     qputenv("QT_IM_MODULE", QByteArray("qtvirtualkeyboard"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 }

@@ -98,6 +98,8 @@ bool DataMigrator::setAsideUnreadableFile()
         + QLocale::c().toString(Clock::now(), QStringLiteral("yyyyMMdd-hhmmss"));
     DatabaseConnection::close();
     const bool moved = !QFile::exists(file) || QFile::rename(file, aside);
+    if (moved && QFile::exists(aside))
+        DatabaseConnection::keepPrivate(aside);
     if (moved)
         qWarning().noquote() << "DataMigrator: the database file cannot be read; kept as" << aside
                              << "and a new database is started";

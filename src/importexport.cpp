@@ -147,15 +147,20 @@ void ImportExport::removeFile()
     QFile::remove(m_fileName);
 }
 
-bool ImportExport::readDocument(QJsonDocument &document) const
+bool ImportExport::readDocument(QJsonDocument &document, qint64 maxBytes) const
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "ImportExport: cannot read" << m_fileName << "-" << file.errorString();
         return false;
     }
+    const QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        qWarning().noquote() << "ImportExport:" << m_fileName << "is longer than" << maxBytes << "bytes";
+        return false;
+    }
     QJsonParseError error;
-    document = QJsonDocument::fromJson(file.readAll(), &error);
+    document = QJsonDocument::fromJson(bytes, &error);
     if (document.isNull()) {
         qWarning().noquote() << "ImportExport:" << m_fileName << "is not a table document:" << error.errorString()
                              << "at offset" << error.offset;

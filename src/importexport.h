@@ -36,8 +36,9 @@ public:
                      const QString &suffix);
     bool writeDocument(const QJsonDocument &document);
     void removeFile();
-    // Reads and parses the file; false (and a log line) when it is missing, empty or not JSON.
-    bool readDocument(QJsonDocument &document) const;
+    // Reads and parses the file; false (and a log line) when it is missing, empty, not JSON
+    // or (with maxBytes not negative) longer than maxBytes, which is then not read further.
+    bool readDocument(QJsonDocument &document, qint64 maxBytes = -1) const;
 
     // Inserts the rows of the file's tables named in `allowedTables` (each only when the table
     // exists) into those tables plus `suffix` (a staging copy made on first use); mode 0

@@ -5,9 +5,13 @@
 #include "importexport.h"
 #include "methodmodel.h"
 
+#include "propertyrow.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
+
+#include <dirent.h>
 
 QString MethodBackup::fileNameFor(const QString &methodName, int id, const QStringList &taken)
 {
@@ -56,31 +60,85 @@ int MethodBackup::exportMethods(const QDir &folder, const QString &suffix)
     return result;
 }
 
+// A file name of a stick as a message may show it: no control characters, not too long.
+static QString shownName(const QString &fileName)
+{
+    QString shown;
+    for (const QChar c : fileName)
+        shown += PropertyRow::hasControlCharacter(QString(c)) ? QChar(QLatin1Char('?')) : c;
+    return shown.size() > 40 ? shown.left(39) + QChar(0x2026) : shown;
+}
+
 bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
 {
     MethodModel *model = DataManagerBase::dmPtr()->methodModel();
     model->clearMethodList();
-    bool any = false;
-    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &info : files) {
+    // Names only: nothing of a file is looked at before its turn.
+    QStringList names;
+    // (Read as the directory lists them: a stick of thousands of files costs no look at each.)
+    if (DIR *dir = ::opendir(QFile::encodeName(folder.absolutePath()).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) && !name.startsWith(QLatin1Char('.')))
+                names << name;
+        }
+        ::closedir(dir);
+    }
+    names.sort();
+
+    QStringList refusals;
+    int refused = 0;
+    const auto refuse = [&refusals, &refused](const QString &fileName, const QString &why) {
+        qWarning().noquote() << "MethodBackup: refused" << fileName << "-" << why;
+        if (++refused <= MaxListedRefusals)
+            refusals << shownName(fileName) + QStringLiteral(": ") + why;
+    };
+    QList<MethodModel *> read;
+    int filesRead = 0;
+    qint64 bytesRead = 0;
+    int notRead = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const QFileInfo info(folder.absoluteFilePath(name));
         if (info.isSymLink() || !info.isFile())
             continue;
+        if (info.size() > MaxFileBytes) {
+            refuse(name, QStringLiteral("larger than %1 KB").arg(MaxFileBytes / 1024));
+            continue;
+        }
+        if (read.size() >= MaxMethodsPerFolder || filesRead >= MaxFilesPerFolder || bytesRead + info.size() > MaxFolderBytes) {
+            notRead = names.size() - i;
+            break;
+        }
+        ++filesRead;
+        bytesRead += info.size();
         qDebug().noquote() << "Importing: " << info.absoluteFilePath();
         ImportExport file(info.absoluteFilePath());
         QJsonDocument document;
-        if (!file.readDocument(document) || !document.isObject()) {
-            qWarning().noquote() << "MethodBackup: not a method file, skipped:" << info.fileName();
+        if (!file.readDocument(document, MaxFileBytes) || !document.isObject()) {
+            refuse(name, QStringLiteral("not a method file"));
             continue;
         }
-        const QList<MethodModel *> methods = MethodModel::readDocument(document.object(), nullptr);
+        QString why;
+        const QList<MethodModel *> methods = MethodModel::readDocument(document.object(), nullptr, &why);
         if (methods.isEmpty()) {
-            qWarning().noquote() << "MethodBackup: no method in" << info.fileName() << "- skipped";
+            refuse(name, why.isEmpty() ? QStringLiteral("no method in it") : why);
             continue;
         }
-        model->appendToMethodList(methods);
-        any = true;
+        if (read.size() + methods.size() > MaxMethodsPerFolder) {
+            qDeleteAll(methods);
+            refuse(name, QStringLiteral("more methods than %1 for one stick").arg(MaxMethodsPerFolder));
+            continue;
+        }
+        read += methods;
         if (removeFiles)
             QFile::remove(info.absoluteFilePath());
     }
-    return any;
+    if (refused > MaxListedRefusals)
+        refusals << QStringLiteral("%1 more files refused").arg(refused - MaxListedRefusals);
+    if (notRead > 0)
+        refusals << QStringLiteral("%1 files not read (%2 at most)").arg(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
+    model->appendToMethodList(read);
+    model->setImportRefusals(refusals.join(QLatin1Char('\n')));
+    return !read.isEmpty();
 }

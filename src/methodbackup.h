@@ -10,12 +10,25 @@
 class MethodBackup
 {
 public:
+    // What one folder (a stick) may bring: files larger than MaxFileBytes are refused unread;
+    // reading stops once MaxMethodsPerFolder methods are offered, MaxFilesPerFolder files
+    // were read or MaxFolderBytes bytes, and the files left are refused unread. A reading
+    // thus stays short whatever a stick holds.
+    static constexpr qint64 MaxFileBytes = 1 << 20;
+    static constexpr int MaxMethodsPerFolder = 150;
+    static constexpr int MaxFilesPerFolder = 150;
+    static constexpr qint64 MaxFolderBytes = 8 << 20;
+    // The refusals listed one by one; the others are counted.
+    static constexpr int MaxListedRefusals = 2;
+
     // Writes every stored method (99999 left out) of the tables with `suffix` into `folder`;
     // 1 when the last file was written, 0 when there was no method or it failed.
     static int exportMethods(const QDir &folder, const QString &suffix = QString());
-    // Reads every method file of `folder` into the method model's list (replacing it); files
-    // that are not method files are skipped and logged. Each file read is removed when
-    // removeFiles. True when any method was read.
+    // Reads the method files of `folder` (in name order, within the bounds above) into the
+    // method model's list (replacing it). A file is taken whole or refused whole: too large, not
+    // a method file, a method outside the rules of MethodModel::readDocument, beyond the bounds;
+    // the refusals, each with its file and why, go to the model's importRefusals. Each file
+    // read is removed when removeFiles. True when any method was read.
     static bool importMethods(const QDir &folder, bool removeFiles);
     // The file name for a method: its name made safe, "_<id>" added when `taken` has it.
     static QString fileNameFor(const QString &methodName, int id, const QStringList &taken);

@@ -156,6 +156,9 @@ QByteArray NetworkDiscovery::discoveryInfo() const
 void NetworkDiscovery::updateJSONDiscoveryFile()
 {
     QFile file(PlatformRoot::path(QStringLiteral("/opt/www/info.json")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Written for other software on the device: readable by all, as it always was.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         file.write(discoveryInfo());
+    }
 }

@@ -53,6 +53,12 @@ ResourceManager::ResourceManager()
     connect(this, &ResourceManager::ipAddressChanged, networkDiscovery, &NetworkDiscovery::updateJSONDiscoveryFile);
     connect(usb, &USB::usbDiskDetached, usbDisk, &USBDisk::resetState);
     connect(usb, &USB::usbDiskDetached, this, &ResourceManager::usbIsReadyChanged);
+    // The status tells of the stick that is in: what a pulled stick refused goes with it.
+    // What was taken from it into the work folder (an update waiting) is still told.
+    connect(usb, &USB::usbDiskDetached, this, [this] {
+        if (!m_updateInProgress && !m_systemUpdateAvail && !m_mspUpdateAvail && !m_checkingUsb && !m_promptReboot)
+            resetVersionStatus();
+    });
     connect(usb, &USB::usbDiskAttached, usbDisk, &USBDisk::startDebounceTimer);
     connect(usbDisk, &USBDisk::usbDiskStatusChanged, this, &ResourceManager::usbIsReadyChanged);
     connect(usbDisk, &USBDisk::usbHasError, this, &ResourceManager::usbIsReadyChanged);
@@ -99,6 +105,11 @@ void ResourceManager::setVersionStatusQml(const QString &text)
 {
     m_versionStatusQml = text;
     emit versionStatusQmlChanged();
+}
+
+void ResourceManager::resetVersionStatus()
+{
+    setVersionStatusQml(tr("No new software available."));
 }
 
 void ResourceManager::setVersionProgressQml(int value)

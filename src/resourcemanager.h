@@ -61,6 +61,8 @@ public:
     bool checkingUsb() const { return m_checkingUsb; }
 
     void setVersionStatusQml(const QString &text);
+    // Back to the status of a stick that offers nothing ("No new software available.").
+    void resetVersionStatus();
     void setVersionProgressQml(int value);
     void setIpAddress(const QString &address);
     void setSystemUpdateAvail(bool value);

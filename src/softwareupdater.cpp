@@ -7,6 +7,7 @@
 #include "sysinfomodel.h"
 #include "updatesignature.h"
 #include "usbdisk.h"
+#include "volumeinfo.h"
 #include "vantrel_release.h"
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
 #include "ostreechain.h"
@@ -124,6 +125,8 @@ void SoftwareUpdater::checkUSBForUpdates()
         return;
     }
     rm()->setCheckingUsb(true);
+    // The status tells of this stick, not of one before.
+    rm()->resetVersionStatus();
     const QDir stick(PlatformRoot::usbMountPoint());
     const QStringList found = candidates(stick, nameFilters());
     qDebug() << "Potential Files Found:" << found;
@@ -166,23 +169,48 @@ void SoftwareUpdater::checkUSBForUpdates()
 #endif
     }
     m_filesToCopy.clear();
+    qint64 bytesToCopy = 0;
     const QStringList chosen{m_firmwareUpdateFile, m_appUpdateFile};
     for (const QString &name : chosen) {
         if (name.isEmpty())
             continue;
         // A file without its signature beside it (a plain file, no link) is never copied.
         const QFileInfo signature(stick.filePath(name + QStringLiteral(".sig")));
-        if (!signature.isFile() || signature.isSymLink()) {
-            refuse(name);
+        if (!signature.isFile() || signature.isSymLink() || signature.size() != UpdateSignature::SignatureBytes) {
+            refuse(name, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
             continue;
         }
+        const qint64 size = QFileInfo(stick.filePath(name)).size();
+        static_assert(MaxUpdateFileBytes == qint64(256) << 20, "the refusal below names the cap");
+        if (size > MaxUpdateFileBytes) {
+            refuse(name, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: the file is larger than 256 MB.")));
+            continue;
+        }
+        bytesToCopy += size + signature.size();
         m_filesToCopy << name << name + QStringLiteral(".sig");
     }
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
     // A system package carries its signatures in its commits.
-    if (!m_systemUpdateFile.isEmpty())
+    if (!m_systemUpdateFile.isEmpty()) {
+        bytesToCopy += QFileInfo(stick.filePath(m_systemUpdateFile)).size();
         m_filesToCopy << m_systemUpdateFile;
+    }
 #endif
+    // Nothing is copied that the work folder cannot hold whole.
+    // (When the free space cannot be told, the copy itself fails cleanly on a full disk.)
+    const qint64 freeBytes = VolumeInfo::freeBytes(m_workDir.absolutePath());
+    if (!m_filesToCopy.isEmpty() && freeBytes >= 0 && bytesToCopy > freeBytes) {
+        qWarning().noquote() << "SW Updater:" << bytesToCopy << "bytes to copy," << freeBytes << "free in" << m_workDir.absolutePath();
+        for (const QString &name : chosen) {
+            if (!name.isEmpty())
+                refuse(name, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: not enough free space for the update.")));
+        }
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+        m_systemUpdateFile.clear();
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: not enough free space for the update.")));
+#endif
+        m_filesToCopy.clear();
+    }
     if (m_filesToCopy.isEmpty()) {
         rm()->usbDisk->unmount();
         rm()->setCheckingUsb(false);
@@ -195,16 +223,31 @@ void SoftwareUpdater::checkUSBForUpdates()
     }
 }
 
-void SoftwareUpdater::refuse(const QString name)
+// `name` by value: callers hand the member that is cleared here.
+void SoftwareUpdater::refuse(QString name, const QString &why)
 {
-    qWarning().noquote() << "SW Updater: refused" << name << "- signature missing or not valid";
+    qWarning().noquote() << "SW Updater: refused" << name << "-" << why;
     if (name == m_appUpdateFile)
         m_appUpdateFile.clear();
     if (name == m_firmwareUpdateFile)
         m_firmwareUpdateFile.clear();
     QFile::remove(m_workDir.filePath(name));
     QFile::remove(m_workDir.filePath(name + QStringLiteral(".sig")));
-    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
+    rm()->setVersionStatusQml(why);
+}
+
+void SoftwareUpdater::installationFailed(const QString &what)
+{
+    qWarning().noquote() << "SW Updater: the installation failed:" << what;
+    QFile::remove(m_workDir.filePath(m_appUpdateFile));
+    QFile::remove(m_workDir.filePath(m_appUpdateFile + QStringLiteral(".sig")));
+    m_appUpdateFile.clear();
+    rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Installation failed: the current version is kept.")));
+    rm()->setVersionProgressQml(0);
+    rm()->setUpdateInProgress(false);
+    rm()->setSystemUpdateAvail(false);
+    rm()->setCheckingUsb(false);
+    emit softwareUpdateCompleted(false);
 }
 
 void SoftwareUpdater::copyUpdateFiles()
@@ -285,7 +328,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
             rm()->setMspUpdateAvail(true);
             rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "New firmware available!")));
         } else {
-            refuse(m_firmwareUpdateFile);
+            refuse(m_firmwareUpdateFile, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
         }
     }
     if (!m_appUpdateFile.isEmpty()) {
@@ -293,7 +336,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
             rm()->setSystemUpdateAvail(true);
             rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "New Application Available!")));
         } else {
-            refuse(m_appUpdateFile);
+            refuse(m_appUpdateFile, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
         }
     }
     if (m_firmwareUpdateFile.isEmpty() && m_appUpdateFile.isEmpty())
@@ -328,7 +371,7 @@ void SoftwareUpdater::updateSoftware()
         if (QFileInfo(path).isFile()) {
             // A file from the stick is checked again right before it is flashed.
             if (fromStick && !copyIsSigned(m_firmwareUpdateFile)) {
-                refuse(m_firmwareUpdateFile);
+                refuse(m_firmwareUpdateFile, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
                 emit softwareUpdateCompleted(false);
                 return;
             }
@@ -352,22 +395,31 @@ bool SoftwareUpdater::installApplication()
     const QString source = m_workDir.filePath(m_appUpdateFile);
     const QString target = PlatformRoot::path(QStringLiteral("/opt/Vantrel/bin/Vantrel"));
     const QString temporary = target + QStringLiteral(".new");
-    bool ok = copyIsSigned(m_appUpdateFile);
-    if (ok) {
-        QFile::remove(temporary);
-        ok = QFile::copy(source, temporary)
-             && QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                     | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                                     | QFileDevice::ReadOther | QFileDevice::ExeOther)
-             && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
-        if (!ok)
-            QFile::remove(temporary);
-    }
-    if (!ok) {
-        qWarning() << "SW Updater: the application could not be installed";
-        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
+    if (!copyIsSigned(m_appUpdateFile)) {
+        refuse(m_appUpdateFile, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
         rm()->setUpdateInProgress(false);
+        rm()->setSystemUpdateAvail(false);
+        rm()->setCheckingUsb(false);
         emit softwareUpdateCompleted(false);
+        return false;
+    }
+    // Beside the program, then in its place in one step: a write, copy or rename that fails
+    // (no room, no rights) leaves the program as it was.
+    QFile::remove(temporary);
+    QString failure;
+    if (!QFile::copy(source, temporary))
+        failure = QStringLiteral("cannot write ") + temporary;
+    else if (!QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther))
+        failure = QStringLiteral("cannot make executable ") + temporary;
+    else if (QFileInfo(temporary).size() != QFileInfo(source).size())
+        failure = QStringLiteral("incomplete copy ") + temporary;
+    else if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        failure = QStringLiteral("cannot rename to ") + target;
+    if (!failure.isEmpty()) {
+        QFile::remove(temporary);
+        installationFailed(failure);
         return false;
     }
     rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating Application: Restarting...")));
@@ -437,6 +489,13 @@ void SoftwareUpdater::updateFirmwareFinished(int result)
     if (ok) {
         rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating firmware: Rebooting")));
         rm()->reboot();
+    } else {
+        // Said, and the button back to its state: nothing waits to be flashed any more.
+        qWarning() << "SW Updater: the firmware update failed with" << result;
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Firmware update failed.")));
+        rm()->setVersionProgressQml(0);
+        rm()->setMspUpdateAvail(false);
+        rm()->setCheckingUsb(false);
     }
     emit softwareUpdateCompleted(ok);
 }

@@ -28,6 +28,10 @@ class SoftwareUpdater : public QObject
 {
     Q_OBJECT
 public:
+    // The largest application or firmware file taken from a stick; a larger one, or files
+    // that the free space of the work folder cannot hold, are refused before any copy.
+    static constexpr qint64 MaxUpdateFileBytes = qint64(256) << 20;
+
     explicit SoftwareUpdater(QObject *parent = nullptr);
 
     // Version rules of the update file names.
@@ -94,7 +98,11 @@ private:
     void flashFirmware();
     // The copy in the work folder and its signature beside it are sound.
     bool copyIsSigned(const QString &name) const;
-    void refuse(const QString name);
+    // Drops a file of the stick (and any copy of it) with the status `why`.
+    void refuse(QString name, const QString &why);
+    // An installation that failed after a good signature: said, the copies removed, the
+    // button back to its state; the instrument keeps what it runs.
+    void installationFailed(const QString &what);
 
     QStringList m_filesToCopy;
     QProcess *m_copyProcess = nullptr;

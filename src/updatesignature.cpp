@@ -44,12 +44,19 @@ bool verify(const QString &file, const QString &signatureFile)
         return false;
     }
     const QByteArray signature = sigFile.readAll();
+    // The file is mapped, not read: the check costs no memory of its own however large it is.
     QFile data(file);
     if (!data.open(QIODevice::ReadOnly)) {
         qWarning() << "UpdateSignature: cannot read" << file;
         return false;
     }
-    const QByteArray content = data.readAll();
+    const qint64 size = data.size();
+    static const unsigned char nothing = 0;
+    const unsigned char *content = size > 0 ? data.map(0, size) : &nothing;
+    if (!content) {
+        qWarning() << "UpdateSignature: cannot map" << file << data.errorString();
+        return false;
+    }
 
     BIO *bio = BIO_new_mem_buf(pem.constData(), pem.size());
     EVP_PKEY *key = bio ? PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr) : nullptr;
@@ -63,8 +70,7 @@ bool verify(const QString &file, const QString &signatureFile)
     bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, key) == 1
               && EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char *>(signature.constData()),
                                   size_t(signature.size()),
-                                  reinterpret_cast<const unsigned char *>(content.constData()),
-                                  size_t(content.size())) == 1;
+                                  content, size_t(size)) == 1;
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
     if (!ok)

@@ -155,7 +155,10 @@ MainContentBackground {
             return
         }
         if (!rm.methodImport()) {
-            showTransferResult(1)
+            if (method.importRefusals)
+                showMethodRefusals()
+            else
+                showTransferResult(1)
             return
         }
         if (method.importedMethodCount === 0) {

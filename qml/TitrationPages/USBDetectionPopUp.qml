@@ -68,9 +68,9 @@ PopupBackground {
         Text {
             id: text2
             x: 50
-            y: 136
+            y: 126
             width: 360
-            height: 47
+            height: 40
             text: qsTr("You may choose which methods to install on the next screen.") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
@@ -78,6 +78,26 @@ PopupBackground {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+        }
+
+        // The files of the stick that are not offered, each with why.
+        Text {
+            id: refusalText
+            objectName: "usbDetectionRefusals"
+            x: 12
+            y: 166
+            width: 436
+            height: 38
+            text: typeof method !== "undefined" && method.importRefusals
+                  ? qsTr("Not offered:") + ls.translatedText + " " + String(method.importRefusals).replace(/\n/g, "; ") : ""
+            visible: text !== ""
+            color: colors.orangepeelColor
+            font.family: robotoRegular.name
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
         }
 
         PopupAlternateButton {

@@ -7336,6 +7336,10 @@ been saved as</source>
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>未提供：</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ been saved as</source>
     <message>
         <source>Your measurement has been saved</source>
         <translation>您的测量已保存</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>方法被拒绝</translation>
     </message>
 </context>
 </TS>

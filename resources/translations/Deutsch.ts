@@ -7336,6 +7336,10 @@ gespeichert als</translation>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Nicht angeboten:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ gespeichert als</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Ihre Messung wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Methoden abgelehnt</translation>
     </message>
 </context>
 </TS>

@@ -7300,6 +7300,10 @@ been saved as</source>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Not offered:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7516,6 +7520,10 @@ been saved as</source>
     <message>
         <source>Your measurement has been saved</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Methods refused</translation>
     </message>
 </context>
 </TS>

@@ -7336,6 +7336,10 @@ enregistrée sous</translation>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Non proposé :</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ enregistrée sous</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Votre mesure a été enregistrée</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Méthodes refusées</translation>
     </message>
 </context>
 </TS>

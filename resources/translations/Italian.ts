@@ -7336,6 +7336,10 @@ salvato come</translation>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Non offerto:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ salvato come</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>La misura è stata salvata</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Metodi rifiutati</translation>
     </message>
 </context>
 </TS>

@@ -7336,6 +7336,10 @@ been saved as</source>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>提供されません：</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ been saved as</source>
     <message>
         <source>Your measurement has been saved</source>
         <translation>測定値を保存しました</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>メソッドは拒否されました</translation>
     </message>
 </context>
 </TS>

@@ -7336,6 +7336,10 @@ been saved as</source>
         <source>Yes</source>
         <translation>예</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>제공되지 않음:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ been saved as</source>
     <message>
         <source>Your measurement has been saved</source>
         <translation>측정값이 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>메소드 거부됨</translation>
     </message>
 </context>
 </TS>

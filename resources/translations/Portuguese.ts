@@ -7336,6 +7336,10 @@ salvo como</translation>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Não oferecido:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ salvo como</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Sua medição foi salva</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Métodos recusados</translation>
     </message>
 </context>
 </TS>

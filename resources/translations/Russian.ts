@@ -7336,6 +7336,10 @@ been saved as</source>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>Не предложено:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ been saved as</source>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Измерение сохранено</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Методы отклонены</translation>
     </message>
 </context>
 </TS>

@@ -7336,6 +7336,10 @@ guardado como</translation>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>Not offered:</source>
+        <translation>No ofrecido:</translation>
+    </message>
 </context>
 <context>
     <name>UserDefinedProcessControlDetail</name>
@@ -7552,6 +7556,10 @@ guardado como</translation>
     <message>
         <source>Your measurement has been saved</source>
         <translation>Se ha guardado su medición</translation>
+    </message>
+    <message>
+        <source>Methods refused</source>
+        <translation>Métodos rechazados</translation>
     </message>
 </context>
 </TS>

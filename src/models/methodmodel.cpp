@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlError>
@@ -338,43 +339,127 @@ void MethodModel::loadMethodList(const QString &suffix)
     emit valueChanged();
 }
 
-QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObject *parent)
+// What a page takes for the texts a method file may bring: no file brings more.
+static const QHash<QString, int> &pageLengths()
+{
+    static const QHash<QString, int> lengths{
+        {QStringLiteral("methodName"), MethodModel::MaxNameLength},
+        {QStringLiteral("titrantName_userDefined"), 20},
+        {QStringLiteral("standardName_userDefined"), 20},
+        {QStringLiteral("sampleIDValue"), 20},
+    };
+    return lengths;
+}
+
+// Why a method row of a file cannot be taken, or an empty text.
+static QString methodRowFault(const QJsonObject &row)
+{
+    QString why;
+    if (!PropertyRow::checkJson(row, MethodModel::tableColumns(), pageLengths(), &why))
+        return why;
+    const QJsonValue password = row.value(QStringLiteral("methodPassword"));
+    if (password.isString()) {
+        const QString text = password.toString();
+        if (PasswordDigest::looksLikeDigest(text)) {
+            if (!PasswordDigest::isOwnDigest(text))
+                return QStringLiteral("methodPassword: a digest this instrument does not write");
+        } else if (text.size() > MethodModel::MaxNameLength || PropertyRow::hasControlCharacter(text)) {
+            return QStringLiteral("methodPassword: not a password the password page takes");
+        }
+    } else if (!password.isNull() && !password.isUndefined()) {
+        return QStringLiteral("methodPassword: not a text");
+    }
+    return QString();
+}
+
+static int rowNumber(const QJsonValue &value, bool *ok)
+{
+    return PropertyRow::fromJson(value).toInt(ok);
+}
+
+QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObject *parent, QString *refusal)
 {
     QList<MethodModel *> list;
+    const auto refuse = [&list, refusal](const QString &why) {
+        qDeleteAll(list);
+        list.clear();
+        if (refusal)
+            *refusal = why;
+        qDebug().noquote() << "MethodModel: method file refused:" << why;
+        return list;
+    };
+    if (refusal)
+        refusal->clear();
     const QJsonObject methods = document.value(QStringLiteral("methodSetupTable")).toObject();
+    if (methods.size() > MaxMethodsPerDocument)
+        return refuse(QStringLiteral("more than %1 methods in one file").arg(MaxMethodsPerDocument));
+
+    QSet<int> ids;
+    for (auto it = methods.begin(); it != methods.end(); ++it) {
+        bool ok = false;
+        const int id = rowNumber(it.value().toObject().value(QStringLiteral("id")), &ok);
+        if (ok)
+            ids.insert(id);
+    }
+    // Each setup table is gone through once: for every method the row with the highest id.
+    ElectrodeSetupModel electrode;
+    TitrantSetupModel titrant;
+    TitrationSetupModel titration;
+    const MethodPartModel *templates[] = {&electrode, &titrant, &titration};
+    QHash<int, QJsonObject> rowsOf[3];
+    for (int t = 0; t < 3; ++t) {
+        QHash<int, int> bestId;
+        const QJsonObject rows = document.value(templates[t]->table()).toObject();
+        for (auto r = rows.begin(); r != rows.end(); ++r) {
+            if (!r.value().isObject())
+                continue;
+            const QJsonObject row = r.value().toObject();
+            bool ok = false;
+            const int methodId = rowNumber(row.value(QStringLiteral("methodId")), &ok);
+            if (!ok || !ids.contains(methodId))
+                continue;
+            const int rowId = rowNumber(row.value(QStringLiteral("id")), &ok);
+            const auto best = bestId.constFind(methodId);
+            if (best != bestId.constEnd() && best.value() >= rowId)
+                continue;
+            bestId.insert(methodId, rowId);
+            rowsOf[t].insert(methodId, row);
+        }
+    }
+
     for (auto it = methods.begin(); it != methods.end(); ++it) {
         if (!it.value().isObject())
             continue;
-        const QSqlRecord record = PropertyRow::recordFromJson(it.value().toObject());
+        const QJsonObject row = it.value().toObject();
         bool idOk = false;
-        const int id = record.value(QStringLiteral("id")).toInt(&idOk);
-        const QString name = record.value(QStringLiteral("methodName")).toString().trimmed();
+        const int id = rowNumber(row.value(QStringLiteral("id")), &idOk);
+        const QJsonValue nameValue = row.value(QStringLiteral("methodName"));
+        const QString name = nameValue.isString() ? nameValue.toString().trimmed() : QString();
         if (!idOk || id <= 0 || id == ReservedId || name.isEmpty()) {
             qDebug() << "MethodModel: a method row without id or name is skipped";
             continue;
         }
-        auto *m = new MethodModel(parent);
-        m->readRecord(record);
-        MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
-        for (MethodPartModel *p : parts) {
-            const QJsonObject rows = document.value(p->table()).toObject();
-            QSqlRecord best;
-            int bestId = -1;
-            for (auto r = rows.begin(); r != rows.end(); ++r) {
-                if (!r.value().isObject())
-                    continue;
-                const QSqlRecord row = PropertyRow::recordFromJson(r.value().toObject());
-                if (row.value(QStringLiteral("methodId")).toInt() != id)
-                    continue;
-                const int rowId = row.value(QStringLiteral("id")).toInt();
-                if (rowId > bestId) {
-                    best = row;
-                    bestId = rowId;
-                }
-            }
-            p->loadRecord(bestId >= 0 ? &best : nullptr, id);
+        QString why = methodRowFault(row);
+        for (int t = 0; t < 3 && why.isEmpty(); ++t) {
+            const auto part = rowsOf[t].constFind(id);
+            if (part != rowsOf[t].constEnd())
+                PropertyRow::checkJson(part.value(), templates[t]->columns(), pageLengths(), &why);
         }
+        if (!why.isEmpty())
+            return refuse(QStringLiteral("method %1: %2").arg(id).arg(why));
+        auto *m = new MethodModel(parent);
         list.append(m);
+        m->readRecord(PropertyRow::recordFromJson(row, tableColumns()));
+        MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
+        for (int t = 0; t < 3; ++t) {
+            const auto part = rowsOf[t].constFind(id);
+            if (part == rowsOf[t].constEnd()) {
+                parts[t]->loadRecord(nullptr, id);
+            } else {
+                const QSqlRecord record = PropertyRow::recordFromJson(part.value(), templates[t]->columns());
+                parts[t]->loadRecord(&record, id);
+            }
+        }
     }
     return list;
 }
@@ -392,6 +477,13 @@ void MethodModel::clearMethodList()
 {
     qDeleteAll(m_methods);
     m_methods.clear();
+    m_importRefusals.clear();
+    emit valueChanged();
+}
+
+void MethodModel::setImportRefusals(const QString &text)
+{
+    m_importRefusals = text;
     emit valueChanged();
 }
 

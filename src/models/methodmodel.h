@@ -39,6 +39,7 @@ class MethodModel : public QObject
     Q_PROPERTY(bool isPasswordProtected READ isPasswordProtected NOTIFY valueChanged)
     Q_PROPERTY(int success READ success NOTIFY valueChanged)
     Q_PROPERTY(int importedMethodCount READ importedMethodCount NOTIFY valueChanged)
+    Q_PROPERTY(QString importRefusals READ importRefusals NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
     Q_PROPERTY(ElectrodeSetupModel *electrodeSetupModel READ electrodeSetupModel CONSTANT)
     Q_PROPERTY(TitrantSetupModel *titrantSetupModel READ titrantSetupModel CONSTANT)
@@ -49,6 +50,10 @@ public:
     static constexpr int ReservedId = 99999;
     // The library holds at most this many methods (99999 not counted).
     static constexpr int MaxStoredMethods = 10;
+    // The longest method name (what the name page takes).
+    static constexpr int MaxNameLength = 20;
+    // The most methods one method file may hold.
+    static constexpr int MaxMethodsPerDocument = 50;
 
     explicit MethodModel(QObject *parent = nullptr);
     ~MethodModel() override;
@@ -107,14 +112,23 @@ public:
 
     // The methods of a method file (a table document), 99999 left out, each with the setups
     // whose methodId names it (defaults where a setup is missing); nothing is stored. Clear-text
-    // passwords of older files become digests. The objects belong to parent.
-    static QList<MethodModel *> readDocument(const QJsonObject &document, QObject *parent);
+    // passwords of older files become digests. The objects belong to parent. A file with more
+    // than MaxMethodsPerDocument methods, or with a value outside its column's rules (a name
+    // longer than the name page takes, a control character, a number that is none or out of
+    // its type, a password digest of costs this instrument does not write) gives no method at
+    // all, and *refusal says why.
+    static QList<MethodModel *> readDocument(const QJsonObject &document, QObject *parent, QString *refusal = nullptr);
     // Puts methods read elsewhere into `methods` (taking them over), after what it holds.
     void appendToMethodList(const QList<MethodModel *> &methods);
 
     // Fills `methods` from the tables with a staging suffix ("_import", "_temp" or "").
     void loadMethodList(const QString &suffix);
+    // Also forgets the refusals of the last reading.
     void clearMethodList();
+    // What the last reading of method files refused: one line a file ("name: why"), empty
+    // when it refused nothing.
+    QString importRefusals() const { return m_importRefusals; }
+    void setImportRefusals(const QString &text);
     // Writes the listed methods, under their own identifiers, with their setups into the
     // tables with a staging suffix (rows of the same identifiers replaced); all or nothing.
     bool saveMethodList(const QString &suffix);
@@ -167,6 +181,7 @@ private:
     TitrationSetupModel *m_titration;
     QList<MethodModel *> m_methods;
     QString m_methodPassword;
+    QString m_importRefusals;
     float m_blankConcentration = 0.0f;
     bool m_suppressBlankHandOver = false;
     bool m_loading = false;

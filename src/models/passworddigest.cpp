@@ -76,6 +76,17 @@ bool isDigest(const QString &stored)
     return parse(stored, &parts);
 }
 
+bool isOwnDigest(const QString &stored)
+{
+    Parts parts;
+    return parse(stored, &parts) && parts.iterations == Iterations && parts.salt.size() == SaltBytes;
+}
+
+bool looksLikeDigest(const QString &stored)
+{
+    return stored.startsWith(QLatin1String(Scheme) + QLatin1Char('$'));
+}
+
 bool check(const QString &stored, const QString &typed)
 {
     if (stored.isEmpty())

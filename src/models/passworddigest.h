@@ -11,6 +11,11 @@ namespace PasswordDigest {
 QString make(const QString &password);
 // Whether the text is a digest in the form above.
 bool isDigest(const QString &stored);
+// Whether the text is a digest as this instrument writes it (its iteration count and salt
+// size); a digest of other costs is not taken from a file.
+bool isOwnDigest(const QString &stored);
+// Whether the text claims to be a digest (begins with the scheme), sound or not.
+bool looksLikeDigest(const QString &stored);
 // Whether the typed password opens what is stored: true for an empty stored text;
 // a stored text that is not a digest (written by an older release) is compared as it is.
 bool check(const QString &stored, const QString &typed);

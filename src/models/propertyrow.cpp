@@ -13,6 +13,10 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 namespace PropertyRow {
 
 static int typeOf(const QObject *model, const char *property, QMetaProperty *meta = nullptr)
@@ -127,27 +131,37 @@ QVariant storedValue(const QObject *model, const char *property)
 
 void read(QObject *model, const QSqlRecord &record, const Columns &columns)
 {
+    const QMetaObject *mo = model->metaObject();
+    // A record whose fields come in the columns' order (a table's own, a row made by
+    // recordFromJson with the columns) is read without a search for each column.
+    int next = 0;
     for (const Column &c : columns) {
         if (!c.property)
             continue;
-        const int field = record.indexOf(QLatin1String(c.name));
+        const QLatin1String name(c.name);
+        const int field = next < record.count() && record.fieldName(next) == name ? next : record.indexOf(name);
         if (field < 0)
             continue;
+        next = field + 1;
         const QVariant raw = record.value(field);
-        const QVariant current = model->property(c.property);
+        // The property looked up once, read and written through its meta-property.
+        const int index = mo->indexOfProperty(c.property);
+        const QMetaProperty meta = index >= 0 ? mo->property(index) : QMetaProperty();
+        if (index < 0)
+            qWarning() << "PropertyRow:" << mo->className() << "has no property" << c.property;
         QVariant value;
-        switch (typeOf(model, c.property)) {
+        switch (index >= 0 ? meta.userType() : int(QMetaType::UnknownType)) {
         case QMetaType::Float:
-            value = float(DbText::toDouble(raw, current.toDouble(), c.name));
+            value = float(DbText::toDouble(raw, meta.read(model).toDouble(), c.name));
             break;
         case QMetaType::Double:
-            value = DbText::toDouble(raw, current.toDouble(), c.name);
+            value = DbText::toDouble(raw, meta.read(model).toDouble(), c.name);
             break;
         case QMetaType::Bool:
-            value = DbText::toBool(raw, current.toBool(), c.name);
+            value = DbText::toBool(raw, meta.read(model).toBool(), c.name);
             break;
         case QMetaType::Int:
-            value = DbText::toInt(raw, current.toInt(), c.name);
+            value = DbText::toInt(raw, meta.read(model).toInt(), c.name);
             break;
         case QMetaType::QDateTime:
             value = DbText::toDateTime(raw, c.name);
@@ -157,7 +171,10 @@ void read(QObject *model, const QSqlRecord &record, const Columns &columns)
                 continue;
             value = raw.toString();
         }
-        model->setProperty(c.property, value);
+        if (index >= 0)
+            meta.write(model, value);
+        else
+            model->setProperty(c.property, value);
     }
 }
 
@@ -328,16 +345,126 @@ QVariant fromJson(const QJsonValue &value)
     }
 }
 
+static void appendField(QSqlRecord &record, const QString &name, const QJsonValue &value)
+{
+    const QVariant v = fromJson(value);
+    QSqlField field(name, v.isValid() ? v.type() : QVariant::String);
+    field.setValue(v);
+    record.append(field);
+}
+
 QSqlRecord recordFromJson(const QJsonObject &row)
 {
     QSqlRecord record;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        const QVariant v = fromJson(it.value());
-        QSqlField field(it.key(), v.isValid() ? v.type() : QVariant::String);
-        field.setValue(v);
-        record.append(field);
+    for (auto it = row.begin(); it != row.end(); ++it)
+        appendField(record, it.key(), it.value());
+    return record;
+}
+
+QSqlRecord recordFromJson(const QJsonObject &row, const Columns &columns)
+{
+    QSqlRecord record;
+    const auto id = row.constFind(QStringLiteral("id"));
+    if (id != row.constEnd())
+        appendField(record, id.key(), id.value());
+    for (const Column &c : columns) {
+        const QString name = QLatin1String(c.name);
+        const auto member = row.constFind(name);
+        if (member != row.constEnd())
+            appendField(record, name, member.value());
     }
     return record;
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+enum class Kind { Text, Float, Integer, DateTime };
+
+Kind kindOf(const char *sqlType, int *length)
+{
+    *length = -1;
+    if (qstrnicmp(sqlType, "varchar(", 8) == 0) {
+        *length = int(std::strtol(sqlType + 8, nullptr, 10));
+        return Kind::Text;
+    }
+    if (qstrnicmp(sqlType, "float", 5) == 0 || qstrnicmp(sqlType, "real", 4) == 0 || qstrnicmp(sqlType, "double", 6) == 0)
+        return Kind::Float;
+    if (qstrnicmp(sqlType, "int", 3) == 0)
+        return Kind::Integer;
+    if (qstrnicmp(sqlType, "datetime", 8) == 0)
+        return Kind::DateTime;
+    return Kind::Text;
+}
+
+// The longest date-time text a row may carry ("2026-12-21T10:41:58.123+01:00" and the like).
+constexpr int DateTimeLength = 40;
+
+QString checkValue(const QJsonValue &value, Kind kind, int length)
+{
+    if (value.isNull() || value.isUndefined())
+        return QString();
+    if (value.isArray() || value.isObject())
+        return QStringLiteral("not a single value");
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (hasControlCharacter(text))
+            return QStringLiteral("control character");
+        if (kind == Kind::Text)
+            return length >= 0 && text.size() > length ? QStringLiteral("longer than %1 characters").arg(length) : QString();
+        if (kind == Kind::DateTime)
+            return text.size() > DateTimeLength ? QStringLiteral("not a date and time") : QString();
+        if (text.trimmed().isEmpty())
+            return QString();
+    }
+    if (kind == Kind::Text || kind == Kind::DateTime)
+        return value.isBool() || value.isDouble() ? QString() : QStringLiteral("not a text");
+    if (value.isBool())
+        return kind == Kind::Integer ? QString() : QStringLiteral("not a number");
+    bool ok = true;
+    const double number = value.isDouble() ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return QStringLiteral("not a number");
+    if (kind == Kind::Float)
+        return std::fabs(number) > double(std::numeric_limits<float>::max()) ? QStringLiteral("out of range") : QString();
+    if (number != std::floor(number))
+        return QStringLiteral("not a whole number");
+    if (number < double(std::numeric_limits<int>::min()) || number > double(std::numeric_limits<int>::max()))
+        return QStringLiteral("out of range");
+    return QString();
+}
+
+} // namespace
+
+bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, QString *why)
+{
+    for (const Column &c : columns) {
+        const QString name = QLatin1String(c.name);
+        const auto member = row.constFind(name);
+        if (member == row.constEnd())
+            continue;
+        int length = -1;
+        const Kind kind = kindOf(c.sqlType, &length);
+        const auto tighter = lengths.constFind(name);
+        if (tighter != lengths.constEnd() && (length < 0 || tighter.value() < length))
+            length = tighter.value();
+        const QString broken = checkValue(member.value(), kind, length);
+        if (!broken.isEmpty()) {
+            if (why)
+                *why = name + QStringLiteral(": ") + broken;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace PropertyRow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSqlRecord>
 #include <QString>
@@ -58,6 +59,19 @@ QJsonObject toJson(const QObject *model);
 QVariant fromJson(const QJsonValue &value);
 // A row object of a table document as a record (one field per member).
 QSqlRecord recordFromJson(const QJsonObject &row);
+// The same with the fields "id" and `columns` alone, in that order (what read() goes through
+// fastest); other members are left out.
+QSqlRecord recordFromJson(const QJsonObject &row, const Columns &columns);
+
+// Whether a text holds a control character (C0, DEL, C1, line or paragraph separator).
+bool hasControlCharacter(const QString &text);
+// Whether the members of a row object from a file keep the rules of their columns: a text of
+// a varchar(N) column at most N characters (fewer where `lengths` names the column: the page
+// that edits it takes no more), no control character in any text, a number of a float or
+// integer column finite and within its type (as a number or a number's text; null and ""
+// keep the default), a date-time a short text. Members that are no column are not stored
+// and not looked at. On a break, *why (when given) names the member and the rule.
+bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, QString *why);
 
 // Logs a failed statement with its error text.
 void logError(const char *where, const QSqlQuery &query);

@@ -1,6 +1,7 @@
 #include "testdriver.h"
 
 #include "slavesimharness.h"
+#include "../faults/updatesigner.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,17 @@ bool TestDriver::makeFifo(const QString &path) const
     const QString full = inside(path);
     return !full.isEmpty() && QDir().mkpath(QFileInfo(full).absolutePath())
            && mkfifo(QFile::encodeName(full).constData(), 0600) == 0;
+}
+
+bool TestDriver::writeSignedFile(const QString &path, const QString &text)
+{
+    // Made on first use; from then on the update check trusts its key.
+    static const Signer signer;
+    if (!writeFile(path, text))
+        return false;
+    const QByteArray signature = signer.sign(text.toUtf8());
+    QFile sig(inside(path + QStringLiteral(".sig")));
+    return sig.open(QIODevice::WriteOnly) && sig.write(signature) == signature.size();
 }
 
 QStringList TestDriver::listFiles(const QString &path) const

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
     // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
     Q_INVOKABLE bool makeFifo(const QString &path) const;
+    // Writes the file and "<path>.sig", its signature by a key of this run that the update
+    // check then trusts (in place of the built-in key).
+    Q_INVOKABLE bool writeSignedFile(const QString &path, const QString &text);
     Q_INVOKABLE bool removeFile(const QString &path) const;
     // The names of the files in a folder under the root, sorted; empty when there is none.
     Q_INVOKABLE QStringList listFiles(const QString &path) const;

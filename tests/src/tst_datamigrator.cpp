@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 class TestDataMigrator : public QObject
@@ -30,6 +32,8 @@ private slots:
     void unreadableFileIsSetAside();
     void tablesWithoutSystemInformationAreRebuilt();
     void everyStepRunsWhateverTheEarlierGave();
+    void filesAreTheOwnersAlone_data();
+    void filesAreTheOwnersAlone();
 
 private:
     int count(const QString &table);
@@ -253,6 +257,59 @@ void TestDataMigrator::everyStepRunsWhateverTheEarlierGave()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SysInfoModel could not migrate"));
     QVERIFY(!DataMigrator::dmPtr()->migrateModelsFrom("0.9"));
     QVERIFY(DataMigrator::dmPtr()->migrateModelsFrom("1.7"));
+}
+
+void TestDataMigrator::filesAreTheOwnersAlone_data()
+{
+    QTest::addColumn<QString>("version"); // stored before the start; empty: none
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("start") << "1.8" << false;
+    QTest::newRow("migration") << "1.5" << false;
+    QTest::newRow("rebuild") << "9.9" << false;
+    QTest::newRow("unreadable file set aside") << "" << true;
+}
+
+// A database file that an older release left readable to all, after a start, a migration, a
+// rebuild or a new file: the file, its journal, the JSON backup and a file set aside are the
+// owner's alone, whatever the process's umask.
+void TestDataMigrator::filesAreTheOwnersAlone()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, unreadable);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                               | QFileDevice::WriteUser;
+    const QString file = m_sandbox->path("/var/VantrelDB");
+    DatabaseConnection::close();
+    if (unreadable) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    QVERIFY(QFile::setPermissions(file, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const mode_t mask = ::umask(022);
+    QVERIFY(DatabaseConnection::open());
+    QCOMPARE(QFile::permissions(file), ownerOnly);
+    if (!version.isEmpty())
+        storeVersion(version);
+    QVERIFY(DataMigrator::dmPtr()->migrate());
+    QCOMPARE(QFile::permissions(file), ownerOnly);
+    {
+        QSqlDatabase db = QSqlDatabase::database();
+        QVERIFY(db.transaction());
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TABLE modeProbe (x)"));
+        QVERIFY(QFile::exists(file + "-journal"));
+        QCOMPARE(QFile::permissions(file + "-journal"), ownerOnly);
+        QVERIFY(db.rollback());
+    }
+    const QString backup = m_sandbox->path("/var/Vantrel/database_backup.json");
+    if (QFile::exists(backup))
+        QCOMPARE(QFile::permissions(backup), ownerOnly);
+    QCOMPARE(QFile::exists(backup), version == "9.9");
+    for (const QString &aside : QDir(m_sandbox->path("/var")).entryList({"VantrelDB.*"}, QDir::Files))
+        QCOMPARE(QFile::permissions(m_sandbox->path("/var/") + aside), ownerOnly);
+    QCOMPARE(QDir(m_sandbox->path("/var")).entryList({"VantrelDB.unreadable-*"}).size(), unreadable ? 1 : 0);
+    ::umask(mask);
 }
 
 QTEST_GUILESS_MAIN(TestDataMigrator)

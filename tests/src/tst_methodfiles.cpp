@@ -8,6 +8,7 @@
 #include "importexport.h"
 #include "methodbackup.h"
 #include "methodmodel.h"
+#include "passworddigest.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
 
@@ -37,8 +38,14 @@ private slots:
     void stagingTablesMatchTheSuffixExactly();
     void refusedDocumentsSayWhy_data();
     void refusedDocumentsSayWhy();
+    void stickValuesKeepTheirRules_data();
+    void stickValuesKeepTheirRules();
+    void stickBoundsAreKept();
 
 private:
+    // A method file as the export writes it, for one method named `name`.
+    QJsonObject exportedDocument(const QString &name);
+    static void writeDocument(const QString &path, const QJsonObject &document);
     static QVariant scalar(const QString &sql);
     static int saveMethod(const QString &name, const QString &password = QString());
     static void writeFile(const QString &path, const QByteArray &text);
@@ -257,6 +264,178 @@ void TstMethodFiles::refusedDocumentsSayWhy()
     QVERIFY(!file.importAllTables(1, "_import", {"methodSetupTable"}));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ImportExport: cannot read .*missing\\.json"));
     QVERIFY(!ImportExport(m_sandbox->path("/var/Vantrel/missing.json")).importAllTables(1, "_import", {"methodSetupTable"}));
+}
+
+QJsonObject TstMethodFiles::exportedDocument(const QString &name)
+{
+    const QString folder = m_sandbox->path("/var/Vantrel/template");
+    QDir(folder).removeRecursively();
+    for (const MethodModel *m : MethodModel::readMethods(QString(), false, nullptr)) {
+        m_method->deleteRow(m->id());
+        delete m;
+    }
+    if (saveMethod(name, "secret") < 0 || MethodBackup::exportMethods(QDir(folder)) != 1)
+        return QJsonObject();
+    QFile file(QDir(folder).filePath(QDir(folder).entryList({"*.json"}).value(0)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void TstMethodFiles::writeDocument(const QString &path, const QJsonObject &document)
+{
+    writeFile(path, QJsonDocument(document).toJson(QJsonDocument::Compact));
+}
+
+// Sets member `member` of every row of `table` in the document.
+static void setMember(QJsonObject &document, const QString &table, const QString &member, const QJsonValue &value)
+{
+    QJsonObject rows = document.value(table).toObject();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        QJsonObject row = it.value().toObject();
+        row.insert(member, value);
+        it.value() = row;
+    }
+    document.insert(table, rows);
+}
+
+void TstMethodFiles::stickValuesKeepTheirRules_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QByteArray>("value"); // JSON text
+    QTest::addColumn<QString>("why");      // the refusal's reason; empty: offered
+    const QByteArray digest10M = "\"pbkdf2-sha256$10000000$" + QByteArray(16, 's').toBase64() + "$"
+                                 + QByteArray(32, 'h').toBase64() + "\"";
+    QTest::newRow("name of 20") << "methodSetupTable" << "methodName" << QByteArray("\"" + QByteArray(20, 'N') + "\"") << "";
+    QTest::newRow("name of 21") << "methodSetupTable" << "methodName" << QByteArray("\"" + QByteArray(21, 'N') + "\"")
+                                << "methodName: longer than 20 characters";
+    QTest::newRow("name of 300") << "methodSetupTable" << "methodName" << QByteArray("\"" + QByteArray(300, 'N') + "\"")
+                                 << "methodName: longer than 20 characters";
+    QTest::newRow("NUL in the name") << "methodSetupTable" << "methodName" << QByteArray("\"Ab\\u0000c\"")
+                                     << "methodName: control character";
+    QTest::newRow("names of NULs") << "methodSetupTable" << "methodName" << QByteArray("\"\\u0000\\u0000\\u0000\"")
+                                   << "methodName: control character";
+    QTest::newRow("tab in a titrant name") << "titrantSetupTable" << "titrantName" << QByteArray("\"a\\tb\"")
+                                           << "titrantName: control character";
+    QTest::newRow("user name beyond its page") << "titrantSetupTable" << "titrantName_userDefined"
+                                               << QByteArray("\"" + QByteArray(21, 'u') + "\"")
+                                               << "titrantName_userDefined: longer than 20 characters";
+    QTest::newRow("text beyond its column") << "electrodeSetupTable" << "electrodeName" << QByteArray("\"" + QByteArray(51, 'e') + "\"")
+                                            << "electrodeName: longer than 50 characters";
+    QTest::newRow("value of 2 MB") << "methodSetupTable" << "lastTitration" << QByteArray("\"" + QByteArray(2 << 20, 'v') + "\"")
+                                   << "larger than 1024 KB";
+    QTest::newRow("text for a number") << "electrodeSetupTable" << "resolution" << QByteArray("\"fine\"") << "resolution: not a number";
+    QTest::newRow("number text") << "electrodeSetupTable" << "resolution" << QByteArray("\"0.01\"") << "";
+    QTest::newRow("beyond a float") << "electrodeSetupTable" << "resolution" << QByteArray("1e300") << "resolution: out of range";
+    QTest::newRow("fraction for an integer") << "electrodeSetupTable" << "significantDigits" << QByteArray("2.5")
+                                             << "significantDigits: not a whole number";
+    QTest::newRow("beyond an integer") << "electrodeSetupTable" << "significantDigits" << QByteArray("4294967296")
+                                       << "significantDigits: out of range";
+    QTest::newRow("object for a text") << "methodSetupTable" << "calibratedElectrodeName" << QByteArray("{\"a\": 1}")
+                                       << "calibratedElectrodeName: not a single value";
+    QTest::newRow("digest of 10,000,000 iterations") << "methodSetupTable" << "methodPassword" << digest10M
+                                                    << "methodPassword: a digest this instrument does not write";
+    QTest::newRow("clear password beyond its page") << "methodSetupTable" << "methodPassword"
+                                                   << QByteArray("\"" + QByteArray(21, 'p') + "\"")
+                                                   << "methodPassword: not a password the password page takes";
+    QTest::newRow("clear password of an older file") << "methodSetupTable" << "methodPassword" << QByteArray("\"old\"") << "";
+}
+
+// A method file beside a sound one, with one value changed: refused whole, with its name and
+// why, or offered; the sound file is offered either way and no table is written.
+void TstMethodFiles::stickValuesKeepTheirRules()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, member);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, why);
+    const QJsonObject sound = exportedDocument("Sound");
+    QVERIFY(!sound.isEmpty());
+    const QString folder = m_sandbox->path("/var/Vantrel/stick");
+    QDir(folder).removeRecursively();
+    writeDocument(folder + "/a_sound.json", sound);
+    // Under identifiers of its own.
+    QJsonObject changed;
+    for (auto t = sound.begin(); t != sound.end(); ++t) {
+        QJsonObject rows = t.value().toObject();
+        const QString key = t.key() == "methodSetupTable" ? "id" : "methodId";
+        for (auto r = rows.begin(); r != rows.end(); ++r) {
+            QJsonObject row = r.value().toObject();
+            if (t.key() != "systemInfo")
+                row.insert(key, row.value(key).toInt() + 1000);
+            r.value() = row;
+        }
+        changed.insert(t.key(), rows);
+    }
+    const QJsonValue v = QJsonDocument::fromJson("[" + value + "]").array().first();
+    QVERIFY2(!QJsonDocument::fromJson("[" + value + "]").isNull(), value.left(60).constData());
+    setMember(changed, table, member, v);
+    // A second method in the same file: a refusal takes it too.
+    QJsonObject methods = changed.value("methodSetupTable").toObject();
+    QJsonObject second = methods.begin().value().toObject();
+    second.insert("id", 4242);
+    second.insert("methodName", "Second");
+    methods.insert("4242", second);
+    changed.insert("methodSetupTable", methods);
+    writeDocument(folder + "/b_changed.json", changed);
+
+    const int stored = scalar("SELECT COUNT(*) FROM methodSetupTable").toInt();
+    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable").toInt(), stored);
+    QStringList names;
+    for (const MethodModel *m : m_method->methods()) {
+        names << m->methodName();
+        QVERIFY(m->methodName().size() <= MethodModel::MaxNameLength);
+        QVERIFY(!PasswordDigest::looksLikeDigest(m->methodPassword()) || PasswordDigest::isOwnDigest(m->methodPassword()));
+    }
+    if (why.isEmpty()) {
+        QCOMPARE(m_method->methods().size(), 3);
+        QCOMPARE(m_method->importRefusals(), QString());
+        QVERIFY(names.contains("Second"));
+    } else {
+        QCOMPARE(names, QStringList({"Sound"}));
+        QVERIFY2(m_method->importRefusals().startsWith("b_changed.json: "), qPrintable(m_method->importRefusals()));
+        QVERIFY2(m_method->importRefusals().contains(why), qPrintable(m_method->importRefusals()));
+        QVERIFY(!m_method->importRefusals().contains('\n'));
+    }
+    // What is installed is what was offered.
+    const int offered = m_method->methods().size();
+    m_method->installAllMethods();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable").toInt(), stored + offered);
+}
+
+// A stick brings no more than its bounds: a file of more methods than one file may hold is
+// refused unread beyond its count, a folder of many files offers the first methods and says
+// what it left.
+void TstMethodFiles::stickBoundsAreKept()
+{
+    const QJsonObject sound = exportedDocument("Many");
+    QVERIFY(!sound.isEmpty());
+    const QString folder = m_sandbox->path("/var/Vantrel/stick");
+    QDir(folder).removeRecursively();
+    QJsonObject many = sound;
+    QJsonObject methods;
+    const QJsonObject row = sound.value("methodSetupTable").toObject().begin().value().toObject();
+    for (int id = 1; id <= MethodModel::MaxMethodsPerDocument + 1; ++id) {
+        QJsonObject r = row;
+        r.insert("id", id);
+        r.insert("methodName", QString("M%1").arg(id));
+        methods.insert(QString::number(id), r);
+    }
+    many.insert("methodSetupTable", methods);
+    writeDocument(folder + "/many.json", many);
+    QVERIFY(!MethodBackup::importMethods(QDir(folder), false));
+    QCOMPARE(m_method->methods().size(), 0);
+    QCOMPARE(m_method->importRefusals(), QString("many.json: more than %1 methods in one file").arg(MethodModel::MaxMethodsPerDocument));
+
+    QDir(folder).removeRecursively();
+    const int files = MethodBackup::MaxMethodsPerFolder + 20;
+    for (int i = 0; i < files; ++i)
+        writeDocument(folder + QString("/m%1.json").arg(i, 3, 10, QChar('0')), sound);
+    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QCOMPARE(m_method->methods().size(), MethodBackup::MaxMethodsPerFolder);
+    QCOMPARE(m_method->importRefusals(), QString("20 files not read (%1 at most)").arg(MethodBackup::MaxMethodsPerFolder));
 }
 
 QTEST_GUILESS_MAIN(TstMethodFiles)

@@ -3,6 +3,7 @@
 // the application replaced through a temporary file, the reboot prompt of a system package.
 #include "commandrunner.h"
 #include "databaseconnection.h"
+#include "frametrace.h"
 #include "datamanagerbase.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
@@ -39,6 +40,11 @@ private slots:
     void systemPackageAsksForAReboot();
     void noKeyRefusesEverything();
     void failedInstallIsReported();
+    void failedInstallKeepsTheProgram_data();
+    void failedInstallKeepsTheProgram();
+    void failedFlashIsSaid();
+    void oversizedFilesAreRefusedBeforeTheCopy_data();
+    void oversizedFilesAreRefusedBeforeTheCopy();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
@@ -347,6 +353,128 @@ void TstSoftwareUpdate::failedInstallIsReported()
     QVERIFY(!m_rm->updateInProgress());
     QVERIFY(!commandNames().contains("systemctl"));
     QVERIFY(QDir().mkpath(m_sandbox->path("/opt/Vantrel/bin")));
+}
+
+void TstSoftwareUpdate::failedInstallKeepsTheProgram_data()
+{
+    QTest::addColumn<QString>("blocked"); // made a folder with a file in it, under /opt/Vantrel/bin
+    QTest::newRow("the copy beside the program cannot be written") << "Vantrel.new";
+    QTest::newRow("the program cannot be replaced") << "Vantrel";
+}
+
+// A signed application whose installation fails after the signature was found good: said to
+// have failed (not to be badly signed), nothing restarted, the program as it was, the copies
+// gone, the button back to its first state.
+void TstSoftwareUpdate::failedInstallKeepsTheProgram()
+{
+    QFETCH(QString, blocked);
+    const QString bin = m_sandbox->path("/opt/Vantrel/bin");
+    QVERIFY(QDir(bin).removeRecursively() && QDir().mkpath(bin));
+    if (blocked != "Vantrel") {
+        QFile program(bin + "/Vantrel");
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("running program");
+    }
+    QVERIFY(QDir().mkpath(bin + "/" + blocked));
+    QFile blocker(bin + "/" + blocked + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    putOnStick("Vantrel_V3.6.1", "application 3.6.1", true);
+    runCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 5000);
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(m_rm->versionStatusQml(), QString("Installation failed: the current version is kept."));
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Check for Updates"));
+    QVERIFY(!m_rm->updateInProgress());
+    QVERIFY(!commandNames().contains("systemctl"));
+    if (blocked != "Vantrel") {
+        QFile program(bin + "/Vantrel");
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QCOMPARE(program.readAll(), QByteArray("running program"));
+    } else {
+        QVERIFY(QFile::exists(bin + "/Vantrel/blocker"));
+        QVERIFY(!QFile::exists(bin + "/Vantrel.new"));
+    }
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.6.1")));
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.6.1.sig")));
+    QVERIFY(QDir(bin).removeRecursively() && QDir().mkpath(bin));
+}
+
+// A signed firmware whose flashing fails: said, no reboot, the button back to its state.
+void TstSoftwareUpdate::failedFlashIsSaid()
+{
+    putOnStick("VantrelSlave_v1.25.hex", ":10000000", true);
+    runCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->mspUpdateAvail(), 5000);
+    m_sandbox->setStandInAnswer("python", "flash failed\n", 1);
+    m_sandbox->clearRecordedCommands();
+    QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
+    m_rm->updateSoftware();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(m_rm->versionStatusQml(), QString("Firmware update failed."));
+    QCOMPARE(m_rm->updateButtonStatus(), QString("Check for Updates"));
+    QVERIFY(!commandNames().contains("reboot"));
+    m_sandbox->setStandInAnswer("python", QByteArray(), 0);
+}
+
+void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("freeBytes"); // what the work folder's volume has; empty: as it is
+    QTest::addColumn<QString>("status");
+    QTest::newRow("1.5 GB, sparse") << qint64(1536) * 1024 * 1024 << QString()
+                                    << "Update refused: the file is larger than 256 MB.";
+    QTest::newRow("just over the cap") << SoftwareUpdater::MaxUpdateFileBytes + 1 << QString()
+                                       << "Update refused: the file is larger than 256 MB.";
+    QTest::newRow("more than the free space") << qint64(4096) << QString("4000")
+                                              << "Update refused: not enough free space for the update.";
+}
+
+// An application file too large, or larger than the room left, is refused before a byte is
+// copied, and checking it costs the program no memory that grows with the file.
+void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, freeBytes);
+    QFETCH(QString, status);
+    const QString file = m_sandbox->root() + "/sticks/updates/Vantrel_V3.7.0";
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+        QFile sig(file + ".sig");
+        QVERIFY(sig.open(QIODevice::WriteOnly));
+        sig.write(QByteArray(UpdateSignature::SignatureBytes, 'j'));
+    }
+    const QString played = m_sandbox->root() + "/run/free-bytes";
+    if (!freeBytes.isEmpty()) {
+        QFile f(played);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(freeBytes.toLatin1());
+    }
+    // The peak starts anew at what the process holds now.
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const qint64 before = FrameTrace::peakResidentKb();
+    runCheck();
+    QFile::remove(played);
+    QCOMPARE(m_rm->versionStatusQml(), status);
+    QVERIFY(!commandNames().contains("cp"));
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.7.0")));
+    QVERIFY(!m_rm->systemUpdateAvail());
+    QVERIFY(!m_rm->checkingUsb());
+    const qint64 grown = FrameTrace::peakResidentKb() - before;
+    qInfo() << "peak memory grew by" << grown << "kB for a file of" << size << "bytes";
+    QVERIFY2(grown < 50 * 1024, qPrintable(QString::number(grown)));
+    QFile::remove(file);
+    QFile::remove(file + ".sig");
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)

@@ -5,7 +5,9 @@ import "SettingsTest.js" as SettingsTest
 
 // Files and Info and the software versions page in the real main window: the identity values,
 // the refreshes before the push, and the update button without a stick, with a waiting
-// firmware, and with an unsigned firmware on the stick (refused, its status shown).
+// firmware, with an unsigned firmware on the stick (refused, its status shown, gone with the
+// stick and for a later stick that offers nothing), and a signed application whose
+// installation fails (said, the button back).
 TestCase {
     name: "SoftwareVersions"
     when: windowShown
@@ -89,6 +91,47 @@ TestCase {
         verify(testDriver.removeFile("dev/sda1"))
     }
 
+    // A stick in, once the instrument has tested it.
+    function plugIn() {
+        testDriver.clearDebugLines()
+        verify(testDriver.makeFifo("dev/sda1"))
+        tryCompare(rm, "usbIsReady", true, 5000)
+        tryVerify(function() { return testDriver.logged("Mass storage attached.  Testing...") }, 5000)
+        if (window.currentPopup && window.currentPopup.visible)
+            window.hidePopup()
+    }
+
+    // The stick out, once the instrument has seen it go.
+    function pull() {
+        testDriver.clearDebugLines()
+        verify(testDriver.removeFile("dev/sda1"))
+        tryVerify(function() { return testDriver.logged("USB Storage Removed") }, 5000)
+    }
+
+    function test_04b_theStatusTellsOfTheStickThatIsIn() {
+        verify(testDriver.writeFile("sticks/lab/VantrelSlave_v99.2.hex", ":10000000"))
+        plugIn()
+        firmware.uploadButton.clicked()
+        tryCompare(firmware.statusText, "text", "Update refused: signature not valid.", 5000)
+        tryCompare(firmware.uploadButton, "text", "Check for Updates", 5000)
+        // Pulled: what it refused goes with it.
+        pull()
+        tryCompare(firmware.statusText, "visible", false, 5000)
+        compare(rm.versionStatusQml, "No new software available.")
+        // A refusal again, then a stick that offers nothing, checked while the refusal shows.
+        plugIn()
+        firmware.uploadButton.clicked()
+        tryCompare(firmware.statusText, "visible", true, 5000)
+        tryCompare(firmware.uploadButton, "text", "Check for Updates", 5000)
+        verify(testDriver.removeFile("sticks/lab/VantrelSlave_v99.2.hex"))
+        verify(testDriver.removeFile("sticks/lab/VantrelSlave_v99.1.hex"))
+        firmware.uploadButton.clicked()
+        tryCompare(rm, "versionStatusQml", "No new software available.", 5000)
+        tryCompare(firmware.uploadButton, "text", "Check for Updates", 5000)
+        compare(firmware.statusText.visible, false)
+        pull()
+    }
+
     function test_05_waitingFirmwareIsInstalledWithTheProgressPopup() {
         rm.mspUpdateAvail = true
         compare(firmware.uploadButton.text, "Update Firmware")
@@ -98,5 +141,29 @@ TestCase {
         verify(window.currentPopup.swUpdateCloseButton !== undefined)
         rm.mspUpdateAvail = false
         window.hidePopup()
+    }
+
+    // A signed application that cannot be written beside the program: the installation is
+    // said to have failed (not the signature), the program stays, the button comes back.
+    function test_06_failedInstallationIsSaidAndTheButtonComesBack() {
+        var program = testDriver.readFile("opt/Vantrel/bin/Vantrel")
+        verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.0", "application 3.9.0"))
+        plugIn()
+        firmware.uploadButton.clicked()
+        tryCompare(firmware.uploadButton, "text", "Update System", 5000)
+        compare(rm.versionStatusQml, "New Application Available!")
+        verify(testDriver.writeFile("opt/Vantrel/bin/Vantrel.new/blocker", "not a file to replace"))
+        firmware.uploadButton.clicked()
+        tryCompare(rm, "versionStatusQml", "Installation failed: the current version is kept.", 5000)
+        tryCompare(firmware.uploadButton, "text", "Check for Updates", 5000)
+        if (window.currentPopup && window.currentPopup.visible)
+            window.hidePopup()
+        compare(firmware.statusText.visible, true)
+        compare(firmware.statusText.text, "Installation failed: the current version is kept.")
+        compare(testDriver.readFile("opt/Vantrel/bin/Vantrel"), program)
+        compare(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.0"), -1)
+        verify(testDriver.removeFile("opt/Vantrel/bin/Vantrel.new/blocker"))
+        verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.0"))
+        pull()
     }
 }

@@ -4,7 +4,8 @@ import "../../common/PageTest.js" as PageTest
 
 // Methods offered by a stick plugged in on the home screen: the question decided from the
 // files read into memory, nothing stored before "Install Selected", names made unique, the
-// library's limit read afresh, and a success text only after every chosen method was stored.
+// library's limit read afresh, a success text only after every chosen method was stored, and
+// the files a stick brings that break the rules named with why, under the question or alone.
 TestCase {
     name: "InstallMethods"
     when: windowShown
@@ -252,6 +253,41 @@ TestCase {
                                         && window.currentPopup.visible }, 2000)
         compare(window.currentPopup.message, "There are no available Methods for Import")
         compare(install.visible, false)
+        window.hidePopup()
+    }
+
+    function test_8_refusedFilesAreNamed() {
+        window.hidePopup()
+        sideBar.switchToSection(0, true)
+        verify(rm.usbIsReady)
+        verify(rm.methodExport() >= 1)
+        var document = JSON.parse(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Acid.json"))
+        var methods = document.methodSetupTable
+        for (var key in methods)
+            methods[key].methodName = "A name far beyond twenty"
+        verify(testDriver.writeFile("sticks/lab/PyxenLine/methods_backup/Long.json", JSON.stringify(document)))
+        askOnHomeScreen()
+        var refusals = PageTest.find(detection, "usbDetectionRefusals")
+        verify(refusals.visible)
+        verify(refusals.text.indexOf("Long.json: method ") > 0, refusals.text)
+        verify(refusals.text.indexOf("methodName: longer than 20 characters") > 0, refusals.text)
+        verify(method.importedMethodCount >= 1)
+        detection.noButton.clicked()
+
+        // Nothing but the refused file: the refusal alone, no question.
+        var files = testDriver.listFiles("sticks/lab/PyxenLine/methods_backup")
+        for (var i = 0; i < files.length; ++i)
+            if (files[i] !== "Long.json")
+                verify(testDriver.removeFile("sticks/lab/PyxenLine/methods_backup/" + files[i]))
+        window.hidePopup()
+        plugOut()
+        plugIn()
+        tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "TitrationValidationPopUp"
+                                        && window.currentPopup.visible }, 4000)
+        compare(window.currentPopup.shownTitle, "Methods refused")
+        verify(window.currentPopup.shownMessage.indexOf("Long.json: method ") === 0, window.currentPopup.shownMessage)
+        compare(detection.visible, false)
+        compare(method.importedMethodCount, 0)
         window.hidePopup()
     }
 }
