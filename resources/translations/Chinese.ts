@@ -3107,6 +3107,22 @@ maximum burette volume</source>
         <source>System Update Failed</source>
         <translation>系统更新失败</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>更新被拒绝：文件大于 256 MB。</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>更新被拒绝：可用空间不足，无法更新。</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>安装失败：保留当前版本。</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>固件更新失败。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

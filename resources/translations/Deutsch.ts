@@ -3107,6 +3107,22 @@ max. Bürettenvolumen sein</translation>
         <source>System Update Failed</source>
         <translation>Systemaktualisierung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>Update abgelehnt: Die Datei ist größer als 256 MB.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>Update abgelehnt: Nicht genug freier Speicher für das Update.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>Installation fehlgeschlagen: Die aktuelle Version bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Firmware-Update fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3093,6 +3093,22 @@ maximum burette volume</source>
         <source>System Update Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

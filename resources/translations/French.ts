@@ -3107,6 +3107,22 @@ au volume max. de la burette</translation>
         <source>System Update Failed</source>
         <translation>Échec de la mise à jour du système</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>Mise à jour refusée : le fichier dépasse 256 MB.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>Mise à jour refusée : espace libre insuffisant pour la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>Échec de l&apos;installation : la version actuelle est conservée.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Échec de la mise à jour du firmware.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

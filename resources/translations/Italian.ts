@@ -3107,6 +3107,22 @@ al volume max. della buretta</translation>
         <source>System Update Failed</source>
         <translation>Aggiornamento del sistema non riuscito</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>Aggiornamento rifiutato: il file supera 256 MB.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>Aggiornamento rifiutato: spazio libero insufficiente per l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>Installazione non riuscita: la versione attuale viene mantenuta.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Aggiornamento del firmware non riuscito.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

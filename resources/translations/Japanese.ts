@@ -3107,6 +3107,22 @@ maximum burette volume</source>
         <source>System Update Failed</source>
         <translation>システム更新失敗</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>アップデートは拒否されました：ファイルが 256 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>アップデートは拒否されました：アップデートに必要な空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>インストールに失敗しました：現在のバージョンが維持されます。</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>ファームウェアのアップデートに失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

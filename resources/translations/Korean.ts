@@ -3107,6 +3107,22 @@ maximum burette volume</source>
         <source>System Update Failed</source>
         <translation>시스템 업데이트 실패</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>업데이트 거부됨: 파일이 256 MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>업데이트 거부됨: 업데이트에 필요한 여유 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>설치 실패: 현재 버전이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>펌웨어 업데이트에 실패했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

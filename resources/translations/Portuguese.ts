@@ -3107,6 +3107,22 @@ o volume máx. da bureta</translation>
         <source>System Update Failed</source>
         <translation>Falha na atualização do sistema</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>Atualização recusada: o arquivo é maior que 256 MB.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>Atualização recusada: espaço livre insuficiente para a atualização.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>Falha na instalação: a versão atual é mantida.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Falha na atualização do firmware.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3107,6 +3107,22 @@ maximum burette volume</source>
         <source>System Update Failed</source>
         <translation>Сбой обновления системы</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>Обновление отклонено: файл больше 256 MB.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>Обновление отклонено: недостаточно свободного места для обновления.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>Установка не удалась: текущая версия сохранена.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Обновление прошивки не удалось.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

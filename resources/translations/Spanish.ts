@@ -3107,6 +3107,22 @@ el volumen máx. de la bureta</translation>
         <source>System Update Failed</source>
         <translation>Error en la actualización del sistema</translation>
     </message>
+    <message>
+        <source>Update refused: the file is larger than 256 MB.</source>
+        <translation>Actualización rechazada: el archivo supera 256 MB.</translation>
+    </message>
+    <message>
+        <source>Update refused: not enough free space for the update.</source>
+        <translation>Actualización rechazada: no hay espacio libre suficiente para la actualización.</translation>
+    </message>
+    <message>
+        <source>Installation failed: the current version is kept.</source>
+        <translation>Error de instalación: se conserva la versión actual.</translation>
+    </message>
+    <message>
+        <source>Firmware update failed.</source>
+        <translation>Error en la actualización del firmware.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
