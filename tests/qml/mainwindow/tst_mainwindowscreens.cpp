@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 bool near(QRgb pixel, const QColor &expected, int tolerance = 6)
@@ -41,7 +43,10 @@ class tst_MainWindowScreens : public QObject
     Q_OBJECT
 
 private:
-    QImage grab(bool dataUpdated, const QString &file, const QStringList &steps = QStringList());
+    // The window once it is at rest (two grabs alike) and, where given, `ready` holds for it; the
+    // last grab after 60 s otherwise, for the checks to report.
+    QImage grab(bool dataUpdated, const QString &file, const QStringList &steps = QStringList(),
+                const std::function<bool(const QImage &)> &ready = nullptr);
 
 private slots:
     void firstRunStack();
@@ -51,7 +56,8 @@ private slots:
     void startupScreen();
 };
 
-QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const QStringList &steps)
+QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const QStringList &steps,
+                                   const std::function<bool(const QImage &)> &ready)
 {
     MainWindowFixture f;
     f.fakes.setup.isDataUpdated = dataUpdated;
@@ -62,8 +68,17 @@ QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const 
         return QImage();
     for (const QString &step : steps)
         f.eval(step);
-    QTest::qWait(300);
     QImage image = f.window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QTest::qWait(100);
+        const QImage next = f.window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const bool done = next == image && (!ready || ready(next));
+        image = next;
+        if (done || waited.hasExpired(60000))
+            break;
+    }
     image.save(file);
     if (!MainWindowFixture::warnings().isEmpty())
         qWarning("%s", qPrintable(MainWindowFixture::warnings().join('\n')));
@@ -72,7 +87,12 @@ QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const 
 
 void tst_MainWindowScreens::firstRunStack()
 {
-    const QImage image = grab(false, QStringLiteral("firstrun.png"));
+    // "Start Setup", shown 100 ms after the page was made: white text on the dark button.
+    const QColor arsenic(QStringLiteral("#344550"));
+    const QRect startSetup(170, 372, 300, 64);
+    const QImage image = grab(false, QStringLiteral("firstrun.png"), QStringList(), [&](const QImage &i) {
+        return count(i, startSetup, arsenic, 6) > 300 * 64 / 2;
+    });
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(640, 480));
     // The welcome page covers the whole window, side bar included: its background colour round
@@ -83,9 +103,7 @@ void tst_MainWindowScreens::firstRunStack()
     // The picture's blue mark in the upper middle.
     const QColor sky(QStringLiteral("#2EA2EC"));
     QVERIFY(count(image, QRect(240, 100, 160, 120), sky, 40) > 500);
-    // "Start Setup", shown 100 ms after the page was made: white text on the dark button.
-    const QColor arsenic(QStringLiteral("#344550"));
-    QVERIFY(count(image, QRect(170, 372, 300, 64), arsenic, 6) > 300 * 64 / 2);
+    QVERIFY(count(image, startSetup, arsenic, 6) > 300 * 64 / 2);
     QVERIFY(count(image, QRect(250, 390, 140, 28), QColor(Qt::white), 60) > 30);
 }
 

@@ -24,7 +24,7 @@ TestCase {
     // The on-screen keyboard is Qt's own, drawn in its style's face.
     function onKeyboard(o) {
         for (var p = o; p; p = p.parent)
-            if (p.toString().indexOf("InputPanel") === 0)
+            if (p.toString().indexOf("InputPanel") === 0 || p.toString().indexOf("KeyboardPanel") === 0)
                 return true
         return false
     }
