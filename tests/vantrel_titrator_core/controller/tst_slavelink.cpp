@@ -36,6 +36,7 @@ private slots:
     void faultsOnTheLineDoNotStopIt();
     void deviceDisappearsAndComesBack();
     void silenceAndRestartAreTold();
+    void heldUpThreadIsNoSilence();
 
 private:
     SandboxFixture *m_sandbox = nullptr;
@@ -352,6 +353,34 @@ void TestSlaveLink::silenceAndRestartAreTold()
     QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_link->isSlaveSilent(), 3000);
     QCOMPARE(m_link->msp->buretteLoadPosition(), 99); // forgotten, until the new slave tells
+}
+
+// A GUI thread held up longer than the limit (a page made, a loaded machine) wrote no requests
+// and read no answers: that is no silence of the slave. Requests written and left unanswered
+// for the limit are.
+void TestSlaveLink::heldUpThreadIsNoSilence()
+{
+    SlaveLinkMonitor monitor;
+    QSignalSpy silent(&monitor, &SlaveLinkMonitor::silentChanged);
+    monitor.answerReceived();
+    monitor.pollSent();
+    QThread::msleep(SlaveLinkMonitor::SilenceLimitMs + 300); // the thread held up, not a wait
+    monitor.pollSent();
+    QVERIFY(!monitor.isSilent());
+    monitor.answerReceived(); // the answer read once the thread goes on
+    QCOMPARE(silent.count(), 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!monitor.isSilent() && clock.elapsed() < 10 * SlaveLinkMonitor::SilenceLimitMs) {
+        monitor.pollSent(); // requests every 250 ms, none answered
+        QThread::msleep(250);
+    }
+    QVERIFY(monitor.isSilent());
+    QVERIFY(clock.elapsed() >= SlaveLinkMonitor::SilenceLimitMs);
+    monitor.answerReceived();
+    QVERIFY(!monitor.isSilent());
+    QCOMPARE(silent.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)

@@ -79,7 +79,7 @@ void mspController::execute()
         m_daqState = DaqRunning;
         break;
     case DaqRunning:
-        msp->queryProbeData();
+        queryProbeData();
         break;
     default:
         break;
@@ -157,6 +157,7 @@ void mspController::setStop()
 void mspController::queryProbeData()
 {
     msp->queryProbeData();
+    m_monitor->pollSent();
 }
 
 void mspController::queryMspVersion()

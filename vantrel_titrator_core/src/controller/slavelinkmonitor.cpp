@@ -1,18 +1,11 @@
 #include "slavelinkmonitor.h"
 
 #include <QDebug>
-#include <QTimer>
 
 SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
     : QObject(parent)
-    , m_silenceTimer(new QTimer(this))
 {
-    m_silenceTimer->setSingleShot(true);
-    m_silenceTimer->setInterval(SilenceLimitMs);
-    connect(m_silenceTimer, &QTimer::timeout, this, [this] {
-        if (m_polling && m_answered)
-            setSilent(true);
-    });
+    m_sinceAnswer.start();
 }
 
 QString SlaveLinkMonitor::restartMessage()
@@ -23,8 +16,17 @@ QString SlaveLinkMonitor::restartMessage()
 void SlaveLinkMonitor::answerReceived()
 {
     m_answered = true;
-    m_silenceTimer->start();
+    m_sinceAnswer.restart();
+    m_unansweredPolls = 0;
     setSilent(false);
+}
+
+void SlaveLinkMonitor::pollSent()
+{
+    ++m_unansweredPolls;
+    if (m_polling && m_answered && m_unansweredPolls >= MinUnansweredPolls
+        && m_sinceAnswer.elapsed() >= SilenceLimitMs)
+        setSilent(true);
 }
 
 void SlaveLinkMonitor::setPolling(bool polling)
@@ -32,17 +34,14 @@ void SlaveLinkMonitor::setPolling(bool polling)
     if (polling == m_polling)
         return;
     m_polling = polling;
-    if (m_polling) {
-        m_silenceTimer->start();
-    } else {
-        m_silenceTimer->stop();
+    m_sinceAnswer.restart();
+    m_unansweredPolls = 0;
+    if (!m_polling)
         setSilent(false);
-    }
 }
 
 void SlaveLinkMonitor::portClosed()
 {
-    m_silenceTimer->stop();
     if (m_answered && m_polling)
         setSilent(true);
 }
@@ -50,7 +49,8 @@ void SlaveLinkMonitor::portClosed()
 void SlaveLinkMonitor::portOpened()
 {
     // Silent until the new slave answers; the limit runs from the opening.
-    m_silenceTimer->start();
+    m_sinceAnswer.restart();
+    m_unansweredPolls = 0;
     qWarning() << "Slave link: the port opened again - the slave has restarted";
     emit slaveRestarted();
 }
