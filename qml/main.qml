@@ -1122,6 +1122,7 @@ ApplicationWindow {
 
     Timer {
         id: fullscreenHideTimer
+        objectName: "fullscreenHideTimer"
         interval: 120
         repeat: false
         onTriggered: resetFullscreen()
@@ -1678,6 +1679,7 @@ ApplicationWindow {
 
     Timer {
         id: usbTime
+        objectName: "usbDetectionTimer"
         interval: 1000
         repeat: false
         onTriggered: usbTimeElapsed()

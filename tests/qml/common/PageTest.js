@@ -10,6 +10,51 @@ function createMainWindow(test) {
     return window
 }
 
+// Waits until `window` is shown and at rest: no page stack in the middle of a transition, and a
+// frame drawn after that, so that a click lands on, and a picture shows, the page that is meant.
+function settle(test, window) {
+    test.tryVerify(function () { return window.visible }, 20000, "window shown")
+    var stacks = findAll(window, null, function (o) {
+        return typeof o.busy === "boolean" && typeof o.depth === "number" && o.push !== undefined
+    })
+    test.tryVerify(function () {
+        for (var i = 0; i < stacks.length; ++i)
+            if (stacks[i].busy)
+                return false
+        return true
+    }, 20000, "page stacks at rest")
+    window.update()
+    test.waitForRendering(window.contentItem, 5000)
+}
+
+// Hides the full-screen page of the main window and waits until it is gone.
+function hideFullscreen(test, window) {
+    window.hideFullscreen()
+    var timer = find(window, "fullscreenHideTimer")
+    test.verify(timer !== null, "the full screen's hide timer")
+    test.tryCompare(timer, "running", false, 20000)
+}
+
+// Waits until the main window has answered a stick that came or went: the pause before it
+// offers the stick's methods is over (it runs only on the home page).
+function waitForStickAnswer(test, window) {
+    var timer = find(window, "usbDetectionTimer")
+    test.verify(timer !== null, "the stick's detection timer")
+    test.tryCompare(timer, "running", false, 20000)
+}
+
+// Waits until the simulated slave has answered `polls` probe polls after the transcript's first
+// `since` characters: whatever the application queued for the slave before them has been sent.
+function waitForSlavePolls(test, driver, since, polls) {
+    var wanted = polls || 2
+    if (driver.transcript() === "")
+        return // no simulated slave: nothing is sent
+    test.tryVerify(function () {
+        var rest = driver.transcript().substring(since)
+        return (rest.match(/\tRX\tMG\b/g) || []).length >= wanted
+    }, 20000, "probe polls reach the slave")
+}
+
 function childrenOf(item) {
     var list = []
     var seen = {}

@@ -97,7 +97,7 @@ void tst_FirstRunStartup::initTestCase()
     m_window = m_startup->mainWindow();
     QVERIFY(m_window);
     QTRY_COMPARE_WITH_TIMEOUT(m_startup->dataManager()->property("mfgSerialNum").toString(),
-                              QStringLiteral("VT2026000417"), 5000);
+                              QStringLiteral("VT2026000417"), 20000);
 }
 
 void tst_FirstRunStartup::cleanupTestCase()

@@ -7,6 +7,7 @@ import "SettingsTest.js" as SettingsTest
 // the refreshes before the push, and the update button without a stick, with a waiting
 // firmware, and with an unsigned firmware on the stick (refused, its status shown).
 TestCase {
+    id: testCase
     name: "SoftwareVersions"
     when: windowShown
     property var window: null
@@ -76,12 +77,12 @@ TestCase {
     function test_04_unsignedFirmwareOnTheStickIsRefused() {
         verify(testDriver.writeFile("sticks/lab/VantrelSlave_v99.1.hex", ":10000000"))
         verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        tryCompare(rm, "usbIsReady", true, 20000)
+        PageTest.waitForStickAnswer(testCase, window)
         window.hidePopup()
         firmware.uploadButton.clicked()
-        tryCompare(rm, "versionStatusQml", "Update refused: signature not valid.", 5000)
-        tryCompare(firmware.uploadButton, "text", "Check for Updates", 5000)
+        tryCompare(rm, "versionStatusQml", "Update refused: signature not valid.", 20000)
+        tryCompare(firmware.uploadButton, "text", "Check for Updates", 20000)
         compare(rm.mspUpdateAvail, false)
         compare(firmware.statusText.visible, true)
         compare(firmware.statusText.text, "Update refused: signature not valid.")
