@@ -35,9 +35,16 @@ function hideFullscreen(test, window) {
     test.tryCompare(timer, "running", false, 20000)
 }
 
-// Waits until the main window has answered a stick that came or went: the pause before it
-// offers the stick's methods is over (it runs only on the home page).
-function waitForStickAnswer(test, window) {
+// Puts a stick in (its partition node under the sandbox root; the files on it written before)
+// and waits until the instrument has taken it: the device watcher noticed it, the check of the
+// volume after the debounce ran, and the main window's pause before it offers the stick's
+// methods is over (that one runs only on the home page).
+function plugStick(test, window, driver) {
+    driver.clearDebugLines()
+    test.verify(driver.makeFifo("dev/sda1"), "the stick's node")
+    test.tryVerify(function () {
+        return driver.logged("Debouncing USB...") && driver.logged("Debouncing complete.")
+    }, 20000, "the stick taken")
     var timer = find(window, "usbDetectionTimer")
     test.verify(timer !== null, "the stick's detection timer")
     test.tryCompare(timer, "running", false, 20000)

@@ -151,9 +151,8 @@ TestCase {
         verify(select !== null)
         if (!rm.usbIsReady) {
             verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-            verify(testDriver.makeFifo("dev/sda1"))
+            PageTest.plugStick(testCase, window, testDriver)
             tryCompare(rm, "usbIsReady", true, 20000)
-            PageTest.waitForStickAnswer(testCase, window)
         }
         window.hidePopup()
         dm.reInitializeMethodModel(99999)

@@ -145,9 +145,8 @@ TestCase {
         if (rm.usbIsReady)
             return
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
+        PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        PageTest.waitForStickAnswer(testCase, window)
         window.hidePopup()
     }
 

@@ -32,9 +32,8 @@ TestCase {
         if (!testDriver.canClick())
             skip("no X server")
         verify(testDriver.writeFile("sticks/shots/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
+        PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        PageTest.waitForStickAnswer(testCase, window)
         PageTest.settle(testCase, window)
         var before = ClockTime.now()
         for (var i = 0; i < 6; ++i) {

@@ -28,9 +28,8 @@ TestCase {
         verify(method.saveMethodValues("Chloride in water", ""))
         // Export them to a stick, then take the stick out and forget the stored copy.
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
+        PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        PageTest.waitForStickAnswer(testCase, window)
         compare(rm.methodExport(), 1)
         verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Chloride_in_water.json").indexOf("Chloride in water") > 0)
         verify(testDriver.removeFile("dev/sda1"))

@@ -76,9 +76,8 @@ TestCase {
 
     function test_04_unsignedFirmwareOnTheStickIsRefused() {
         verify(testDriver.writeFile("sticks/lab/VantrelSlave_v99.1.hex", ":10000000"))
-        verify(testDriver.makeFifo("dev/sda1"))
+        PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        PageTest.waitForStickAnswer(testCase, window)
         window.hidePopup()
         firmware.uploadButton.clicked()
         tryCompare(rm, "versionStatusQml", "Update refused: signature not valid.", 20000)

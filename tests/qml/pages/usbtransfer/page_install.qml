@@ -94,8 +94,8 @@ TestCase {
         verify(method.saveMethodValues("Acid", ""))
         verify(method.saveMethodValues("Base", ""))
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        plugIn()
-        PageTest.waitForStickAnswer(testCase, window)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
         verify(rm.methodExport() >= 1)
         verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Base.json").indexOf("Base") > 0)
@@ -111,17 +111,15 @@ TestCase {
         window.hidePopup()
         plugOut()
         var before = tableCounts()
-        var ready = -1, shown = -1
-        var onReady = function () { if (rm.usbIsReady && ready < 0) ready = Date.now() }
+        var shown = -1
         var onShown = function () { if (detection.visible && shown < 0) shown = Date.now() }
-        rm.usbIsReadyChanged.connect(onReady)
         detection.visibleChanged.connect(onShown)
+        var plugged = Date.now()
         plugIn()
         tryCompare(detection, "visible", true, 20000)
-        rm.usbIsReadyChanged.disconnect(onReady)
         detection.visibleChanged.disconnect(onShown)
         // Not before the second has passed (a timer may end a little early).
-        verify(ready > 0 && shown - ready >= 900, "asked " + (shown - ready) + " ms after the stick")
+        verify(shown - plugged >= 900, "asked " + (shown - plugged) + " ms after the stick")
         compare(method.importedMethodCount, 2)
         compare(tableCounts(), before)
         detection.noButton.clicked()

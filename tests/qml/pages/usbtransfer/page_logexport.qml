@@ -206,9 +206,8 @@ TestCase {
 
     // An empty log: nothing is sent, and the busy popup ends with "No Record Found".
     function test_emptyLogEndsTheBusyState() {
-        verify(testDriver.makeFifo("dev/sda1"))
+        PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        PageTest.waitForStickAnswer(testCase, window)
         window.hidePopup()
         dm.startLogFetch("CALIBRATION")
         tryVerify(function () { return dm.calibratoinLogList.length === 0 }, 20000, "the empty log fetched")

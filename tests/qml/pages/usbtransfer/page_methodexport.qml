@@ -51,9 +51,8 @@ TestCase {
     function plugIn() {
         if (rm.usbIsReady)
             return
-        verify(testDriver.makeFifo("dev/sda1"))
+        PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        PageTest.waitForStickAnswer(testCase, window)
         window.hidePopup()
     }
 
