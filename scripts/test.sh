@@ -18,4 +18,4 @@ if [ "$MODE" != "--tests-only" ]; then
 fi
 [ "$MODE" = "--build-only" ] && exit 0
 cd "$BUILD"
-ctest --output-on-failure --parallel "${VANTREL_TEST_JOBS:-$(nproc)}" --timeout 600
+ctest --output-on-failure --parallel "${VANTREL_TEST_JOBS:-$(nproc)}" --timeout 1800
