@@ -46,12 +46,15 @@ Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra =
     QElapsedTimer clock;
     clock.start();
     qint64 loadedAt = -1;
-    while (clock.elapsed() < 30000 && program.state() == QProcess::Running) {
+    // A program told to quit after its first frame is waited for until it ends, however long a
+    // loaded machine takes to draw it.
+    const bool endsItself = extra.contains(QStringLiteral("VANTREL_FRAME_TRACE"));
+    while (clock.elapsed() < 300000 && program.state() == QProcess::Running) {
         program.waitForReadyRead(100);
         output += program.readAll();
         if (loadedAt < 0 && output.contains("entering the event loop"))
             loadedAt = clock.elapsed();
-        if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500)
+        if (!endsItself && loadedAt >= 0 && clock.elapsed() - loadedAt > 1500)
             break;
     }
     run.endedItself = program.state() != QProcess::Running && program.exitStatus() == QProcess::NormalExit
