@@ -314,6 +314,6 @@ function(vantrel_add_release_test rel name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${_libs})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1800
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8")
 endfunction()

@@ -1330,6 +1330,7 @@ ApplicationWindow {
 
     Timer {
         id: fullscreenHideTimer
+        objectName: "fullscreenHideTimer"
         interval: 120
         repeat: false
         onTriggered: resetFullscreen()
@@ -1922,6 +1923,7 @@ ApplicationWindow {
 
     Timer {
         id: usbTime
+        objectName: "usbDetectionTimer"
         interval: 1000
         repeat: false
         onTriggered: usbTimeElapsed()

@@ -1,5 +1,6 @@
 #include "testdriver.h"
 
+#include "clock.h"
 #include "slavesimharness.h"
 #include "../faults/updatesigner.h"
 
@@ -42,6 +43,24 @@ public:
 private:
     QString m_context;
     QVariantMap m_texts;
+};
+
+// Counts the input events of one type that reach a window.
+class InputCounter : public QObject
+{
+public:
+    explicit InputCounter(QEvent::Type type) : m_type(type) {}
+    int count = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
 };
 
 } // namespace
@@ -95,7 +114,7 @@ bool TestDriver::canClick() const
            && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
-bool TestDriver::xdotool(QObject *window, const QStringList &arguments)
+bool TestDriver::xdotool(QObject *window, const QStringList &arguments, QEvent::Type release, int releases)
 {
     auto *w = qobject_cast<QWindow *>(window);
     if (!w || !canClick())
@@ -103,9 +122,13 @@ bool TestDriver::xdotool(QObject *window, const QStringList &arguments)
     QStringList args;
     args << QStringLiteral("windowactivate") << QStringLiteral("--sync") << QString::number(w->winId());
     QProcess::execute(QStringLiteral("xdotool"), args);
+    // The X server hands the events on in its own time: done when the window has had them all.
+    InputCounter counter(release);
+    w->installEventFilter(&counter);
     const int rc = QProcess::execute(QStringLiteral("xdotool"), arguments);
-    QTest::qWait(150);
-    return rc == 0;
+    const bool delivered = rc == 0 && QTest::qWaitFor([&] { return counter.count >= releases; }, 20000);
+    w->removeEventFilter(&counter);
+    return delivered;
 }
 
 bool TestDriver::click(QObject *window, int x, int y)
@@ -114,17 +137,19 @@ bool TestDriver::click(QObject *window, int x, int y)
     if (!w)
         return false;
     return xdotool(window, {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
-                            QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+                            QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
+                   QEvent::MouseButtonRelease, 1);
 }
 
 bool TestDriver::typeText(QObject *window, const QString &text)
 {
-    return xdotool(window, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    return xdotool(window, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text},
+                   QEvent::KeyRelease, text.size());
 }
 
 bool TestDriver::key(QObject *window, const QString &name)
 {
-    return xdotool(window, {QStringLiteral("key"), name});
+    return xdotool(window, {QStringLiteral("key"), name}, QEvent::KeyRelease, 1);
 }
 
 QString TestDriver::grab(QObject *window, const QString &name)
@@ -139,6 +164,15 @@ QString TestDriver::grab(QObject *window, const QString &name)
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const QImage image = w->grabWindow();
     return !image.isNull() && image.save(path) ? path : QString();
+}
+
+bool TestDriver::setClock(const QString &isoLocalTime, bool frozen)
+{
+    const QDateTime at = QDateTime::fromString(isoLocalTime, Qt::ISODateWithMs);
+    if (!at.isValid())
+        return false;
+    Clock::setFixed(at, frozen);
+    return true;
 }
 
 QString TestDriver::simulator(const QString &command)

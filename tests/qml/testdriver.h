@@ -3,6 +3,7 @@
 // simulated slave. Given to the test files as the context property "testDriver".
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,10 @@ public:
     Q_INVOKABLE QString grab(QObject *window, const QString &name);
     // True when the tests run on an X server (xcb) where clicks reach the windows.
     Q_INVOKABLE bool canClick() const;
+
+    // Puts the application's clock at `isoLocalTime` (ISO 8601 local time), standing still there
+    // when `frozen`, else running on from it; false for a time that cannot be read.
+    Q_INVOKABLE bool setClock(const QString &isoLocalTime, bool frozen = true);
 
     // The sandbox root the back end runs in.
     Q_INVOKABLE QString sandboxRoot() const { return m_root; }
@@ -85,7 +90,8 @@ public:
     Q_INVOKABLE void removeTestCatalog();
 
 private:
-    bool xdotool(QObject *window, const QStringList &arguments);
+    // Runs xdotool on `window` and waits until `releases` events of type `release` reached it.
+    bool xdotool(QObject *window, const QStringList &arguments, QEvent::Type release, int releases);
     // The full path of `path` under the root, or empty when it would leave it.
     QString inside(const QString &path) const;
 

@@ -295,8 +295,7 @@ Item {
         // Opening checks the stored row and reports nothing: only a tap is a choice.
         function test_opening(data) {
             options.setMultipleOptions(data.index, data.model, data.name, "TitrantSetupMenu")
-            wait(0)
-            compare(options.selectedIndex, data.index)
+            tryCompare(options, "selectedIndex", data.index)
             compare(options.header3Text, data.name)
             compare(options.englishHeader3, data.name)
             compare(options.objectName, data.name)
@@ -312,7 +311,8 @@ Item {
 
         function test_tapThenSave() {
             options.setMultipleOptions(2, sixModel, "Stir Speed", "TitrantSetupMenu")
-            wait(0)
+            tryCompare(options, "selectedIndex", 2)
+            options.optionsListView.forceLayout()
             options.optionsListView.positionViewAtBeginning()
             var item = options.optionsListView.itemAtIndex(1)
             options.z = 100
@@ -339,11 +339,9 @@ Item {
 
         function test_scrollBarForLongLists() {
             options.setMultipleOptions(0, sixModel, "Stir Speed", "x")
-            wait(0)
-            verify(options.scrollBar.visible)
+            tryCompare(options.scrollBar, "visible", true)
             options.setMultipleOptions(0, fourModel, "Stir Speed", "x")
-            wait(0)
-            verify(!options.scrollBar.visible)
+            tryCompare(options.scrollBar, "visible", false)
         }
     }
 

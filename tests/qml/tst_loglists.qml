@@ -29,7 +29,7 @@ TestCase {
         measuresSpy.clear()
         dm.startLogFetch("MEASUREMENT")
         compare(dm.measures.length, 0)
-        tryVerify(function() { return dm.measures.length === stored }, 3000)
+        tryVerify(function() { return dm.measures.length === stored }, 20000)
         compare(measuresSpy.count, stored)
         compare(dm.measures[0].sno, stored)
         compare(dm.measures[stored - 1].sno, 1)

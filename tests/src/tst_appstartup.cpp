@@ -90,7 +90,7 @@ void TestAppStartup::commandPortWiring()
     QVERIFY(startup.commandPort());
 
     // The open command port stops acquisition.
-    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 20000);
     QVERIFY(startup.commandPort()->isOpen());
 
     // A line for the slave goes out on the slave's link with the link's own line end.
@@ -106,11 +106,11 @@ void TestAppStartup::commandPortWiring()
     // "daq on" from the tool restarts acquisition; the node going away does too.
     QVERIFY(m_tool.send("daq off\r"));
     QVERIFY(m_tool.send("daq on\r"));
-    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 20000);
     QVERIFY(m_tool.send("daq\r"));
-    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 20000);
     m_tool.unlink();
-    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqRunning), 20000);
     QVERIFY(!startup.commandPort()->isOpen());
 
     // The end of a titration reaches the beeper.

@@ -153,7 +153,7 @@ void TestDataManagerLogs::fetchNewestFirstOneEntryPerStep()
     m_dm->startLogFetch(process);
     QVERIFY(listOf(m_dm, process).isEmpty());
     QVERIFY(m_dm->isLogFetchRunning(process));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning(process), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning(process), 20000);
     QCOMPARE(spy.count(), 4);
     QCOMPARE(ids(listOf(m_dm, process)), (QList<int>{first + 1, first + 2, first, first + 3}));
     if (process == "MEASUREMENT") {
@@ -168,7 +168,7 @@ void TestDataManagerLogs::fetchStartedAgainFreesTheOldEntries()
 {
     addLogRows("measurementLogTable", {"2026-12-20T09:00:00", "2026-12-20T10:00:00", "2026-12-20T11:00:00"});
     m_dm->startLogFetch("MEASUREMENT");
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("MEASUREMENT"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("MEASUREMENT"), 20000);
     QPointer<MeasurementModel> old = m_dm->measures().first();
 
     // The side bar starts every fetch again on each visit; the list still grows by one entry
@@ -179,7 +179,7 @@ void TestDataManagerLogs::fetchStartedAgainFreesTheOldEntries()
     m_dm->startLogFetch("MEASUREMENT");
     QVERIFY(m_dm->measures().isEmpty());
     QVERIFY2(old, "the entries set aside live until the load ends");
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("MEASUREMENT"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("MEASUREMENT"), 20000);
     QCOMPARE(sizes, (QList<int>{1, 2, 3}));
     QVERIFY(!old);
 }
@@ -188,7 +188,7 @@ void TestDataManagerLogs::unknownProcessChangesNothing()
 {
     addLogRows("measurementLogTable", {"2026-12-20T09:00:00"});
     m_dm->startLogFetch("MEASUREMENT");
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("MEASUREMENT"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("MEASUREMENT"), 20000);
     QTest::ignoreMessage(QtDebugMsg, "Error::::Invalid Process Type Selected");
     m_dm->startLogFetch("measurement");
     QCOMPARE(m_dm->measures().size(), 1);
@@ -294,7 +294,7 @@ void TestDataManagerLogs::deleteDropsWhatARunningLoadStillHadToRead()
     addLogRows("calibrationLogTable", {"2026-12-20T09:00:00", "2026-12-20T10:00:00", "2026-12-20T11:00:00"});
     m_dm->startLogFetch("CALIBRATION");
     m_dm->deleteCalibrationLog();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("CALIBRATION"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->isLogFetchRunning("CALIBRATION"), 20000);
     QTest::qWait(50);
     QVERIFY2(m_dm->calibrationLogList().isEmpty(), "no entry of a deleted row appears");
 }

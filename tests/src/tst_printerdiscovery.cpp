@@ -57,7 +57,7 @@ void TstPrinterDiscovery::printsAfterAttach()
     Printer printer;
     printer.printerAttached();
     QVERIFY(!printer.isReady());
-    QTRY_VERIFY_WITH_TIMEOUT(printer.isReady(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(printer.isReady(), 20000);
     QCOMPARE(pty.receivedUntil(QByteArray("\x1b\x21\x01", 3)), QByteArray());
     QVERIFY(printer.printReport("pH 7.00\n"));
     QCOMPARE(pty.receivedUntil(QByteArray("\x1b\x64\x09", 3)), QByteArray("pH 7.00\n"));

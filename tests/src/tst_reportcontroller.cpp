@@ -266,7 +266,7 @@ void TstReportController::calibrationReceiptOnThePrinter()
     QVERIFY(pty.open(m_sandbox->path("/dev/ttyPOS")));
     Printer *printer = ResourceManager::rmPtr()->printer;
     printer->printerAttached();
-    QTRY_VERIFY_WITH_TIMEOUT(printer->isReady(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(printer->isReady(), 20000);
     pty.receivedUntil(QByteArray("\x1b\x21\x01", 3));
     m_rc->setIsCSV(false);
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);

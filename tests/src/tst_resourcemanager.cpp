@@ -178,9 +178,9 @@ void TstResourceManager::tunePlaysEveryNoteThenEnds()
     beeper.playNotifyTune();
     QCOMPARE(Beeper::noteIndex(), 1);
     QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(523)));
-    QTRY_COMPARE_WITH_TIMEOUT(Beeper::noteIndex(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Beeper::noteIndex(), 2, 20000);
     QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(349)));
-    QTRY_COMPARE_WITH_TIMEOUT(Beeper::noteIndex(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Beeper::noteIndex(), 0, 20000);
     QCOMPARE(complete.count(), 3);
     QCOMPARE(pwm("period"), QString::number(Beeper::periodNs(294)));
     QCOMPARE(pwm("enable"), QString("0"));

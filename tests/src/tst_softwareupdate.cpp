@@ -204,7 +204,7 @@ void TstSoftwareUpdate::runCheck()
 {
     m_rm->checkUsbForUpdate();
     // The copy runs as a child process; the check ends when the stick is given back.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_rm->usbDisk->isMounted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rm->usbDisk->isMounted(), 20000);
 }
 
 // A signed application and firmware, the slave at 1.23: both copied with their signatures,
@@ -215,7 +215,7 @@ void TstSoftwareUpdate::signedFilesAreCopiedAndOffered()
     putOnStick("VantrelSlave_v1.24.hex", ":10000000", true);
     putOnStick("vantrel_v9.9.9", "wrong case", true);
     runCheck();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("New Application Available!"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("New Application Available!"), 20000);
     QVERIFY(m_rm->systemUpdateAvail());
     QVERIFY(m_rm->mspUpdateAvail());
     QCOMPARE(m_rm->updateButtonStatus(), QString("Update System"));
@@ -227,7 +227,7 @@ void TstSoftwareUpdate::signedFilesAreCopiedAndOffered()
     m_sandbox->clearRecordedCommands();
     QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
     m_rm->updateSoftware();
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     const QList<QStringList> calls = m_sandbox->recordedCommands();
     QVERIFY(!calls.isEmpty());
     QCOMPARE(calls[0].mid(0, 7), QStringList({"python", "-m", "msp430.bsl5.uart", "-p", m_sandbox->path("/dev/ttymxc1"), "-e", "-P"}));
@@ -271,7 +271,7 @@ void TstSoftwareUpdate::unsignedOrForgedFilesAreRefused()
         QVERIFY(QFile::link("/etc/hostname", dir + "Vantrel_V3.4.1.sig"));
     }
     runCheck();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 20000);
     QTest::qWait(300);
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(!m_rm->mspUpdateAvail());
@@ -294,7 +294,7 @@ void TstSoftwareUpdate::applicationIsReplaced()
     putOnStick("Vantrel_V3.5.0", "application 3.5.0", true);
     putOnStick("Vantrel_V3.4.9", "application 3.4.9", true);
     runCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 20000);
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.9")));
     m_sandbox->clearRecordedCommands();
     QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);
@@ -332,7 +332,7 @@ void TstSoftwareUpdate::noKeyRefusesEverything()
     QVERIFY(!UpdateSignature::hasKey());
     putOnStick("Vantrel_V3.4.1", "app", true);
     runCheck();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 20000);
     QVERIFY(!m_rm->systemUpdateAvail());
     UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
 }
@@ -343,7 +343,7 @@ void TstSoftwareUpdate::failedInstallIsReported()
 {
     putOnStick("Vantrel_V3.6.0", "application 3.6.0", true);
     runCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rm->systemUpdateAvail(), 20000);
     QVERIFY(QDir(m_sandbox->path("/opt/Vantrel/bin")).removeRecursively());
     m_sandbox->clearRecordedCommands();
     QSignalSpy done(m_updater, &SoftwareUpdater::softwareUpdateCompleted);

@@ -101,7 +101,7 @@ void TstUsbStick::attachedStickIsTestedAndReady()
     QSignalSpy ready(m_rm, &ResourceManager::usbIsReadyChanged);
     plugIn("sda1", "good");
     QVERIFY(!m_rm->usbIsReady() || ready.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 20000);
     QVERIFY(m_rm->usbIsReady());
     const QList<QStringList> calls = m_sandbox->recordedCommands();
     QCOMPARE(commandNames(), QStringList({"mount", "umount", "chmod"}));

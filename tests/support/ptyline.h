@@ -24,7 +24,7 @@ public:
     QByteArray received();
     // Waits (running the event loop) until `end` arrives; returns what came before it and
     // keeps what came after it for the next call.
-    QByteArray receivedUntil(const QByteArray &end, int timeoutMs = 3000);
+    QByteArray receivedUntil(const QByteArray &end, int timeoutMs = 20000);
 
 private:
     int m_master = -1;

@@ -14,6 +14,58 @@ function createMainWindow(test, lazy) {
     return window
 }
 
+// Waits until `window` is shown and at rest: no page stack in the middle of a transition, and a
+// frame drawn after that, so that a click lands on, and a picture shows, the page that is meant.
+function settle(test, window) {
+    test.tryVerify(function () { return window.visible }, 20000, "window shown")
+    var stacks = findAll(window, null, function (o) {
+        return typeof o.busy === "boolean" && typeof o.depth === "number" && o.push !== undefined
+    })
+    test.tryVerify(function () {
+        for (var i = 0; i < stacks.length; ++i)
+            if (stacks[i].busy)
+                return false
+        return true
+    }, 20000, "page stacks at rest")
+    window.update()
+    test.waitForRendering(window.contentItem, 5000)
+}
+
+// Hides the full-screen page of the main window and waits until it is gone.
+function hideFullscreen(test, window) {
+    window.hideFullscreen()
+    var timer = find(window, "fullscreenHideTimer")
+    test.verify(timer !== null, "the full screen's hide timer")
+    test.tryCompare(timer, "running", false, 20000)
+}
+
+// Puts a stick in (its partition node under the sandbox root; the files on it written before)
+// and waits until the instrument has taken it: the device watcher noticed it, the check of the
+// volume after the debounce ran, and the main window's pause before it offers the stick's
+// methods is over (that one runs only on the home page).
+function plugStick(test, window, driver) {
+    driver.clearDebugLines()
+    test.verify(driver.makeFifo("dev/sda1"), "the stick's node")
+    test.tryVerify(function () {
+        return driver.logged("Debouncing USB...") && driver.logged("Debouncing complete.")
+    }, 20000, "the stick taken")
+    var timer = find(window, "usbDetectionTimer")
+    test.verify(timer !== null, "the stick's detection timer")
+    test.tryCompare(timer, "running", false, 20000)
+}
+
+// Waits until the simulated slave has answered `polls` probe polls after the transcript's first
+// `since` characters: whatever the application queued for the slave before them has been sent.
+function waitForSlavePolls(test, driver, since, polls) {
+    var wanted = polls || 2
+    if (driver.transcript() === "")
+        return // no simulated slave: nothing is sent
+    test.tryVerify(function () {
+        var rest = driver.transcript().substring(since)
+        return (rest.match(/\tRX\tMG\b/g) || []).length >= wanted
+    }, 20000, "probe polls reach the slave")
+}
+
 // Whether `o` is one of the main window's page slots (its page is an item of the slot's parent).
 function isPageSlot(o) {
     return String(o).indexOf("PageSlot") === 0

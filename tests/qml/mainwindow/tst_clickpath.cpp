@@ -14,16 +14,37 @@ class tst_ClickPath : public QObject
 private:
     MainWindowFixture *f = nullptr;
 
-    // Clicks the point (x, y) of the main window with the X pointer.
+    // Counts the button releases that reach the main window.
+    struct ReleaseCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonRelease)
+                ++count;
+            return false;
+        }
+    };
+
+    // Clicks the point (x, y) of the main window with the X pointer; true once the window has
+    // had the click (the X server hands it on in its own time).
     bool click(int x, int y)
     {
         const QString window = QString::number(f->window->winId());
+        ReleaseCounter released;
+        f->window->installEventFilter(&released);
         const int rc = QProcess::execute(QStringLiteral("xdotool"),
                                          {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                                           QString::number(x), QString::number(y), QStringLiteral("click"),
                                           QStringLiteral("1")});
-        QTest::qWait(150);
-        return rc == 0;
+        const bool delivered = rc == 0 && QTest::qWaitFor([&] { return released.count > 0; }, 20000);
+        f->window->removeEventFilter(&released);
+        return delivered;
+    }
+
+    // Waits until no page stack of the window is in a transition.
+    bool atRest(const QString &stack)
+    {
+        return QTest::qWaitFor([&] { return !f->eval(stack + ".busy").toBool(); }, 20000);
     }
 
     QObject *current() { return f->eval("currentStack").value<QObject *>(); }
@@ -42,8 +63,8 @@ void tst_ClickPath::initTestCase()
     f->fakes.setup.isDataUpdated = true;
     QVERIFY(f->load(true, true));
     f->window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f->window));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowExposed(f->window, 20000));
+    QVERIFY(atRest("titrationStack"));
 }
 
 void tst_ClickPath::cleanupTestCase()
@@ -72,12 +93,15 @@ void tst_ClickPath::throughEverySection()
     QFETCH(QString, stack);
     QFETCH(QString, deeperPage);
     QVERIFY(click(45, buttonY));
-    QTRY_COMPARE(current(), f->object(stack));
+    QTRY_COMPARE_WITH_TIMEOUT(current(), f->object(stack), 20000);
     f->eval(QStringLiteral("%1.push(%2)").arg(stack, deeperPage));
+    QVERIFY(atRest(stack));
     QVERIFY(click(45, 47));
-    QTRY_COMPARE(f->eval(stack + ".depth").toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f->eval(stack + ".depth").toInt(), 1, 20000);
+    QVERIFY(atRest(stack));
     QVERIFY(click(45, 111));
-    QTRY_COMPARE(current(), f->object("titrationStack"));
+    QTRY_COMPARE_WITH_TIMEOUT(current(), f->object("titrationStack"), 20000);
+    QVERIFY(atRest("titrationStack"));
     QCOMPARE(f->eval("titrationStack.currentItem").value<QObject *>(), f->object("titration01"));
 }
 
@@ -85,9 +109,10 @@ void tst_ClickPath::newTitrationAndBack()
 {
     // The large "Start a New Titration" button of an instrument without methods.
     QVERIFY(click(90 + 94 + 181, 196 + 50));
-    QTRY_COMPARE(f->eval("titrationStack.currentItem").value<QObject *>(), f->object("titration03"));
+    QTRY_COMPARE_WITH_TIMEOUT(f->eval("titrationStack.currentItem").value<QObject *>(), f->object("titration03"), 20000);
+    QVERIFY(atRest("titrationStack"));
     QVERIFY(click(45, 47));
-    QTRY_COMPARE(f->eval("titrationStack.currentItem").value<QObject *>(), f->object("titration01"));
+    QTRY_COMPARE_WITH_TIMEOUT(f->eval("titrationStack.currentItem").value<QObject *>(), f->object("titration01"), 20000);
 }
 
 int main(int argc, char **argv)

@@ -101,7 +101,7 @@ void tst_FirstRunStartup::initTestCase()
     QVERIFY(registry);
     QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_startup->dataManager()->property("mfgSerialNum").toString(),
-                              QStringLiteral("VT2026000417"), 5000);
+                              QStringLiteral("VT2026000417"), 20000);
 }
 
 void tst_FirstRunStartup::cleanupTestCase()

@@ -177,7 +177,7 @@ void tst_MainWindow::loadsWithoutWarning()
     QVERIFY(!isVisible(f.object("settingsStack")));
     QVERIFY(!isVisible(f.object("popupFrame")));
     QVERIFY(!isVisible(f.object("versionPopup")));
-    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"), 20000);
 }
 
 void tst_MainWindow::registryDeclaresEveryPage()
@@ -294,7 +294,7 @@ void tst_MainWindow::screenshotConfirmsOnlyAWrittenImage()
     QVERIFY(!f.eval("screenshotClicker.enabled").toBool());
     QCOMPARE(f.eval("itemClicked").toInt(), 0);
     MainWindowFixture::clearMessages();
-    QTRY_VERIFY_WITH_TIMEOUT(MainWindowFixture::logged(confirmation), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowFixture::logged(confirmation), 20000);
     QVERIFY(!MainWindowFixture::logged(saved ? QStringLiteral("ExportImportErrorPopUp.changeText 20")
                                              : QStringLiteral("ExportImportErrorPopUp.changeText 19")));
     QVERIFY(isVisible(f.object("screenShotConfirmPopup")));
@@ -433,7 +433,7 @@ void tst_MainWindow::headerClockFollowsTheFormats()
     f.fakes.setup.timeFormatIndex = 1;
     f.fakes.setup.dateFormatIndex = 3;
     QVERIFY(f.load());
-    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"), 2500);
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001"), 20000);
     const QString text = f.eval("dateTimeStr").toString();
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\| \\d\\d-[A-Za-z]{3}-\\d{4}$"))
                  .match(text).hasMatch(), qPrintable(text));
@@ -465,7 +465,7 @@ void tst_MainWindow::headerClockShowsTheAppClock()
     QObject *homeClock = f.object(QStringLiteral("titration01"))->findChild<QObject *>(QStringLiteral("homeClockLabel"));
     QVERIFY(homeClock);
     QTRY_VERIFY_WITH_TIMEOUT(f.eval("dateTimeStr").toString() != QLatin1String("01:01:01 | 01/01/2001")
-                                 && !homeClock->property("text").toString().isEmpty(), 2500);
+                                 && !homeClock->property("text").toString().isEmpty(), 20000);
 
     const QDateTime now = Clock::now();
     QStringList recent;

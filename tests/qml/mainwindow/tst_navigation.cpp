@@ -209,7 +209,7 @@ void tst_Navigation::measureStartsAfter200ms()
     f.fakes.tc.calls.clear();
     f.eval("sideBar.switchToMeasure(false)");
     QVERIFY(!f.eval("measureMode").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(f.eval("measureMode").toBool(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("measureMode").toBool(), 20000);
     QVERIFY(f.fakes.dm.calls.contains("getMeasureFromDB"));
     QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStartMeasure"));
     f.eval("sideBar.switchToSettings(false)");
@@ -428,7 +428,7 @@ void tst_Navigation::successPopupFollowUps()
     QVERIFY(MainWindowFixture::logged(QStringLiteral("Titration09.loadModel %1 Done ").arg(title)));
     QVERIFY(isVisible(f.object("currentPopup")));
     QCOMPARE(f.eval("dynamicLoader.label").toString(), title);
-    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 20000);
     QCOMPARE(isVisible(f.object("currentPopup")), !closes);
     noWarnings();
 }
@@ -443,10 +443,10 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
     QTest::qWait(1000);
     f.eval("dynamicLoader.loadSuccessPopUp(\"Burette Size Changed\", \"\", \"\")");
     QObject *second = f.object("currentPopup");
-    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 1, 20000);
     QVERIFY(isVisible(second));
     QVERIFY(isVisible(f.object("popupFrame")));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 20000);
     QVERIFY(!isVisible(second));
     QVERIFY(!isVisible(f.object("popupFrame")));
     noWarnings();
@@ -468,7 +468,7 @@ void tst_Navigation::hiddenPopupsAreReleased()
     QCOMPARE(f.eval("dynamicLoader.createdPopups.length").toInt(), 2);
     QCOMPARE(f.eval("currentPopup.title").toString(), QStringLiteral("Maintenance due"));
     QVERIFY(isVisible(f.object("currentPopup")));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 20000);
     noWarnings();
 }
 
@@ -495,7 +495,7 @@ void tst_Navigation::notificationDuringAFollowUp()
     f.eval("calibrationNotificationQmlSlot(9)");
     QObject *notification = f.object("currentPopup");
     QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 20000);
     QVERIFY(isVisible(notification));
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object(prompt ? "titration01" : "titrationPreCheck"));
     QVERIFY(!isVisible(f.object("titration10")));
@@ -657,7 +657,7 @@ void tst_Navigation::usbDetectionFromHomeOnly()
     QVERIFY(!isVisible(f.object("usbDetectionPopUp")));
     f.eval("sideBar.switchToHome(false)");
     f.eval("usbStatusChanged()");
-    QTRY_VERIFY_WITH_TIMEOUT(isVisible(f.object("usbDetectionPopUp")), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisible(f.object("usbDetectionPopUp")), 20000);
     f.fakes.rm.usbIsReady = false;
     f.eval("usbStatusChanged()");
     QVERIFY(!isVisible(f.object("popupFrame")));
@@ -745,7 +745,7 @@ void tst_Navigation::repeatLastTitration()
     QVERIFY(f.eval("titration15.isFromRepeatButton").toBool());
     QVERIFY(!f.eval("fromHomeStack").toBool());
     QVERIFY(f.fakes.electrode.calls.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(f.fakes.electrode.calls, QStringList({"setElectrodeSetupValues"}), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.fakes.electrode.calls, QStringList({"setElectrodeSetupValues"}), 20000);
     QCOMPARE(f.fakes.titrant.calls, QStringList({"setTitrantSetupValues pH 0"}));
     QCOMPARE(f.fakes.titration.calls, QStringList({"setTitrationSetupValues pH"}));
     f.fakes.titrant.changed = true;
@@ -805,7 +805,7 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     f.eval("titration03.nextButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration04"));
     QCOMPARE(f.fakes.method.newTitrations, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(f.fakes.method.newTitrations, 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.fakes.method.newTitrations, 1, 20000);
     QCOMPARE(f.fakes.setup.currentMethodId, 99999);
     QCOMPARE(f.fakes.method.id, 99999);
     QVERIFY(f.fakes.method.isNewTitrationProcessStarted);

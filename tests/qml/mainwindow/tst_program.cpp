@@ -49,7 +49,10 @@ Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra =
     clock.start();
     qint64 loadedAt = -1;
     qint64 idleDoneAt = -1;
-    while (clock.elapsed() < 30000 && program.state() == QProcess::Running) {
+    // A program told to quit after its first frame is waited for until it ends, however long a
+    // loaded machine takes to draw it.
+    const bool endsItself = extra.contains(QStringLiteral("VANTREL_FRAME_TRACE"));
+    while (clock.elapsed() < 300000 && program.state() == QProcess::Running) {
         program.waitForReadyRead(100);
         output += program.readAll();
         if (loadedAt < 0 && output.contains("entering the event loop"))
@@ -57,7 +60,8 @@ Run runProgram(const SandboxFixture &sandbox, const QProcessEnvironment &extra =
         // One header-clock tick past the load, and past the last page made in idle time.
         if (idleDoneAt < 0 && output.contains("Main :: idle creation done"))
             idleDoneAt = clock.elapsed();
-        if (loadedAt >= 0 && clock.elapsed() - loadedAt > 1500 && idleDoneAt >= 0 && clock.elapsed() - idleDoneAt > 300)
+        if (!endsItself && loadedAt >= 0 && clock.elapsed() - loadedAt > 1500 && idleDoneAt >= 0
+            && clock.elapsed() - idleDoneAt > 300)
             break;
     }
     run.endedItself = program.state() != QProcess::Running && program.exitStatus() == QProcess::NormalExit

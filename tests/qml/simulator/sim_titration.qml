@@ -19,7 +19,7 @@ TestCase {
 
     function initTestCase() {
         // The slave's identity arrives first.
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
     }
 
     function test_1_titration() {
@@ -63,7 +63,7 @@ TestCase {
         stable.clear()
         tc.qmlStartMeasure()
         compare(dm.deviceMode, "Measurement")
-        stable.wait(30000)
+        stable.wait(60000)
         // Past the equivalence point: the beaker is alkaline.
         verify(measurement.scaledValue > 10, "pH " + measurement.scaledValue)
         tc.qmlStopMeasure()

@@ -5,6 +5,7 @@ import "../../qml/common/PageTest.js" as PageTest
 // Release 3.0.0 on an X server: on the display brightness page a press of the minus button
 // empties the top bar, whose fill disappears when its animation has ended.
 TestCase {
+    id: testCase
     name: "ClickBrightness300"
     when: windowShown
     property var window: null
@@ -21,7 +22,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -32,17 +33,17 @@ TestCase {
         if (!testDriver.canClick())
             skip("no X server")
         verify(testDriver.click(window, 45, 175))
-        tryCompare(window.currentStack, "objectName", "settingsStack")
-        wait(200)
+        tryCompare(window.currentStack, "objectName", "settingsStack", 20000)
+        PageTest.settle(testCase, window)
         verify(testDriver.click(window, 365, 226))
-        wait(200)
         var stack = window.settingsStack
-        compare(stack.currentItem.objectName, "Display")
+        tryCompare(stack.currentItem, "objectName", "Display", 20000)
+        PageTest.settle(testCase, window)
         var row = PageTest.find(stack.currentItem, null, function (o) { return o.titleLabel === "Display Brightness" })
         verify(row !== null)
         clickOn(row)
-        wait(300)
-        compare(stack.currentItem.objectName, "Display Brightness")
+        tryCompare(stack.currentItem, "objectName", "Display Brightness", 20000)
+        PageTest.settle(testCase, window)
         var page = stack.currentItem
         compare(page.index, 4)
         var shown = function () { return page.fills.filter(function (f) { return f.visible }).length }
@@ -50,15 +51,19 @@ TestCase {
         testDriver.grab(window, "brightness-4")
 
         var bar = page.fills[3]
+        var emptying = []
+        var step = function () { if (bar.visible) emptying.push(bar.width) }
+        bar.widthChanged.connect(step)
         clickOn(page.minusButton)
         // The click has landed and the bar is emptying: still shown.
-        tryCompare(page, "index", 3, 1000)
-        verify(bar.visible, "shown while its animation runs")
+        tryCompare(page, "index", 3, 20000)
         testDriver.grab(window, "brightness-emptying")
-        tryVerify(function () { return !bar.visible }, 1000, "hidden at the end of its animation")
+        tryVerify(function () { return !bar.visible }, 10000, "hidden at the end of its animation")
+        bar.widthChanged.disconnect(step)
+        verify(emptying.some(function (w) { return w > 0 && w < 30 }), "shown while its animation runs: " + emptying)
         compare(shown(), 3)
         compare(setup.tempDisplayBrightness, 3)
-        wait(100)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "brightness-3")
     }
 
@@ -74,11 +79,11 @@ TestCase {
         dm.reInitializeMethodModel(99999)
         var sideBar = PageTest.find(window, "sideBar")
         sideBar.switchToSection(3)
-        wait(300)
+        tryCompare(window.currentStack.currentItem, "objectName", "Methods", 20000)
+        PageTest.settle(testCase, window)
         var library = window.currentStack.currentItem
-        compare(library.objectName, "Methods")
-        compare(library.methodListView.width, 500)
-        compare(library.methodListView.height, 140)
+        tryCompare(library.methodListView, "width", 500, 10000)
+        tryCompare(library.methodListView, "height", 140, 10000)
         testDriver.grab(window, "method-list")
     }
 }

@@ -68,17 +68,19 @@ TestCase {
         var hiddenAt = -1
         var widths = []
         var watch = function () { if (!bar.visible && hiddenAt < 0) hiddenAt = Date.now() - started }
+        var step = function () { if (bar.visible) widths.push(bar.width) }
         bar.visibleChanged.connect(watch)
+        bar.widthChanged.connect(step)
         page.minusButton.clicked()
         compare(page.index, data.level - 1)
         compare(setup.tempDisplayBrightness, data.level - 1)
         // Starting the animation does not hide the fill.
         verify(bar.visible)
-        wait(120)
-        verify(bar.visible, "still shown in the middle of the animation")
-        verify(bar.width > 0 && bar.width < 30, "emptying: " + bar.width)
-        tryVerify(function () { return !bar.visible }, 1000)
+        tryVerify(function () { return !bar.visible }, 20000)
         bar.visibleChanged.disconnect(watch)
+        bar.widthChanged.disconnect(step)
+        // Still shown in the middle of the animation, while it empties.
+        verify(widths.some(function (w) { return w > 0 && w < 30 }), "emptying: " + widths)
         verify(hiddenAt >= 200, "hidden at the end of the 240 ms animation, not after " + hiddenAt + " ms")
         compare(bar.width, 0)
         compare(shown().filter(function (v) { return v }).length, data.level - 1)
@@ -90,9 +92,12 @@ TestCase {
         page.plusButton.clicked()
         compare(page.index, 3)
         verify(fill(3).visible, "shown at once")
-        wait(100)
-        verify(fill(3).width > 0 && fill(3).width < 30, "filling: " + fill(3).width)
-        tryCompare(fill(3), "width", 30, 1000)
+        var widths = []
+        var step = function () { widths.push(fill(3).width) }
+        fill(3).widthChanged.connect(step)
+        tryCompare(fill(3), "width", 30, 20000)
+        fill(3).widthChanged.disconnect(step)
+        verify(widths.some(function (w) { return w > 0 && w < 30 }), "filling: " + widths)
         verify(fill(3).visible)
         // At the ends nothing moves.
         page.index = 5

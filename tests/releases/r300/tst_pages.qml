@@ -6,6 +6,7 @@ import "../../qml/common/PageTest.js" as PageTest
 // no serving-size page or row, the density a weighed known-addition sample needs, the log lists
 // shown whole, and the older method list.
 TestCase {
+    id: testCase
     name: "Pages300"
     property var window: null
     property var mka: null
@@ -132,9 +133,8 @@ TestCase {
         }
         dm.reInitializeMethodModel(99999)
         library.populateModel()
-        wait(10)
-        compare(library.methodListView.width, 500)
-        compare(library.methodListView.height, 140)
+        tryCompare(library.methodListView, "width", 500, 10000)
+        tryCompare(library.methodListView, "height", 140, 10000)
         compare(library.scrollBar, undefined)
         compare(PageTest.findAll(library, null, function (o) { return o.flickable === library.methodListView }).length, 0)
         // Showing the page writes nothing of its own.
@@ -151,9 +151,8 @@ TestCase {
         verify(select !== null)
         if (!rm.usbIsReady) {
             verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-            verify(testDriver.makeFifo("dev/sda1"))
-            tryCompare(rm, "usbIsReady", true, 5000)
-            wait(1500)
+            PageTest.plugStick(testCase, window, testDriver)
+            tryCompare(rm, "usbIsReady", true, 20000)
         }
         window.hidePopup()
         dm.reInitializeMethodModel(99999)
@@ -169,7 +168,7 @@ TestCase {
         window.hidePopup()
         // Print likewise, with a printer.
         verify(testDriver.openPrinter("dev/ttyPOS"))
-        tryCompare(rm, "printerIsReady", true, 5000)
+        tryCompare(rm, "printerIsReady", true, 20000)
         select.state = "export"
         library.printMethods()
         compare(window.currentPopup, select)
@@ -191,14 +190,14 @@ TestCase {
         window.hidePopup()
         var before = testDriver.transcript()
         screen.startMkaTitration()
-        tryCompare(screen, "titrationRunning", false, 1000)
+        tryCompare(screen, "titrationRunning", false, 20000)
         var popup = window.currentPopup
         verify(popup !== null)
-        tryCompare(popup, "objectName", "TitrationValidationPopUp", 1000)
+        tryCompare(popup, "objectName", "TitrationValidationPopUp", 20000)
         compare(popup.text1.text, "The sample density must be above 0 for a weighed sample")
         compare(screen.timerRect.visible, false)
         // Nothing went to the slave: no homing, no stirrer, no dose.
-        wait(300)
+        PageTest.waitForSlavePolls(testCase, testDriver, before.length)
         var sent = testDriver.transcript().slice(before.length)
         verify(!/\b(BHS|BDS|SS[0-9 ]|STS)/.test(sent), sent)
         popup.okButton.clicked()

@@ -7,6 +7,7 @@ import "../../qml/pages/library/LibraryTest.js" as Lib
 // without a USB stick ("USB Device not connected", nothing written); then the pages of this
 // release that differ, for a look at their pictures.
 TestCase {
+    id: testCase
     name: "ClickExport310"
     when: windowShown
     property var window: null
@@ -19,7 +20,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
         stack = PageTest.find(window, "methodStack")
         library = PageTest.find(window, "Methods", function (o) { return o.populateModel !== undefined })
         result = PageTest.find(window, "ExportImportErrorPopUp")
@@ -38,7 +39,7 @@ TestCase {
     function clickOn(item) {
         var p = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
         verify(testDriver.click(window, Math.round(p.x), Math.round(p.y)), "click " + p.x + "," + p.y)
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function test_1_exportWithoutStick() {
@@ -77,10 +78,10 @@ TestCase {
         verify(page !== null)
         window.currentStack = stack
         stack.push(page)
-        wait(400)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, data.tag)
         stack.pop(null)
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     // The summary's method block with long values and a long translated label.
@@ -98,10 +99,10 @@ TestCase {
             values[i].text = texts[i]
         window.currentStack = stack
         stack.push(page)
-        wait(400)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "summary-block")
         stack.pop(null)
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function test_3_tips_data() {
@@ -113,7 +114,7 @@ TestCase {
             skip("no X server")
         var tips = PageTest.find(window, "Tips", function (o) { return o.presentTipsFor !== undefined })
         tips.presentTipsFor(data.title)
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, data.tag)
         tips.dismiss()
     }

@@ -49,14 +49,20 @@ TestCase {
         stack.pop(null)
         Lib.clearMethods(dm, method)
         library.populateModel()
-        wait(10)
+        idle()
+    }
+
+    // The list's own timers (loading the tapped row's method) have run.
+    function idle() {
+        tryVerify(function () { return !library.rowLoadTimer.running && !library.dbTimer.running }, 20000, "list at rest")
+        list.forceLayout()
     }
 
     function store(n) {
         for (var i = 0; i < n; ++i)
             Lib.makeMethod(testCase, dm, method, "M" + i, "")
         library.populateModel()
-        wait(10)
+        idle()
     }
 
     function test_1_heightFollowsTheMethods_data() {
@@ -90,7 +96,7 @@ TestCase {
         verify(stack.currentItem.changeHeaderButtonText !== undefined, "the pre-check page")
         compare(stack.currentItem.header3Text, "")
         // 400 ms later the tapped method is the current one.
-        tryCompare(method, "id", dm.methods[1].id, 1000)
+        tryCompare(method, "id", dm.methods[1].id, 20000)
     }
 
     function methodPrecheckHeader(text) {
@@ -103,7 +109,7 @@ TestCase {
         var row = list.itemAtIndex(0)
         var area = PageTest.find(row, "methodOpenArea")
         mousePress(area, 50, 30)
-        wait(1000)
+        wait(1000)     // held at least this long (a hold; a loaded machine only holds longer)
         mouseRelease(area, 50, 30)
         compare(window.currentPopup, quickView)
         compare(quickView.methodMayoLabel.text, dm.methods[0].methodName)
@@ -131,7 +137,7 @@ TestCase {
         compare(result.message, "USB Device not connected")
         compare(window.currentPopup, result)
         compare(dm.methodLogList.length, logListBefore, "method report list not loaded")
-        wait(400)
+        idle()
         compare(method.id, current, "the current method stays")
     }
 
@@ -139,9 +145,8 @@ TestCase {
         if (rm.usbIsReady)
             return
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
     }
 
@@ -167,7 +172,7 @@ TestCase {
         compare(reportController.isCSV, true)
         compare(dm.methodLogList.length, 2)
         verify(testDriver.listFiles("sticks/lab/PyxenLine/methods_backup").length > 0, "the backup written")
-        wait(400)
+        idle()
         compare(method.id, current, "the current method stays")
     }
 

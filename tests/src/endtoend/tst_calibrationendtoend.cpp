@@ -42,13 +42,15 @@ void TstCalibrationEndToEnd::initTestCase()
     m_mc = m_fx.startup().meterController();
     m_tc = m_fx.startup().titrationController();
     QVERIFY(m_mc && m_tc);
-    QTRY_VERIFY_WITH_TIMEOUT(m_dm->mspVersion() == QLatin1String("1.23"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_dm->mspVersion() == QLatin1String("1.23"), 20000);
 }
 
 void TstCalibrationEndToEnd::dipInto(const QString &nominal)
 {
+    const int mark = m_fx.sim().mark();
     QCOMPARE(m_fx.sim().control("model buffer nominal=" + nominal + " group=0"), QString("OK"));
-    QTest::qWait(1500);
+    // The reading follows over a few probe polls.
+    QTRY_VERIFY_WITH_TIMEOUT(m_fx.sim().commandsSince(mark, false).count(QStringLiteral("MG")) >= 6, 30000);
 }
 
 void TstCalibrationEndToEnd::startPhCalibration()
@@ -125,7 +127,7 @@ void TstCalibrationEndToEnd::slopeOutOfRangeIsRejected()
     for (const QString &buffer : {QStringLiteral("7.00"), QStringLiteral("4.01")}) {
         dipInto(buffer);
         m_mc->qmlStartCalPoint();
-        QTest::qWait(500);
+        QTest::qWait(500); // at least half a second into the point (a loaded machine only waits longer)
         // The override takes the reading without waiting for stability.
         m_mc->qmlOverrideCalibration();
         QCOMPARE(m_mc->isSlopeErrorOnAccept(), 0);
@@ -150,7 +152,7 @@ void TstCalibrationEndToEnd::calibrationSampleWithoutACalibrationRecord()
     m_dm->calibrationCycleModel()->setVoltage(-12345.0f);
     QSignalSpy reading(m_mc, &MeterController::qmlUnStableCalibration);
     QSignalSpy stableReading(m_mc, &MeterController::qmlStableCalibration);
-    QTRY_VERIFY_WITH_TIMEOUT(reading.count() + stableReading.count() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(reading.count() + stableReading.count() > 0, 20000);
     QVERIFY(m_dm->calibrationCycleModel()->voltage() != -12345.0f);
     m_mc->qmlStopCalibration();
 }

@@ -37,7 +37,7 @@ void TstEndPointEndToEnd::initTestCase()
     QVERIFY(m_fx.start({"--time-scale", "40", "--model", "acid-base strong=0.01 titrant=0.1 v0=10",
                         "--noise", "0.005", "--seed", "11"}));
     QCOMPARE(m_fx.sim().control("set tau 0.3"), QString("OK"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_fx.startup().dataManager()->mspVersion() == QLatin1String("1.23"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fx.startup().dataManager()->mspVersion() == QLatin1String("1.23"), 20000);
 }
 
 void TstEndPointEndToEnd::presetEndPoint()

@@ -44,7 +44,7 @@ void TstTitrationEndToEnd::initTestCase()
     m_tc = m_fx.startup().titrationController();
     QVERIFY(m_tc);
     // The slave's identity and burette size arrive before a run starts.
-    QTRY_VERIFY_WITH_TIMEOUT(m_dm->mspVersion() == QLatin1String("1.23"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_dm->mspVersion() == QLatin1String("1.23"), 20000);
 }
 
 void TstTitrationEndToEnd::equivalencePointTitration()
@@ -112,7 +112,7 @@ void TstTitrationEndToEnd::equivalencePointTitration()
     // After the run: stirrer off, nothing waiting for a dose, the burette back at rest.
     QVERIFY(!m_dm->qmlStirrerState());
     QVERIFY(!m_tc->isWaitingForDispense());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->getDispenseInProgress(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->getDispenseInProgress(), 20000);
 }
 
 QTEST_MAIN(TstTitrationEndToEnd)

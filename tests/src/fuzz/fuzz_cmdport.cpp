@@ -2,7 +2,7 @@
 // handler, as a tool on the manufacturing line sends it. Checks beyond "no crash": the beeper
 // only sounds with a frequency above 0 and a duration not negative, parsed from the line's
 // own numbers; only "sys_reset" wipes and reboots; only rtcset with a valid date sets the
-// clock and only "qdb" starts or stops a service (the stand-ins record every program run), and
+// clock, and only to a date from 2000 to 2037 that it can hold; only "qdb" starts or stops a service (the stand-ins record every program run), and
 // every refused beep or clock setting leaves a warning.
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
 // the seed corpus and a bounded, seeded series of generated lines (run by CTest).
@@ -12,6 +12,7 @@
 #include "systemservices.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -94,6 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             check(program == QLatin1String("systemctl") && line.startsWith(QLatin1String("qdb "), Qt::CaseInsensitive),
                   "a program run by the line");
+        if (program == QLatin1String("date")) {
+            const QDateTime at = QDateTime::fromString(command.value(2), QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+            check(at >= QDateTime(QDate(2000, 1, 1), QTime(0, 0)) && at <= QDateTime(QDate(2037, 12, 31), QTime(23, 59, 59)),
+                  "the clock set to a date it cannot hold");
+        }
     }
     if (line.startsWith(QLatin1String("rtcset"), Qt::CaseInsensitive) && c.sandbox->recordedCommands().isEmpty())
         check(FuzzCheck::warnings > 0, "a refused rtcset left no warning");

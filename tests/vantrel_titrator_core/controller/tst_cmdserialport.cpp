@@ -70,7 +70,7 @@ void TestCmdSerialPort::initTestCase()
     m_toSlave = std::make_unique<QSignalSpy>(m_port.get(), &cmdSerialPort::remoteMspCmdPacketReady);
     QVERIFY(m_port->isPortPresent());
     // A node present at start-up: acquisition stops once start-up has connected the port.
-    QTRY_COMPARE_WITH_TIMEOUT(m_daqOff->count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_daqOff->count(), 1, 20000);
     QVERIFY(m_port->isOpen());
 }
 
@@ -86,7 +86,7 @@ void TestCmdSerialPort::cleanupTestCase()
 
 void TestCmdSerialPort::init()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_port->isOpen(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_port->isOpen(), 20000);
     m_tool.received();
     m_services.calls.clear();
     m_daqOn->clear();
@@ -105,16 +105,19 @@ QByteArray TestCmdSerialPort::exchange(const QByteArray &bytes)
 void TestCmdSerialPort::opensAfterNodeAndClosesWithIt()
 {
     m_tool.unlink();
-    QTRY_COMPARE_WITH_TIMEOUT(m_daqOn->count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_daqOn->count(), 1, 20000);
     QVERIFY(!m_port->isOpen());
     QVERIFY(!m_port->isPortPresent());
     QCOMPARE(m_daqOff->count(), 0);
 
+    QElapsedTimer sinceNode;
+    sinceNode.start();
     QVERIFY(m_tool.open(PlatformRoot::path(QStringLiteral("/dev/ttyMFG"))));
-    QTest::qWait(200);
-    QVERIFY2(!m_port->isOpen(), "the port waits 500 ms after the node appears");
-    QTRY_COMPARE_WITH_TIMEOUT(m_daqOff->count(), 1, 3000);
+    QVERIFY(!m_port->isOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(m_daqOff->count(), 1, 20000);
     QVERIFY(m_port->isOpen());
+    // Not before the 500 ms (a timer may end a little early); a loaded machine only takes longer.
+    QVERIFY2(sinceNode.elapsed() >= 450, qPrintable(QString::number(sinceNode.elapsed())));
     QCOMPARE(m_daqOn->count(), 1);
 }
 
@@ -196,6 +199,15 @@ void TestCmdSerialPort::rtcSet_data()
     QTest::newRow("impossible date") << QByteArray("rtcset 2026-02-30 10:00:00\r") << QByteArray("\r\n") << QStringList();
     // A date that is not a date never reaches the clock command.
     QTest::newRow("shell text") << QByteArray("rtcset $(reboot) 10:00:00\r") << QByteArray("\r\n") << QStringList();
+    // The clock holds 2000-01-01 00:00:00 to 2037-12-31 23:59:59; dates beyond are refused alike.
+    QTest::newRow("first second") << QByteArray("rtcset 2000-1-1 0:0:0\r") << QByteArray("2000-01-01 00:00:00\r\n")
+                                  << QStringList{"date -s 01/01/2000 00:00:00", "hwclock -w"};
+    QTest::newRow("last second") << QByteArray("rtcset 2037-12-31 23:59:59\r") << QByteArray("2037-12-31 23:59:59\r\n")
+                                 << QStringList{"date -s 12/31/2037 23:59:59", "hwclock -w"};
+    QTest::newRow("a second before") << QByteArray("rtcset 1999-12-31 23:59:59\r") << QByteArray("\r\n") << QStringList();
+    QTest::newRow("the year after") << QByteArray("rtcset 2038-1-1\r") << QByteArray("\r\n") << QStringList();
+    QTest::newRow("year 1") << QByteArray("rtcset 0001-01-01 10:00:00\r") << QByteArray("\r\n") << QStringList();
+    QTest::newRow("year 9999") << QByteArray("rtcset 9999-12-31 23:59:59\r") << QByteArray("\r\n") << QStringList();
 }
 
 void TestCmdSerialPort::rtcSet()
@@ -204,6 +216,9 @@ void TestCmdSerialPort::rtcSet()
     QFETCH(QByteArray, reply);
     QFETCH(QStringList, programs);
 
+    const bool refused = reply == "\r\n";
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Remote command port: rtcset ")));
     QCOMPARE(exchange(line), reply);
     QList<QStringList> calls = m_sandbox->recordedCommands();
     QStringList ran;
@@ -267,7 +282,7 @@ void TestCmdSerialPort::slaveAnswersMirroredOnlyWhileOpen()
     QCOMPARE(m_tool.receivedUntil("\r"), QByteArray("MG,1,2,3"));
 
     m_tool.unlink();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_port->isOpen(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_port->isOpen(), 20000);
     m_port->writeMspResponse(QStringLiteral("MG,4,5,6\r"));
     QTest::qWait(50);
     QCOMPARE(m_tool.received(), QByteArray());

@@ -22,6 +22,21 @@ constexpr int DefaultBeepMs = 3000;
 // instrument for ever.
 constexpr int CommandTimeoutMs = 30000;
 
+// The dates "rtcset" may set: the hardware clock counts the years of one century from 2000,
+// the board's system clock counts seconds in 32 bits (up to 2038-01-19 03:14:07 UTC), and the
+// records keep four-digit years. The last whole year before that end, in any time zone.
+const QDateTime &earliestClock()
+{
+    static const QDateTime at(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+    return at;
+}
+
+const QDateTime &latestClock()
+{
+    static const QDateTime at(QDate(2037, 12, 31), QTime(23, 59, 59), Qt::LocalTime);
+    return at;
+}
+
 const QRegularExpression &whiteSpace()
 {
     static const QRegularExpression re(QStringLiteral("\\s+"));
@@ -238,12 +253,22 @@ void cmdSerialPort::handleRtcSet(const QString &line, const QStringList &words)
         time = QTime(0, 0);
     const QDateTime at = date.isValid() ? QDateTime(date, time, Qt::LocalTime) : QDateTime();
     const QLocale c = QLocale::c();
-    write(c.toString(at, QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral("\r\n"));
     if (!at.isValid()) {
+        write(QStringLiteral("\r\n"));
         qWarning().noquote() << "Remote command port: rtcset without a valid date, clock left alone:"
                              << line.trimmed();
         return;
     }
+    if (at < earliestClock() || at > latestClock()) {
+        // Refused like a date that does not read: the clock could not hold it.
+        write(QStringLiteral("\r\n"));
+        qWarning().noquote() << "Remote command port: rtcset refused, the clock takes dates from"
+                             << c.toString(earliestClock(), QStringLiteral("yyyy-MM-dd hh:mm:ss")) << "to"
+                             << c.toString(latestClock(), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                             << "and was left alone:" << line.trimmed();
+        return;
+    }
+    write(c.toString(at, QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral("\r\n"));
     const QStringList arguments{QStringLiteral("-s"), c.toString(at, QStringLiteral("MM/dd/yyyy hh:mm:ss"))};
     qDebug() << "tempString :" << arguments;
     qWarning().noquote() << "Remote command port: setting the system and hardware clocks to"

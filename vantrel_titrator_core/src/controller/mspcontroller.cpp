@@ -123,7 +123,7 @@ void mspController::storeData()
 
 void mspController::parseRmtCmdPacket(QString text)
 {
-    msp->sendCommand(text);
+    msp->sendRemoteCommand(text);
 }
 
 void mspController::setStirSpeed(int index)

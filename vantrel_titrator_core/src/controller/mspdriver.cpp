@@ -163,9 +163,45 @@ void mspDriver::sendCommand(const QString &text)
     }
 }
 
+bool mspDriver::sendRemoteCommand(const QString &text)
+{
+    if (!m_device || !m_device->isOpen()) {
+        sendCommand(text); // no slave to wait for (or the virtual one): as any command
+        return true;
+    }
+    if (m_remoteLines.size() >= MaxQueuedRemoteLines) {
+        qWarning().noquote() << "Remote command port: the slave's queue is full, line refused:" << text.trimmed();
+        return false;
+    }
+    m_remoteLines.enqueue(text);
+    sendQueuedRemoteLine();
+    return true;
+}
+
+void mspDriver::sendQueuedRemoteLine()
+{
+    if (m_remoteLines.isEmpty())
+        return;
+    if (!m_device || !m_device->isOpen()) {
+        qWarning() << "Slave link: the link closed, dropped" << m_remoteLines.size() << "lines of the remote command port";
+        m_remoteLines.clear();
+        return;
+    }
+    // Behind whatever is still to be written, the application's own commands included.
+    if (m_device->bytesToWrite() > 0)
+        return;
+    const QString text = m_remoteLines.dequeue();
+    m_device->write(text.toLocal8Bit() + "\r\n");
+    m_lastCommand = text;
+}
+
 void mspDriver::setDevice(QIODevice *device)
 {
+    if (m_device)
+        disconnect(m_device, &QIODevice::bytesWritten, this, nullptr);
     m_device = device;
+    if (m_device)
+        connect(m_device, &QIODevice::bytesWritten, this, [this] { sendQueuedRemoteLine(); });
     if (m_device && m_device->isOpen())
         queryVersion();
 }

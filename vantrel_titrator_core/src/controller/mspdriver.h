@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -57,6 +58,10 @@ public:
     // Commands waiting in the device's write buffer beyond this are dropped (a slave that does
     // not read any more must not make the application grow without end).
     static constexpr qint64 MaxPendingWrite = 64 * 1024;
+    // Lines of the remote command port for the slave wait in a queue of at most this many; one
+    // goes out only when the device has nothing else left to write, so that the application's own
+    // commands go first. A line that finds the queue full is refused.
+    static constexpr int MaxQueuedRemoteLines = 32;
 
     explicit mspDriver(QObject *parent = nullptr);
 
@@ -77,6 +82,9 @@ public:
     void setStop();
     void setReboot();
     void sendCommand(const QString &text);
+    // A line of the remote command port for the slave; false when it was refused.
+    bool sendRemoteCommand(const QString &text);
+    int queuedRemoteLines() const { return m_remoteLines.size(); }
 
     void setDevice(QIODevice *device);
     QIODevice *device() const { return m_device; }
@@ -132,6 +140,7 @@ signals:
     void commandRefused(QString command, QString code);
 
 private:
+    void sendQueuedRemoteLine();
     void virtualResponse(const QString &text);
     void makeVirtualSample();
     void readVirtualSample();
@@ -141,6 +150,7 @@ private:
     QTextStream m_dataStream;
     bool m_dataFileOpen = false;
     QIODevice *m_device = nullptr;
+    QQueue<QString> m_remoteLines;
     bool m_connected = true;
     mspProbeData m_probe;
     mspStatus m_status;

@@ -7,19 +7,20 @@ import "../../pages/calibration/CalibrationPages.js" as Cal
 // "Calibrate Sensor" popup, then for each buffer Start, Accept once stable and Next, the buffer
 // changed between points; Done shows the summary, whose Done leaves the calibration.
 TestCase {
+    id: testCase
     name: "ClickPhCalibration"
     property var window: null
     property var p: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
         verify(testDriver.connectMainWindow(window))
         Cal.prepareMethodElectrode(electrode, method, titrant)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -29,7 +30,7 @@ TestCase {
 
     function click(x, y) {
         verify(testDriver.click(window, x, y), "click at " + x + "," + y)
-        wait(150)
+        PageTest.settle(testCase, window)
     }
 
     // Edit on the reading: the standard value typed on the keypad and saved to the meter.
@@ -50,7 +51,7 @@ TestCase {
         testDriver.grab(window, "standard-value")
         click(455, 430)                       // Save
         compare(p.stack.currentItem, p.measure03)
-        tryCompare(p.measure03.stepLabel, "text", "7.00", 3000)
+        tryCompare(p.measure03.stepLabel, "text", "7.00", 20000)
     }
 
     function point(nominal, last, typed) {
@@ -76,28 +77,28 @@ TestCase {
         if (!testDriver.canClick())
             skip("no X server")
         window.showPopup(p.titration10)
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "calibrate-sensor")
         click(429, 366)                       // Yes
         compare(p.stack.currentItem, p.measure02)
         testDriver.grab(window, "start")
         point(4.01, false)
         compare(testDriver.simulator("model buffer nominal=7.00 group=0"), "OK")
-        wait(1500)
+        PageTest.settle(testCase, window)
         point(7.00, false, true)
         compare(testDriver.simulator("model buffer nominal=10.01 group=0"), "OK")
-        wait(1500)
+        PageTest.settle(testCase, window)
         point(10.01, true)
         var logRows = dm.logMethods(3)
         click(455, 430)                       // Done
         compare(p.stack.currentItem, p.summary)
         compare(dm.logMethods(3), logRows + 1)
         compare(p.summary.calibrationCycles.count, 3)
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "summary")
         click(460, 430)                       // Done on the summary
         compare(window.currentPopup, p.successPopup)
         testDriver.grab(window, "calibrated")
-        tryCompare(p.successPopup, "visible", false, 4000)
+        tryCompare(p.successPopup, "visible", false, 20000)
     }
 }

@@ -6,19 +6,20 @@ import "../../pages/calibration/CalibrationPages.js" as Cal
 // A one-point pH calibration clicked on the screen against the simulated slave: Done opens the
 // slope page, whose keypad refuses a lone minus and takes a new slope; Save shows the summary.
 TestCase {
+    id: testCase
     name: "ClickSlope"
     property var window: null
     property var p: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
         verify(testDriver.connectMainWindow(window))
         Cal.prepareMethodElectrode(electrode, method, titrant)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -28,7 +29,7 @@ TestCase {
 
     function click(x, y) {
         verify(testDriver.click(window, x, y), "click at " + x + "," + y)
-        wait(150)
+        PageTest.settle(testCase, window)
     }
 
     function point(nominal, last) {
@@ -53,14 +54,14 @@ TestCase {
         if (!testDriver.canClick())
             skip("no X server")
         compare(testDriver.simulator("model buffer nominal=7.00 group=0"), "OK")
-        wait(1500)
+        PageTest.settle(testCase, window)
         window.showPopup(p.titration10)
-        wait(200)
+        PageTest.settle(testCase, window)
         click(429, 366)                       // Yes
         point(7.00, true)
         click(455, 430)                       // Done
         compare(p.stack.currentItem, p.slope)
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "slope")
         click(442, 239)                       // the slope field
         compare(p.stack.currentItem, p.slopeValue)
@@ -79,7 +80,7 @@ TestCase {
         click(365, 430)                       // Save on the slope page
         compare(p.stack.currentItem, p.summary)
         compare(p.summary.avgSlopeTextValue.text, "95.0%")
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "slope-summary")
     }
 }

@@ -7,6 +7,7 @@ import "../../pages/electrode/ElectrodePages.js" as ElectrodePages
 // "Next: Setup Titrant"), then the measure section (setup button, another read mode, "Save",
 // back on the reading). Pictures of each step land in the build folder.
 TestCase {
+    id: testCase
     name: "ClickElectrodeAndMeasure"
     property var window: null
     property var p: null
@@ -16,7 +17,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         p = ElectrodePages.pages(window)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -28,16 +29,16 @@ TestCase {
         var at = item.mapToItem(window.contentItem, dx === undefined ? item.width / 2 : dx,
                                 dy === undefined ? item.height / 2 : dy)
         verify(testDriver.click(window, Math.round(at.x), Math.round(at.y)), "click")
-        wait(200)
+        PageTest.settle(testCase, window)
     }
 
     // Opens the option popup of a row and clicks the option at `index`.
     function choose(rowItem, index) {
         tap(rowItem)
         var list = rowItem.comboBox.popup.contentItem
-        tryVerify(function () { return rowItem.comboBox.popup.opened && list.itemAtIndex(index) !== null }, 2000, "popup")
+        tryVerify(function () { return rowItem.comboBox.popup.opened && list.itemAtIndex(index) !== null }, 20000, "popup")
         tap(list.itemAtIndex(index))
-        tryVerify(function () { return !rowItem.comboBox.popup.visible }, 2000, "popup closed")
+        tryVerify(function () { return !rowItem.comboBox.popup.visible }, 20000, "popup closed")
     }
 
     function test_1_electrodeStep() {
@@ -49,7 +50,7 @@ TestCase {
         tryCompare(p.titrationStack, "currentItem", titration03)
         tap(titration03.nextButton)
         tryCompare(p.titrationStack, "currentItem", p.step)
-        wait(300)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "electrode-step")
         var typeRow = ElectrodePages.row(p.step.electrodeSetupMenu, p.step.electrodeSetupModel, "electrodeRow", "Electrode Type")
         choose(typeRow, 1)
@@ -65,11 +66,11 @@ TestCase {
         compare(p.namePage.electrodename, "ORP Probe 1")
         testDriver.grab(window, "electrode-name")
         Qt.inputMethod.hide()
-        wait(300)
+        PageTest.settle(testCase, window)
         tap(p.namePage.saveButton)
         tryCompare(p.titrationStack, "currentItem", p.step)
         compare(electrode.electrodeName, "ORP Probe 1")
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "electrode-named")
 
         tap(p.step.nextStepButton)
@@ -82,24 +83,24 @@ TestCase {
         measurement.readMode = "pH"
         tap(p.sideBar.measureButton)
         tryCompare(window, "currentStack", p.measureStack)
-        tryCompare(window, "measureMode", true, 2000)
-        wait(300)
+        tryCompare(window, "measureMode", true, 20000)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "measure-reading")
         tap(p.reading.setupButton)
         tryCompare(p.measureStack, "currentItem", p.directMeasure)
-        wait(300)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "measure-setup")
         var modeRow = ElectrodePages.row(p.directMeasure.titrationSetupMenu, p.directMeasure.titrationSetupModel,
                                          "measureRow", "Read Mode")
         choose(modeRow, 2)
         compare(measurementTemp.readMode, "ISE")
-        wait(200)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "measure-setup-ise")
         tap(p.directMeasure.saveButton)
         tryCompare(p.measureStack, "currentItem", p.reading)
         compare(measurement.readMode, "ISE")
         compare(p.reading.header3Text, "Measure ISE Ammonia (NH3)")
-        wait(300)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "measure-reading-ise")
     }
 }

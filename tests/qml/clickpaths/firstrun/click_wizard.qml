@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // A new instrument on an X server: the first-run wizard from "Start Setup" to "Finish" by
 // clicks, then a rinse from the burette section until the burette reports its end.
 TestCase {
+    id: testCase
     name: "ClickFirstRun"
     property var window: null
     property var stack: null
@@ -15,7 +16,7 @@ TestCase {
 
     function tap(x, y) {
         verify(testDriver.click(window, x, y), "click " + x + "," + y)
-        wait(150)
+        PageTest.settle(testCase, window)
     }
 
     function initTestCase() {
@@ -23,7 +24,7 @@ TestCase {
         verify(testDriver.connectMainWindow(window))
         window.show()
         stack = PageTest.find(window, "setupStack")
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // home page, a click beside the card closes it without reaching the side bar, and the new-titration
 // page gets the white card.
 TestCase {
+    id: testCase
     name: "ClickHelpCard"
     property var window: null
     property var card: null
@@ -16,7 +17,7 @@ TestCase {
         window.show()
         card = PageTest.find(window, "tipsCard")
         verify(card !== null)
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -33,21 +34,21 @@ TestCase {
         compare(window.currentStack.currentItem.objectName, "Home")
         verify(testDriver.click(window, 595, 432))
         tryCompare(card, "visible", true)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "help-home") !== "")
         compare(colourAt(120, 375), "#313e47")
         verify(testDriver.click(window, 45, 240))
         tryCompare(card, "visible", false)
-        wait(200)
-        compare(window.currentStack.objectName, "titrationStack")
-        compare(window.currentStack.currentItem.objectName, "Home")
+        tryCompare(window.currentStack, "objectName", "titrationStack", 20000)
+        tryCompare(window.currentStack.currentItem, "objectName", "Home", 20000)
+        PageTest.settle(testCase, window)
 
         PageTest.find(window, "Home").startNewMethod()
         tryCompare(window.currentStack.currentItem, "objectName", "New Titration Setup Process")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.click(window, 595, 432))
         tryCompare(card, "visible", true)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "help-newtitration") !== "")
         compare(colourAt(120, 375), "#ffffff")
         // The close button.

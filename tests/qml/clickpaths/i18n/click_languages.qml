@@ -8,6 +8,7 @@ import "../../pages/i18n/Overflow.js" as Overflow
 // at: every script in its own glyphs, nothing cut off; with a value page and the set-up steps,
 // whose captions shrink or wrap to fit.
 TestCase {
+    id: testCase
     name: "ClickLanguages"
     property var window: null
 
@@ -15,7 +16,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -24,7 +25,7 @@ TestCase {
     }
 
     function picture(name) {
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, name) !== "", name)
     }
 

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // option-list page and saved, then "Precision Level" opened, a value typed and saved, and the
 // row showing it.
 TestCase {
+    id: testCase
     name: "ClickKnownAdditionSetup"
     property var window: null
     property var menu: null
@@ -14,7 +15,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
         menu = PageTest.find(window, "MKA-Setup Titration", function (o) { return o.dynamic === false })
         verify(menu !== null)
     }
@@ -27,14 +28,14 @@ TestCase {
     function clickItem(item) {
         var p = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
         verify(testDriver.click(window, Math.round(p.x), Math.round(p.y)), "click at " + p.x + "," + p.y)
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function menuRowButton(title) {
         var i = menu.indexOfElement(title)
         verify(i >= 0, title)
         menu.titrationSetupMenu.positionViewAtIndex(i, ListView.Contain)
-        wait(100)
+        PageTest.settle(testCase, window)
         return menu.titrationSetupMenu.itemAtIndex(i).button
     }
 
@@ -48,14 +49,14 @@ TestCase {
         // The known-addition titrant page pushes the menu after filling it.
         menu.loadModelData()
         window.currentStack.push(menu)
-        wait(500)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "menu") !== "")
 
         clickItem(menuRowButton("Result Units"))
         var options = window.currentStack.currentItem
         compare(options.objectName, "Result Units")
         options.optionsListView.positionViewAtIndex(3, ListView.Contain)
-        wait(100)
+        PageTest.settle(testCase, window)
         clickItem(options.optionsListView.itemAtIndex(3))
         compare(options.selectedIndex, 3)
         verify(testDriver.grab(window, "resultunits") !== "")
@@ -71,13 +72,13 @@ TestCase {
         clickItem(page.field)
         compare(page.fieldText, "")
         verify(testDriver.typeText(window, "7.5"))
-        wait(300)
-        compare(page.fieldText, "7.5")
+        tryCompare(page, "fieldText", "7.5", 20000)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "precision") !== "")
         // The enter key ends the editing and the keyboard goes.
         verify(testDriver.key(window, "Return"))
-        wait(500)
-        compare(page.field.focus, false)
+        tryCompare(page.field, "focus", false, 20000)
+        PageTest.settle(testCase, window)
         clickItem(page.saveButton)
         tryCompare(window.currentStack, "currentItem", menu)
         compare(titration.mkaProcessControlPrecision, 7.5)
@@ -94,9 +95,9 @@ TestCase {
         var page = window.currentStack.currentItem
         clickItem(page.field)
         verify(testDriver.typeText(window, "20.5"))
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.key(window, "Return"))
-        wait(500)
+        PageTest.settle(testCase, window)
         clickItem(page.saveButton)
         compare(window.currentStack.currentItem, page)
         compare(page.errorLabel.visible, true)
@@ -120,24 +121,27 @@ TestCase {
         compare(titration.mkaProcessControl, "User Defined")
         var list = window.currentStack.currentItem
         compare(list.objectName, "MKA User Defined Process Control")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "userdefined-list") !== "")
         list.electrodeSetupMenu.positionViewAtIndex(5, ListView.Contain)
-        wait(200)
+        PageTest.settle(testCase, window)
         clickItem(list.electrodeSetupMenu.itemAtIndex(5))
         var page = window.currentStack.currentItem
         compare(page.state, "dVmax")
         clickItem(page.field)
         verify(testDriver.typeText(window, "0.75"))
         verify(testDriver.key(window, "Return"))
-        wait(500)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "dvmax") !== "")
         clickItem(page.saveButton)
         tryCompare(window.currentStack, "currentItem", list)
         compare(titration.deltaVmax, 0.75)
         list.electrodeSetupMenu.positionViewAtIndex(5, ListView.Contain)
-        wait(200)
-        compare(list.electrodeSetupMenu.itemAtIndex(5).detailText, "0.750")
+        PageTest.settle(testCase, window)
+        tryVerify(function () {
+            var row = list.electrodeSetupMenu.itemAtIndex(5)
+            return row !== null && row.detailText === "0.750"
+        }, 20000)
         verify(testDriver.grab(window, "userdefined-saved") !== "")
         clickItem(list.saveButton)
         tryCompare(window.currentStack, "currentItem", menu)
@@ -152,7 +156,7 @@ TestCase {
         clickItem(menuRowButton("Serving Size"))
         var page = window.currentStack.currentItem
         compare(page.objectName, "Serving Size")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "servingsize") !== "")
         window.currentStack.pop()
     }

@@ -7,6 +7,7 @@ import "../../pages/library/LibraryTest.js" as Lib
 // page with a password, Save, the library with the lock badge; the quick view; a protected
 // method's edit with its password, the edit menu, a new name; and a deletion.
 TestCase {
+    id: testCase
     name: "ClickLibrary"
     property var window: null
     property var stack: null
@@ -19,7 +20,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
         stack = PageTest.find(window, "methodStack")
         library = PageTest.find(window, "Methods", function (o) { return o.populateModel !== undefined })
         namePage = PageTest.find(window, "Create Method", function (o) { return o.prepareForSave !== undefined })
@@ -38,19 +39,19 @@ TestCase {
         var p = item.mapToItem(window.contentItem, x === undefined ? item.width / 2 : x,
                                y === undefined ? item.height / 2 : y)
         verify(testDriver.click(window, Math.round(p.x), Math.round(p.y)), "click")
-        wait(200)
+        PageTest.settle(testCase, window)
     }
 
     function typeIn(field, text) {
         clickOn(field)
         tryCompare(field, "activeFocus", true)
         verify(testDriver.typeText(window, text))
-        wait(200)
+        PageTest.settle(testCase, window)
     }
 
     function closeKeyboard() {
         window.currentEdit.focus = false
-        wait(200)
+        PageTest.settle(testCase, window)
     }
 
     function rowOf(name) {
@@ -68,12 +69,12 @@ TestCase {
         verify(testDriver.grab(window, "library-empty") !== "")
         clickOn(library.methodButton1)
         tryCompare(stack, "depth", 2)
-        wait(400)
+        PageTest.settle(testCase, window)
         // The electrode and titrant steps lead on to the titration step.
         stack.push(PageTest.find(window, "Setup Titrant", function (o) { return o.multipleOptionsOrigin === "phTitrant" }) || PageTest.find(window, "Titration05"))
         var menu = PageTest.find(window, "Setup Titration", function (o) { return o.saveMenu !== undefined && o.inProcess === false })
         stack.push(menu)
-        wait(300)
+        PageTest.settle(testCase, window)
         clickOn(menu.nextButton)
         tryCompare(stack, "currentItem", namePage)
         verify(testDriver.grab(window, "name-page") !== "")
@@ -85,9 +86,9 @@ TestCase {
         clickOn(namePage.popupButton1)
         tryCompare(window.currentPopup, "title", "Method Saved")
         verify(testDriver.grab(window, "method-saved") !== "")
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE methodName='Acid 1'"), 1)
-        wait(300)
+        PageTest.settle(testCase, window)
         var item = rowOf("Acid 1")
         verify(PageTest.find(item, "editLockBadge").visible)
         verify(testDriver.grab(window, "library-one") !== "")
@@ -101,7 +102,7 @@ TestCase {
         var quickView = PageTest.find(window, "Method Quick View")
         tryCompare(quickView, "visible", true)
         compare(quickView.methodMayoLabel.text, "Acid 1")
-        wait(500)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "quick-view") !== "")
         clickOn(quickView.button1)
         tryCompare(passwordPopup, "visible", true)
@@ -122,11 +123,11 @@ TestCase {
         clickOn(namePage.textEdit1)
         verify(testDriver.key(window, "End"))
         verify(testDriver.typeText(window, "b"))
-        wait(200)
+        PageTest.settle(testCase, window)
         closeKeyboard()
         verify(testDriver.grab(window, "rename") !== "")
         clickOn(namePage.popupButton1)
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
         var id = dm.methods[Lib.position(dm, "Acid 1b")].id
         verify(method.isMethodProtected(id))
         verify(method.checkPassword(id, "abc12"))
@@ -137,23 +138,27 @@ TestCase {
             skip("no X server")
         Lib.makeMethod(this, dm, method, "Base 2", "")
         library.populateModel()
-        wait(300)
+        PageTest.settle(testCase, window)
         var item = rowOf("Base 2")
         var strip = item.methodCol.flickable
         var from = strip.mapToItem(window.contentItem, 250, 30)
         // Swiped to the left: the strip slides open and uncovers the delete button.
         strip.contentX = 40
         strip.movementEnded()
-        tryCompare(item.methodCol, "onSwipe", 62, 1000)
+        tryCompare(item.methodCol, "onSwipe", 62, 20000)
         verify(testDriver.grab(window, "row-open") !== "")
         clickOn(item.methodCol.quickdelete)
         verify(item.fading())
-        wait(1000)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "row-fading") !== "")
-        wait(4700)
+        // The fade ends; the deletion waits for the list to be left.
+        tryVerify(function () { return library.methodListView.deletedMethods.length === 1 }, 20000, "faded out")
+        PageTest.settle(testCase, window)
         verify(testDriver.click(window, 45, 276 + 30))
-        wait(300)
-        compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE methodName='Base 2'"), 0)
+        PageTest.settle(testCase, window)
+        tryVerify(function () {
+            return Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE methodName='Base 2'") === 0
+        }, 20000, "deleted when the list is left")
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE methodName='Acid 1b'"), 1)
         verify(testDriver.grab(window, "library-after-delete") !== "")
 
@@ -167,9 +172,9 @@ TestCase {
         closeKeyboard()
         clickOn(passwordPopup.popupSubmit)
         tryCompare(stack, "currentItem", editMenu)
-        wait(500)
+        PageTest.settle(testCase, window)
         editMenu.listView1.positionViewAtEnd()
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "edit-menu-end") !== "")
         var deleteEntry = editMenu.listView1.itemAtIndex(5)
         verify(deleteEntry !== null)
@@ -179,7 +184,7 @@ TestCase {
         verify(testDriver.grab(window, "delete-confirm") !== "")
         clickOn(confirm.popupButton1)
         tryCompare(window.currentPopup, "title", "Method Deleted")
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE id <> 99999"), 0)
         verify(testDriver.grab(window, "library-empty-again") !== "")
     }

@@ -6,6 +6,7 @@ import "../../pages/logs/LogFixture.js" as Fixture
 // The log area clicked through on an X server: Logs in the side bar, "Titration Log" filling,
 // a row's summary and back, the delete button, "Delete", the menu; a new entry numbered 1.
 TestCase {
+    id: testCase
     name: "ClickLogs"
     property var window: null
 
@@ -13,7 +14,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -51,7 +52,7 @@ TestCase {
         clickItem(log01.interiorSettingsButton1)
         tryCompare(logStack, "currentItem", titrationLog)
         tryCompare(titrationLog.logModel, "count", 3)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_titration_list") !== "")
 
         // The newest entry's row opens its summary; back returns to the list.
@@ -61,7 +62,7 @@ TestCase {
         clickItem(row)
         tryCompare(logStack.currentItem, "objectName", "Titration Summary")
         compare(titrationLogModel.id, ids[2])
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_titration_summary") !== "")
         verify(testDriver.click(window, 45, 47))
         tryCompare(logStack, "currentItem", titrationLog)
@@ -69,20 +70,20 @@ TestCase {
         // The delete button asks; "Delete" empties the log and returns to the menu.
         clickItem(titrationLog.recyclebinButton)
         tryCompare(deletePopup, "visible", true)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_delete_confirm") !== "")
         clickItem(deletePopup.popupButton1)
         tryCompare(logStack, "currentItem", log01)
         compare(dm.logMethods(1), 0)
         verify(!deletePopup.visible)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_menu_after_delete") !== "")
 
         // The empty log opens the empty-log page.
         clickItem(log01.interiorSettingsButton1)
         tryCompare(logStack.currentItem, "objectName", "Data Logs")
         verify(logStack.currentItem !== log01)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_empty_titration_log") !== "")
         verify(testDriver.click(window, 45, 47))
         tryCompare(logStack, "currentItem", log01)
@@ -95,7 +96,7 @@ TestCase {
         clickItem(log01.interiorSettingsButton1)
         tryCompare(logStack, "currentItem", titrationLog)
         tryCompare(titrationLog.logModel, "count", 1)
-        wait(200)
+        PageTest.settle(testCase, window)
         row = PageTest.findAll(view.contentItem, "logRow")[0]
         compare(row.numberValueText, "1")
         verify(testDriver.grab(window, "logs_numbered_from_1") !== "")
@@ -116,14 +117,14 @@ TestCase {
         clickItem(log01.interiorSettingsButton4)
         tryCompare(logStack, "currentItem", measureLog)
         tryCompare(measureLog.logModel, "count", 2)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_measurement_list") !== "")
         var row = PageTest.findAll(measureLog.titrationLogListView.contentItem, "logRow", function (o) {
             return o.entry.id === id })[0]
         clickItem(row)
         tryCompare(logStack.currentItem, "objectName", "Direct Measure Log Summary")
         compare(logStack.currentItem.measure.id, id)
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "logs_measurement_detail") !== "")
         verify(testDriver.click(window, 45, 47))
         tryCompare(logStack, "currentItem", measureLog)

@@ -6,6 +6,7 @@ import "../../../../qml/CustomComponent/ClockTime.js" as ClockTime
 // Six taps on the screenshot area with a stick in: a picture of the window lands in
 // /PyxenLine/Screenshots/ on the stick and the confirmation popup opens.
 TestCase {
+    id: testCase
     name: "Screenshot"
     property var window: null
 
@@ -14,7 +15,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -31,15 +32,15 @@ TestCase {
         if (!testDriver.canClick())
             skip("no X server")
         verify(testDriver.writeFile("sticks/shots/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
+        PageTest.settle(testCase, window)
         var before = ClockTime.now()
         for (var i = 0; i < 6; ++i) {
             verify(testDriver.click(window, 620, 35))
-            wait(450)      // apart enough not to make double clicks
+            wait(450)      // at least this far apart, not to make double clicks
         }
-        tryCompare(window, "screenshotSaved", true, 3000)
+        tryCompare(window, "screenshotSaved", true, 20000)
         var after = ClockTime.now()
         var found = ""
         for (var t = before.getTime() - 1000; t <= after.getTime() + 1000 && found === ""; t += 1000) {
@@ -48,7 +49,7 @@ TestCase {
                 found = name
         }
         verify(found !== "", "a picture on the stick")
-        tryVerify(function () { return !!window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp" }, 3000)
+        tryVerify(function () { return !!window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp" }, 20000)
         verify(testDriver.grab(window, "screenshot") !== "")
     }
 }

@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // Clicked through on an X server against the simulated slave: the pre-check's start, the
 // sample-weight prompt, "Save-Run", the cycle to its end, "Complete" and the summary.
 TestCase {
+    id: testCase
     name: "ClickTitration"
     property var window: null
     property var precheck: null
@@ -12,7 +13,7 @@ TestCase {
     SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         tc.newPoint.connect(window.newPoint)
@@ -46,7 +47,7 @@ TestCase {
         titrant.titrantConcentrationValue = 0.1
         window.currentStack.push(precheck)
         precheck.changeHeaderButtonText()
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -83,16 +84,16 @@ TestCase {
         tryVerify(function () { return screen && screen.visible && screen.titrationRunning })
         tryVerify(function () { return screen.splineSeries.count > 3 }, 30000)
         verify(testDriver.grab(window, "3-running") !== "")
-        completed.wait(45000)
+        completed.wait(120000)
         tryCompare(screen, "cycleIndex", 2)
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "4-cycle-done") !== "")
         verify(testDriver.click(window, 456, 430))           // Complete
-        tryVerify(function () { return !screen.visible }, 2000)
+        tryVerify(function () { return !screen.visible }, 20000)
         var stack = window.currentDynamicContent
         compare(stack.currentItem, stack.titrationSummary)
         compare(titration.sampleIDValue, "Water_002")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "5-summary") !== "")
     }
 }

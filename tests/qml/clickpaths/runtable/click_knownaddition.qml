@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // On an X server: the known-addition run screen with its addition table and a finished cycle in
 // the cycle list, and the titration process's pre-check step, as pictures.
 TestCase {
+    id: testCase
     name: "ClickKnownAddition"
     property var window: null
 
@@ -20,7 +21,7 @@ TestCase {
         titration.sampleIDValue = "S"
         titration.sampleAmount = "Fixed Weight"
         titration.reagentWeightType = "Fixed Weight"
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -37,14 +38,14 @@ TestCase {
         window.currentStack.push(stack)
         stack.push(precheck)
         precheck.changeHeaderButtonText()
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "1-precheck-step") !== "")
         verify(testDriver.click(window, 90 + 38 + 210 + 12 + 105, 430))   // Start MKA
         var screen = window.currentFullscreen
         tryVerify(function () { return screen && screen.visible })
         dm.sigMKAPointsToUI("0.5", "-20.0", "0", "999", "0.1", "-57.9", "210.5")
         dm.sigMKAPointsToUI("1", "-35.5", "0.0456", "3.2", "0.1", "-57.9", "210.5")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "2-additions") !== "")
         // An estimate at the fit's floor with its precision, and a very large one: each in its cell.
         dm.sigMKAPointsToUI("1.5", "-50.1", "4.1436e-08", "2.73985e+08", "0.1", "-57.9", "210.5")
@@ -52,9 +53,9 @@ TestCase {
         wait(300)
         verify(testDriver.grab(window, "2b-capped-values") !== "")
         dm.mkaTitrationCompleted("0.0456", "-57.9", "98.5")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "3-cycle-done") !== "")
         window.hideFullscreen()
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 }

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // instrument name typed and saved (the row shows it), a brightness step, the date and language
 // pages; Diagnostics, Factory Reset, Start and Cancel.
 TestCase {
+    id: testCase
     name: "ClickSettings"
     when: windowShown
     property var window: null
@@ -13,7 +14,7 @@ TestCase {
 
     function click(x, y) {
         verify(testDriver.click(window, x, y), "click " + x + "," + y)
-        wait(150)
+        PageTest.settle(testCase, window)
     }
 
     function grab(name) {
@@ -28,7 +29,7 @@ TestCase {
         testDriver.connectMainWindow(window)
         window.show()
         stack = window.settingsStack
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -56,7 +57,7 @@ TestCase {
         grab("instrument-name-typed")
         // Closing the keyboard, then Save.
         field.focus = false
-        wait(300)
+        PageTest.settle(testCase, window)
         grab("instrument-name")
         click(365, 430)
         compare(stack.currentItem.objectName, "Display")
@@ -81,10 +82,10 @@ TestCase {
         grab("date")
         click(45, 47)
         display.displayListView.positionViewAtEnd()
-        wait(200)
+        PageTest.settle(testCase, window)
         grab("display-list-end")
         display.displayListView.positionViewAtBeginning()
-        wait(100)
+        PageTest.settle(testCase, window)
     }
 
     function test_03_factoryResetCancel() {
@@ -103,12 +104,12 @@ TestCase {
         click(365, 435)
         var progress = stack.currentItem
         verify(progress.cancelButton !== undefined)
-        wait(400)
+        PageTest.settle(testCase, window)
         grab("factory-reset-progress")
         click(365, 435)
         compare(stack.currentItem.objectName, "Factory Reset")
         compare(progress.simpletimer.running, false)
-        wait(2200)
+        wait(2200)     // nothing may follow the cancel: a longer pause only looks longer for it
         verify(testDriver.readFile("commands.log").indexOf("systemctl") === -1)
     }
 
@@ -124,7 +125,7 @@ TestCase {
             var p = PageTest.find(window.settingsStack, null, function (o) { return o.header3Text === header })
             verify(p !== null, header)
             stack.push(p)
-            wait(150)
+            PageTest.settle(testCase, window)
             grab("page-" + header.toLowerCase().replace(/ /g, "-"))
             stack.pop()
         }

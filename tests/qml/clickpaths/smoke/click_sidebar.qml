@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // The real main window on an X server: a click on the side bar's settings button shows the
 // settings stack, home brings the home screen back.
 TestCase {
+    id: testCase
     name: "ClickSmoke"
     property var window: null
 
@@ -12,7 +13,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {

@@ -6,6 +6,7 @@ import "../../pages/summary/SummaryFixture.js" as Fixture
 // A finished run's summary in the real main window on an X server: a tap on a row changes the
 // footer, "Repeat Titration" leads back to the process's pre-check page.
 TestCase {
+    id: testCase
     name: "ClickTitrationSummary"
     property var window: null
 
@@ -13,7 +14,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -42,7 +43,7 @@ TestCase {
         Fixture.storeRun(this, "Titration", [{ calCon: 1.0, veqp: 1.012 }, { calCon: 1.2, veqp: 1.215 }])
         stack.injectSummaryModel()
         stack.push(stack.titrationSummary)
-        wait(300)
+        PageTest.settle(testCase, window)
         var table = stack.titrationSummary.summaryFlickable
         compare(table.rsdText, "12.86%")
         verify(testDriver.grab(window, "summary_run") !== "")
@@ -53,7 +54,7 @@ TestCase {
         compare(table.averageText, "1.000")
         compare(table.rsdText, "0.0%")
         table.contentY = table.contentHeight - table.height
-        wait(200)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "summary_row_unticked") !== "")
 
         verify(testDriver.click(window, 90 + 274 + 96, 400 + 30))
@@ -74,7 +75,7 @@ TestCase {
         electrode.electrodeType = "ISE-MKA"
         stack.injectSummaryModel()
         stack.push(stack.titrationSummary)
-        wait(300)
+        PageTest.settle(testCase, window)
         compare(stack.titrationSummary.mkaSummaryFlickable.rsdText, "2.72%")
         verify(testDriver.grab(window, "summary_known_addition") !== "")
         window.currentStack.pop(window.currentStack.get(0))
@@ -89,7 +90,7 @@ TestCase {
         Fixture.storeRun(this, "Standardization", [{ calCon: 0.125 }, { calCon: 0.25 }])
         standardisation.injectSummaryModel()
         standardisation.push(standardisation.standardizationSummary)
-        wait(300)
+        PageTest.settle(testCase, window)
         compare(standardisation.standardizationSummary.summaryFlickable.rsdText, "47.14%")
         verify(testDriver.grab(window, "summary_standardisation") !== "")
     }

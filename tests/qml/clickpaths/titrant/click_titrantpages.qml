@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // The titrant pages as they look on the screen: the known-addition menu, a refused name, the
 // concentration page with its unit list, the standard amount page, a refused end point.
 TestCase {
+    id: testCase
     name: "ClickTitrantPages"
     property var window: null
     property var titrationStack: null
@@ -13,7 +14,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
         titrationStack = PageTest.find(window, "titrationStack")
         verify(titrationStack)
     }
@@ -25,13 +26,13 @@ TestCase {
     function clickOn(item) {
         var p = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
         verify(testDriver.click(window, Math.round(p.x), Math.round(p.y)), "click")
-        wait(150)
+        PageTest.settle(testCase, window)
     }
 
     function show(page) {
         titrationStack.push(page)
         tryCompare(titrationStack, "currentItem", page)
-        wait(100)
+        PageTest.settle(testCase, window)
     }
 
     function test_pages() {
@@ -55,7 +56,7 @@ TestCase {
         tryCompare(name.textInput1, "activeFocus", true)
         verify(testDriver.typeText(window, "Na#OH"))
         verify(testDriver.key(window, "Return"))
-        wait(200)
+        PageTest.settle(testCase, window)
         clickOn(name.saveButton)
         compare(name.errorMessage.text, "Special characters are not allowed")
         verify(testDriver.grab(window, "pages_name_refused") !== "")
@@ -79,7 +80,7 @@ TestCase {
         clickOn(endPoint.field)
         verify(testDriver.typeText(window, "15"))
         verify(testDriver.key(window, "Return"))
-        wait(200)
+        PageTest.settle(testCase, window)
         clickOn(endPoint.saveButton)
         compare(endPoint.errorLabel.text, "Enter a pH value between 0.00 - 14.00")
         verify(testDriver.grab(window, "pages_endpoint_refused") !== "")

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // "Standardization", the pre-stir duration typed and saved (the row shows it), then on to the
 // titration step.
 TestCase {
+    id: testCase
     name: "ClickTitrantSetup"
     property var window: null
     property var menu: null
@@ -15,7 +16,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
         menu = PageTest.find(window, "Setup Titrant", function (o) { return o.multipleOptionsOrigin === "phTitrant" })
         titrationStack = PageTest.find(window, "titrationStack")
         verify(menu && titrationStack)
@@ -30,7 +31,7 @@ TestCase {
         var p = item.mapToItem(window.contentItem, x === undefined ? item.width / 2 : x,
                                y === undefined ? item.height / 2 : y)
         verify(testDriver.click(window, Math.round(p.x), Math.round(p.y)), "click")
-        wait(150)
+        PageTest.settle(testCase, window)
     }
 
     function rowButton(title) {
@@ -50,7 +51,7 @@ TestCase {
         clickOn(buttonWithText("Start a New Titration"))
         tryCompare(titrationStack.currentItem, "objectName", "New Titration Setup Process")
         clickOn(titrationStack.currentItem.nextButton)
-        wait(300)
+        PageTest.settle(testCase, window)
         // The electrode step leads on to the titrant step ("Next: Setup Titrant").
         menu.loadModelData()
         titrationStack.push(menu)
@@ -74,7 +75,7 @@ TestCase {
         // "Pre-stir Duration": type a value and save it.
         var at = menu.indexOfElement("Pre-stir Duration")
         menu.titrantSetupListView.positionViewAtIndex(at, ListView.Contain)
-        wait(200)
+        PageTest.settle(testCase, window)
         var stirRow = rowButton("Pre-stir Duration")
         verify(stirRow !== null)
         clickOn(stirRow)
@@ -86,14 +87,14 @@ TestCase {
         tryCompare(valuePage, "fieldText", "45")
         verify(testDriver.key(window, "Return"))
         tryCompare(valuePage.field, "activeFocus", false)
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "titrant_prestir_page") !== "")
         clickOn(valuePage.saveButton)
         tryCompare(titrationStack, "currentItem", menu)
         compare(titrant.preStirDuration, 45)
         menu.titrantSetupListView.positionViewAtIndex(menu.indexOfElement("Pre-stir Duration"), ListView.Contain)
-        wait(200)
-        compare(rowButton("Pre-stir Duration").detailText, "45 sec")
+        PageTest.settle(testCase, window)
+        tryVerify(function () { return rowButton("Pre-stir Duration").detailText === "45 sec" }, 20000)
         verify(testDriver.grab(window, "titrant_prestir_saved") !== "")
 
         // "Next: Setup Titration": the titration step on top.

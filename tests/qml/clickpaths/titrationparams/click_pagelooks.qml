@@ -6,6 +6,7 @@ import "../../pages/titrationparams/ParamTest.js" as ParamTest
 // Pictures of the parameter pages with several layouts or their own messages, as the setup
 // pages open them, for a look at their layout.
 TestCase {
+    id: testCase
     name: "ClickParameterPages"
     property var window: null
 
@@ -13,7 +14,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -26,7 +27,7 @@ TestCase {
         ParamTest.open(this, window, window.methodStack, p, -2, alias, undefined, state)
         setField(p)
         p.save()
-        wait(400)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, name) !== "")
         return p
     }

@@ -6,6 +6,7 @@ import "../../pages/titrationparams/ParamTest.js" as ParamTest
 // The pre-stir duration page opened from the titration process step, clicked through on an X
 // server: tap the field, type, Save; a refused value first shows its message.
 TestCase {
+    id: testCase
     name: "ClickPreStir"
     property var window: null
     property var page: null
@@ -16,7 +17,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
         page = ParamTest.page(window, "preStirValue")
         processStack = PageTest.find(window, "processStack", function (o) { return o.titrationSummary !== undefined })
         titrationStack = PageTest.find(window, "titrationStack")
@@ -31,7 +32,7 @@ TestCase {
     function tapField() {
         for (var i = 0; i < 3 && !page.field.activeFocus; ++i) {
             verify(testDriver.click(window, 90 + 161 + 60, 210))
-            wait(200)
+            PageTest.settle(testCase, window)
         }
         verify(page.field.activeFocus)
     }
@@ -48,7 +49,7 @@ TestCase {
         for (var i = 0; i < text.length; ++i) {
             var k = keys[text.charAt(i)]
             verify(testDriver.click(window, k[0], k[1]))
-            wait(60)
+            PageTest.settle(testCase, window)
         }
         tryCompare(page.field, "text", text)
     }
@@ -56,7 +57,7 @@ TestCase {
     function confirmOnKeypad() {
         verify(testDriver.click(window, keys["enter"][0], keys["enter"][1]))
         tryCompare(page.field, "activeFocus", false)
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function test_typeAndSave() {
@@ -75,7 +76,7 @@ TestCase {
         page.textInputLastValue = "10"
         page.preStirValue = "10"
         ParamTest.show(this, window, titrationStack, [processStack, page])
-        wait(400)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "prestir-opened") !== "")
 
         tapField()

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // setup step, "Titration Type" is switched to "Back Titration" in its list, and "Next: Save
 // Settings" leads on to the pre-check page.
 TestCase {
+    id: testCase
     name: "ClickBackTitration"
     property var window: null
     property var home: null
@@ -20,7 +21,7 @@ TestCase {
         window.show()
         home = PageTest.find(window, "Home")
         home.updateUI()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -31,7 +32,7 @@ TestCase {
         var list = page.titrationSetupMenu
         var i = page.indexOfElement(title)
         list.positionViewAtIndex(i, ListView.Beginning)
-        wait(100)
+        PageTest.settle(testCase, window)
         var item = list.itemAtIndex(i)
         return item.mapToItem(window.contentItem, 0, 0)
     }
@@ -45,19 +46,19 @@ TestCase {
         tryCompare(window, "currentDynamicContent", stack)
         var page = stack.currentItem
         compare(page.objectName, "Setup Titration")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "setup") !== "")
 
         // "Titration Type": open its list on the value area, pick the second entry.
         var at = rowCentre(page, "Titration Type")
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
-        wait(400)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "typelist") !== "")
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 40 + 20))
         tryCompare(titration, "titrationType", "Back Titration")
         compare(page.indexOfElement("Blank Required"), undefined)
         verify(page.indexOfElement("Reagent Amount") !== undefined)
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "back") !== "")
 
         // "Next: Save Settings": the pre-check page.
@@ -65,7 +66,7 @@ TestCase {
         verify(testDriver.click(window, 90 + 160 + 115, 430))
         tryCompare(stack.currentItem, "objectName", "Titration Pre-Check")
         compare(stack.currentItem.header3Text, "pH Titration | Pre-Check")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "precheck") !== "")
     }
 
@@ -78,16 +79,16 @@ TestCase {
         loader.loadTitrationWithSetup()
         var stack = window.currentDynamicContent
         var page = stack.currentItem
-        wait(300)
+        PageTest.settle(testCase, window)
         var at = rowCentre(page, "Titration Process Control")
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
-        wait(400)
+        PageTest.settle(testCase, window)
         // The fourth entry of the list that opens over the row.
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 3 * 48))
         tryCompare(titration, "titrationProcessControl", "User Defined")
         var list = window.currentStack.currentItem
         compare(list.objectName, "User Defined Process Control")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "processcontrol") !== "")
         // The first row: its value page.
         verify(testDriver.click(window, 90 + 32 + 220, 128 + 35))
@@ -96,7 +97,7 @@ TestCase {
         detail.textInput.text = "100.5"
         verify(testDriver.click(window, 90 + 275, 480 - 20 - 30))
         tryCompare(detail.errorMessage, "visible", true)
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "processcontrolrefused") !== "")
     }
 }

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // the detection popup offers them; the files are read into the method list only, no method is
 // stored before the user installs one.
 TestCase {
+    id: testCase
     name: "StickWithMethods"
     property var window: null
 
@@ -16,7 +17,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         window.show()
-        wait(300)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -27,13 +28,12 @@ TestCase {
         verify(method.saveMethodValues("Chloride in water", ""))
         // Export them to a stick, then take the stick out and forget the stored copy.
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         compare(rm.methodExport(), 1)
         verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Chloride_in_water.json").indexOf("Chloride in water") > 0)
         verify(testDriver.removeFile("dev/sda1"))
-        detached.wait(5000)
+        detached.wait(20000)
         compare(rm.usbIsReady, false)
         window.hidePopup()
         dm.getMethodsFromDB()
@@ -43,7 +43,7 @@ TestCase {
         verify(detection !== null)
         compare(window.currentStack.objectName, "titrationStack")
         verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(detection, "visible", true, 5000)
+        tryCompare(detection, "visible", true, 20000)
         compare(window.currentPopup, detection)
         compare(method.methods.length, 1)
         compare(method.methods[0].methodName, "Chloride in water")

@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // On an X server: the log export page opened as a log page opens it, the custom date range
 // shown, and a tap on "Export" without a stick answers "USB Device not connected".
 TestCase {
+    id: testCase
     name: "ClickExportLog"
     property var window: null
 
@@ -13,7 +14,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -34,12 +35,12 @@ TestCase {
         page.exportByDropdown.activated(2)
         page.customRadioButton.toggle()
         page.customRadioButton.clicked()
-        wait(100)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "exportlog-custom")
         // "Export" at (160, 400) on the page, 90 px right of the screen's edge.
         var p = page.exportButton.mapToItem(window.contentItem, page.exportButton.width / 2, 30)
         verify(testDriver.click(window, Math.round(p.x), Math.round(p.y)))
-        tryCompare(result, "visible", true, 2000)
+        tryCompare(result, "visible", true, 20000)
         compare(result.message, "USB Device not connected")
         testDriver.grab(window, "exportlog-nostick")
         window.hidePopup()
@@ -48,7 +49,7 @@ TestCase {
         window.currentStack.push(print)
         tryCompare(print, "visible", true)
         print.dataSetBtn.clicked()
-        wait(100)
+        PageTest.settle(testCase, window)
         testDriver.grab(window, "printlog-dataset")
     }
 }

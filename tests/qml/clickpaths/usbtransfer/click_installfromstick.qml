@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // On an X server: the home screen, a stick with two method files, "Yes", one method ticked,
 // "Install Selected", then "View Methods" shows the library with the new method.
 TestCase {
+    id: testCase
     name: "ClickInstallFromStick"
     property var window: null
 
@@ -15,7 +16,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         window.show()
-        wait(500)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -42,14 +43,13 @@ TestCase {
         verify(method.saveMethodValues("Nitrate", ""))
         verify(method.saveMethodValues("Sulfate", ""))
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
         verify(rm.methodExport() >= 1)
         verify(testDriver.sqlExec("DELETE FROM methodSetupTable WHERE methodName IN ('Nitrate', 'Sulfate')"))
         verify(testDriver.removeFile("dev/sda1"))
-        detached.wait(5000)
+        detached.wait(20000)
         window.hidePopup()
         compare(names().indexOf("Nitrate"), -1)
 
@@ -58,21 +58,21 @@ TestCase {
         var complete = PageTest.find(window, "InstallationCompletePopUp")
         compare(window.currentStack.objectName, "titrationStack")
         verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(detection, "visible", true, 5000)
+        tryCompare(detection, "visible", true, 20000)
         testDriver.grab(window, "question")
         clickOn(detection.yesButton, 100, 25)
-        tryCompare(install, "visible", true, 2000)
-        wait(200)
+        tryCompare(install, "visible", true, 20000)
+        PageTest.settle(testCase, window)
         var rows = PageTest.findAll(install, "installMethodRow")
         compare(rows.length, 2)
         var nitrate = rows[0].methodName === "Nitrate" ? rows[0] : rows[1]
         compare(nitrate.methodName, "Nitrate")
         clickOn(nitrate, 13, 15)
-        tryCompare(nitrate, "checked", true, 1000)
+        tryCompare(nitrate, "checked", true, 20000)
         testDriver.grab(window, "choice")
         compare(names().indexOf("Nitrate"), -1)
         clickOn(install.installSelectedButton, 100, 25)
-        tryCompare(complete, "visible", true, 5000)
+        tryCompare(complete, "visible", true, 20000)
         testDriver.grab(window, "installed")
         clickOn(complete.yesButton, 100, 25)
         tryCompare(window.currentStack, "objectName", "methodStack")

@@ -216,7 +216,7 @@ TestCase {
         compare(p.title, "Install in Progress")
         var bar = findChild(p, "mockProgress")
         compare(bar.value / bar.maximumValue, 0.75)
-        wait(200)
+        wait(200)      // the bar stands still: a longer pause only looks longer for a move
         compare(bar.value / bar.maximumValue, 0.75)
         compare(p.popupAlternateButton1.width, 230)
         mouseClick(p.popupAlternateButton1)

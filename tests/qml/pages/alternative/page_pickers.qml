@@ -58,7 +58,7 @@ TestCase {
 
     function test_restore(data) {
         var page = selectTime(1, data.stored, data.format)
-        tryCompare(page.timerTime, "running", false, 2000)
+        tryCompare(page.timerTime, "running", false, 20000)
         compare(page.hour_format_mode, data.format)
         compare(host.settingsBackup.hourFormat, data.format)
         compare(page.hoursTumbler.currentIndex, data.hourRow)
@@ -82,7 +82,7 @@ TestCase {
 
     function test_wheelHours(data) {
         var page = selectTime(data.twelve ? 0 : 1, "00:00", data.twelve ? 0 : 1)
-        tryCompare(page.timerTime, "running", false, 2000)
+        tryCompare(page.timerTime, "running", false, 20000)
         if (data.twelve)
             page.ampmTumbler.currentIndex = data.pm ? 1 : 0
         page.hoursTumbler.currentIndex = (data.row + 1) % page.hoursTumbler.count
@@ -95,7 +95,7 @@ TestCase {
 
     function test_arrows() {
         var page = selectTime(0, "00:00", 0)
-        tryCompare(page.timerTime, "running", false, 2000)
+        tryCompare(page.timerTime, "running", false, 20000)
         page.minsTumbler.currentIndex = 59
         page.minsUp.clicked()
         compare(page.minsTumbler.currentIndex, 0)
@@ -109,7 +109,7 @@ TestCase {
 
     function test_switchFormat() {
         var page = selectTime(1, "07:05", 1)
-        tryCompare(page.timerTime, "running", false, 2000)
+        tryCompare(page.timerTime, "running", false, 20000)
         page.hr_12_Button.checked = true
         compare(page.hr_24_Button.checked, false)
         compare(page.hour_format_mode, 0)

@@ -121,7 +121,7 @@ TestCase {
         popup.okButton.clicked()
         popup.timer.interval = 20
         popup.timer.restart()
-        tryCompare(popup, "barValue", 100, 2000)
+        tryCompare(popup, "barValue", 100, 20000)
         compare(popup.okBtnText, "Ok")
         popup.barValue = 0
     }

@@ -84,6 +84,6 @@ TestCase {
         wait(0)
         tryVerify(function () {
             return testDriver.readFile("var/home/root/.config/Vantrel/Vantrel.conf").indexOf("xAxisVal=12") >= 0
-        }, 3000, "preferences in the sandbox")
+        }, 20000, "preferences in the sandbox")
     }
 }

@@ -59,7 +59,7 @@ TestCase {
         compare(host.acessPopup.visible, data.locked)
         mousePress(b)
         compare(b.opacity, 0.6)
-        wait(1200)
+        wait(1200)     // held at least this long (a loaded machine only holds longer)
         mouseRelease(b)
         compare(holdSpy.count, data.locked ? 0 : 1)
         compare(b.opacity, 1)

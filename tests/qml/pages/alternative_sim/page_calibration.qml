@@ -12,7 +12,7 @@ TestCase {
     property var host: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         window = PageTest.createMainWindow(this)
         testDriver.connectMainWindow(window)
         host = HostTest.open(this)
@@ -47,7 +47,7 @@ TestCase {
         compare(dm.deviceMode, "Calibration")
         compare(dm.isCalibrationFromMeasurement, false)
         // The meter calibrates: it asks the slave for readings.
-        tryVerify(function () { return testDriver.transcript().length > before }, 5000, "the calibration reaches the slave")
+        tryVerify(function () { return testDriver.transcript().length > before }, 20000, "the calibration reaches the slave")
         mc.qmlStopCalibration()
         window.hidePopup()
     }

@@ -7,6 +7,7 @@ import "../alternative/HostTest.js" as HostTest
 // and stopped through "tc", the stirrer speed, the cycle list, Complete into the real main
 // window's process stack.
 TestCase {
+    id: testCase
     name: "EarlierStandardization"
     when: windowShown
     property var window: null
@@ -14,7 +15,7 @@ TestCase {
     property var page: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         window = PageTest.createMainWindow(this)
         host = HostTest.open(this)
         host.currentDynamicContent = PageTest.find(window, "processStack", function (o) { return o.titrationSummary !== undefined })
@@ -47,11 +48,11 @@ TestCase {
             compare(runtitration.cycleno, cycle - 1)
             compare(page.titrationButton.text, "Stop Cycle")
             compare(page.header3Text, "Cycle No. " + cycle + " | RUNNING")
-            tryVerify(function () { return since(before).length > 0 }, 5000, "the run reaches the slave")
+            tryVerify(function () { return since(before).length > 0 }, 20000, "the run reaches the slave")
             var running = testDriver.transcript().length
             mouseClick(page.titrationButton)
             compare(page.titrationRunning, false)
-            tryVerify(function () { return since(running).length > 0 }, 5000, "the stop reaches the slave")
+            tryVerify(function () { return since(running).length > 0 }, 20000, "the stop reaches the slave")
             compare(page.cycleModel.count, cycle)
             compare(page.cycleModel.get(cycle - 1).name, "Cycle No. " + cycle)
             compare(page.cycleModel.get(cycle - 1).volume, "0 mL")
@@ -79,7 +80,7 @@ TestCase {
         var before = testDriver.transcript().length
         mouseClick(page.stirButton)
         compare(page.isStiring, true)
-        wait(300)
+        PageTest.waitForSlavePolls(testCase, testDriver, before)
         compare(since(before).indexOf("SSS"), -1, "the stirrer button alone sends nothing")
         page.stirButton.pressAndHold()
         compare(page.isStirPopup, true)

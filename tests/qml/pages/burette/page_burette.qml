@@ -7,6 +7,7 @@ import "BurettePage.js" as BurettePage
 // events connected as at start-up: rinse, stop, preset and continuous dispense, a refused
 // preset, and a preset larger than a new burette size.
 TestCase {
+    id: testCase
     name: "BurettePage"
     when: windowShown
     property var window: null
@@ -55,13 +56,14 @@ TestCase {
         burette = PageTest.find(window, "Burette")
         volumePage = PageTest.find(window, "Dispense Volume")
         verify(burette !== null && volumePage !== null)
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         window.skipToHome()
         PageTest.find(window, "sideBar").switchToBurette(false)
         compare(window.currentStack, window.buretteStack)
         compare(burette.rinseCyclesLabel.text, "3")
         // The burette reports its size while idle; let it settle.
-        wait(1000)
+        PageTest.waitForSlavePolls(testCase, testDriver, testDriver.transcript().length)
+        waitIdle(20000)
     }
 
     function cleanupTestCase() {
@@ -98,7 +100,7 @@ TestCase {
         // A second tap within 500 ms is ignored.
         burette.rinseButton.clicked()
         compare(burette.rinseState, 1)
-        wait(600)
+        wait(600)      // past the 500 ms (a loaded machine only waits longer; the rinse runs on)
         burette.rinseButton.clicked()
         compare(burette.rinseButton.text, "Wait")
         compare(burette.rinseState, 2)
@@ -140,7 +142,7 @@ TestCase {
         compare(burette.rinseButton.text, "Rinse")
         compare(burette.refusalMessage.visible, true)
         compare(burette.refusalMessage.text, "The volume to dispense must be more than 0 mL")
-        wait(600)
+        PageTest.waitForSlavePolls(testCase, testDriver, testDriver.transcript().length)
         compare(motions(commandsSince(mark)), [])
         // The next action hides the reason.
         dm.rinseCycles = 1
@@ -151,16 +153,17 @@ TestCase {
     }
 
     function test_6_presetAboveANewSize() {
+        var sized = commands().length
         burette.buretteSizeButton.itemSelected(1, "20 mL")
         compare(setup.buretteSize, 20)
-        wait(1500)
+        tryVerify(function () { return commandsSince(sized).indexOf("BSG") > commandsSince(sized).indexOf("BSS 20") }, 20000)
         savePreset("20")
         compare(burette.dispenseVolumeText, "20.00")
         var mark = commands().length
         burette.buretteSizeButton.itemSelected(0, "10 mL")
         compare(setup.buretteSize, 10)
         compare(burette.buretteSizeButton.detailText, "10 mL")
-        tryVerify(function () { return commandsSince(mark).indexOf("BSG") > commandsSince(mark).indexOf("BSS 10") }, 5000)
+        tryVerify(function () { return commandsSince(mark).indexOf("BSG") > commandsSince(mark).indexOf("BSS 10") }, 20000)
         verify(commandsSince(mark).indexOf("BSS 10") >= 0)
         burette.dispenseButton.clicked()
         waitIdle(30000)
@@ -173,13 +176,13 @@ TestCase {
         volumePage.isContinuous = true
         var mark = commands().length
         mousePress(burette.dispenseButton)
-        tryVerify(function () { return commandsSince(mark).indexOf("BES") >= 0 }, 3000)
+        tryVerify(function () { return commandsSince(mark).indexOf("BES") >= 0 }, 20000)
         compare(burette.dispenseButton.text, "Dispense")
         compare(burette.rinseState, 2)
         compare(burette.rinseButton.text, "- - - - -")
         burette.rinseButton.clicked()
         compare(burette.rinseState, 2)
-        wait(300)
+        wait(300)      // held at least this long (a loaded machine only holds longer)
         mouseRelease(burette.dispenseButton)
         compare(burette.dispenseButton.text, "Wait")
         compare(burette.dispenseState, 2)

@@ -96,7 +96,7 @@ TestCase {
         compare(Qt.colorEqual(page.displayBox.border.color, window.colors.redColor), true)
         compare(page.errorMessage.visible, false)
         compare(window.buretteStack.currentItem, page)
-        tryVerify(function () { return Qt.colorEqual(page.displayBox.border.color, window.colors.whiteColor) }, 1000)
+        tryVerify(function () { return Qt.colorEqual(page.displayBox.border.color, window.colors.whiteColor) }, 20000)
         window.buretteStack.pop()
     }
 

@@ -7,12 +7,13 @@ import "CalibrationPages.js" as Cal
 // at Done stores and logs nothing; a store that fails keeps the page; the slope of a one-point
 // calibration is stored only when it is a number.
 TestCase {
+    id: testCase
     name: "CalibrationFaults"
     property var window: null
     property var p: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
@@ -26,16 +27,18 @@ TestCase {
     }
 
     function dipInto(nominal) {
+        var since = testDriver.transcript().length
         compare(testDriver.simulator("model buffer nominal=" + nominal + " group=0"), "OK")
-        wait(1200)
+        // The reading follows over a few probe polls.
+        PageTest.waitForSlavePolls(testCase, testDriver, since, 6)
     }
 
     // A point taken by Override half a second after Start, then accepted.
     function overriddenPoint() {
         p.measure02.startButton.clicked()
-        wait(500)
+        wait(500)      // at least half a second (a loaded machine only waits longer)
         p.measure03.overrideButton.clicked()
-        tryCompare(p.measure03.acceptButton, "opacity", 1, 3000)
+        tryCompare(p.measure03.acceptButton, "opacity", 1, 20000)
         p.measure03.acceptButton.clicked()
         compare(p.stack.currentItem, p.measure04)
     }

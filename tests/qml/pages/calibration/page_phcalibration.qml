@@ -8,12 +8,13 @@ import "CalibrationPages.js" as Cal
 // starts it, each point is started, read until stable and accepted, the buffer changed between
 // points, and Done stores and logs it and shows the summary with its table.
 TestCase {
+    id: testCase
     name: "PhCalibration"
     property var window: null
     property var p: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
@@ -43,8 +44,10 @@ TestCase {
     }
 
     function dipInto(nominal) {
+        var since = testDriver.transcript().length
         compare(testDriver.simulator("model buffer nominal=" + nominal + " group=0"), "OK")
-        wait(1500)
+        // The reading follows over a few probe polls.
+        PageTest.waitForSlavePolls(testCase, testDriver, since, 6)
     }
 
     function test_1_startedFromThePopupBeforeATitration() {
@@ -82,7 +85,7 @@ TestCase {
         var before = testDriver.transcript().length
         p.measure04.nextBufferButton.clicked()
         compare(p.stack.currentItem, p.measure02)
-        tryVerify(function () { return /\tRX\tSSS 0/.test(testDriver.transcript().substring(before)) }, 3000, "stirrer off")
+        tryVerify(function () { return /\tRX\tSSS 0/.test(testDriver.transcript().substring(before)) }, 20000, "stirrer off")
         p.standard.textEdit2 = "7"
         p.slope.textEdit2 = "90.0"
         dipInto("7.00")
@@ -150,7 +153,7 @@ TestCase {
         compare(dm.deviceMode, "Measure")
         compare(window.processIndex, -1)
         verify(window.currentStack.currentItem !== p.stack)
-        tryCompare(p.successPopup, "visible", false, 4000)
+        tryCompare(p.successPopup, "visible", false, 20000)
         compare(window.currentStack.currentItem.objectName, PageTest.find(window, "titrationStack").currentItem.objectName)
     }
 }

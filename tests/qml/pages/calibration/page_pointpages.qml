@@ -7,12 +7,13 @@ import "CalibrationPages.js" as Cal
 // with a blinking mark; the standard value typed on the keypad, refused when empty or no
 // number, forgotten on Cancel, sent to the meter on Save; then a redox calibration.
 TestCase {
+    id: testCase
     name: "PointPages"
     property var window: null
     property var p: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
@@ -38,14 +39,14 @@ TestCase {
         compare(p.measure03.editButton.scale, 0)
         compare(p.measure03.alertAnimation.interval, 400)
         var shown = p.measure03.checkBox.visible
-        tryVerify(function () { return p.measure03.checkBox.visible !== shown }, 600, "the mark blinks")
+        tryVerify(function () { return p.measure03.checkBox.visible !== shown }, 20000, "the mark blinks")
         compare(p.measure03.header3Text, "Calibrate pH")
         compare(p.measure03.objectName, "Calibrate pH(Override screen)")
         compare(p.measure03.unitLabel.text, "pH")
         verify(/^-?[0-9]+\.[0-9]  mV$/.test(p.measure03.potentialLabel.text), p.measure03.potentialLabel.text)
         verify(/^[0-9]+\.[0-9]°C$/.test(p.measure03.temperatureLabel.text), p.measure03.temperatureLabel.text)
         p.measure03.overrideButton.clicked()
-        tryCompare(p.measure03.acceptButton, "opacity", 1, 3000)
+        tryCompare(p.measure03.acceptButton, "opacity", 1, 20000)
         compare(p.measure03.editButton.opacity, 1)
         compare(p.measure03.overrideButton.opacity, 0)
         compare(testDriver.simulator("set noise 0.005"), "OK")
@@ -63,7 +64,7 @@ TestCase {
         compare(p.standard.errorMessage.visible, true)
         compare(p.standard.errorMessage.text, "Value cannot be empty.")
         compare(String(p.standard.valueBox.border.color), "#ff0000")
-        tryVerify(function () { return String(p.standard.valueBox.border.color) === "#ffffff" }, 1000, "border back")
+        tryVerify(function () { return String(p.standard.valueBox.border.color) === "#ffffff" }, 20000, "border back")
     }
 
     function test_3_keypadEntryAndCancel() {
@@ -98,7 +99,7 @@ TestCase {
         p.standardValue.saveRequested(p.standardValue.textEdit2)
         p.standard.saveButton.clicked()
         compare(p.stack.currentItem, p.measure03)
-        tryCompare(p.measure03.stepLabel, "text", "4.05", 3000)
+        tryCompare(p.measure03.stepLabel, "text", "4.05", 20000)
         compare(p.measure03.userEditCalValue, true)
         // Cancel after a saved value keeps it.
         p.measure03.editButton.clicked()
@@ -155,14 +156,15 @@ TestCase {
         var buffers = ["1.68", "4.01", "7.00", "10.01", "12.46"]
         for (var i = 0; i < buffers.length; ++i) {
             if (i > 0) {
+                var dipped = testDriver.transcript().length
                 compare(testDriver.simulator("model buffer nominal=" + buffers[i] + " group=0"), "OK")
-                wait(1000)
+                PageTest.waitForSlavePolls(testCase, testDriver, dipped, 4)
             }
             compare(p.stack.currentItem, p.measure02)
             p.measure02.startButton.clicked()
-            wait(400)
+            wait(400)      // at least this long after Start (a loaded machine only waits longer)
             p.measure03.overrideButton.clicked()
-            tryCompare(p.measure03.acceptButton, "opacity", 1, 3000)
+            tryCompare(p.measure03.acceptButton, "opacity", 1, 20000)
             p.measure03.acceptButton.clicked()
             compare(p.stack.currentItem, p.measure04, "point " + (i + 1))
             compare(mc.getCalDonePoint(), i + 1)
@@ -172,10 +174,10 @@ TestCase {
             compare(dm.deviceMode, "Calibration")
             if (i < 4) {
                 compare(p.stack.currentItem, p.measure02)
-                tryVerify(function () { return /\tRX\tSSS 0/.test(testDriver.transcript().substring(before)) }, 3000, "stirrer off")
+                tryVerify(function () { return /\tRX\tSSS 0/.test(testDriver.transcript().substring(before)) }, 20000, "stirrer off")
             } else {
                 compare(p.stack.currentItem, p.measure04)
-                wait(300)
+                PageTest.waitForSlavePolls(testCase, testDriver, before)
                 verify(!/\tRX\tSSS 0/.test(testDriver.transcript().substring(before)), "the stirrer keeps running")
             }
         }

@@ -269,7 +269,7 @@ TestCase {
         compare(calibrationStack.skipSetup, true)
         compare(p.successPopup.fromHomeCalibrationButton, true)
         verify(process.dbTimer.running)
-        tryCompare(process.dbTimer, "running", false, 1500)
+        tryCompare(process.dbTimer, "running", false, 20000)
         // Stored: the method's setups read back from the database hold the values, and the
         // titrant row keeps its update time.
         titrant.titrantName = "NaOH"

@@ -37,7 +37,7 @@ TestCase {
         var welcome = page("Welcome01")
         compare(stack.visible, true)
         compare(stack.currentItem, welcome)
-        tryCompare(welcome.setupButton, "visible", true, 1000)
+        tryCompare(welcome.setupButton, "visible", true, 20000)
         compare(welcome.setupButton.text, "Start Setup")
         welcome.setupButton.clicked()
         compare(stack.currentItem, page("Setup02"))

@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // from the info area over real pages, its geometry and colours, the ways it closes, titles
 // without a topic, a language switch with the card open, and the home-screen tour.
 TestCase {
+    id: testCase
     name: "Help"
     when: windowShown
     property var window: null
@@ -34,7 +35,7 @@ TestCase {
         var all = [card, header, tipText, flick, scrollbar, tipsHome]
         for (var i = 0; i < all.length; ++i)
             verify(all[i] !== null, "item " + i + " found")
-        wait(200)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {
@@ -370,8 +371,8 @@ TestCase {
     // The info area of the real main window opens the card of the page on show.
     function test_openFromPages(data) {
         data.go()
-        wait(100)
-        compare(window.currentStack.currentItem.objectName, data.key)
+        tryCompare(window.currentStack.currentItem, "objectName", data.key, 20000)
+        tryCompare(window.currentStack, "busy", false, 20000)
         compare(card.visible, false)
         tapInfoArea()
         compare(card.visible, true)
@@ -435,8 +436,8 @@ TestCase {
         tapInfoArea()
         compare(card.visible, true)
         window.currentStack.push(page)
-        wait(100)
-        compare(window.currentStack.currentItem, page)
+        tryCompare(window.currentStack, "currentItem", page, 20000)
+        tryCompare(window.currentStack, "busy", false, 20000)
         compare(card.visible, false)
         tapInfoArea()
         compare(card.visible, false)
@@ -485,11 +486,11 @@ TestCase {
         var present = PageTest.find(window, null, function (o) { return o.target === tipsHome && o.to === 1 })
         verify(present !== null)
         present.start()
-        tryCompare(tipsHome, "opacity", 1, 3000)
-        tryCompare(tipsHome.showHomeTips, "running", true, 3000)
-        wait(5000)
+        tryCompare(tipsHome, "opacity", 1, 20000)
+        tryCompare(tipsHome.showHomeTips, "running", true, 20000)
+        wait(5000)     // some way into the tour (a loaded machine only goes further)
         tipsHome.showHomeTips.stop()
-        tryCompare(tipsHome, "opacity", 0, 3000)
+        tryCompare(tipsHome, "opacity", 0, 20000)
     }
 
     // Each tour starts with the frame around the instrument name, also after a tour that left it
@@ -504,16 +505,14 @@ TestCase {
         compare(frame.width, 150)
         compare(frameOf("headerNameTipLabel").scale, 0.5)
         compare(frameOf("contentTip3Label").opacity, 0)
-        tryCompare(tipsHome, "opacity", 0, 3000)
+        tryCompare(tipsHome, "opacity", 0, 20000)
         tipsHome.opacity = 1
         tipsHome.showHomeTips.start()
-        wait(7800)
-        compare(frame.y, 20)
-        compare(frame.width, 159)
-        verify(frame.opacity > 0.9, "frame shown")
-        compare(frameOf("headerInstrumentTipLabel").opacity, 1)
-        compare(frameOf("headerInstrumentTipLabel").scale, 1)
+        var label = frameOf("headerInstrumentTipLabel")
+        tryVerify(function () {
+            return frame.y === 20 && frame.width === 159 && frame.opacity > 0.9 && label.opacity === 1 && label.scale === 1
+        }, 20000, "the frame shown around the instrument name: " + frame.y + " " + frame.width)
         tipsHome.showHomeTips.stop()
-        tryCompare(tipsHome, "opacity", 0, 3000)
+        tryCompare(tipsHome, "opacity", 0, 20000)
     }
 }

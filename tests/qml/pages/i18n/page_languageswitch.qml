@@ -7,6 +7,7 @@ import "Overflow.js" as Overflow
 // view change at once, and pages built in English and hidden at the switch (the settings menu,
 // the electrode setup step with its drop-down rows) show German when they are next shown.
 TestCase {
+    id: testCase
     name: "LanguageSwitch"
     when: windowShown
     property var window: null
@@ -17,7 +18,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         window.show()
         sideBar = PageTest.find(window, "sideBar")
-        wait(200)
+        PageTest.settle(testCase, window)
     }
 
     function cleanupTestCase() {

@@ -83,6 +83,7 @@ TestCase {
     function test_setupOnlySave() {
         var step = start(true)
         titration.totalSolutionVolume = 42
+        var saved = Date.now()
         step.nextButton.clicked()
         verify(window.currentStack.currentItem !== stack, "the process stack is closed")
         compare(window.processIndex, -1)
@@ -90,9 +91,12 @@ TestCase {
         compare(popup.shownTitle, "Method Updated")
         compare(popup.shownMessage, "Fluoride KA - has been saved with your new settings.")
         verify(popup.visible)
-        wait(2500)
-        verify(popup.visible, "still shown before 3 s")
-        tryCompare(popup, "visible", false, 2000)
+        var hidden = -1
+        var onHidden = function () { if (!popup.visible && hidden < 0) hidden = Date.now() }
+        popup.visibleChanged.connect(onHidden)
+        tryCompare(popup, "visible", false, 20000)
+        popup.visibleChanged.disconnect(onHidden)
+        verify(hidden - saved >= 2500, "still shown before 3 s, hidden after " + (hidden - saved) + " ms")
         titration.totalSolutionVolume = 7
         dm.reInitializeMethodModel(method.id)
         compare(titration.totalSolutionVolume, 42)

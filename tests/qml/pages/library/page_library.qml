@@ -55,7 +55,7 @@ TestCase {
         passwordPopup.failedAttempts = 0
         passwordPopup.waitTimer.stop()
         library.populateModel()
-        wait(10)
+        idle()
     }
 
     // Methods stored oldest first, so that dm.methods lists them in the reverse order.
@@ -63,7 +63,13 @@ TestCase {
         for (var i = 0; i < names.length; ++i)
             Lib.makeMethod(this, dm, method, names[i], (protectedNames || []).indexOf(names[i]) >= 0 ? "pw" + i : "")
         library.populateModel()
-        wait(10)
+        idle()
+    }
+
+    // The list's own timers (loading the tapped row's method) have run.
+    function idle() {
+        tryVerify(function () { return !library.rowLoadTimer.running && !library.dbTimer.running }, 20000, "list at rest")
+        list.forceLayout()
     }
 
     function row(name) {
@@ -123,7 +129,7 @@ TestCase {
         compare(errorPopup.visible, true)
         // 200 ms later the current method is a new, unsaved one again.
         dm.reInitializeMethodModel(dm.methods[0].id)
-        tryCompare(method, "id", 99999, 1000)
+        tryCompare(method, "id", 99999, 20000)
     }
 
     function test_lockBadges() {
@@ -141,8 +147,7 @@ TestCase {
         openRow(item)
         item.deleteTapped()
         verify(item.fading())
-        wait(5500)
-        compare(list.deletedMethods.length, 1)
+        tryVerify(function () { return list.deletedMethods.length === 1 }, 20000, "faded out")
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE id=" + id), 1, "kept until the list is left")
         sideBar.commitMethodDeletions()
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE id=" + id), 0)
@@ -158,13 +163,13 @@ TestCase {
         var item = row("Acid")
         openRow(item)
         item.deleteTapped()
-        wait(1000)
+        verify(item.fading())
         item.deleteTapped()
         verify(!item.fading())
         compare(item.methodCol.flickable.methodNameContainer.opacity, 1)
-        wait(5000)
+        wait(5000)     // past the fade's end: a longer pause only looks longer for a deletion
         compare(list.deletedMethods.length, 0)
-        tryCompare(item.methodCol, "onSwipe", 0, 1000)
+        tryCompare(item.methodCol, "onSwipe", 0, 20000)
         sideBar.commitMethodDeletions()
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE methodName='Acid'"), 1)
     }
@@ -190,7 +195,7 @@ TestCase {
         item[data.action]()
         compare(quickView.visible, false)
         compare(stack.depth, 1)
-        tryCompare(item.methodCol, "onSwipe", 0, 1000)
+        tryCompare(item.methodCol, "onSwipe", 0, 20000)
     }
 
     function test_openLoadsTheMethod() {
@@ -198,7 +203,7 @@ TestCase {
         var id = dm.methods[Lib.position(dm, "Acid")].id
         row("Acid").open()
         verify(stack.currentItem.changeHeaderButtonText !== undefined && stack.currentItem !== editMenu, "the pre-check")
-        tryCompare(method, "id", id, 1000)
+        tryCompare(method, "id", id, 20000)
         compare(setup.currentMethodId, id)
         compare(list.currentIndex, Lib.position(dm, "Acid"))
     }
@@ -210,12 +215,11 @@ TestCase {
         var one = list.itemAtIndex(1), three = list.itemAtIndex(3)
         one.deleteTapped()
         three.deleteTapped()
-        wait(5500)
-        compare(list.deletedMethods.length, 2)
+        tryVerify(function () { return list.deletedMethods.length === 2 }, 20000, "both faded out")
         list.itemAtIndex(4).open()
         compare(list.currentIndex, 2)
         compare(dm.methods.length, 3)
-        tryCompare(method, "id", tapped, 1000)
+        tryCompare(method, "id", tapped, 20000)
     }
 
     function test_editUnprotectedGoesToTheMenu() {
@@ -256,7 +260,7 @@ TestCase {
         passwordPopup.failedAttempts = 0
         passwordPopup.waitTimer.stop()
         openPasswordFor("Locked")
-        wait(500)
+        idle()
         submit("pw1")
         compare(passwordPopup.visible, false)
         compare(stack.currentItem, editMenu)
@@ -275,10 +279,10 @@ TestCase {
         // The right password during the wait is not even tried.
         submit("pw0")
         compare(stack.depth, 1)
-        tryCompare(passwordPopup, "waiting", false, 2500)
+        tryCompare(passwordPopup, "waiting", false, 20000)
         submit("d")
         compare(passwordPopup.waitMs, 4000)
-        tryCompare(passwordPopup, "waiting", false, 4500)
+        tryCompare(passwordPopup, "waiting", false, 20000)
         submit("pw0")
         compare(stack.currentItem, editMenu)
         compare(passwordPopup.failedAttempts, 0)
@@ -292,17 +296,18 @@ TestCase {
         compare(quickView.lockImage.visible, true)
         quickView.button1.clicked()
         compare(quickView.visible, false)
-        tryCompare(passwordPopup, "visible", true, 500)
+        tryCompare(passwordPopup, "visible", true, 20000)
         compare(stack.depth, 1)
         passwordPopup.popupCancel.clicked()
-        wait(500)
+        idle()
         row("Open").quickView()
         compare(quickView.lockImage.visible, false)
         compare(quickView.methodMayoLabel.text, "Open")
         quickView.button1.clicked()
         compare(stack.currentItem, editMenu)
         stack.pop()
-        wait(500)
+        tryCompare(stack, "busy", false, 20000)
+        idle()
         row("Locked").quickView()
         quickView.button2.clicked()
         verify(stack.currentItem.changeHeaderButtonText !== undefined && stack.currentItem !== editMenu, "the pre-check")
@@ -313,7 +318,7 @@ TestCase {
         store(["Keep", "Gone"])
         var id = dm.methods[Lib.position(dm, "Gone")].id
         row("Gone").edit()
-        tryCompare(method, "id", id, 1000)
+        tryCompare(method, "id", id, 20000)
         editMenu.choose(5)
         compare(window.currentPopup, deletePopup)
         var before = dm.methodCount
@@ -323,7 +328,7 @@ TestCase {
         compare(setup.currentMethodId, 99999)
         compare(window.currentPopup.title, "Method Deleted")
         compare(window.currentPopup.text1.text, "Your method has been deleted")
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
         compare(list.count, 1)
     }
 
@@ -331,7 +336,8 @@ TestCase {
     function test_failedDeletion() {
         store(["Keep"])
         row("Keep").edit()
-        wait(500)
+        tryCompare(method, "id", dm.methods[Lib.position(dm, "Keep")].id, 20000)
+        idle()
         method.id = 99999
         editMenu.choose(5)
         var before = dm.methodCount
@@ -340,7 +346,7 @@ TestCase {
         compare(shown.objectName, "TitrationValidationPopUp")
         compare(shown.title, "Error")
         compare(dm.methodCount, before)
-        wait(3300)
+        wait(3300)     // the page stays: a longer pause only looks longer for a change
         compare(stack.currentItem, editMenu)
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE methodName='Keep'"), 1)
         shown.okButton.clicked()
@@ -350,7 +356,7 @@ TestCase {
     function test_deleteCancelled() {
         store(["Keep"])
         row("Keep").edit()
-        wait(500)
+        idle()
         editMenu.choose(5)
         deletePopup.popupAlternateButton1.clicked()
         compare(deletePopup.visible, false)

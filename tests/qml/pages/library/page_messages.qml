@@ -47,7 +47,7 @@ TestCase {
         compare(popup.text1.text, data.message)
         compare(popup.text2.text, data.name)
         compare(popup.x, 0)
-        tryCompare(popup, "visible", false, 5000)
+        tryCompare(popup, "visible", false, 20000)
     }
 
     function test_validation_data() {

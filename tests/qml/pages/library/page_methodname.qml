@@ -39,7 +39,13 @@ TestCase {
         stack.pop(null)
         editMenu.flag = 0
         library.populateModel()
-        wait(10)
+        idle()
+    }
+
+    // The library's own timers (loading a method) have run.
+    function idle() {
+        tryVerify(function () { return !library.rowLoadTimer.running && !library.dbTimer.running }, 20000, "library at rest")
+        library.methodListView.forceLayout()
     }
 
     // A stored method opened from the library: its row designates it, the method is loaded.
@@ -96,7 +102,7 @@ TestCase {
         var popup = window.currentPopup
         compare(popup.title, "Method Saved")
         compare(popup.text1.text, "Your method has\nbeen saved as - Acid 1")
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
         compare(stack.currentItem, library)
         compare(dm.methods[0].methodName, "Acid 1")
         compare(dm.methods[0].isPasswordProtected, true)
@@ -125,7 +131,7 @@ TestCase {
         compare(method.isMethodProtected(Number(rows[0].id)), data.protectedMethod)
         if (data.protectedMethod)
             verify(method.checkPassword(Number(rows[0].id), data.password))
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
     }
 
     function test_refused_data() {
@@ -234,7 +240,7 @@ TestCase {
         }
         compare(window.currentPopup.title, "Method Saved")
         compare(window.currentPopup.text1.text, "Your method has\nbeen saved as - Acid 2")
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
     }
 
     function test_copyThenCreate() {
@@ -256,13 +262,13 @@ TestCase {
         compare(method.checkPassword(source, "abc12"), true)
         compare(Lib.count(testDriver, "SELECT count(*) FROM titrationTable WHERE titrationType='Standardization' AND methodId=" + copyId), 1)
         compare(editMenu.flag, 0, "a copy is a one-off")
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
 
         // A new method afterwards is stored as new: the copy steps would hand the unsaved
         // method's standardisation record on to it.
         window.hidePopup()
         library.newMethod()
-        wait(400)
+        idle()
         testDriver.sqlExec("INSERT INTO titrationTable (titrationType, methodId, methodName, mcreatedAt) VALUES ('Standardization', 99999, '', '2026-01-02 10:00:00')")
         openCreate()
         Lib.typeInto(page.textEdit1, "Fresh")
@@ -271,7 +277,7 @@ TestCase {
         compare(fresh.length, 1)
         compare(Lib.count(testDriver, "SELECT count(*) FROM titrationTable WHERE methodId=" + Number(fresh[0].id)), 0)
         compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE id <> 99999"), 3)
-        tryCompare(stack, "depth", 1, 5000)
+        tryCompare(stack, "depth", 1, 20000)
     }
 
     function test_copyKeepingTheName() {

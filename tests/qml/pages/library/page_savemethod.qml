@@ -78,7 +78,7 @@ TestCase {
         compare(shown.text2.text, "Acid 1")
         compare(popup.textEdit1.text, "")
         compare(popup.textEdit2.text, "")
-        tryCompare(titrationStack, "depth", 2, 5000)
+        tryCompare(titrationStack, "depth", 2, 20000)
         compare(titrationStack.currentItem.objectName, "Titration Pre-Check")
     }
 
@@ -105,7 +105,7 @@ TestCase {
         if (data.protectedMethod)
             verify(method.checkPassword(Number(rows[0].id), data.password))
         compare(window.currentPopup.title, "Method Saved")
-        tryCompare(titrationStack, "depth", 2, 5000)
+        tryCompare(titrationStack, "depth", 2, 20000)
     }
 
     function test_refused_data() {
@@ -207,7 +207,7 @@ TestCase {
         popup.popupButton1.clicked()
         compare(method.lastStandardization, "")
         compare(titrant.concInputMode, "Standardization")
-        tryCompare(window, "currentPopup", PageTest.find(window, "Titration13"), 5000)
+        tryCompare(window, "currentPopup", PageTest.find(window, "Titration13"), 20000)
         compare(PageTest.find(window, "Titration13").visible, true)
     }
 }

@@ -83,7 +83,7 @@ TestCase {
         tryVerify(function () {
             return titrationLog.logModel.count === dm.logMethods(1) && titrantLog.logModel.count === dm.logMethods(2)
                     && calibrationLog.logModel.count === dm.logMethods(3) && measureLog.logModel.count === dm.logMethods(4)
-        }, 5000, "the four lists filled")
+        }, 20000, "the four lists filled")
     }
 
     function entryIds(list) {
@@ -405,7 +405,7 @@ TestCase {
     function test_g_measurementDetail(data) {
         var id = Fixture.storeMeasurement(this, data.o)
         dm.startLogFetch("MEASUREMENT")
-        tryVerify(function () { return dm.measures.length === dm.logMethods(4) }, 3000)
+        tryVerify(function () { return dm.measures.length === dm.logMethods(4) }, 20000)
         var entry = null
         for (var i = 0; i < dm.measures.length; ++i)
             if (dm.measures[i].id === id)

@@ -7,13 +7,14 @@ import "../electrode/ElectrodePages.js" as ElectrodePages
 // reading and its texts, a reading out of range, a temperature without probe, a new read mode
 // saved on the setup page, and leaving the section, which stops the stirrer and the readings.
 TestCase {
+    id: testCase
     name: "MeasureFlow"
     property var window: null
     property var p: null
     property var page: null
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         p = ElectrodePages.pages(window)
@@ -23,7 +24,7 @@ TestCase {
         measurement.stirSpeed = "Medium"
         measurement.setMeasurementValues(measurement)
         p.sideBar.switchToMeasure(false)
-        tryCompare(window, "measureMode", true, 2000)
+        tryCompare(window, "measureMode", true, 20000)
     }
 
     function cleanupTestCase() {
@@ -35,7 +36,7 @@ TestCase {
         compare(dm.deviceMode, "Measurement")
         compare(page.header3Text, "Measure pH ")
         verify(/^[0-9]+\.[0-9]{2}$/.test(page.stepLabel.text), page.stepLabel.text)
-        tryCompare(page.badgeLabel, "text", "ATC", 5000)
+        tryCompare(page.badgeLabel, "text", "ATC", 20000)
     }
 
     function test_2_overRange() {
@@ -71,7 +72,7 @@ TestCase {
     // slave link's own probe-data polling goes on; its answers no longer feed the meter).
     function test_5_leavingStopsTheReadings() {
         tc.qmlStartStirrer()
-        tryVerify(function () { return testDriver.simulator("state").indexOf("stir=0") === -1 }, 3000, "stirring")
+        tryVerify(function () { return testDriver.simulator("state").indexOf("stir=0") === -1 }, 20000, "stirring")
         testDriver.clearDebugLines()
         var before = testDriver.transcript().length
         p.sideBar.switchToSettings(false)
@@ -80,10 +81,13 @@ TestCase {
         compare(dm.deviceMode, "")
         compare(testDriver.simulator("model flat mv=150").indexOf("OK"), 0)
         var mV = measurement.mV
-        wait(1000)
+        tryVerify(function () {
+            var sent = testDriver.transcript().substring(before)
+            return /\tRX\tSSS 0/.test(sent) && /\tTX\tMG 150\./.test(sent)
+        }, 20000, "the stirrer-off command reached the slave, which answered with the new potential")
+        // A poll more after that answer: its reading would have reached the meter by now.
+        PageTest.waitForSlavePolls(testCase, testDriver, testDriver.transcript().length, 1)
         var after = testDriver.transcript().substring(before)
-        verify(/\tRX\tSSS 0/.test(after), "the stirrer-off command reached the slave:\n" + after)
-        verify(/\tTX\tMG 150\./.test(after), "the slave answered with the new potential:\n" + after)
         compare(measurement.mV, mV, "no reading after the stop")
         compare(page.potentialLabel.text, "59.2  mV")
     }

@@ -16,7 +16,7 @@ TestCase {
 
 
     function initTestCase() {
-        tryCompare(dm, "mfgSerialNum", "VT2026000417", 5000)
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         // The start-up code's connections of the controller to the main window (plain
@@ -38,7 +38,7 @@ TestCase {
         completed.clear()
         tryCompare(screen, "titrationRunning", true)
         compare(screen.header3Text, "Cycle No. " + number + " | Acid | RUNNING")
-        completed.wait(45000)
+        completed.wait(120000)
         tryCompare(screen, "cycleIndex", number + 1)
         compare(screen.titrationRunning, false)
         compare(screen.header3Text, "Cycle No. " + number + " | Acid | STOPPED")
@@ -70,7 +70,9 @@ TestCase {
         screen.titrationButton.clicked()
         runOneCycle(2)
         compare(screen.titrationButton.text, "Run 3rd Cycle")
-        wait(300) // the second curve picture is taken on the next frame
+        // The second curve picture is taken on the next frame.
+        window.update()
+        verify(waitForRendering(window.contentItem, 20000), "a frame drawn")
     }
 
     function test_2_completeStoresTheRunAndShowsTheSummary() {
@@ -85,8 +87,7 @@ TestCase {
         // The identifier moves on only after the run, its entry and its summary took it.
         compare(titration.sampleIDValue, "Water_002")
         verify(screen.visible)
-        wait(300)
-        verify(!screen.visible)
+        tryCompare(screen, "visible", false, 20000)
         compare(screen.cycleIndex, 1)
         compare(screen.processListview.rowModel.count, 0)
 
@@ -102,7 +103,7 @@ TestCase {
         }
 
         dm.startLogFetch("TITRATION")
-        tryVerify(function () { return dm.titrationLogList.length === logsBefore + 1 }, 5000)
+        tryVerify(function () { return dm.titrationLogList.length === logsBefore + 1 }, 20000)
         var newest = null
         for (var j = 0; j < dm.titrationLogList.length; ++j) {
             var entry = dm.titrationLogList[j]

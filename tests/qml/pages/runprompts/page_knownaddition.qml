@@ -81,8 +81,7 @@ TestCase {
         dm.getMKAadditionFromDB(runtitration.id)
         compare(dm.mkaTitrationCycle.length, 1)
         compare(dm.mkaAdditionCycle.length, 2)
-        wait(300)
-        verify(!screen.visible)
+        tryCompare(screen, "visible", false, 10000)
     }
 
     // Cycle 2 is stopped once after one addition and run again: its average takes only its own

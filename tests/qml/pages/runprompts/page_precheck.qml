@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // The pre-check pages: texts and buttons by the method, the blank run, the method pre-check's
 // question about an unstandardised titrant, and the standardisation pre-check.
 TestCase {
+    id: testCase
     name: "PreCheckPages"
     property var window: null
     property var precheck: null
@@ -29,8 +30,7 @@ TestCase {
     }
 
     function closeRun() {
-        window.hideFullscreen()
-        wait(200)
+        PageTest.hideFullscreen(testCase, window)
     }
 
     function test_texts_data() {
@@ -230,8 +230,7 @@ TestCase {
         compare(dm.logMethods(1), titrationLogs)
         compare(stack.currentItem, stack.standardizationSummary)
         compare(titration.sampleIDValue, "Std_001")
-        wait(300)
-        verify(!screen.visible)
+        tryCompare(screen, "visible", false, 20000)
         titration.sampleID = "None"
     }
 }

@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // The per-run prompts: the amount checks, the sample-identifier popup, the order of the prompts
 // from the pre-check page, the prompt of a further cycle and the next sample identifier.
 TestCase {
+    id: testCase
     name: "RunPrompts"
     property var window: null
     property var precheck: null
@@ -34,8 +35,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        window.hideFullscreen()
-        wait(200)
+        PageTest.hideFullscreen(testCase, window)
         window.destroy()
     }
 

@@ -5,6 +5,7 @@ import "../../common/PageTest.js" as PageTest
 // The run screen's parts: the live curve's scale, the cycle list's rows, the stirrer control,
 // the cycle button through five cycles, a user stop and the close control.
 TestCase {
+    id: testCase
     name: "RunScreen"
     property var window: null
     property var screen: null
@@ -22,8 +23,7 @@ TestCase {
         window.processIndex = 0
         window.showFullscreenOn(screens[0])
         screen = dm.deviceMode === "Titration" ? screens[0] : screens[1]
-        window.hideFullscreen()
-        wait(200)
+        PageTest.hideFullscreen(testCase, window)
         list = screen.processListview
     }
 
@@ -37,8 +37,7 @@ TestCase {
     }
 
     function hide() {
-        window.hideFullscreen()
-        wait(200)
+        PageTest.hideFullscreen(testCase, window)
     }
 
     function test_curveScale_data() {

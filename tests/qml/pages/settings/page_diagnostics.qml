@@ -39,7 +39,7 @@ TestCase {
         // Cancel during the count returns to the start page.
         start.startButton.clicked()
         compare(stack.currentItem, progress)
-        wait(200)
+        verify(progress.simpletimer.running, "counting")
         progress.cancelButton.clicked()
         compare(stack.currentItem, start)
         compare(progress.simpletimer.running, false)
@@ -47,7 +47,7 @@ TestCase {
         var started = Date.now()
         start.startButton.clicked()
         compare(progress.progressBar.value, 0)
-        tryVerify(function () { return stack.currentItem === result }, 4000, "result page")
+        tryVerify(function () { return stack.currentItem === result }, 20000, "result page")
         var elapsed = Date.now() - started
         verify(elapsed >= 1800 && elapsed < 3200, "result after " + elapsed + " ms")
         compare(progress.progressBar.value, 0)

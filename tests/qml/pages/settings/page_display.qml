@@ -7,6 +7,7 @@ import "SettingsTest.js" as SettingsTest
 // (no probe): the rows and their drop-downs, brightness preview and Save, the instrument name,
 // date, time, language and manual temperature pages.
 TestCase {
+    id: testCase
     name: "DisplaySettings"
     when: windowShown
     property var window: null
@@ -54,7 +55,7 @@ TestCase {
         sideBar = PageTest.find(window, "sideBar")
         display = page("Display")
         testDriver.simulator("set probe absent")
-        tryVerify(function () { return !dm.isProbePresent() }, 5000, "no probe")
+        tryVerify(function () { return !dm.isProbePresent() }, 20000, "no probe")
     }
 
     function cleanupTestCase() {
@@ -140,8 +141,9 @@ TestCase {
         compare(setup.tempDisplayBrightness, 3)
         tryVerify(function () {
             return SettingsTest.slaveCommands(testDriver).slice(mark).filter(function (c) { return c.indexOf("BLS") === 0 }).length >= 5
-        }, 3000)
-        wait(300)
+        }, 20000)
+        // Nothing more follows: the probe polls after them reach the slave behind anything queued.
+        PageTest.waitForSlavePolls(testCase, testDriver, testDriver.transcript().length)
         var sent = SettingsTest.slaveCommands(testDriver).slice(mark).filter(function (c) { return c.indexOf("BLS") === 0 })
         compare(sent, ["BLS 3", "BLS 3", "BLS 4", "BLS 5", "BLS 3"])
     }

@@ -49,7 +49,7 @@ TestCase {
         testDriver.simulator("set temperature-rate 0")
         testDriver.simulator("set temperature 24.4")
         testDriver.simulator("set probe present")
-        tryVerify(function () { return dm.isProbePresent() && Math.abs(dm.probeTemp - 24.4) < 0.001 }, 5000, "probe at 24.4")
+        tryVerify(function () { return dm.isProbePresent() && Math.abs(dm.probeTemp - 24.4) < 0.001 }, 20000, "probe at 24.4")
     }
 
     function cleanupTestCase() {
@@ -60,7 +60,7 @@ TestCase {
         setup.setTemperatureOffset(0.2)
         setup.temperatureInputAtc = 0
         // The working temperature takes the offset from the next reading on.
-        tryVerify(function () { return Math.abs(dm.probeTemperature() - 24.6) < 0.001 }, 5000)
+        tryVerify(function () { return Math.abs(dm.probeTemperature() - 24.6) < 0.001 }, 20000)
         openProbePage()
         fuzzyCompare(setup.temperatureInputAtc, 24.6, 0.001)
         compare(probePage.tempValue1, "24.4")

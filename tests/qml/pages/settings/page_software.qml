@@ -9,6 +9,7 @@ import "SettingsTest.js" as SettingsTest
 // stick and for a later stick that offers nothing), and a signed application whose
 // installation fails (said, the button back).
 TestCase {
+    id: testCase
     name: "SoftwareVersions"
     when: windowShown
     property var window: null
@@ -77,13 +78,12 @@ TestCase {
 
     function test_04_unsignedFirmwareOnTheStickIsRefused() {
         verify(testDriver.writeFile("sticks/lab/VantrelSlave_v99.1.hex", ":10000000"))
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
         firmware.uploadButton.clicked()
-        tryCompare(rm, "versionStatusQml", "Update refused: signature not valid.", 5000)
-        tryCompare(firmware.uploadButton, "text", "Check for Updates", 5000)
+        tryCompare(rm, "versionStatusQml", "Update refused: signature not valid.", 20000)
+        tryCompare(firmware.uploadButton, "text", "Check for Updates", 20000)
         compare(rm.mspUpdateAvail, false)
         compare(firmware.statusText.visible, true)
         compare(firmware.statusText.text, "Update refused: signature not valid.")

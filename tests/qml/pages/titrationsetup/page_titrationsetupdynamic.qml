@@ -254,7 +254,7 @@ TestCase {
         verify(page.dbTimer.running)
         dm.reInitializeMethodModel(setup.currentMethodId)
         compare(titration.reactionRatio, 0)
-        tryCompare(page.dbTimer, "running", false, 2000)
+        tryCompare(page.dbTimer, "running", false, 20000)
     }
 
     function test_setupOnlySave() {

@@ -7,6 +7,7 @@ import "../../common/PageTest.js" as PageTest
 // library's limit read afresh, a success text only after every chosen method was stored, and
 // the files a stick brings that break the rules named with why, under the question or alone.
 TestCase {
+    id: testCase
     name: "InstallMethods"
     when: windowShown
     property var window: null
@@ -41,13 +42,13 @@ TestCase {
         if (!rm.usbIsReady)
             return
         verify(testDriver.removeFile("dev/sda1"))
-        detached.wait(5000)
+        detached.wait(20000)
         compare(rm.usbIsReady, false)
     }
 
     function plugIn() {
         verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
+        tryCompare(rm, "usbIsReady", true, 20000)
     }
 
     function rows() {
@@ -73,7 +74,7 @@ TestCase {
         compare(window.currentStack.objectName, "titrationStack")
         var before = tableCounts()
         plugIn()
-        tryCompare(detection, "visible", true, 4000)
+        tryCompare(detection, "visible", true, 20000)
         compare(window.currentPopup, detection)
         compare(tableCounts(), before)
         return before
@@ -94,8 +95,8 @@ TestCase {
         verify(method.saveMethodValues("Acid", ""))
         verify(method.saveMethodValues("Base", ""))
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
-        plugIn()
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
         verify(rm.methodExport() >= 1)
         verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Base.json").indexOf("Base") > 0)
@@ -111,25 +112,34 @@ TestCase {
         window.hidePopup()
         plugOut()
         var before = tableCounts()
+        var shown = -1
+        var onShown = function () { if (detection.visible && shown < 0) shown = Date.now() }
+        detection.visibleChanged.connect(onShown)
+        var plugged = Date.now()
         plugIn()
-        wait(700)
-        compare(detection.visible, false)        // not before the second has passed
-        tryCompare(detection, "visible", true, 2000)
+        tryCompare(detection, "visible", true, 20000)
+        detection.visibleChanged.disconnect(onShown)
+        // Not before the second has passed (a timer may end a little early).
+        verify(shown - plugged >= 900, "asked " + (shown - plugged) + " ms after the stick")
         compare(method.importedMethodCount, 2)
         compare(tableCounts(), before)
         detection.noButton.clicked()
         compare(detection.visible, false)
-        wait(700)
+        wait(700)      // nothing may follow: a longer pause only looks longer for it
         compare(install.visible, false)
         compare(tableCounts(), before)
     }
 
     function test_2_yesThenCancelStoresNothing() {
         var before = askOnHomeScreen()
+        var yes = Date.now(), shown = -1
+        var onShown = function () { if (install.visible && shown < 0) shown = Date.now() }
+        install.visibleChanged.connect(onShown)
         detection.yesButton.clicked()
-        wait(200)
-        compare(install.visible, false)         // the half-second pause
-        tryCompare(install, "visible", true, 1000)
+        compare(install.visible, false)
+        tryCompare(install, "visible", true, 20000)
+        install.visibleChanged.disconnect(onShown)
+        verify(shown - yes >= 450, "the half-second pause: " + (shown - yes) + " ms")
         compare(rows().length, 2)
         compare(install.error.visible, false)
         for (var i = 0; i < rows().length; ++i)
@@ -141,7 +151,7 @@ TestCase {
         row("Base").toggle()
         install.cancelButton.clicked()
         compare(install.visible, false)
-        wait(800)
+        wait(800)      // nothing may follow: a longer pause only looks longer for it
         compare(progress.visible, false)
         compare(tableCounts(), before)
         // Cancel during the bar's climb stores nothing either.
@@ -149,11 +159,10 @@ TestCase {
         install.open()
         row("Base").toggle()
         install.installSelectedButton.clicked()
-        tryCompare(progress, "visible", true, 1000)
-        wait(500)
+        tryCompare(progress, "visible", true, 20000)
         progress.cancelButton.clicked()
         compare(progress.visible, false)
-        wait(2500)
+        wait(2500)     // past the bar's end: a longer pause only looks longer for an install
         compare(tableCounts(), before)
         compare(complete.visible, false)
     }
@@ -161,16 +170,16 @@ TestCase {
     function test_3_installUnderAUniqueName() {
         askOnHomeScreen()
         detection.yesButton.clicked()
-        tryCompare(install, "visible", true, 1000)
+        tryCompare(install, "visible", true, 20000)
         dm.getMethodsFromDB()
         compare(install.room, 10 - dm.methodCount)
         row("Acid").toggle()
         compare(install.a[0] > 0, true)
         install.installSelectedButton.clicked()
         compare(install.error.visible, false)
-        tryCompare(progress, "visible", true, 1000)
+        tryCompare(progress, "visible", true, 20000)
         compare(storedNames(), ["Acid"])      // nothing stored while the bar climbs
-        tryCompare(complete, "visible", true, 4000)
+        tryCompare(complete, "visible", true, 20000)
         compare(storedNames(), ["Acid", "Acid~1"])
         compare(progress.installedAll, true)
         complete.returnHomeButton.clicked()
@@ -207,11 +216,11 @@ TestCase {
         compare(install.room, 1)
         row("Base").toggle()
         install.installSelectedButton.clicked()
-        tryCompare(progress, "visible", true, 1000)
+        tryCompare(progress, "visible", true, 20000)
         verify(method.saveMethodValues("Late", ""))
         var result = null
         tryVerify(function () { return window.currentPopup !== progress && window.currentPopup !== null
-                                        && window.currentPopup.visible }, 4000)
+                                        && window.currentPopup.visible }, 20000)
         result = window.currentPopup
         compare(result.objectName, "ExportImportErrorPopUp")
         compare(result.message, "Methods could not be installed")
@@ -232,7 +241,7 @@ TestCase {
         row("Base").toggle()
         install.installSelectedButton.clicked()
         tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp"
-                                        && window.currentPopup.visible }, 4000)
+                                        && window.currentPopup.visible }, 20000)
         compare(window.currentPopup.message, "Import Process Completed")
         compare(window.currentPopup.title, "Import")
         verify(storedNames().indexOf("Base") >= 0)
@@ -250,7 +259,7 @@ TestCase {
         compare(method.importedMethodCount, 0)
         detection.yesButton.clicked()
         tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp"
-                                        && window.currentPopup.visible }, 2000)
+                                        && window.currentPopup.visible }, 20000)
         compare(window.currentPopup.message, "There are no available Methods for Import")
         compare(install.visible, false)
         window.hidePopup()

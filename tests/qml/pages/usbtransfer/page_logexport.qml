@@ -7,6 +7,7 @@ import "../../../../qml/CustomComponent/ReportRequest.js" as ReportRequest
 // window: the request as the report controller reads it, the page's defaults and option
 // fallbacks, readiness checks, and busy states that always come to an end.
 TestCase {
+    id: testCase
     name: "LogExport"
     when: windowShown
     property var window: null
@@ -30,7 +31,7 @@ TestCase {
         if (!rm.usbIsReady)
             return
         verify(testDriver.removeFile("dev/sda1"))
-        tryCompare(rm, "usbIsReady", false, 5000)
+        tryCompare(rm, "usbIsReady", false, 20000)
         window.hidePopup()
     }
 
@@ -190,7 +191,7 @@ TestCase {
         compare(result.visible, true)
         compare(result.message, "USB Device not connected")
         compare(busy.visible, false)
-        wait(1200)
+        wait(1200)     // nothing may follow: a longer pause only looks longer for a request
         compare(exportPage.lastRequest, null)
     }
 
@@ -205,32 +206,29 @@ TestCase {
 
     // An empty log: nothing is sent, and the busy popup ends with "No Record Found".
     function test_emptyLogEndsTheBusyState() {
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
         dm.startLogFetch("CALIBRATION")
-        wait(200)
-        compare(dm.calibratoinLogList.length, 0)
+        tryVerify(function () { return dm.calibratoinLogList.length === 0 }, 20000, "the empty log fetched")
         exportPage.loadModelData(2)
         exportPage.exportButton.clicked()
         compare(busy.state, "exportStart")
-        tryCompare(busy, "state", "noRecordFound", 2000)
+        tryCompare(busy, "state", "noRecordFound", 20000)
         compare(busy.messageMSG, "No Record Found")
         compare(exportPage.lastRequest.recordOffsetMin, undefined)
     }
 
     function test_printRequest() {
         verify(testDriver.openPrinter("dev/ttyPOS"))
-        tryCompare(rm, "printerIsReady", true, 5000)
+        tryCompare(rm, "printerIsReady", true, 20000)
         printPage.loadModelData(0)
         printPage.dataSetBtn.clicked()
         printPage.noTextInput.text = "5"
         printPage.toNoTextInput.text = "x"
         printPage.exportButton.clicked()
         compare(busy.state, "printStart")
-        wait(500)
-        tryVerify(function () { return printPage.lastRequest !== null && printPage.lastRequest.exportBy === "Data Set" }, 1500)
+        tryVerify(function () { return printPage.lastRequest !== null && printPage.lastRequest.exportBy === "Data Set" }, 20000)
         compare(printPage.lastRequest.fileType, "CSV")
         compare(printPage.lastRequest.recordOffsetMin, "5")
         compare(printPage.lastRequest.recordOffsetMax, "x")
@@ -242,8 +240,8 @@ TestCase {
         printPage.exportButton.clicked()
         compare(busy.state, "printStart")
         testDriver.closePrinter()
-        tryCompare(rm, "printerIsReady", false, 5000)
-        tryCompare(result, "visible", true, 2000)
+        tryCompare(rm, "printerIsReady", false, 20000)
+        tryCompare(result, "visible", true, 20000)
         compare(result.message, "Printer not connected")
         compare(busy.visible, false)
         compare(printPage.lastRequest, null)

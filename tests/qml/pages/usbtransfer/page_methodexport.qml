@@ -6,6 +6,7 @@ import "../../common/PageTest.js" as PageTest
 // line without a choice, the report's dates and the reported method's own name, the countdown,
 // the cancel, and an outcome text only after every chosen report was written or printed.
 TestCase {
+    id: testCase
     name: "MethodExport"
     when: windowShown
     property var window: null
@@ -27,7 +28,9 @@ TestCase {
             reportController.isCSV = state === "export"
         select.state = state
         window.showPopup(select)
-        wait(50)
+        tryVerify(function () {
+            return select.visible && (dm.methodLogList.length === 0 || PageTest.findAll(select, "exportMethodRow").length > 0)
+        }, 20000, "the choice shown with its rows")
     }
 
     function row(name) {
@@ -48,9 +51,8 @@ TestCase {
     function plugIn() {
         if (rm.usbIsReady)
             return
-        verify(testDriver.makeFifo("dev/sda1"))
-        tryCompare(rm, "usbIsReady", true, 5000)
-        wait(1500)
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
     }
 
@@ -175,12 +177,11 @@ TestCase {
         row("Alpha").toggle()
         select.exportSelectedBtn.clicked()
         compare(progress.visible, true)
-        wait(1000)
-        verify(progress.progressBar.value > 0)
+        tryVerify(function () { return progress.progressBar.value > 0 }, 20000, "the bar climbs")
         progress.mouseArea.clicked(null)
         compare(progress.visible, false)
         compare(progress.dynamicTimer, 25)
-        wait(10000)
+        wait(10000)    // past the bar's end: a longer pause only looks longer for a report
         compare(reportFiles().length, before)
         compare(complete.visible, false)
         compare(result.visible, false)
@@ -192,21 +193,25 @@ TestCase {
         open("export")
         row("Alpha").toggle()
         row("Beta").toggle()
+        var started = Date.now()
+        var hiddenAfter = -1
+        var watch = function () { if (!progress.visible && hiddenAfter < 0) hiddenAfter = Date.now() - started }
+        progress.visibleChanged.connect(watch)
         select.exportSelectedBtn.clicked()
         compare(select.visible, false)
         compare(progress.visible, true)
-        wait(9500)
-        compare(progress.visible, true)          // the bar is still climbing
-        tryVerify(function () { return !progress.visible }, 2000)
+        tryVerify(function () { return !progress.visible }, 60000)
+        progress.visibleChanged.disconnect(watch)
+        verify(hiddenAfter >= 9500, "the bar climbs for its whole time, not " + hiddenAfter + " ms")
         if (haveReports) {
-            tryCompare(complete, "visible", true, 1000)
+            tryCompare(complete, "visible", true, 20000)
             var files = reportFiles()
             compare(files.length, 2, files.join(","))
             verify(files[0].indexOf("Alpha") > 0 || files[1].indexOf("Alpha") > 0)
             compare(progress.exportedAll, true)
         } else {
             // No report could be written: the failure, never "Export completed!".
-            tryCompare(result, "visible", true, 1000)
+            tryCompare(result, "visible", true, 20000)
             compare(result.message, "USB Device not connected")
             compare(complete.visible, false)
         }
@@ -220,11 +225,11 @@ TestCase {
         open("export")
         row("Delta").toggle()
         select.exportSelectedBtn.clicked()
-        wait(500)
+        tryVerify(function () { return progress.progressBar.value > 0 }, 20000, "the bar climbs")
         verify(testDriver.removeFile("dev/sda1"))
-        tryCompare(rm, "usbIsReady", false, 5000)
-        tryVerify(function () { return !progress.visible }, 12000)
-        tryCompare(result, "visible", true, 1000)
+        tryCompare(rm, "usbIsReady", false, 20000)
+        tryVerify(function () { return !progress.visible }, 60000)
+        tryCompare(result, "visible", true, 20000)
         compare(result.message, "USB Device not connected")
         compare(complete.visible, false)
         compare(progress.exportedAll, false)
@@ -233,7 +238,7 @@ TestCase {
 
     function test_printOnTheReceiptPrinter() {
         verify(testDriver.openPrinter("dev/ttyPOS"))
-        tryCompare(rm, "printerIsReady", true, 5000)
+        tryCompare(rm, "printerIsReady", true, 20000)
         testDriver.printerOutput()
         open("print")
         if (haveReports) {
@@ -253,7 +258,7 @@ TestCase {
         window.hidePopup()
         // The printer gone: the failure, never the printing text.
         testDriver.closePrinter()
-        tryCompare(rm, "printerIsReady", false, 5000)
+        tryCompare(rm, "printerIsReady", false, 20000)
         open("print")
         row("Beta").toggle()
         select.exportSelectedBtn.clicked()

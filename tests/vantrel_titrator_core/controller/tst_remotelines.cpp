@@ -1,0 +1,163 @@
+// The remote command port's lines for the slave, against the simulated slave on real
+// pseudo-terminals, connected as the application's start-up connects them: a flood of lines
+// that are not the port's own does not crowd out the application's own commands, and the port
+// queues only a bounded number of them, refusing the rest with a warning.
+#include "cmdserialport.h"
+#include "mspcontroller.h"
+#include "mspdriver.h"
+#include "platformroot.h"
+#include "ptyline.h"
+#include "sandboxfixture.h"
+#include "serialport.h"
+#include "slavesimharness.h"
+#include "testdatamanager.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Version = "V3.4.0-test";
+
+// Counts the warnings about refused remote lines.
+int g_refusals = 0;
+QtMessageHandler g_previous = nullptr;
+
+void countRefusals(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Remote command port: the slave's queue is full")))
+        ++g_refusals;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
+
+class TestRemoteLines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void oneLineReachesTheSlave();
+    void floodLeavesTheApplicationFirst_data();
+    void floodLeavesTheApplicationFirst();
+
+private:
+    // The texts the slave received after the mark.
+    QStringList received(int mark) const { return m_sim->commandsSince(mark, false); }
+
+    std::unique_ptr<SandboxFixture> m_sandbox;
+    std::unique_ptr<TestDataManager> m_dm;
+    std::unique_ptr<SlaveSimHarness> m_sim;
+    std::unique_ptr<mspController> m_link;
+    std::unique_ptr<cmdSerialPort> m_port;
+    PtyLine m_tool; // the service tool's end of the command port
+};
+
+void TestRemoteLines::initTestCase()
+{
+    m_sandbox = std::make_unique<SandboxFixture>();
+    QVERIFY(m_sandbox->isValid());
+    m_dm = std::make_unique<TestDataManager>();
+    m_sim = std::make_unique<SlaveSimHarness>(m_sandbox->root());
+    QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=25", "--seed", "7"}));
+    m_link = std::make_unique<mspController>();
+    QVERIFY(m_link->port()->isOpen());
+    QVERIFY(m_tool.open(PlatformRoot::path(QStringLiteral("/dev/ttyMFG"))));
+    m_port = std::make_unique<cmdSerialPort>(nullptr, QString::fromLatin1(Version));
+    connect(m_port.get(), &cmdSerialPort::remoteMspCmdPacketReady, m_link.get(), &mspController::parseRmtCmdPacket);
+    connect(m_port.get(), &cmdSerialPort::daqOff, m_link.get(), &mspController::mspStopDAQ);
+    connect(m_port.get(), &cmdSerialPort::daqOn, m_link.get(), &mspController::mspStartDAQ);
+    connect(m_link.get(), &mspController::mirrorFromMSP, m_port.get(), &cmdSerialPort::writeMspResponse);
+    QTRY_VERIFY_WITH_TIMEOUT(m_port->isOpen(), 20000);
+    g_previous = qInstallMessageHandler(countRefusals);
+}
+
+void TestRemoteLines::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previous);
+    m_port.reset();
+    m_link.reset();
+    m_sim.reset();
+    m_sandbox.reset();
+}
+
+// A tool's line goes to the slave as it came, and the slave's answer comes back.
+void TestRemoteLines::oneLineReachesTheSlave()
+{
+    const int mark = m_sim->mark();
+    m_tool.received();
+    QVERIFY(m_tool.send("BSG\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(received(mark).contains(QStringLiteral("BSG")), 20000);
+    const QByteArray answer = m_tool.receivedUntil("BSG", 20000);
+    QVERIFY2(!answer.startsWith("<timed out>"), answer.constData());
+}
+
+void TestRemoteLines::floodLeavesTheApplicationFirst_data()
+{
+    QTest::addColumn<bool>("oneRead");
+    // All lines in one read of the port, and as a tool writes them to the line.
+    QTest::newRow("one read") << true;
+    QTest::newRow("through the line") << false;
+}
+
+// 10,000 lines for the slave, then the application's own commands: those reach the slave
+// behind at most the bounded queue of remote lines; what did not fit was refused and said so.
+void TestRemoteLines::floodLeavesTheApplicationFirst()
+{
+    QFETCH(bool, oneRead);
+    constexpr int Flood = 10000;
+    QByteArray lines;
+    for (int i = 0; i < Flood; ++i)
+        lines += "VG " + QByteArray::number(i) + "\r";
+    g_refusals = 0;
+    const int mark = m_sim->mark();
+    if (oneRead) {
+        // As one read of the port brings them: each is handed on at once.
+        for (const QByteArray &line : lines.split('\r'))
+            if (!line.isEmpty())
+                m_link->parseRmtCmdPacket(QString::fromLatin1(line));
+    } else {
+        // Written line by line as fast as the line takes them (what comes back is read away).
+        for (const QByteArray &line : lines.split('\r')) {
+            if (line.isEmpty())
+                continue;
+            const QByteArray text = line + '\r';
+            QVERIFY(QTest::qWaitFor([&] { m_tool.received(); return m_tool.send(text); }, 20000));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(g_refusals > 0 || received(mark).size() >= Flood, 60000);
+    }
+    // The application's own: the burette stopped, then asked for.
+    m_link->msp->setStop();
+    m_link->msp->queryBurette();
+    QTRY_VERIFY_WITH_TIMEOUT(received(mark).contains(QStringLiteral("BBG")), 60000);
+    const QStringList sent = received(mark);
+    const int stop = sent.indexOf(QStringLiteral("STP"));
+    QVERIFY2(stop >= 0, "the burette's stop reached the slave");
+    QVERIFY2(stop < sent.indexOf(QStringLiteral("BBG")), "in the application's order");
+    int remoteBefore = 0;
+    for (int i = 0; i < stop; ++i)
+        remoteBefore += sent.at(i).startsWith(QLatin1String("VG ")) ? 1 : 0;
+    QVERIFY2(remoteBefore <= mspDriver::MaxQueuedRemoteLines + 1,
+             qPrintable(QStringLiteral("%1 remote lines went before the stop").arg(remoteBefore)));
+    // The queue drains in order; the rest was refused, with a warning.
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->msp->queuedRemoteLines() == 0, 60000);
+    QVERIFY(g_refusals > 0);
+    QStringList remote;
+    for (const QString &text : received(mark))
+        if (text.startsWith(QLatin1String("VG ")))
+            remote << text;
+    QVERIFY(remote.size() < Flood);
+    for (int i = 1; i < remote.size(); ++i)
+        QVERIFY2(remote.at(i - 1).mid(3).toInt() < remote.at(i).mid(3).toInt(), "in the tool's order");
+    // Afterwards a line is taken again.
+    const int after = m_sim->mark();
+    m_link->parseRmtCmdPacket(QStringLiteral("BSG"));
+    QTRY_VERIFY_WITH_TIMEOUT(received(after).contains(QStringLiteral("BSG")), 20000);
+}
+
+QTEST_GUILESS_MAIN(TestRemoteLines)
+#include "tst_remotelines.moc"
