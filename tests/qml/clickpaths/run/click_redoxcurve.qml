@@ -45,7 +45,7 @@ TestCase {
         titrant.titrantConcentrationValue = 0.1
         window.currentStack.push(precheck)
         precheck.changeHeaderButtonText()
-        wait(300)
+        PageTest.settle(this, window)
     }
 
     function cleanupTestCase() {
@@ -64,7 +64,7 @@ TestCase {
         verify(/^-?[0-9]+\.[0-9]$/.test(screen.pHValueLabel.text), screen.pHValueLabel.text)
         verify(screen.valueAxisY.max - screen.yMax > 19.9 && screen.yMin - screen.valueAxisY.min > 19.9)
         completed.wait(45000)
-        wait(300)
+        PageTest.settle(this, window)
         verify(testDriver.grab(window, "2-redox-cycle-done") !== "")
         window.hideFullscreen()
     }

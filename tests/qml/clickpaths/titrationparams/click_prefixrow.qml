@@ -18,7 +18,7 @@ TestCase {
         menu = PageTest.find(window, "Setup Titration", function (o) { return o.inProcess === false })
         prefixPage = PageTest.find(window, null, function (o) { return o.prefixOf !== undefined && o.saveButton !== undefined })
         verify(menu && prefixPage)
-        wait(300)
+        PageTest.settle(this, window)
     }
 
     function cleanupTestCase() {
@@ -28,7 +28,7 @@ TestCase {
     function tap(item) {
         var centre = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
         verify(testDriver.click(window, Math.round(centre.x), Math.round(centre.y)))
-        wait(300)
+        PageTest.settle(this, window)
     }
 
     function test_prefixRowSavedUnchanged() {
@@ -46,7 +46,7 @@ TestCase {
         menu.loadModelData()
         var i = menu.indexOfElement("Auto-Incremental Prefix")
         menu.titrationSetupMenu.positionViewAtIndex(i, ListView.End)
-        wait(300)
+        PageTest.settle(this, window)
         verify(testDriver.grab(window, "1-prefix-row") !== "")
         tap(menu.titrationSetupMenu.itemAtIndex(i).button)
         compare(window.currentStack.currentItem, prefixPage)

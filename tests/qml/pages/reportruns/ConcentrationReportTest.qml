@@ -106,7 +106,7 @@ TestCase {
         tryCompare(screen, "titrationRunning", true)
         completed.wait(45000)
         tryCompare(screen, "cycleIndex", 2)
-        wait(300) // the curve picture is taken on the next frame
+        PageTest.settle(this, window) // the curve picture is taken on the next frame
         screen.completeButton.clicked()
         verify(runtitration.id > previousId)
         previousId = runtitration.id
