@@ -116,6 +116,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 25
             height: 52
+            asynchronous: true
             fillMode: Image.PreserveAspectCrop
             clip: true
             visible: imageAvilable

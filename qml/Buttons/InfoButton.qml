@@ -11,6 +11,7 @@ Item {
         y: -7
         width: 49
         height: 49
+        asynchronous: true
         source: paths.activeInfo
     }
 }

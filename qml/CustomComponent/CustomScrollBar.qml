@@ -113,6 +113,7 @@ Rectangle {
         anchors.bottomMargin: 20
         width: 34
         height: 20
+        asynchronous: true
         source: paths.iconChevronSwipeUp
 
         MouseArea {
@@ -131,6 +132,7 @@ Rectangle {
         anchors.topMargin: 20
         width: 34
         height: 20
+        asynchronous: true
         source: paths.iconChevronSwipeDown
 
         MouseArea {
