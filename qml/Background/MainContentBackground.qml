@@ -116,7 +116,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 25
             height: 52
-            asynchronous: true
             fillMode: Image.PreserveAspectCrop
             clip: true
             visible: imageAvilable

@@ -39,7 +39,6 @@ Button {
         objectName: "buttonIcon"
         width: 50
         height: 50
-        asynchronous: true
         anchors.left: parent.left
         anchors.leftMargin: 5
         y: button1.iconY

@@ -30,7 +30,6 @@ Button {
         id: imageSource
         width: 44
         height: 44
-        asynchronous: true
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter

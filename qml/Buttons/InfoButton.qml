@@ -11,7 +11,6 @@ Item {
         y: -7
         width: 49
         height: 49
-        asynchronous: true
         source: paths.activeInfo
     }
 }

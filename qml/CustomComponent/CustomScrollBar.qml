@@ -113,7 +113,6 @@ Rectangle {
         anchors.bottomMargin: 20
         width: 34
         height: 20
-        asynchronous: true
         source: paths.iconChevronSwipeUp
 
         MouseArea {
@@ -132,7 +131,6 @@ Rectangle {
         anchors.topMargin: 20
         width: 34
         height: 20
-        asynchronous: true
         source: paths.iconChevronSwipeDown
 
         MouseArea {

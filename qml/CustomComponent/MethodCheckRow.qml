@@ -41,7 +41,6 @@ Item {
             id: checkImage
             anchors.fill: parent
             anchors.margins: 3
-            asynchronous: true
             visible: checkBox.checked
             source: "../assets/Images/Button_Icon_Checkmark_White.png"
         }

@@ -50,7 +50,7 @@ Item {
         labelX: 55
         label: qsTr("Export") + ls.translatedText
         onClicked: actions.exportPressed()
-        Image { id: exportIcon; x: 5; y: 3; width: 50; height: 50; source: paths.exportWhiteImage; asynchronous: true }
+        Image { id: exportIcon; x: 5; y: 3; width: 50; height: 50; source: paths.exportWhiteImage }
     }
 
     SummaryButton {
@@ -59,7 +59,7 @@ Item {
         x: 172; y: 0; width: 60; height: 60
         label: ""
         onClicked: actions.printPressed()
-        Image { id: image1; x: 5; y: 5; width: 50; height: 50; fillMode: Image.PreserveAspectCrop; source: paths.printImage; asynchronous: true; visible: false }
+        Image { id: image1; x: 5; y: 5; width: 50; height: 50; fillMode: Image.PreserveAspectCrop; source: paths.printImage; visible: false }
         ColorOverlay { id: printTint; anchors.fill: image1; source: image1; color: colors.whiteColor }
         // Without shaders (software rendering) the tint is not drawn: the icon on a white disc.
         Rectangle {
@@ -67,7 +67,7 @@ Item {
             anchors.centerIn: parent
             width: 46; height: 46; radius: 23
             color: colors.whiteColor
-            Image { anchors.centerIn: parent; width: 36; height: 36; fillMode: Image.PreserveAspectFit; source: paths.printImage; asynchronous: true }
+            Image { anchors.centerIn: parent; width: 36; height: 36; fillMode: Image.PreserveAspectFit; source: paths.printImage }
         }
     }
 
