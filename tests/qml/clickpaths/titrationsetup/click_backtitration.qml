@@ -37,6 +37,30 @@ TestCase {
         return item.mapToItem(window.contentItem, 0, 0)
     }
 
+    // Waits until a list opened over a row has come in: shown whole, its transition over.
+    function listOpened() {
+        tryVerify(function () {
+            var items = window.overlay.children
+            for (var i = 0; i < items.length; ++i)
+                if (items[i].visible && items[i].opacity === 1 && items[i].scale === 1 && items[i].height > 0)
+                    return true
+            return false
+        }, 20000, "the list over the row")
+        PageTest.settle(testCase, window)
+    }
+
+    // Waits until no list stands over the page any more (it closes once an entry is picked).
+    function listClosed() {
+        tryVerify(function () {
+            var items = window.overlay.children
+            for (var i = 0; i < items.length; ++i)
+                if (items[i].visible && items[i].opacity > 0 && items[i].height > 0)
+                    return false
+            return true
+        }, 20000, "no list over the page")
+        PageTest.settle(testCase, window)
+    }
+
     function test_backTitrationToThePreCheck() {
         if (!testDriver.canClick())
             skip("no X server")
@@ -52,7 +76,7 @@ TestCase {
         // "Titration Type": open its list on the value area, pick the second entry.
         var at = rowCentre(page, "Titration Type")
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
-        PageTest.settle(testCase, window)
+        listOpened()
         verify(testDriver.grab(window, "typelist") !== "")
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 40 + 20))
         tryCompare(titration, "titrationType", "Back Titration")
@@ -86,14 +110,14 @@ TestCase {
         // The fourth entry of the list that opens over the row.
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 3 * 48))
         tryCompare(titration, "titrationProcessControl", "User Defined")
-        var list = window.currentStack.currentItem
-        compare(list.objectName, "User Defined Process Control")
-        PageTest.settle(testCase, window)
+        tryCompare(window.currentStack.currentItem, "objectName", "User Defined Process Control")
+        listClosed()
         verify(testDriver.grab(window, "processcontrol") !== "")
         // The first row: its value page.
         verify(testDriver.click(window, 90 + 32 + 220, 128 + 35))
+        tryVerify(function () { return window.currentStack.currentItem.objectName === "Target ΔE" }, 20000,
+                  "the row's value page")
         var detail = window.currentStack.currentItem
-        tryCompare(detail, "objectName", "Target ΔE")
         detail.textInput.text = "100.5"
         verify(testDriver.click(window, 90 + 275, 480 - 20 - 30))
         tryCompare(detail.errorMessage, "visible", true)
