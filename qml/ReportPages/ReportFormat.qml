@@ -290,7 +290,6 @@ Item {
                 return "NILL"
             if (mka)
                 return titrant.titrantConcentration
-            dm.getStandardizedFetch(method.id)
             return titrant.concentrationInUseUnit()
         case "Titrant Input Date & Time": return stand ? "NILL" : titrant.mupdatedAt
         case "Standardization Technique": return standardisedTitrant ? titrant.standTechnique : "NILL"

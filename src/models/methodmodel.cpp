@@ -10,6 +10,7 @@
 #include "titrantsetupmodel.h"
 #include "titrationsetupmodel.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -81,6 +82,8 @@ const PropertyRow::Columns &MethodModel::tableColumns()
         {"lastTitration", "lastTitration", "varchar(30)"},
         {"lastCalibration", "lastCalibration", "varchar(30)"},
         {"lastStandardization", "lastStandardization", "varchar(30)"},
+        // The concentration the method's results are computed with, in mol/L (after a save and
+        // after a standardisation alike); the titrant's row keeps it in its own unit.
         {"titrantConcentration", "titrantConcentration", "float"},
         {"blankConcentration", "blankConcentration", "float"},
         {"sampleConcentration", "sampleConcentration", "float"},
@@ -357,6 +360,8 @@ static QString methodRowFault(const QJsonObject &row)
     QString why;
     if (!PropertyRow::checkJson(row, MethodModel::tableColumns(), pageLengths(), &why))
         return why;
+    if (PropertyRow::hasBidiControl(row.value(QStringLiteral("methodName")).toString()))
+        return QStringLiteral("methodName: bidirectional control");
     const QJsonValue password = row.value(QStringLiteral("methodPassword"));
     if (password.isString()) {
         const QString text = password.toString();
@@ -431,6 +436,10 @@ QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObj
         if (!it.value().isObject())
             continue;
         const QJsonObject row = it.value().toObject();
+        // The id keeps the rule of an integer column (a fraction is not rounded to another id).
+        QString idFault;
+        if (!PropertyRow::checkJson(row, {{"id", nullptr, "integer"}}, {}, &idFault))
+            return refuse(QStringLiteral("a method row: %1").arg(idFault));
         bool idOk = false;
         const int id = rowNumber(row.value(QStringLiteral("id")), &idOk);
         const QJsonValue nameValue = row.value(QStringLiteral("methodName"));
@@ -478,12 +487,24 @@ void MethodModel::clearMethodList()
     qDeleteAll(m_methods);
     m_methods.clear();
     m_importRefusals.clear();
+    m_importEntriesNotRead = 0;
     emit valueChanged();
 }
 
-void MethodModel::setImportRefusals(const QString &text)
+QString MethodModel::importRefusals() const
+{
+    if (m_importEntriesNotRead <= 0)
+        return m_importRefusals;
+    // Translated as it is read, so that a page shows it in the language of the moment.
+    const QString notRead = QCoreApplication::translate("MethodModel", "%1 entries not read: links or unreadable names")
+                                .arg(m_importEntriesNotRead);
+    return m_importRefusals.isEmpty() ? notRead : m_importRefusals + QLatin1Char('\n') + notRead;
+}
+
+void MethodModel::setImportRefusals(const QString &text, int entriesNotRead)
 {
     m_importRefusals = text;
+    m_importEntriesNotRead = entriesNotRead;
     emit valueChanged();
 }
 
