@@ -10,15 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using ReportFixture::run;
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+namespace {
 
 struct Box
 {
@@ -32,49 +26,44 @@ double attr(const QString &tag, const QString &name)
     return QRegularExpression(QStringLiteral("\\b%1=\"([-0-9.]+)\"").arg(name)).match(tag).captured(1).toDouble();
 }
 
-// Every word with its box, in points.
-QList<Box> words(const QString &pdf)
+// The boxes of the tags `item` matches (its first group their attributes, its second their
+// text) in a reader's output, each with the number of the page it is on.
+QList<Box> boxes(const QString &output, const QString &item, QRectF (*rect)(const QString &attributes))
 {
     QList<Box> out;
     int page = 0;
-    const QRegularExpression tag(QStringLiteral("<page |<word ([^>]*)>([^<]*)</word>"));
-    auto it = tag.globalMatch(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    auto it = QRegularExpression(QStringLiteral("<page[ >]|") + item).globalMatch(output);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+        if (m.captured(0).startsWith(QLatin1String("<page")))
             ++page;
-            continue;
-        }
-        const QString a = m.captured(1);
-        out << Box{page, QRectF(QPointF(attr(a, "xMin"), attr(a, "yMin")), QPointF(attr(a, "xMax"), attr(a, "yMax"))),
-                   m.captured(2)};
+        else
+            out << Box{page, rect(m.captured(1)), m.captured(2)};
     }
     return out;
+}
+
+// Every word with its box, in points.
+QList<Box> words(const QString &pdf)
+{
+    return boxes(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}),
+                 QStringLiteral("<word ([^>]*)>([^<]*)</word>"), [](const QString &a) {
+                     return QRectF(QPointF(attr(a, "xMin"), attr(a, "yMin")), QPointF(attr(a, "xMax"), attr(a, "yMax")));
+                 });
 }
 
 // Every picture with its box, in points.
 QList<Box> pictures(const QString &pdf)
 {
-    QList<Box> out;
-    int page = 0;
-    const QRegularExpression tag(QStringLiteral("<page [^>]*>|<image ([^>]*)/>"));
     QTemporaryDir dir;
     run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-zoom"), QStringLiteral("1"), QStringLiteral("-q"),
                                       pdf, dir.filePath(QStringLiteral("layout"))});
     QFile xml(dir.filePath(QStringLiteral("layout.xml")));
     if (!xml.open(QIODevice::ReadOnly))
-        return out;
-    auto it = tag.globalMatch(QString::fromUtf8(xml.readAll()));
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        const QString a = m.captured(1);
-        out << Box{page, QRectF(attr(a, "left"), attr(a, "top"), attr(a, "width"), attr(a, "height")), QString()};
-    }
-    return out;
+        return {};
+    return boxes(QString::fromUtf8(xml.readAll()), QStringLiteral("<image ([^>]*)/>()"), [](const QString &a) {
+        return QRectF(attr(a, "left"), attr(a, "top"), attr(a, "width"), attr(a, "height"));
+    });
 }
 
 } // namespace
