@@ -38,7 +38,7 @@ TestCase {
             { tag: "fixed, a real negative", text: NumberFormat.fixedForm(-0.05, 1), result: "-0.1" },
             { tag: "short", text: NumberFormat.shortForm(-0.0004, 3), result: "0" },
             { tag: "significant figures", text: NumberFormat.sigFigsDec(-0.000001, 4, 5), result: "0.00000" },
-            { tag: "significant figures, negative", text: NumberFormat.sigFigsDec(-0.5, 4, 5), result: "-0.50000" }
+            { tag: "significant figures, negative", text: NumberFormat.sigFigsDec(-0.05, 4, 5), result: "-0.05000" }
         ]
     }
 
