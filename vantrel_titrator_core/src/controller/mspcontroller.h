@@ -10,9 +10,10 @@ class SlaveLinkMonitor;
 class serialPort;
 
 // Owner of the slave link: creates the driver and the serial port, asks the slave for its
-// identity (again, about once a second, until it has come), requests a probe-data record every 250 ms while acquisition runs, hands every
-// valid record on as mspNewDataSignal(long,double) and its temperature to the data manager,
-// and writes the slave's firmware version and serial number back.
+// identity (again about once a second until it has come, and after every restart), requests a
+// probe-data record every 250 ms while acquisition runs, hands every valid record on as
+// mspNewDataSignal(long,double) and its temperature to the data manager, and writes the
+// slave's firmware version and serial number back.
 class mspController : public QObject
 {
     Q_OBJECT
