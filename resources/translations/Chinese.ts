@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>冲洗已停止：滴定管和探头控制器已重启。</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>加液已停止：滴定管和探头控制器已重启。</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>此次校准未保存任何内容。请重新开始。</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>校准已停止：滴定管和探头控制器已重启。</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>上次校准</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>测量继续进行：滴定管和探头控制器已重启。</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>滴定管和探头控制器已重启；滴定管已复位。</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>标定已停止：滴定管和探头控制器已重启。</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>滴定已停止：滴定管和探头控制器已重启。</translation>
     </message>
 </context>
 <context>

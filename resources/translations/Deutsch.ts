@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Das Spülen wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Dosierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ max. Bürettenvolumen sein</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Von dieser Kalibrierung wurde nichts gespeichert. Starten Sie sie erneut.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Kalibrierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Letzte Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>Die Messung läuft weiter: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ Zeichen eingeben.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Die Bürette- und Sondensteuerung wurde neu gestartet; die Bürette wurde in die Grundstellung gefahren.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ Zeichen eingeben.</translation>
     <message>
         <source>Complete</source>
         <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Standardisierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Titration wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>The rinse was stopped: the burette and probe controller restarted.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>The dose was stopped: the burette and probe controller restarted.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1609,6 +1617,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>The calibration was stopped: the burette and probe controller restarted.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2473,6 +2485,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>The measurement goes on: the burette and probe controller restarted.</translation>
     </message>
 </context>
 <context>
@@ -3644,13 +3664,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3852,6 +3865,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>The standardisation was stopped: the burette and probe controller restarted.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>The titration was stopped: the burette and probe controller restarted.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Le rinçage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Le dosage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ au volume max. de la burette</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Rien de cet étalonnage n&apos;a été enregistré. Recommencez-le.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>L&apos;étalonnage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ au volume max. de la burette</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Dernier étalonnage</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>La mesure continue : le contrôleur de la burette et des sondes a redémarré.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ alphanumériques.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Le contrôleur de la burette et des sondes a redémarré ; la burette a été ramenée en position initiale.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ alphanumériques.</translation>
     <message>
         <source>Complete</source>
         <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>La standardisation a été arrêtée : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>Le titrage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
     </message>
 </context>
 <context>

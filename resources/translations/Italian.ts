@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Il risciacquo è stato interrotto: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Il dosaggio è stato interrotto: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ al volume max. della buretta</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Nulla di questa calibrazione è stato salvato. Avviala di nuovo.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>La calibrazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ al volume max. della buretta</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Ultima calibrazione</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>La misura continua: il controller di buretta e sonde si è riavviato.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ alfanumerici.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Il controller di buretta e sonde si è riavviato; la buretta è stata riportata in posizione iniziale.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ alfanumerici.</translation>
     <message>
         <source>Complete</source>
         <translation>Completa</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>La standardizzazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>La titolazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>洗浄を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>添加を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>この校正は何も保存されていません。もう一度開始してください。</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>校正を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>前回の校正</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>測定は続行中です：ビュレットとプローブのコントローラーが再起動しました。</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>ビュレットとプローブのコントローラーが再起動しました。ビュレットは原点に戻されました。</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>標定を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>滴定を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
     </message>
 </context>
 <context>

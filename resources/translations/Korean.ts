@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>세척이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>주입이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>이 교정의 내용은 저장되지 않았습니다. 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>교정이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>최근 교정</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>측정이 계속됩니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다. 뷰렛이 원위치로 돌아갔습니다.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>표준화가 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>적정이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>O enxágue foi interrompido: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>A dosagem foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ o volume máx. da bureta</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Nada desta calibração foi guardado. Inicie-a novamente.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>A calibração foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ o volume máx. da bureta</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Última calibração</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>A medição continua: o controlador da bureta e das sondas reiniciou.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>O controlador da bureta e das sondas reiniciou; a bureta voltou à posição inicial.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ alfanuméricos.</translation>
     <message>
         <source>Complete</source>
         <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>A padronização foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>A titulação foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
     </message>
 </context>
 <context>

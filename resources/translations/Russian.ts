@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Промывка остановлена: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Дозирование остановлено: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Ничего из этой калибровки не сохранено. Начните её заново.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>Калибровка остановлена: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>Последняя калибровка</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>Измерение продолжается: контроллер бюретки и датчиков перезапустился.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Контроллер бюретки и датчиков перезапустился; бюретка возвращена в исходное положение.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>Стандартизация остановлена: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>Титрование остановлено: контроллер бюретки и датчиков перезапустился.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>El enjuague se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>La dosificación se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ el volumen máx. de la bureta</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>No se guardó nada de esta calibración. Iníciela de nuevo.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>La calibración se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -2485,6 +2497,14 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Última calibración</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>La medición continúa: el controlador de la bureta y las sondas se reinició.</translation>
     </message>
 </context>
 <context>
@@ -3661,13 +3681,6 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>El controlador de la bureta y las sondas se reinició; la bureta volvió a su posición inicial.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3882,14 @@ alfanuméricos.</translation>
     <message>
         <source>Complete</source>
         <translation>Completar</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>La estandarización se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>La titulación se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
     </message>
 </context>
 <context>
