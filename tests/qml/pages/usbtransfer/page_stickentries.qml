@@ -294,7 +294,15 @@ TestCase {
         exportMethodsFromTheLibrary()
         compare(rm.transferFailure, "")
         compare(testDriver.listFiles("sticks/full/PyxenLine/methods_backup"), ["Alpha.json", "Beta.json"])
-        verify(JSON.parse(testDriver.readFile("sticks/full/PyxenLine/methods_backup/Alpha.json")).methodSetupTable !== undefined)
+        var whole = testDriver.readFile("sticks/full/PyxenLine/methods_backup/Alpha.json")
+        verify(JSON.parse(whole).methodSetupTable !== undefined)
+
+        // Full again: the files of the last export stay as they were, whole.
+        verify(testDriver.fillFile("sticks/full/filler", 1024 * 1024))
+        exportMethodsFromTheLibrary()
+        compare(result.message, "Method export failed: the stick is full.")
+        compare(testDriver.readFile("sticks/full/PyxenLine/methods_backup/Alpha.json"), whole)
+        compare(partFiles("sticks/full"), [])
     }
 
     // The failure in the display language.
