@@ -248,6 +248,8 @@ Item {
         State {
             name: "exportFailed"
             extend: "recordFound"
+            // A sentence with its reason: wider, and made smaller where it would not fit.
+            PropertyChanges { target: messageText; width: 400; fontSizeMode: Text.Fit; minimumPixelSize: 16 }
         },
         State {
             name: "reportsMoved"
