@@ -56,6 +56,10 @@ Item {
         } else if (popupState === "usbNotReady") {
             headerMSG = "Error"
             messageMSG = "USB is not ready"
+        } else if (popupState === "exportFailed") {
+            // Why the reports did not reach the stick, as the back end words it.
+            headerMSG = "Export"
+            messageMSG = qsTranslate("ResourceManager", fileName) + ls.translatedText
         }
         state = popupState
         console.log("\n" + messageMSG + "\n")
@@ -240,6 +244,12 @@ Item {
         State {
             name: "fileNotCreated"
             extend: "recordFound"
+        },
+        State {
+            name: "exportFailed"
+            extend: "recordFound"
+            // A sentence with its reason: wider, and made smaller where it would not fit.
+            PropertyChanges { target: messageText; width: 400; fontSizeMode: Text.Fit; minimumPixelSize: 16 }
         },
         State {
             name: "reportsMoved"

@@ -3150,6 +3150,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>固件更新失败。</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>报告导出失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>报告导出被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>报告导出失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>方法导出失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>方法导出被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>方法导出失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>数据库复制失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>数据库复制被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>数据库复制失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>未读取方法：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>方法</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>

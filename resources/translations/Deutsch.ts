@@ -3150,6 +3150,46 @@ max. Bürettenvolumen sein</translation>
         <source>Firmware update failed.</source>
         <translation>Firmware-Update fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Berichtexport fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Berichtexport abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Berichtexport fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Methodenexport fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Methodenexport abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Methodenexport fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Datenbankkopie fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Datenbankkopie abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Datenbankkopie fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Methoden nicht gelesen: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ standardisieren?</translation>
     <message>
         <source>Methods</source>
         <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehlermeldung</translation>
     </message>
 </context>
 <context>

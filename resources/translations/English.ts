@@ -3136,6 +3136,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6176,6 +6216,10 @@ standardize the titrant?</source>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3150,6 +3150,46 @@ au volume max. de la burette</translation>
         <source>Firmware update failed.</source>
         <translation>Échec de la mise à jour du firmware.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Échec de l&apos;exportation du rapport : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportation du rapport refusée : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Échec de l&apos;exportation du rapport : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Échec de l&apos;exportation des méthodes : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportation des méthodes refusée : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Échec de l&apos;exportation des méthodes : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Échec de la copie de la base de données : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Copie de la base de données refusée : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Échec de la copie de la base de données : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Méthodes non lues : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ standardiser le titrant ?</translation>
     <message>
         <source>Methods</source>
         <translation>Méthodes</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d&apos;erreur</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,46 @@ al volume max. della buretta</translation>
         <source>Firmware update failed.</source>
         <translation>Aggiornamento del firmware non riuscito.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Esportazione del report non riuscita: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Esportazione del report rifiutata: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Esportazione del report non riuscita: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Esportazione dei metodi non riuscita: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Esportazione dei metodi rifiutata: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Esportazione dei metodi non riuscita: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Copia del database non riuscita: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Copia del database rifiutata: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Copia del database non riuscita: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Metodi non letti: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ il titolante?</translation>
     <message>
         <source>Methods</source>
         <translation>Metodi</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Messaggio di errore</translation>
     </message>
 </context>
 <context>

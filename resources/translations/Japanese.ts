@@ -3150,6 +3150,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>ファームウェアのアップデートに失敗しました。</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>レポートのエクスポートに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>レポートのエクスポートは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>レポートのエクスポートに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>メソッドのエクスポートに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>メソッドのエクスポートは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>メソッドのエクスポートに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>データベースのコピーに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>データベースのコピーは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>データベースのコピーに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>メソッドは読み込まれませんでした：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>メソッド</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>エラーメッセージ</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,46 @@ o volume máx. da bureta</translation>
         <source>Firmware update failed.</source>
         <translation>Falha na atualização do firmware.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Falha na exportação do relatório: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportação do relatório recusada: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Falha na exportação do relatório: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Falha na exportação dos métodos: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportação dos métodos recusada: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Falha na exportação dos métodos: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Falha na cópia do banco de dados: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Cópia do banco de dados recusada: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Falha na cópia do banco de dados: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Métodos não lidos: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ o titulante?</translation>
     <message>
         <source>Methods</source>
         <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Mensagem de erro</translation>
     </message>
 </context>
 <context>

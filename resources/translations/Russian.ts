@@ -3150,6 +3150,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>Обновление прошивки не удалось.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Не удалось экспортировать отчёт: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Экспорт отчёта отклонён: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Не удалось экспортировать отчёт: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Не удалось экспортировать методы: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Экспорт методов отклонён: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Не удалось экспортировать методы: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Не удалось скопировать базу данных: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Копирование базы данных отклонено: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Не удалось скопировать базу данных: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Методы не прочитаны: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Сообщение об ошибке</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,46 @@ el volumen máx. de la bureta</translation>
         <source>Firmware update failed.</source>
         <translation>Error en la actualización del firmware.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Error al exportar el informe: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportación del informe rechazada: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Error al exportar el informe: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Error al exportar los métodos: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportación de los métodos rechazada: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Error al exportar los métodos: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Error al copiar la base de datos: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Copia de la base de datos rechazada: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Error al copiar la base de datos: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Métodos no leídos: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6203,6 +6243,10 @@ el titulante?</translation>
     <message>
         <source>Methods</source>
         <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Mensaje de error</translation>
     </message>
 </context>
 <context>
