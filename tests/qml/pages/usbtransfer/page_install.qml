@@ -312,8 +312,8 @@ TestCase {
         for (var key in document.methodSetupTable)
             document.methodSetupTable[key].methodName = "Elsewhere"
         verify(testDriver.writeFile("var/Vantrel/elsewhere/method.json", JSON.stringify(document)))
-        verify(testDriver.makeLink("var/Vantrel/elsewhere/method.json", folder + "passwd.json"))
-        verify(testDriver.makeLink("var/Vantrel/elsewhere", folder + "folder.json"))
+        verify(testDriver.makeLink(folder + "passwd.json", "var/Vantrel/elsewhere/method.json"))
+        verify(testDriver.makeLink(folder + "folder.json", "var/Vantrel/elsewhere"))
         askOnHomeScreen()
         var refusals = PageTest.find(detection, "usbDetectionRefusals")
         verify(refusals.visible)
