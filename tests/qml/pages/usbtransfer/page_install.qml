@@ -342,9 +342,12 @@ TestCase {
         compare(method.importedMethodCount, names.length)
         detection.yesButton.clicked()
         tryCompare(install, "visible", true, 20000)
-        for (var c = 0; c < data.check.length; ++c)
-            row(names[data.check[c]]).toggle()
-        compare(rows().filter(function (r) { return r.checked }).length, data.check.length)
+        for (var c = 0; c < data.check.length; ++c) {
+            var name = names[data.check[c]]
+            install.listView.positionViewAtIndex(data.check[c], ListView.Contain)
+            tryVerify(function () { return row(name) !== null }, 5000, name + " in view")
+            row(name).toggle()
+        }
         compare(install.chosenCount(), data.check.length)
         install.installSelectedButton.clicked()
         if (data.late) {
