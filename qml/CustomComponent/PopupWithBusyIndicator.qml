@@ -80,6 +80,16 @@ Item {
         opacity: 0.96
     }
 
+    // While shown, the message takes every touch of the screen: nothing under it, page or side
+    // bar, is reached (its own cross and button lie above this layer).
+    MouseArea {
+        objectName: "busyTouchGuard"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onWheel: wheel.accepted = true
+    }
+
     Rectangle {
         id: panel
         width: 460

@@ -1993,10 +1993,6 @@ maximum burette volume</source>
         <translation>安装完成</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>您的方法已安装。</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>现在可以拔出 U 盘。</translation>
     </message>
@@ -2007,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>查看方法</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>安装未完成</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>未安装任何方法</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>已安装 1 个方法</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>已安装 %1 个方法</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>未安装，方法库已满：</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>未安装，无法保存：</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>未安装，已无法从 U 盘读取</translation>
     </message>
 </context>
 <context>

@@ -1993,10 +1993,6 @@ max. Bürettenvolumen sein</translation>
         <translation>Installation abgeschlossen</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Ihre Methoden wurden installiert.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Sie können den USB-Stick jetzt entfernen.</translation>
     </message>
@@ -2007,6 +2003,38 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>View Methods</source>
         <translation>Methoden anzeigen</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installation unvollständig</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Keine Methode installiert</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 Methode installiert</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 Methoden installiert</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Nicht installiert, die Methodenliste ist voll:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Nicht installiert, konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Nicht installiert, nicht mehr vom USB-Stick gelesen</translation>
     </message>
 </context>
 <context>

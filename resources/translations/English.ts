@@ -1981,10 +1981,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1995,6 +1991,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installation Incomplete</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installation Failed</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>No method installed</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 method installed</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 methods installed</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Not installed, the method library is full:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Not installed, could not be stored:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Not installed, no longer read from the USB drive</translation>
     </message>
 </context>
 <context>

@@ -1993,10 +1993,6 @@ au volume max. de la burette</translation>
         <translation>Installation terminée</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Vos méthodes ont été installées.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Vous pouvez retirer la clé USB.</translation>
     </message>
@@ -2007,6 +2003,38 @@ au volume max. de la burette</translation>
     <message>
         <source>View Methods</source>
         <translation>Voir les méthodes</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installation incomplète</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Aucune méthode installée</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 méthode installée</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 méthodes installées</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Non installée(s), la bibliothèque de méthodes est pleine :</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Non installée(s), enregistrement impossible :</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Non installée(s), n&apos;est plus lue sur la clé USB</translation>
     </message>
 </context>
 <context>

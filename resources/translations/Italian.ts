@@ -1993,10 +1993,6 @@ al volume max. della buretta</translation>
         <translation>Installazione completata</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>I metodi sono stati installati.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Ora è possibile rimuovere la chiavetta USB.</translation>
     </message>
@@ -2007,6 +2003,38 @@ al volume max. della buretta</translation>
     <message>
         <source>View Methods</source>
         <translation>Visualizza metodi</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installazione incompleta</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installazione non riuscita</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Nessun metodo installato</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 metodo installato</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 metodi installati</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Non installati, la libreria dei metodi è piena:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Non installati, impossibile salvare:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Non installati, non più letti dalla chiavetta USB</translation>
     </message>
 </context>
 <context>

@@ -1993,10 +1993,6 @@ maximum burette volume</source>
         <translation>インストール完了</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>メソッドがインストールされました。</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>USBメモリを取り外せます。</translation>
     </message>
@@ -2007,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>メソッドを表示</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>インストール未完了</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>インストール失敗</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>メソッドはインストールされていません</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 件のメソッドをインストールしました</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 件のメソッドをインストールしました</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>未インストール（メソッドの保存数が上限です）:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>未インストール（保存できませんでした）:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>未インストール（USBメモリから読み込まれていません）</translation>
     </message>
 </context>
 <context>

@@ -1993,10 +1993,6 @@ maximum burette volume</source>
         <translation>설치 완료</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>메소드가 설치되었습니다.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>이제 USB 드라이브를 분리해도 됩니다.</translation>
     </message>
@@ -2007,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>메소드 보기</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>설치 미완료</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>설치 실패</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>설치된 메소드 없음</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>메소드 1개 설치됨</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>메소드 %1개 설치됨</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>설치되지 않음, 메소드 라이브러리가 가득 참:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>설치되지 않음, 저장할 수 없음:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>설치되지 않음, USB 드라이브에서 더 이상 읽을 수 없음</translation>
     </message>
 </context>
 <context>

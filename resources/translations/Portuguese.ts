@@ -1993,10 +1993,6 @@ o volume máx. da bureta</translation>
         <translation>Instalação concluída</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Seus métodos foram instalados.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Agora você pode remover o pen drive USB.</translation>
     </message>
@@ -2007,6 +2003,38 @@ o volume máx. da bureta</translation>
     <message>
         <source>View Methods</source>
         <translation>Ver métodos</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Instalação incompleta</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Nenhum método instalado</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 método instalado</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 métodos instalados</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Não instalado(s), a biblioteca de métodos está cheia:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Não instalado(s), não foi possível salvar:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Não instalado(s), não é mais lido do pen drive USB</translation>
     </message>
 </context>
 <context>

@@ -1993,10 +1993,6 @@ maximum burette volume</source>
         <translation>Установка завершена</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Методы установлены.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Можно извлечь USB-накопитель.</translation>
     </message>
@@ -2007,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>К методам</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Установка не завершена</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Ошибка установки</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Методы не установлены</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>Установлен 1 метод</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>Установлено методов: %1</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Не установлено, библиотека методов заполнена:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Не установлено, не удалось сохранить:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Не установлено, больше не читается с USB-накопителя</translation>
     </message>
 </context>
 <context>

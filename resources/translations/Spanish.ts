@@ -1993,10 +1993,6 @@ el volumen máx. de la bureta</translation>
         <translation>Instalación completada</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Se han instalado sus métodos.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Ya puede retirar la memoria USB.</translation>
     </message>
@@ -2007,6 +2003,38 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>View Methods</source>
         <translation>Ver métodos</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Instalación incompleta</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Error de instalación</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Ningún método instalado</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 método instalado</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 métodos instalados</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>No instalado(s), la biblioteca de métodos está llena:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>No instalado(s), no se pudo guardar:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>No instalado(s), ya no se lee de la memoria USB</translation>
     </message>
 </context>
 <context>
