@@ -88,8 +88,8 @@ PopupBackground {
             y: 166
             width: 436
             height: 38
-            text: typeof method !== "undefined" && method.importRefusals
-                  ? qsTr("Not offered:") + ls.translatedText + " " + String(method.importRefusals).replace(/\n/g, "; ") : ""
+            text: typeof method !== "undefined" && method.importRefusals.length > 0
+                  ? qsTr("Not offered:") + ls.translatedText + " " + ls.shown(method.importRefusals, "; ") : ""
             visible: text !== ""
             color: colors.orangepeelColor
             font.family: robotoRegular.name

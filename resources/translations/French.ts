@@ -554,6 +554,10 @@ au volume max. de la burette</translation>
         <source>Unknown Version</source>
         <translation>Version inconnue</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% pente moy.</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2486,6 +2490,10 @@ au volume max. de la burette</translation>
         <source>Last Calibration</source>
         <translation>Dernier étalonnage</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Hors plage</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2495,10 +2503,71 @@ au volume max. de la burette</translation>
     </message>
 </context>
 <context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Veuillez étalonner </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>plus de %1 Ko</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>pas un fichier de méthode</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>aucune méthode</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>plus de %1 méthodes pour une clé</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>%1 autres fichiers refusés</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 fichiers non lus (%2 au plus)</translation>
+    </message>
+</context>
+<context>
     <name>MethodButton</name>
     <message>
         <source>New Method</source>
         <translation>Nouvelle méthode</translation>
+    </message>
+</context>
+<context>
+    <name>MethodModel</name>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword : empreinte que cet instrument n&apos;écrit pas</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword : mot de passe que la page du mot de passe refuse</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword : pas un texte</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>plus de %1 méthodes dans un fichier</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>méthode %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3012,45 @@ au volume max. de la burette</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volume 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>pas une valeur unique</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>pas une date et heure</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>pas un texte</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>hors plage</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,10 @@ o volume máx. da bureta</translation>
         <source>Unknown Version</source>
         <translation>Versão desconhecida</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% inclinação média</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2486,6 +2490,10 @@ o volume máx. da bureta</translation>
         <source>Last Calibration</source>
         <translation>Última calibração</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fora da faixa</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2495,10 +2503,71 @@ o volume máx. da bureta</translation>
     </message>
 </context>
 <context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Calibre </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>maior que %1 KB</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>não é um arquivo de método</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>nenhum método</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>mais de %1 métodos para um pendrive</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>mais %1 arquivos recusados</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 arquivos não lidos (no máximo %2)</translation>
+    </message>
+</context>
+<context>
     <name>MethodButton</name>
     <message>
         <source>New Method</source>
         <translation>Novo método</translation>
+    </message>
+</context>
+<context>
+    <name>MethodModel</name>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: um digest que este instrumento não grava</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: uma senha que a página de senha não aceita</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: não é um texto</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>mais de %1 métodos em um arquivo</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>método %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3012,45 @@ o volume máx. da bureta</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volume 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>não é um valor único</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractere de controle</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>não é uma data e hora</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>não é um texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fora da faixa</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
