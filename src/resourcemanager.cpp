@@ -360,7 +360,7 @@ bool ResourceManager::methodImport()
         qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
         MethodModel *model = DataManagerBase::dmPtr()->methodModel();
         model->clearMethodList();
-        model->setImportRefusals(StickFailure::text(StickFailure::MethodImport, StickFailure::LeadsOff));
+        model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
         return false;
     }
     return MethodBackup::importMethods(folder, false);

@@ -494,7 +494,6 @@ void MethodModel::clearMethodList()
     qDeleteAll(m_methods);
     m_methods.clear();
     m_importRefusals.clear();
-    m_importEntriesNotRead = 0;
     emit valueChanged();
 }
 
