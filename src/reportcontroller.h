@@ -140,6 +140,7 @@ private:
     // What the writers of the current run could not make.
     QString m_failedFile;
     bool m_printFailed = false;
+    bool m_printWaiting = false;
 
     std::unique_ptr<QQmlEngine> m_sigFigsEngine;
     QObject *m_sigFigsObject = nullptr;

@@ -52,6 +52,15 @@ MainContentBackground {
             countdown.stop()
     }
 
+    // The restart runs without holding the screen; when it fails, the popup closes with a message.
+    Connections {
+        target: rm
+        onRestartFailed: {
+            if (progressPage.visible)
+                fail(qsTr("The application could not be restarted. Please switch the instrument off and on."))
+        }
+    }
+
     Text {
         id: messageText
         anchors.horizontalCenter: parent.horizontalCenter

@@ -272,7 +272,7 @@ void TstReportController::calibrationReceiptOnThePrinter()
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(4, "CSV", "Long", "Calibration Log");
-    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "printCompleted"}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "printCompleted"}), 20000);
     QByteArray receipt = pty.receivedUntil(QByteArray("\x1b\x64\x09", 3));
     if (receipt.startsWith(QByteArray("\x1b\x21\x01", 3)))
         receipt.remove(0, 3);       // the printer's own start sequence
