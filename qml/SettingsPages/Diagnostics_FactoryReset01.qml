@@ -55,7 +55,7 @@ MainContentBackground {
     // The restart runs without holding the screen; when it fails, the popup closes with a message.
     Connections {
         target: rm
-        onRestartFailed: {
+        function onRestartFailed() {
             if (progressPage.visible)
                 fail(qsTr("The application could not be restarted. Please switch the instrument off and on."))
         }
