@@ -25,12 +25,37 @@ void USBDisk::protectMountPoint()
 
 void USBDisk::queueReadonly()
 {
-    CommandRunner::queue(QStringLiteral("chmod"), {QStringLiteral("444"), PlatformRoot::usbMountPoint()},
-                         CommandLimitMs, this, [](const CommandRunner::Result &r) {
-        if (!r.ok())
-            qWarning().noquote() << "Error: Unable to set USB mount point to read-only" << r.standardError
-                                 << r.standardOutput << "exit code" << r.exitCode;
-    });
+    queueCommand(QStringLiteral("chmod"), {QStringLiteral("444"), PlatformRoot::usbMountPoint()});
+}
+
+void USBDisk::queueCommand(const QString &command, const QStringList &arguments)
+{
+    auto done = [this, command](const CommandRunner::Result &r) {
+        if (!m_queued.isEmpty())
+            m_queued.removeFirst();
+        if (!r.ok() && !QString::fromLocal8Bit(r.standardError).contains(QLatin1String("not mounted")))
+            qWarning().noquote() << "usbflash:" << command << "failed:" << r.standardError << r.standardOutput
+                                 << "exit code" << r.exitCode;
+    };
+    m_queued.append({CommandRunner::queue(command, arguments, CommandLimitMs, this, done), command, arguments});
+}
+
+// A user that mounts the stick in place waits for what the pull or the start-up left queued
+// (an unmount, the read-only mount point), in its order, before its own mount.
+void USBDisk::settleQueued()
+{
+    while (!m_queued.isEmpty()) {
+        const Queued next = m_queued.first();
+        if (CommandRunner::finishRunning(next.job)) {
+            // Delivered (and taken off the list), unless it would not even end when killed.
+            if (!m_queued.isEmpty() && m_queued.first().job == next.job)
+                m_queued.removeFirst();
+            continue;
+        }
+        m_queued.removeFirst();
+        if (CommandRunner::cancel(next.job))
+            CommandRunner::run(next.command, next.arguments, CommandLimitMs);
+    }
 }
 
 void USBDisk::setError(bool error)
@@ -98,6 +123,7 @@ bool USBDisk::supersedeTest(bool waitForRunning)
 bool USBDisk::mount()
 {
     const bool superseded = supersedeTest(true);
+    settleQueued();
     bool mountedHere = false;
     if (m_mounted) {
         ++m_openMounts;
@@ -278,14 +304,7 @@ void USBDisk::resetState()
     --m_openMounts;
     qDebug() << "USB unmount request. Open mounts: " << m_openMounts;
     if (m_openMounts <= 0) {
-        CommandRunner::queue(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()}, CommandLimitMs, this,
-                             [](const CommandRunner::Result &r) {
-            const QString text = QString::fromLocal8Bit(r.standardError);
-            if (r.ok())
-                qDebug() << "usbflash unmounted";
-            else if (!text.contains(QLatin1String("not mounted")))
-                qWarning().noquote() << "usbflash unmount failed: " << text;
-        });
+        queueCommand(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()});
         queueReadonly();
     }
     m_openMounts = 0;

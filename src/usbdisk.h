@@ -51,6 +51,8 @@ private:
     void queueReadonly();
     void finishTest(bool mountedHere);
     bool supersedeTest(bool waitForRunning);
+    void queueCommand(const QString &command, const QStringList &arguments);
+    void settleQueued();
 
     USB *m_watcher;
     bool m_mounted = false;
@@ -62,4 +64,6 @@ private:
     bool m_testing = false;
     int m_testGeneration = 0;
     QList<quint64> m_testJobs;   // the test's programs, for a user that takes over
+    struct Queued { quint64 job; QString command; QStringList arguments; };
+    QList<Queued> m_queued;      // the pull's and start-up's programs not delivered yet
 };
