@@ -95,6 +95,8 @@ private:
     QString local(const QString &rel) const { return m_sandbox->path("/var/Vantrel/PyxenLine/" + rel); }
     void storeTitration(int id, const QDateTime &at, int cycles = 2);
     void storeCalibration(int id, const QDateTime &at, const QString &reportString);
+    // The receipt printer on `pty`, ready, its start sequence read; null when it did not open.
+    Printer *attachPrinter(PtyLine &pty);
     QStringList states(const QSignalSpy &show, const QSignalSpy &dismiss) const;
 
     std::unique_ptr<SandboxFixture> m_sandbox;
@@ -159,6 +161,18 @@ void TstReportController::storeCalibration(int id, const QDateTime &at, const QS
 {
     m_model->setReportString(reportString);
     m_model->setReportValues(id, "Calibration", at);
+}
+
+Printer *TstReportController::attachPrinter(PtyLine &pty)
+{
+    if (!pty.open(m_sandbox->path("/dev/ttyPOS")))
+        return nullptr;
+    Printer *printer = ResourceManager::rmPtr()->printer;
+    printer->printerAttached();
+    if (!QTest::qWaitFor([printer] { return printer->isReady(); }, 20000))
+        return nullptr;
+    pty.receivedUntil(QByteArray("\x1b\x21\x01", 3));
+    return printer;
 }
 
 QStringList TstReportController::states(const QSignalSpy &show, const QSignalSpy &dismiss) const
@@ -266,11 +280,8 @@ void TstReportController::calibrationReceiptOnThePrinter()
 {
     storeCalibration(4, QDateTime(QDate(2024, 6, 2), QTime(8, 0)), calibrationString());
     PtyLine pty;
-    QVERIFY(pty.open(m_sandbox->path("/dev/ttyPOS")));
-    Printer *printer = ResourceManager::rmPtr()->printer;
-    printer->printerAttached();
-    QTRY_VERIFY_WITH_TIMEOUT(printer->isReady(), 20000);
-    pty.receivedUntil(QByteArray("\x1b\x21\x01", 3));
+    Printer *printer = attachPrinter(pty);
+    QVERIFY(printer);
     m_rc->setIsCSV(false);
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
@@ -314,11 +325,8 @@ void TstReportController::printerThatHoldsBack()
     QFETCH(bool, resumes);
     storeCalibration(4, QDateTime(QDate(2024, 6, 2), QTime(8, 0)), calibrationString());
     PtyLine pty;
-    QVERIFY(pty.open(m_sandbox->path("/dev/ttyPOS")));
-    Printer *printer = ResourceManager::rmPtr()->printer;
-    printer->printerAttached();
-    QTRY_VERIFY_WITH_TIMEOUT(printer->isReady(), 20000);
-    pty.receivedUntil(QByteArray("\x1b\x21\x01", 3));
+    Printer *printer = attachPrinter(pty);
+    QVERIFY(printer);
     QVERIFY(pty.holdOutput(true));
     m_rc->setIsCSV(false);
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
