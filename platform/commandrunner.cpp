@@ -4,7 +4,11 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QQueue>
+#include <QThreadStorage>
+#include <QTimer>
 
 const QStringList &CommandRunner::knownCommands()
 {
@@ -80,4 +84,191 @@ QProcess *CommandRunner::start(const QString &command, const QStringList &argume
     auto *process = new QProcess(parent);
     process->start(program, arguments);
     return process;
+}
+
+namespace {
+
+// The queue of one thread: one program at a time, through QProcess's signals, so that the
+// thread's event loop never waits for a program.
+class CommandQueue : public QObject
+{
+public:
+    struct Job {
+        QString command;
+        QStringList arguments;
+        int timeoutMs = CommandRunner::NoLimit;
+        bool hasContext = false;
+        QPointer<QObject> context;
+        CommandRunner::Done done;
+        quint64 id = 0;
+    };
+
+    static CommandQueue *forThisThread()
+    {
+        static QThreadStorage<CommandQueue *> queues;
+        if (!queues.hasLocalData())
+            queues.setLocalData(new CommandQueue);
+        return queues.localData();
+    }
+
+    quint64 add(Job job)
+    {
+        job.id = ++m_lastId;
+        const quint64 id = job.id;
+        m_jobs.enqueue(std::move(job));
+        if (!m_process && !m_startPending) {
+            // Never inside the caller's own call: its result comes from the event loop.
+            m_startPending = true;
+            QTimer::singleShot(0, this, [this] { m_startPending = false; startNext(); });
+        }
+        return id;
+    }
+
+    bool cancel(quint64 id)
+    {
+        for (int i = 0; i < m_jobs.size(); ++i) {
+            if (m_jobs.at(i).id == id) {
+                m_jobs.removeAt(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int count() const { return m_jobs.size() + (m_process ? 1 : 0); }
+
+    bool finishRunning(quint64 id)
+    {
+        QProcess *process = m_process;
+        if (!process || m_current.id != id)
+            return false;
+        const int limit = m_limit.isActive() ? qMax(0, m_limit.remainingTime()) : -1;
+        // The process's own signals deliver the result from inside the wait.
+        if (!process->waitForFinished(limit) && m_process == process && m_current.id == id) {
+            m_result.timedOut = true;
+            qWarning() << "CommandRunner:" << m_current.command << "did not end within" << m_current.timeoutMs << "ms";
+            process->kill();
+            process->waitForFinished(1000);
+        }
+        return true;
+    }
+
+    ~CommandQueue() override
+    {
+        // Nothing is delivered any more once the thread ends.
+        m_jobs.clear();
+        if (m_process) {
+            m_process->disconnect(this);
+            // A program running as the thread ends gets a moment to finish, then it is ended.
+            if (!m_process->waitForFinished(2000)) {
+                m_process->kill();
+                m_process->waitForFinished(1000);
+            }
+        }
+    }
+
+private:
+    CommandQueue()
+    {
+        m_limit.setSingleShot(true);
+        connect(&m_limit, &QTimer::timeout, this, [this] {
+            if (!m_process)
+                return;
+            m_result.timedOut = true;
+            qWarning() << "CommandRunner:" << m_current.command << "did not end within" << m_current.timeoutMs << "ms";
+            m_process->kill();
+        });
+    }
+
+    void startNext()
+    {
+        while (!m_process && !m_jobs.isEmpty()) {
+            m_current = m_jobs.dequeue();
+            m_result = CommandRunner::Result();
+            const QString program = CommandRunner::resolve(m_current.command);
+            if (program.isEmpty()) {
+                qWarning() << "CommandRunner: refused" << m_current.command << m_current.arguments << "-"
+                           << refusedReason(m_current.command);
+                deliver();
+                continue;
+            }
+            m_process = new QProcess(this);
+            connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart || !m_process)
+                    return;
+                qWarning() << "CommandRunner: could not start" << m_current.command << m_process->errorString();
+                finishCurrent(false);
+            });
+            connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                    [this](int, QProcess::ExitStatus) { finishCurrent(true); });
+            m_process->start(program, m_current.arguments);
+            if (m_current.timeoutMs != CommandRunner::NoLimit)
+                m_limit.start(m_current.timeoutMs);
+        }
+    }
+
+    void finishCurrent(bool started)
+    {
+        m_limit.stop();
+        QProcess *process = m_process;
+        m_process = nullptr;
+        m_result.started = started;
+        if (started) {
+            m_result.standardOutput = process->readAllStandardOutput();
+            m_result.standardError = process->readAllStandardError();
+            if (!m_result.timedOut)
+                m_result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+        }
+        process->disconnect(this);
+        process->deleteLater();
+        deliver();
+        startNext();
+    }
+
+    void deliver()
+    {
+        const Job job = m_current;
+        m_current = Job();
+        if (!job.done || (job.hasContext && !job.context))
+            return;
+        job.done(m_result);
+    }
+
+    QQueue<Job> m_jobs;
+    Job m_current;
+    CommandRunner::Result m_result;
+    QProcess *m_process = nullptr;
+    QTimer m_limit;
+    bool m_startPending = false;
+    quint64 m_lastId = 0;
+};
+
+} // namespace
+
+quint64 CommandRunner::queue(const QString &command, const QStringList &arguments, int timeoutMs,
+                             QObject *context, Done done)
+{
+    CommandQueue::Job job;
+    job.command = command;
+    job.arguments = arguments;
+    job.timeoutMs = timeoutMs;
+    job.hasContext = context != nullptr;
+    job.context = context;
+    job.done = std::move(done);
+    return CommandQueue::forThisThread()->add(std::move(job));
+}
+
+bool CommandRunner::cancel(quint64 job)
+{
+    return CommandQueue::forThisThread()->cancel(job);
+}
+
+bool CommandRunner::finishRunning(quint64 job)
+{
+    return CommandQueue::forThisThread()->finishRunning(job);
+}
+
+int CommandRunner::queuedCount()
+{
+    return CommandQueue::forThisThread()->count();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QObject;
 class QProcess;
 
@@ -35,9 +37,32 @@ public:
     // The stand-in's name inside <root>/bin ("/sbin/hwclock" -> "hwclock").
     static QString standInName(const QString &command);
 
-    // Runs and waits up to timeoutMs (NoLimit: until it ends).
+    // Runs and waits up to timeoutMs (NoLimit: until it ends). Not for the application's GUI
+    // thread: it waits for the program (the loader and tests use it).
     static Result run(const QString &command, const QStringList &arguments,
                       int timeoutMs = 30000);
+
+    using Done = std::function<void(const Result &)>;
+
+    // Queues the program and returns at once: the programs queued this way run one at a time,
+    // in the order they were queued, each ended after timeoutMs (NoLimit: none). `done` is
+    // called with the result from the event loop of the queuing thread once the program has
+    // ended, timed out or was refused; never when `context` has been destroyed by then (a
+    // null context: always). Results arrive in the order the programs were queued.
+    // Returns the job's number for cancel().
+    static quint64 queue(const QString &command, const QStringList &arguments, int timeoutMs,
+                         QObject *context = nullptr, Done done = Done());
+    // Takes a queued program out of the queue if it has not started yet (its `done` is never
+    // called then); false when it has started or ended already.
+    static bool cancel(quint64 job);
+    // If the queued program is running now, waits for it in the calling thread (up to what is
+    // left of its limit) and delivers its result before returning; false when it is not
+    // running. Only for a caller that waits for programs anyway (the stick's users that
+    // mount it in place).
+    static bool finishRunning(quint64 job);
+
+    // How many queued programs have not delivered their result yet (this thread's queue).
+    static int queuedCount();
 
     // Starts without waiting; the caller connects to the process's signals. Null when the
     // program is refused. The process is a child of parent.

@@ -590,7 +590,7 @@ ApplicationWindow {
     PageRegistry {
         id: pages
         // After the first frame, these are made first: the heaviest and most likely pages.
-        idleOrder: ["titrationProcessStack", "startTitrationFullscreen", "titrantStandardizationProcessStack",
+        idleOrder: ["dynamicLoader", "titrationProcessStack", "startTitrationFullscreen", "titrantStandardizationProcessStack",
             "electrodeCalibrationProcessStack", "titrantStandardization", "inputPanel", "titration06",
             "titrationSummaryPage", "standardizationSummary", "titration21", "log01", "settings01",
             "measure01", "burette01", "multipleOptionsPage", "titrationPreCheck", "methodPrecheck"]

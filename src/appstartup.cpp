@@ -14,6 +14,7 @@
 #include "usb.h"
 #include "usbdisk.h"
 #include "usbhandler.h"
+#include "usbhost.h"
 #include "metercontroller.h"
 #include "titrationcontrollerbase.h"
 #include "calibrationcyclemodel.h"
@@ -324,20 +325,26 @@ void AppStartup::connectMainWindow(QObject *window)
 
 void AppStartup::finish()
 {
-    // The system image's OSTree hash (an external program) is asked for once the main window
-    // is on screen: nothing on the first screen shows it, and its change is notified.
-    auto askOsTreeHash = [this]() {
-        m_dm->sysInfoModel()->setOsTreeHash(m_rm->softwareUpdater->getCurrentOstreeHash());
+    // What start-up asks of external programs goes into the command queue once the main window
+    // is on screen, in this order: the bare mount point made read-only, the gadget network for
+    // a computer on the device port, the system image's OSTree hash (nothing on the first
+    // screen shows it, and its change is notified). The GUI thread waits for none of them.
+    auto afterFirstFrame = [this]() {
+        m_rm->usbDisk->protectMountPoint();
+        m_rm->usbHost->checkHostLink();
+        m_rm->softwareUpdater->askCurrentOstreeHash(m_dm->sysInfoModel(), [this](const QString &hash) {
+            m_dm->sysInfoModel()->setOsTreeHash(hash);
+        });
     };
     if (auto *window = qobject_cast<QQuickWindow *>(m_mainWindow.data())) {
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection, askOsTreeHash]() {
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection, afterFirstFrame]() {
             QObject::disconnect(*connection);
             // After the frame's own events, not inside its swap.
-            QTimer::singleShot(0, this, askOsTreeHash);
+            QTimer::singleShot(0, this, afterFirstFrame);
         }, Qt::QueuedConnection);
     } else {
-        QTimer::singleShot(0, this, askOsTreeHash);
+        QTimer::singleShot(0, this, afterFirstFrame);
     }
     // A stick or printer already plugged in is reported like a new one.
     m_rm->usb->usbDevChanged();

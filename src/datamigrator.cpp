@@ -235,5 +235,5 @@ bool DataMigrator::wipeDatabaseRebuildSysInfo()
 
 void DataMigrator::restartApplication()
 {
-    CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000);
+    CommandRunner::queue(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000);
 }

@@ -9,8 +9,13 @@
 Printer::Printer(QObject *parent)
     : QObject(parent)
     , m_port(new QSerialPort(this))
+    , m_stall(new QTimer(this))
 {
     m_port->setPortName(PlatformRoot::path(QStringLiteral("/dev/ttyPOS")));
+    m_stall->setSingleShot(true);
+    m_stall->setInterval(StallLimitMs);
+    connect(m_port, &QSerialPort::bytesWritten, this, &Printer::bytesWritten);
+    connect(m_stall, &QTimer::timeout, this, &Printer::stalled);
 }
 
 Printer::~Printer()
@@ -27,9 +32,12 @@ void Printer::printerAttached()
 void Printer::printerDetached()
 {
     m_ready = false;
+    const bool pending = isPrinting();
     if (m_port->isOpen())
         m_port->close();
     qDebug() << "POS: Printer Port Closed";
+    if (pending)
+        finishOutput(false);
 }
 
 void Printer::openPort()
@@ -61,10 +69,42 @@ bool Printer::writeBytes(const QByteArray &bytes)
         return false;
     }
     const qint64 written = m_port->write(bytes);
-    m_port->flush();
-    if (!bytes.isEmpty())
-        m_port->waitForBytesWritten(2000);
+    if (m_port->bytesToWrite() > 0 && !m_stall->isActive())
+        m_stall->start();
     return written == bytes.size();
+}
+
+bool Printer::isPrinting() const
+{
+    return m_port->isOpen() && m_port->bytesToWrite() > 0;
+}
+
+void Printer::bytesWritten()
+{
+    if (m_port->bytesToWrite() > 0) {
+        m_stall->start();   // it moves: the limit counts from now
+        return;
+    }
+    finishOutput(true);
+}
+
+void Printer::stalled()
+{
+    if (!isPrinting())
+        return;
+    qWarning() << "POS: the printer took nothing for" << StallLimitMs << "ms;" << m_port->bytesToWrite()
+               << "bytes dropped";
+    // What is left is not printed later, in the middle of another report.
+    m_port->clear(QSerialPort::Output);
+    finishOutput(false);
+}
+
+void Printer::finishOutput(bool ok)
+{
+    m_stall->stop();
+    emit outputFinished(ok);
+    if (ok)
+        emit printCompleted();
 }
 
 bool Printer::write(const QString &text)

@@ -28,6 +28,8 @@
 #include <QSqlRecord>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 const QString InstrumentReports = QStringLiteral("/var/Vantrel/PyxenLine/");
 const QStringList KindFolders = {QStringLiteral("TitrationReport/"), QStringLiteral("StandardizationReport/"),
@@ -225,7 +227,22 @@ void ReportController::exportReportFromSummary(int logId, const QString &fileTyp
 void ReportController::finishRun(bool print, const QString &reportFor)
 {
     if (print) {
-        emit dismissPopup(m_printFailed ? QStringLiteral("printFailed") : QStringLiteral("printCompleted"));
+        // The receipt goes out from the event loop: the busy popup stays until the printer has
+        // taken the last byte.
+        Printer *printer = ResourceManager::rmPtr()->printer;
+        if (m_printFailed || !printer || !printer->isPrinting()) {
+            emit dismissPopup(m_printFailed ? QStringLiteral("printFailed") : QStringLiteral("printCompleted"));
+            return;
+        }
+        if (!m_printWaiting) {
+            m_printWaiting = true;
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = connect(printer, &Printer::outputFinished, this, [this, connection](bool ok) {
+                QObject::disconnect(*connection);
+                m_printWaiting = false;
+                emit dismissPopup(ok ? QStringLiteral("printCompleted") : QStringLiteral("printFailed"));
+            });
+        }
         return;
     }
     const bool moved = moveReportsToUSB(reportFor);

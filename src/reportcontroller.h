@@ -146,6 +146,7 @@ private:
     // Why the last move to the stick failed (the sentence the page shows); empty when the stick
     // was not ready or nothing failed.
     QString m_moveFailure;
+    bool m_printWaiting = false;
 
     std::unique_ptr<QQmlEngine> m_sigFigsEngine;
     QObject *m_sigFigsObject = nullptr;

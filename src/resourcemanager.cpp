@@ -388,11 +388,23 @@ bool ResourceManager::restoreMethods()
 bool ResourceManager::restartApp()
 {
     qInfo() << "ResourceManager: restarting the application";
-    return CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000).ok();
+    const QString command = QStringLiteral("systemctl");
+    if (CommandRunner::resolve(command).isEmpty()) {
+        qWarning() << "ResourceManager: the restart program cannot be run";
+        return false;
+    }
+    CommandRunner::queue(command, {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
+                         [this](const CommandRunner::Result &r) {
+        if (!r.ok()) {
+            qWarning() << "ResourceManager: the restart failed, exit code" << r.exitCode;
+            emit restartFailed();
+        }
+    });
+    return true;
 }
 
 void ResourceManager::reboot()
 {
     qInfo() << "ResourceManager: rebooting the instrument";
-    CommandRunner::run(QStringLiteral("/sbin/reboot"), {}, 30000);
+    CommandRunner::queue(QStringLiteral("/sbin/reboot"), {}, 30000);
 }

@@ -85,10 +85,12 @@ public:
     // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
-    // "systemctl restart b2qt", waited for up to 30 s; whether it ended in time with success.
+    // Queues "systemctl restart b2qt" (ended after 30 s); false when it cannot be run at all.
+    // A restart that fails later is told by restartFailed().
     Q_INVOKABLE bool restartApp();
 
 signals:
+    void restartFailed();
     void versionStatusQmlChanged();
     void versionProgressQmlChanged();
     void ipAddressChanged();

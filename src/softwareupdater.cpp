@@ -516,15 +516,29 @@ void SoftwareUpdater::checkForFirmwareUpdate()
     }
 }
 
-QString SoftwareUpdater::getCurrentOstreeHash() const
+static QStringList ostreeHashArguments()
 {
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), OstreeChain::revParseArguments(repoPath()), 3000);
+    return OstreeChain::revParseArguments(SoftwareUpdater::repoPath());
 #else
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"),
-                                                       {QStringLiteral("rev-parse"), QStringLiteral("qt-os:linux/qt")}, 3000);
+    return {QStringLiteral("rev-parse"), QStringLiteral("qt-os:linux/qt")};
 #endif
+}
+
+static QString ostreeHashOf(const CommandRunner::Result &r)
+{
     return r.ok() ? QString::fromLocal8Bit(r.standardOutput).simplified() : QString();
+}
+
+QString SoftwareUpdater::getCurrentOstreeHash() const
+{
+    return ostreeHashOf(CommandRunner::run(QStringLiteral("ostree"), ostreeHashArguments(), 3000));
+}
+
+void SoftwareUpdater::askCurrentOstreeHash(QObject *context, std::function<void(const QString &)> done) const
+{
+    CommandRunner::queue(QStringLiteral("ostree"), ostreeHashArguments(), 3000, context,
+                         [done](const CommandRunner::Result &r) { done(ostreeHashOf(r)); });
 }
 
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE

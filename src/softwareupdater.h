@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QObject>
+
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +44,8 @@ public:
     static bool isApplicationFileNewer(const QString &name);
 
     QString getCurrentOstreeHash() const;
+    // The same, queued: `done` gets the hash (empty when unknown) unless `context` has gone.
+    void askCurrentOstreeHash(QObject *context, std::function<void(const QString &)> done) const;
     bool rebootRequired() const { return m_rebootRequired; }
     QString appUpdateFile() const { return m_appUpdateFile; }
     QString firmwareUpdateFile() const { return m_firmwareUpdateFile; }

@@ -31,7 +31,46 @@ USBDisk::USBDisk(USB *watcher, QObject *parent)
     : QObject(parent)
     , m_watcher(watcher)
 {
-    setReadonly(PlatformRoot::usbMountPoint());
+}
+
+void USBDisk::protectMountPoint()
+{
+    queueReadonly();
+}
+
+void USBDisk::queueReadonly()
+{
+    queueCommand(QStringLiteral("chmod"), {QStringLiteral("444"), PlatformRoot::usbMountPoint()});
+}
+
+void USBDisk::queueCommand(const QString &command, const QStringList &arguments)
+{
+    auto done = [this, command](const CommandRunner::Result &r) {
+        if (!m_queued.isEmpty())
+            m_queued.removeFirst();
+        if (!r.ok() && !QString::fromLocal8Bit(r.standardError).contains(QLatin1String("not mounted")))
+            qWarning().noquote() << "usbflash:" << command << "failed:" << r.standardError << r.standardOutput
+                                 << "exit code" << r.exitCode;
+    };
+    m_queued.append({CommandRunner::queue(command, arguments, CommandLimitMs, this, done), command, arguments});
+}
+
+// A user that mounts the stick in place waits for what the pull or the start-up left queued
+// (an unmount, the read-only mount point), in its order, before its own mount.
+void USBDisk::settleQueued()
+{
+    while (!m_queued.isEmpty()) {
+        const Queued next = m_queued.first();
+        if (CommandRunner::finishRunning(next.job)) {
+            // Delivered (and taken off the list), unless it would not even end when killed.
+            if (!m_queued.isEmpty() && m_queued.first().job == next.job)
+                m_queued.removeFirst();
+            continue;
+        }
+        m_queued.removeFirst();
+        if (CommandRunner::cancel(next.job))
+            CommandRunner::run(next.command, next.arguments, CommandLimitMs);
+    }
 }
 
 void USBDisk::setError(bool error)
@@ -69,8 +108,37 @@ bool USBDisk::isVolumeWritable() const
     return false;
 }
 
+// A user of the stick that comes while the attach test is still running takes its place: the
+// test's programs not started yet are dropped, its results no longer count, and a mount it
+// made is taken over. The pull does the same without waiting for a step that is running.
+bool USBDisk::supersedeTest(bool waitForRunning)
+{
+    if (!m_testing)
+        return false;
+    // A step of the test that is running now ends first (this user waits for the stick
+    // anyway); its result may queue the next steps, which are dropped.
+    bool ranOne = waitForRunning;
+    while (m_testing && ranOne) {
+        ranOne = false;
+        const QList<quint64> jobs = m_testJobs;
+        for (quint64 job : jobs)
+            ranOne = CommandRunner::finishRunning(job) || ranOne;
+    }
+    if (!m_testing)
+        return false;
+    for (quint64 job : qAsConst(m_testJobs))
+        CommandRunner::cancel(job);
+    m_testJobs.clear();
+    ++m_testGeneration;
+    m_testing = false;
+    qDebug() << "usbflash: the attach test gives way to a user of the stick";
+    return true;
+}
+
 bool USBDisk::mount()
 {
+    const bool superseded = supersedeTest(true);
+    settleQueued();
     bool mountedHere = false;
     if (m_mounted) {
         ++m_openMounts;
@@ -100,6 +168,12 @@ bool USBDisk::mount()
             m_error = false;
             m_mounted = true;
             m_mountedNode = node;
+        } else if (superseded && isVolumeWritable()) {
+            // The attach test's own mount came first: it is taken over, the test leaves it.
+            qDebug() << "usbflash: the attach test's mount is taken over";
+            m_openMounts = 1;
+            m_error = false;
+            m_mounted = true;
         } else {
             qWarning().noquote() << "usbflash mount failed: " << r.standardError;
             qWarning().noquote() << r.standardOutput << r.standardError;
@@ -159,21 +233,95 @@ void USBDisk::testDevice()
 {
     qDebug() << "Debouncing complete.";
     qDebug() << "USBDISK::testDevice";
-    if (USB::isDiskPresent()) {
-        qDebug() << "Mass storage attached.  Testing...";
-        mount();
-        unmount();
-        emit usbDiskStatusChanged();
-    } else {
-        qDebug() << "Mass storage no longer attached after debounce.";
-    }
     m_debouncing = false;
+    if (!USB::isDiskPresent()) {
+        qDebug() << "Mass storage no longer attached after debounce.";
+        return;
+    }
+    qDebug() << "Mass storage attached.  Testing...";
+    if (m_testing)
+        return;
+    if (m_mounted || isVolumeWritable()) {
+        // Somebody holds the stick already (or it was mounted before us): it is in use.
+        if (!m_mounted)
+            qDebug() << "For some reason we already had the USB mounted";
+        m_error = false;
+        emit usbDiskStatusChanged();
+        return;
+    }
+    const QString mountPoint = PlatformRoot::usbMountPoint();
+    if (!QFileInfo::exists(mountPoint))
+        QDir().mkpath(mountPoint);
+    const QString node = USB::diskNode();
+    if (node.isEmpty()) {
+        emit usbDiskStatusChanged();
+        return;
+    }
+    // mount, see that it is usable, umount, chmod: one after the other, as the queue runs them.
+    m_testing = true;
+    const int generation = ++m_testGeneration;
+    const QStringList args{node, mountPoint, QStringLiteral("-o"), mountOptions()};
+    m_mountCommand = QStringLiteral("mount ") + args.join(QLatin1Char(' '));
+    m_testJobs = {CommandRunner::queue(QStringLiteral("mount"), args, CommandLimitMs, this,
+                                       [this, generation](const CommandRunner::Result &r) {
+        if (generation != m_testGeneration)
+            return;   // a user took over
+        if (!r.ok()) {
+            qWarning().noquote() << "usbflash mount failed: " << r.standardError;
+            qWarning().noquote() << r.standardOutput << r.standardError;
+            qWarning() << "exit code" << r.exitCode << "started" << r.started << "timed out" << r.timedOut;
+            setError(true);
+            finishTest(false);
+            return;
+        }
+        qDebug().noquote() << "usbflash mounted with: " << m_mountCommand;
+        // A stick read-only or pulled right after the mount is not usable.
+        if (isVolumeWritable())
+            m_error = false;
+        else
+            setError(true);
+        finishTest(true);
+    })};
+}
+
+void USBDisk::finishTest(bool mountedHere)
+{
+    const int generation = m_testGeneration;
+    m_testJobs.clear();
+    if (mountedHere) {
+        m_testJobs << CommandRunner::queue(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()}, CommandLimitMs,
+                                           this, [](const CommandRunner::Result &r) {
+            if (r.ok())
+                qDebug() << "usbflash unmounted";
+            else
+                qWarning().noquote() << "usbflash unmount failed: " << QString::fromLocal8Bit(r.standardError);
+        });
+    }
+    m_testJobs << CommandRunner::queue(QStringLiteral("chmod"), {QStringLiteral("444"), PlatformRoot::usbMountPoint()},
+                                       CommandLimitMs, this, [this, generation](const CommandRunner::Result &r) {
+        if (!r.ok())
+            qWarning().noquote() << "Error: Unable to set USB mount point to read-only" << r.standardError
+                                 << r.standardOutput << "exit code" << r.exitCode;
+        if (generation != m_testGeneration)
+            return;
+        m_testJobs.clear();
+        m_testing = false;
+        emit usbDiskStatusChanged();
+    });
 }
 
 void USBDisk::resetState()
 {
     qDebug() << "USBDISK::resetState";
-    unmount();
+    // The stick is gone: the test's steps not started are dropped, a running one is not waited for.
+    supersedeTest(false);
+    // The stick is gone: its mount goes (unless somebody still holds it open), queued.
+    --m_openMounts;
+    qDebug() << "USB unmount request. Open mounts: " << m_openMounts;
+    if (m_openMounts <= 0) {
+        queueCommand(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()});
+        queueReadonly();
+    }
     m_openMounts = 0;
     m_error = false;
     m_mounted = false;

@@ -9,6 +9,10 @@ USBHost::USBHost(USB *watcher, QObject *parent)
     : QObject(parent)
     , m_watcher(watcher)
 {
+}
+
+void USBHost::checkHostLink()
+{
     if (USB::isHostLinkPresent())
         hostAttached();
     else
@@ -17,8 +21,9 @@ USBHost::USBHost(USB *watcher, QObject *parent)
 
 void USBHost::hostAttached()
 {
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("connmanctl"),
-                                                       {QStringLiteral("enable"), QStringLiteral("gadget")}, 5000);
-    if (!r.ok())
-        qDebug() << "USBHost: enabling the gadget network gave" << r.exitCode;
+    CommandRunner::queue(QStringLiteral("connmanctl"), {QStringLiteral("enable"), QStringLiteral("gadget")}, 5000, this,
+                         [](const CommandRunner::Result &r) {
+        if (!r.ok())
+            qDebug() << "USBHost: enabling the gadget network gave" << r.exitCode;
+    });
 }

@@ -52,6 +52,16 @@ MainContentBackground {
             countdown.stop()
     }
 
+    // The restart runs without holding the screen; when it fails, the popup closes with a message.
+    Connections {
+        target: typeof rm !== "undefined" ? rm : null
+        ignoreUnknownSignals: true
+        function onRestartFailed() {
+            if (progressPage.visible)
+                fail(qsTr("The application could not be restarted. Please switch the instrument off and on."))
+        }
+    }
+
     Text {
         id: messageText
         anchors.horizontalCenter: parent.horizontalCenter

@@ -401,8 +401,7 @@ void SetupModel::setupSysDateTime(const QDateTime &newDate, const QDateTime &new
     }
     const QString when = cDate(newDate, "dd MMM yyyy") + QLatin1Char(' ') + cDate(newTime, "hh:mm:ss");
     qDebug().noquote() << "SetupModel: setting the clock to" << when;
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("date"), {QStringLiteral("-s"), when}, 30000);
-    qDebug().noquote() << "output   :" << QString::fromLocal8Bit(r.standardOutput);
+    queueClockCommand(QStringLiteral("date"), {QStringLiteral("-s"), when});
 }
 
 void SetupModel::setupSysDateTime2(const QString &time, const QDateTime &newTime)
@@ -415,13 +414,23 @@ void SetupModel::setupSysDateTime2(const QString &time, const QDateTime &newTime
     }
     const QString when = cDate(newTime, "dd MMM yyyy") + QLatin1Char(' ') + time;
     qDebug().noquote() << "SetupModel: setting the clock to" << when;
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("date"), {QStringLiteral("-s"), when}, 30000);
-    qDebug().noquote() << "output   :" << QString::fromLocal8Bit(r.standardOutput);
+    queueClockCommand(QStringLiteral("date"), {QStringLiteral("-s"), when});
 }
 
 void SetupModel::saveHardwareClock()
 {
-    CommandRunner::run(QStringLiteral("/sbin/hwclock"), {QStringLiteral("-w")}, 30000);
+    queueClockCommand(QStringLiteral("/sbin/hwclock"), {QStringLiteral("-w")});
+}
+
+// The clock programs run in the order the page asks for them (date, then hwclock), queued.
+void SetupModel::queueClockCommand(const QString &command, const QStringList &arguments)
+{
+    CommandRunner::queue(command, arguments, 30000, this, [command](const CommandRunner::Result &r) {
+        qDebug().noquote() << command << "output   :" << QString::fromLocal8Bit(r.standardOutput);
+        if (!r.ok())
+            qWarning().noquote() << "SetupModel:" << command << "failed, exit code" << r.exitCode
+                                 << QString::fromLocal8Bit(r.standardError);
+    });
 }
 
 void SetupModel::getLastCalibrationTime()

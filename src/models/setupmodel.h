@@ -183,6 +183,7 @@ signals:
     void beepRequested(int hz, int ms);
 
 private:
+    void queueClockCommand(const QString &command, const QStringList &arguments);
     enum Kind { Ph, Redox, Ise, KindCount };
     struct LastCalibration {
         QDateTime time;

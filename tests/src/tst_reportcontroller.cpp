@@ -4,6 +4,7 @@
 #include "databaseconnection.h"
 #include "vantrel_release.h"
 #include "datamanagerbase.h"
+#include "pausewatch.h"
 #include "printer.h"
 #include "reportfixture.h"
 #include "ptyline.h"
@@ -64,6 +65,8 @@ private slots:
     void csvAndRawDataOnTheStick();
     void calibrationReceiptOnThePrinter();
     void printerNotReadyFailsThePrint();
+    void printerThatHoldsBack_data();
+    void printerThatHoldsBack();
     void writerFailures_data();
     void writerFailures();
     void noStickNoMove();
@@ -85,6 +88,8 @@ private:
     QString local(const QString &rel) const { return m_sandbox->path("/var/Vantrel/PyxenLine/" + rel); }
     void storeTitration(int id, const QDateTime &at, int cycles = 2);
     void storeCalibration(int id, const QDateTime &at, const QString &reportString);
+    // The receipt printer on `pty`, ready, its start sequence read; null when it did not open.
+    Printer *attachPrinter(PtyLine &pty);
     QStringList states(const QSignalSpy &show, const QSignalSpy &dismiss) const;
 
     std::unique_ptr<SandboxFixture> m_sandbox;
@@ -149,6 +154,18 @@ void TstReportController::storeCalibration(int id, const QDateTime &at, const QS
 {
     m_model->setReportString(reportString);
     m_model->setReportValues(id, "Calibration", at);
+}
+
+Printer *TstReportController::attachPrinter(PtyLine &pty)
+{
+    if (!pty.open(m_sandbox->path("/dev/ttyPOS")))
+        return nullptr;
+    Printer *printer = ResourceManager::rmPtr()->printer;
+    printer->printerAttached();
+    if (!QTest::qWaitFor([printer] { return printer->isReady(); }, 20000))
+        return nullptr;
+    pty.receivedUntil(QByteArray("\x1b\x21\x01", 3));
+    return printer;
 }
 
 QStringList TstReportController::states(const QSignalSpy &show, const QSignalSpy &dismiss) const
@@ -256,16 +273,13 @@ void TstReportController::calibrationReceiptOnThePrinter()
 {
     storeCalibration(4, QDateTime(QDate(2024, 6, 2), QTime(8, 0)), calibrationString());
     PtyLine pty;
-    QVERIFY(pty.open(m_sandbox->path("/dev/ttyPOS")));
-    Printer *printer = ResourceManager::rmPtr()->printer;
-    printer->printerAttached();
-    QTRY_VERIFY_WITH_TIMEOUT(printer->isReady(), 20000);
-    pty.receivedUntil(QByteArray("\x1b\x21\x01", 3));
+    Printer *printer = attachPrinter(pty);
+    QVERIFY(printer);
     m_rc->setIsCSV(false);
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(4, "CSV", "Long", "Calibration Log");
-    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "printCompleted"}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "printCompleted"}), 20000);
     QByteArray receipt = pty.receivedUntil(QByteArray("\x1b\x64\x09", 3));
     if (receipt.startsWith(QByteArray("\x1b\x21\x01", 3)))
         receipt.remove(0, 3);       // the printer's own start sequence
@@ -287,6 +301,55 @@ void TstReportController::printerNotReadyFailsThePrint()
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(7, "CSV", "Long", "Titration Log");
     QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "printFailed"}));
+}
+
+// A printer that stops taking bytes holds neither the screen nor the outcome: the busy popup
+// stays ("recordFound" only) until the receipt has gone out, and a printer that takes nothing
+// for the printer's stall limit fails the print instead of reporting it done.
+void TstReportController::printerThatHoldsBack_data()
+{
+    QTest::addColumn<bool>("resumes");
+    QTest::newRow("takes the receipt after a second") << true;
+    QTest::newRow("takes nothing any more") << false;
+}
+
+void TstReportController::printerThatHoldsBack()
+{
+    QFETCH(bool, resumes);
+    storeCalibration(4, QDateTime(QDate(2024, 6, 2), QTime(8, 0)), calibrationString());
+    PtyLine pty;
+    Printer *printer = attachPrinter(pty);
+    QVERIFY(printer);
+    QVERIFY(pty.holdOutput(true));
+    m_rc->setIsCSV(false);
+    QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
+    QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
+    PauseWatch pauses;
+    pauses.start();
+    QElapsedTimer sincePrint;
+    sincePrint.start();
+    m_rc->exportReportFromSummary(4, "CSV", "Long", "Calibration Log");
+    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)"}));
+    QVERIFY(printer->isPrinting());
+    if (resumes) {
+        // The printer takes bytes again after a second; until then the popup stays.
+        QStringList whileHeld;
+        QTimer::singleShot(1000, this, [&] {
+            whileHeld = states(show, dismiss);
+            pty.holdOutput(false);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "printCompleted"}), 20000);
+        QCOMPARE(whileHeld, QStringList({"recordFound(1)"}));
+        QVERIFY(pty.receivedUntil(QByteArray("\x1b\x64\x09", 3)).contains("Calibration Report"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "printFailed"}), 20000);
+        QVERIFY(sincePrint.elapsed() >= Printer::StallLimitMs - 100);
+        QVERIFY(!printer->isPrinting());
+        QVERIFY(pty.holdOutput(false));
+    }
+    pauses.stop();
+    QVERIFY2(pauses.longestMs() < PauseWatch::LongestAllowedMs, qPrintable(QString::number(pauses.longestMs())));
+    printer->printerDetached();
 }
 
 void TstReportController::writerFailures_data()

@@ -223,6 +223,7 @@ void TstResourceManager::wipeAndReboot()
     QVERIFY(!QFile::exists(image.fileName()));
     QVERIFY(!q.exec("SELECT * FROM wipeProbe"));
     ResourceManager::rmPtr()->reboot();
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(m_sandbox->recordedCommands(), QList<QStringList>({QStringList({"reboot"})}));
 }
 

@@ -306,6 +306,7 @@ void TstSoftwareUpdate::applicationIsReplaced()
     QCOMPARE(replaced.readAll(), QByteArray("application 3.5.0"));
     QVERIFY(QFileInfo(target).isExecutable());
     QVERIFY(!QFile::exists(target + ".new"));
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(m_sandbox->recordedCommands().value(0), QStringList({"systemctl", "restart", "b2qt"}));
 }
 

@@ -68,6 +68,8 @@ void TstUsbStick::init()
     if (QFileInfo(mp).isSymLink())
         QFile::remove(mp);
     QDir().mkpath(mp);
+    // What the last case's pull queued (its unmount) ends before this case begins.
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     m_sandbox->clearRecordedCommands();
 }
 

@@ -36,6 +36,11 @@ bool PtyLine::open(const QString &link)
     return QFile::link(QString::fromLocal8Bit(name), link);
 }
 
+bool PtyLine::holdOutput(bool hold)
+{
+    return m_slave >= 0 && tcflow(m_slave, hold ? TCOOFF : TCOON) == 0;
+}
+
 void PtyLine::unlink()
 {
     if (!m_link.isEmpty())

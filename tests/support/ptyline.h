@@ -20,6 +20,9 @@ public:
     void close();
 
     bool send(const QByteArray &bytes);
+    // A device that stops taking bytes (true) and takes them again (false): the application's
+    // writes wait in its own buffer meanwhile.
+    bool holdOutput(bool hold);
     // Everything the application wrote since the last call.
     QByteArray received();
     // Waits (running the event loop) until `end` arrives; returns what came before it and

@@ -1,5 +1,9 @@
 #include "sandboxfixture.h"
 
+#include "commandrunner.h"
+
+#include <QTest>
+
 #include "platformroot.h"
 
 #include <QDir>
@@ -46,6 +50,11 @@ QList<QStringList> SandboxFixture::recordedCommands() const
             calls.append(QString::fromUtf8(line).split(QLatin1Char('\t')));
     }
     return calls;
+}
+
+bool SandboxFixture::waitForQueuedCommands(int timeoutMs)
+{
+    return QTest::qWaitFor([] { return CommandRunner::queuedCount() == 0; }, timeoutMs);
 }
 
 void SandboxFixture::clearRecordedCommands() const

@@ -20,6 +20,9 @@ public:
     // The calls the stand-ins recorded, one per line: name and arguments.
     QList<QStringList> recordedCommands() const;
     void clearRecordedCommands() const;
+    // Runs the event loop until every program queued through CommandRunner::queue has
+    // delivered its result; false when that takes longer than timeoutMs.
+    static bool waitForQueuedCommands(int timeoutMs = 20000);
     // Scripts a stand-in's next answers (standard output and exit code).
     void setStandInAnswer(const QString &name, const QByteArray &output, int exitCode = 0) const;
 

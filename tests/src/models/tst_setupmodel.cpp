@@ -269,6 +269,7 @@ void TestSetupModel::clockCommandsUseArgumentLists()
                            QDateTime(QDate(2000, 1, 1), QTime(19, 45, 7)));
     setup.setupSysDateTime2("07:05:00", QDateTime(QDate(2026, 5, 9), QTime(0, 0)));
     setup.saveHardwareClock();
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     const auto calls = m_sandbox->recordedCommands();
     QCOMPARE(calls.size(), 3);
     QCOMPARE(calls[0], QStringList({"date", "-s", "04 Mar 2026 19:45:07"}));
@@ -278,6 +279,7 @@ void TestSetupModel::clockCommandsUseArgumentLists()
     // A one-digit hour is a time of day as well.
     m_sandbox->clearRecordedCommands();
     setup.setupSysDateTime2("7:05:00", QDateTime(QDate(2026, 5, 9), QTime(0, 0)));
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(m_sandbox->recordedCommands(), QList<QStringList>({QStringList({"date", "-s", "09 May 2026 7:05:00"})}));
 }
 

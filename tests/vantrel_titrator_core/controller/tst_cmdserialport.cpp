@@ -171,6 +171,7 @@ void TestCmdSerialPort::commands()
     QFETCH(QString, program);
 
     QCOMPARE(exchange(line), reply);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(m_services.calls, services);
     QCOMPARE(m_daqOn->count(), daqOn);
     QCOMPARE(m_daqOff->count(), daqOff);
@@ -220,6 +221,7 @@ void TestCmdSerialPort::rtcSet()
     if (refused)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Remote command port: rtcset ")));
     QCOMPARE(exchange(line), reply);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QList<QStringList> calls = m_sandbox->recordedCommands();
     QStringList ran;
     for (const QStringList &call : calls)

@@ -273,18 +273,18 @@ void cmdSerialPort::handleRtcSet(const QString &line, const QStringList &words)
     qDebug() << "tempString :" << arguments;
     qWarning().noquote() << "Remote command port: setting the system and hardware clocks to"
                          << c.toString(at, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    CommandRunner::run(QStringLiteral("date"), arguments, CommandTimeoutMs);
-    CommandRunner::run(QStringLiteral("/sbin/hwclock"), {QStringLiteral("-w")}, CommandTimeoutMs);
+    // Queued, in this order, behind what earlier lines asked for.
+    CommandRunner::queue(QStringLiteral("date"), arguments, CommandTimeoutMs);
+    CommandRunner::queue(QStringLiteral("/sbin/hwclock"), {QStringLiteral("-w")}, CommandTimeoutMs);
 }
 
 void cmdSerialPort::handleSysReset()
 {
     qDebug() << " --- sys_reset command ----";
     write(QStringLiteral("resetting...\r\n"));
-    if (m_serial->isOpen()) {
+    // The reply goes to the line now (no wait for it): the reboot is queued behind it.
+    if (m_serial->isOpen())
         m_serial->port()->flush();
-        m_serial->port()->waitForBytesWritten(100);
-    }
     qWarning() << "Remote command port: sys_reset, wiping the database and rebooting";
     if (!m_services)
         return;
@@ -302,7 +302,7 @@ void cmdSerialPort::handleQdb(const QString &line)
     const bool on = match.captured(1).startsWith(QLatin1String("on"), Qt::CaseInsensitive);
     qWarning().noquote() << "Remote command port:" << (on ? "starting" : "stopping")
                          << "the device debug bridge (qdbd)";
-    CommandRunner::run(QStringLiteral("systemctl"),
-                       {on ? QStringLiteral("start") : QStringLiteral("stop"), QStringLiteral("qdbd")},
-                       CommandTimeoutMs);
+    CommandRunner::queue(QStringLiteral("systemctl"),
+                         {on ? QStringLiteral("start") : QStringLiteral("stop"), QStringLiteral("qdbd")},
+                         CommandTimeoutMs);
 }

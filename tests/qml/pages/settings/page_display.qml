@@ -222,6 +222,7 @@ TestCase {
         picker.dayTumbler.currentIndex = 4    // 05
         testDriver.writeFile("commands.log", "")
         datePage.popupButton1.clicked()
+        tryVerify(function () { return testDriver.readFile("commands.log").indexOf("hwclock\t-w") > 0 }, 20000)
         var log = testDriver.readFile("commands.log")
         verify(/^date\t-s\t05 Mar 2024 \d\d:\d\d:\d\d\n/.test(log), log)
         verify(log.indexOf("hwclock\t-w") > 0, log)
@@ -253,6 +254,7 @@ TestCase {
         picker.apTumbler.currentIndex = data.ap
         testDriver.writeFile("commands.log", "")
         timePage.popupButton1.clicked()
+        tryVerify(function () { return testDriver.readFile("commands.log").indexOf("hwclock\t-w") > 0 }, 20000)
         var log = testDriver.readFile("commands.log")
         var expected = new RegExp("^date\\t-s\\t\\d\\d \\w\\w\\w \\d\\d\\d\\d " + data.clock + "\\n")
         verify(expected.test(log), log)

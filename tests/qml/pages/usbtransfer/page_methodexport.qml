@@ -266,7 +266,8 @@ TestCase {
         compare(result.visible, true)
         if (haveReports) {
             compare(result.message, "Method Report Printing Completed")
-            verify(testDriver.printerOutput().indexOf("Beta") >= 0)
+            var printed = ""
+            tryVerify(function () { printed += testDriver.printerOutput(); return printed.indexOf("Beta") >= 0 }, 20000)
         } else {
             compare(result.message, "Printer not connected")
         }
