@@ -280,11 +280,12 @@ ApplicationWindow {
         currentFullscreen = view
         fullscreenContainer.visible = true
         view.visible = true
-        if (view === pages.titrantStandardization) {
+        // Compared with the pages as made: reading a registry name would make the page.
+        if (view === pages.madePage("titrantStandardization")) {
             dm.deviceMode = "Standardization"
             pages.titrantStandardization.start()
             updateStirSpeed(titrant.stirSpeed)
-        } else if (view === pages.startTitrationFullscreen) {
+        } else if (view === pages.madePage("startTitrationFullscreen")) {
             dm.deviceMode = "Titration"
             if (electrode.electrodeType === "ISE-MKA") {
                 pages.startTitrationFullscreen.mkaPageReset(!(pages.startTitrationFullscreen.cycleIndex > 1))
@@ -308,9 +309,9 @@ ApplicationWindow {
         if (currentFullscreen)
             currentFullscreen.visible = false
         fullscreenContainer.visible = false
-        if (currentFullscreen === pages.titrantStandardization)
+        if (currentFullscreen && currentFullscreen === pages.madePage("titrantStandardization"))
             pages.titrantStandardization.resetPage()
-        else if (currentFullscreen === pages.startTitrationFullscreen)
+        else if (currentFullscreen && currentFullscreen === pages.madePage("startTitrationFullscreen"))
             pages.startTitrationFullscreen.resetPage()
     }
 
@@ -343,7 +344,7 @@ ApplicationWindow {
         var info = page.hasInfo
         if (name === "processStack") {
             if (fullscreenContainer.visible === true) {
-                if (currentFullscreen === pages.startTitrationFullscreen || currentFullscreen === pages.titrantStandardization)
+                if (runScreenInCharge())
                     name = "Cycle screen"
                 info = true
             } else if (page.currentItem) {
@@ -432,9 +433,11 @@ ApplicationWindow {
 
     // --- functions the back end calls (routing comes with the navigation) ----------------------
     // --- back-end events, connected by the start-up code --------------------------------------
-    // The run screen in the full-screen container, or null when none is shown.
+    // The run screen in the full-screen container, or null when none is shown (a run screen not
+    // made is not shown: asking for one by its name would make it).
     function runScreenInCharge() {
-        if (currentFullscreen === pages.titrantStandardization || currentFullscreen === pages.startTitrationFullscreen)
+        if (currentFullscreen && (currentFullscreen === pages.madePage("titrantStandardization")
+                                  || currentFullscreen === pages.madePage("startTitrationFullscreen")))
             return currentFullscreen
         return null
     }
@@ -496,7 +499,7 @@ ApplicationWindow {
     }
 
     function usbStatusChanged() {
-        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.titration01)
+        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.madePage("titration01"))
             return
         if (rm.usbIsReady === true)
             usbTime.start()
