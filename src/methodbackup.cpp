@@ -75,11 +75,19 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     model->clearMethodList();
     // Names only: nothing of a file is looked at before its turn.
     QStringList names;
+    // Method files not read whatever they hold: links (to anything, on the stick or off it) and
+    // names that are not UTF-8 (no text names them as they are). They are counted, not listed.
+    int skipped = 0;
     // (Read as the directory lists them: a stick of thousands of files costs no look at each.)
     if (DIR *dir = ::opendir(QFile::encodeName(folder.absolutePath()).constData())) {
         while (const dirent *entry = ::readdir(dir)) {
-            const QString name = QFile::decodeName(entry->d_name);
-            if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) && !name.startsWith(QLatin1Char('.')))
+            const QByteArray raw(entry->d_name);
+            if (!raw.toLower().endsWith(".json") || raw.startsWith('.'))
+                continue;
+            const QString name = QString::fromUtf8(raw);
+            if (name.toUtf8() != raw)
+                ++skipped;
+            else
                 names << name;
         }
         ::closedir(dir);
@@ -100,7 +108,12 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
         const QFileInfo info(folder.absoluteFilePath(name));
-        if (info.isSymLink() || !info.isFile())
+        if (info.isSymLink()) {
+            qWarning().noquote() << "MethodBackup: not read, a link:" << name;
+            ++skipped;
+            continue;
+        }
+        if (!info.isFile())
             continue;
         if (info.size() > MaxFileBytes) {
             refuse(name, QStringLiteral("larger than %1 KB").arg(MaxFileBytes / 1024));
@@ -139,6 +152,6 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     if (notRead > 0)
         refusals << QStringLiteral("%1 files not read (%2 at most)").arg(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
     model->appendToMethodList(read);
-    model->setImportRefusals(refusals.join(QLatin1Char('\n')));
+    model->setImportRefusals(refusals.join(QLatin1Char('\n')), skipped);
     return !read.isEmpty();
 }

@@ -27,8 +27,9 @@ public:
     // Reads the method files of `folder` (in name order, within the bounds above) into the
     // method model's list (replacing it). A file is taken whole or refused whole: too large, not
     // a method file, a method outside the rules of MethodModel::readDocument, beyond the bounds;
-    // the refusals, each with its file and why, go to the model's importRefusals. Each file
-    // read is removed when removeFiles. True when any method was read.
+    // the refusals, each with its file and why, go to the model's importRefusals, with the
+    // count of method files not read at all (links, names that are not UTF-8). Each file read
+    // is removed when removeFiles. True when any method was read.
     static bool importMethods(const QDir &folder, bool removeFiles);
     // The file name for a method: its name made safe, "_<id>" added when `taken` has it.
     static QString fileNameFor(const QString &methodName, int id, const QStringList &taken);

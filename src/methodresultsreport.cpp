@@ -6,6 +6,7 @@
 
 #include "filenames.h"
 #include "reportgenerator.h"
+#include "titrantsetupmodel.h"
 #include "usbdir.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,19 @@ struct Settings
 {
     QJsonObject electrode, titrant, titration, setup, custum;
 };
+
+// The titrant setup's values that decide its concentration in use, from the report's titrant
+// object (the setup's properties), into `titrant`.
+void readConcentration(TitrantSetupModel &titrant, const QJsonObject &titrantObject)
+{
+    static const char *const properties[] = {"concInputMode", "concInputMode_manualEntry", "concInputMode_Unit",
+                                             "titrantConcentrationValue", "titrantConcentration", "resultUnits"};
+    for (const char *property : properties) {
+        const QJsonValue v = titrantObject.value(QLatin1String(property));
+        if (!v.isUndefined() && !v.isNull())
+            titrant.setProperty(property, v.toVariant());
+    }
+}
 
 // Whether a row is left out of the report for the method's configuration, in the rules' order.
 bool hidden(int row, const QString &h, const Settings &s)
@@ -304,13 +318,11 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
             value = mupdatedAt;
         if (hidden(i, heading, s))
             continue;
+        // The concentration the results are computed with, in its own unit.
         if (heading == QLatin1String("Titrant Actual Concentration")) {
-            if (text(s.titrant, QStringLiteral("concInputMode")) != QLatin1String("Standardization"))
-                value = getSigFigs(s.titrant.value(QStringLiteral("concInputMode_manualEntry")).toVariant().toDouble(), 4)
-                    + QLatin1Char(' ') + text(s.titrant, QStringLiteral("concInputMode_Unit"));
-            else
-                value = getSigFigs(s.titrant.value(QStringLiteral("titrantConcentrationValue")).toVariant().toDouble(), 4)
-                    + QLatin1Char(' ') + text(s.titrant, QStringLiteral("resultUnits"));
+            TitrantSetupModel titrant;
+            readConcentration(titrant, s.titrant);
+            value = getSigFigs(titrant.concentrationInUse(), 4) + QLatin1Char(' ') + titrant.concentrationInUseUnit();
         }
         const QString sampleId = text(s.titration, QStringLiteral("sampleID"));
         if (heading == QLatin1String("Sample ID")

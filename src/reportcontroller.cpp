@@ -505,6 +505,8 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     qDebug() << "Method exported at" << methodexportedDate;
 #endif
     qDebug() << "Method UpdatedAt Time" << mUpdatedAt;
+    // The report's own date and time follow the settings as they are now.
+    setDateAndTimeFormat();
     USBDir dir(QStringLiteral("/PyxenLine/MethodReport/"));
     if (dir.isMounted() && !dir.exists())
         dir.mkpath(dir.path());

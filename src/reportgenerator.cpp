@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPageLayout>
@@ -111,6 +112,8 @@ const int RightEdge = 620;
 const int LabelX = 70;
 const int ValueX = 350;
 const int ImageX = 450;
+// The least room between a value and the curve picture beside it.
+const int ImageGap = 6;
 const int Pitch = 25;
 const int Baseline = 16;
 const int ContentTop = 158;
@@ -158,6 +161,46 @@ QString oneLine(QString text)
 QString valueText(const Row &row)
 {
     return oneLine(row.value(2) + QLatin1Char(' ') + row.value(3));
+}
+
+// Draws `text` with its left end at x on `baseline` within `width`: in the painter's font when
+// it fits, else set smaller (down to 9 points), else on two lines (broken at a blank, set at 10
+// points down to 8 until both fit; only a text that fits in no such way is elided at its end).
+void drawFitted(QPainter &painter, int x, int baseline, int width, const QString &text)
+{
+    const QFont original = painter.font();
+    QFont font = original;
+    auto fits = [&](const QString &part) {
+        return QFontMetrics(font, painter.device()).horizontalAdvance(part) <= width;
+    };
+    for (int size = original.pointSize(); size >= 9; --size) {
+        font.setPointSize(size);
+        if (fits(text)) {
+            painter.setFont(font);
+            painter.drawText(x, baseline, text);
+            painter.setFont(original);
+            return;
+        }
+    }
+    for (int size = 10; size >= 8; --size) {
+        font.setPointSize(size);
+        for (int cut = text.lastIndexOf(QLatin1Char(' ')); cut > 0; cut = text.lastIndexOf(QLatin1Char(' '), cut - 1)) {
+            if (!fits(text.left(cut)))
+                continue;
+            if (!fits(text.mid(cut + 1)) && size > 8)
+                break;
+            const QFontMetrics metrics(font, painter.device());
+            const int half = metrics.ascent() / 2 + 1;
+            painter.setFont(font);
+            painter.drawText(x, baseline - half, text.left(cut));
+            painter.drawText(x, baseline + half + 1, metrics.elidedText(text.mid(cut + 1), Qt::ElideRight, width));
+            painter.setFont(original);
+            return;
+        }
+    }
+    painter.setFont(font);
+    painter.drawText(x, baseline, QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, width));
+    painter.setFont(original);
 }
 
 QString unquoted(const QString &text)
@@ -281,6 +324,11 @@ ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, i
         painter.drawText(LabelX, baseline, unquoted(row.value(0)));
         painter.drawText(ValueX, baseline, valueText(row));
     };
+    // A cycle's row: its value ends before the cycle's curve picture.
+    auto drawCycleRowAt = [&](const Row &row, int baseline) {
+        painter.drawText(LabelX, baseline, unquoted(row.value(0)));
+        drawFitted(painter, ValueX, baseline, ImageX - ImageGap - ValueX, valueText(row));
+    };
 
     // The method rows.
     for (const Row &row : report.method) {
@@ -330,7 +378,7 @@ ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, i
                 drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
                 painter.setPen(textPen);
                 painter.setFont(reportFont(13, QFont::Normal));
-                drawRowAt(row, 174);
+                drawCycleRowAt(row, 174);
                 if (!imageDrawn)
                     painter.drawImage(QRect(ImageX, 148, 170, 150), image);
                 imageDrawn = true;
@@ -339,7 +387,7 @@ ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, i
                 painter.setFont(reportFont(13, i == 0 ? QFont::DemiBold : QFont::Normal));
                 if (i == 0)
                     blockTop = y;
-                drawRowAt(row, y + Baseline);
+                drawCycleRowAt(row, y + Baseline);
                 y += Pitch;
                 if (y > PageFull) {
                     drawLine(painter, QLine(LeftEdge, y, RightEdge, y));

@@ -7,7 +7,7 @@
 // the rounded value has more integer digits than `sig`.
 function sigFigsDec(n, sig, dec) {
     if (Math.abs(n) < Math.pow(10, sig - dec))
-        return n.toFixed(dec)
+        return fixedForm(n, dec)
     var p = n.toPrecision(sig)
     if (Math.abs(p) >= Math.pow(10, sig))
         return Math.round(p)
@@ -27,19 +27,19 @@ function sigFigs(n, sig, asText) {
 }
 
 // `value` rounded to `decimals` decimals and written with exactly that many ("fixed" form:
-// 0.1 with 3 decimals is 0.100). An exact half rounds away from zero.
+// 0.1 with 3 decimals is 0.100). An exact half rounds away from zero. A value that rounds to
+// zero is written without a sign (-0.04 with 1 decimal is 0.0).
 function fixedForm(value, decimals) {
-    return Number(value).toFixed(decimals)
+    var text = Number(value).toFixed(decimals)
+    return /^-0(\.0*)?$/.test(text) ? text.substring(1) : text
 }
 
 // `value` rounded to `decimals` decimals in its shortest form: trailing zeros and a trailing
 // point dropped (25.000 is 25, 0.10 is 0.1), never in exponent form (0.00001 stays 0.00001).
 function shortForm(value, decimals) {
-    var text = Number(value).toFixed(decimals)
+    var text = fixedForm(value, decimals)
     if (text.indexOf(".") >= 0)
         text = text.replace(/0+$/, "").replace(/\.$/, "")
-    if (text === "-0")
-        text = "0"
     return text
 }
 

@@ -25,6 +25,9 @@ FocusScope {
     property alias echoMode: textInput.echoMode
     property alias warningImage: warningImage.visible
     property alias glow: effect
+    // Set when the page refused the text: the next tap selects it whole, so that what is typed
+    // then replaces it.
+    property bool replaceOnTap: false
 
     signal enterKeyClicked()
 
@@ -119,6 +122,16 @@ FocusScope {
             Qt.inputMethod.commit()
         }
         textInput.forceActiveFocus()
+        if (replaceOnTap) {
+            replaceOnTap = false
+            textInput.selectAll()
+        }
         Qt.inputMethod.show()
+    }
+
+    // A refused text: selected now and on the next tap.
+    function markRefused() {
+        replaceOnTap = true
+        textInput.selectAll()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../CustomComponent"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The points of a finished or logged calibration in the table of its kind (pH and ion-selective
 // with the average slope, redox, temperature probe); print, export and, after a calibration,
@@ -95,7 +96,7 @@ MainContentBackground {
         var unit = type === "pH" ? "%" : "mV/dec"
         var slope = isCalibrationFromLogStack ? avgSlope : (dm.calibrationModel ? dm.calibrationModel.avgSlope : undefined)
         avgSlopeTextValue.text = (slope === undefined || slope === null || isNaN(Number(slope)))
-                ? "----" : Number(slope).toFixed(1) + unit
+                ? "----" : NumberFormat.fixedForm(slope, 1) + unit
     }
 
     function printSummary() {

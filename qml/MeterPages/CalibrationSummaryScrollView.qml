@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The points of a pH or ion-selective calibration: number, calibration value, potential,
 // temperature and the slope of the segment each point starts.
@@ -34,17 +35,17 @@ CalibrationTableView {
     function calibrationValueText(value, decimals) {
         var calibration = dm.calibrationModel
         if (calibration && calibration.electrodeType === "pH")
-            return Number(value).toFixed(decimals)
+            return NumberFormat.fixedForm(value, decimals)
         return sigFigsDec(Number(value), calibration ? calibration.significantDigits : 4, 4) + iseDirectMeasureUnit
     }
 
     rowDelegate: CalibrationSummaryElement {
         calPoint: String(index + 1)
         calibrationValue: table.calibrationValueText(calValue, resolution)
-        mVValue: Number(voltage).toFixed(1) + "mV"
-        tempValue: Number(temperature).toFixed(1) + "°C"
+        mVValue: NumberFormat.fixedForm(voltage, 1) + "mV"
+        tempValue: NumberFormat.fixedForm(temperature, 1) + "°C"
         segmentSlope: (index === 0 || index < dm.calibrationcycles.length - 1)
-                      ? Number(slope).toFixed(1) + table.slopeUnit : ""
+                      ? NumberFormat.fixedForm(slope, 1) + table.slopeUnit : ""
         singleValue: table.modelItemCount === 1
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The points of a redox calibration: calibration value, potential, temperature and offset.
 CalibrationTableView {
@@ -11,10 +12,10 @@ CalibrationTableView {
     ]
 
     rowDelegate: RedoxCalibrationSummaryElement {
-        calibrationValue: Number(calValue).toFixed(1) + "RmV"
-        mVValue: Number(voltage).toFixed(1) + "mV"
-        tempValue: Number(temperature).toFixed(1) + "°C"
-        segmentSlope: Number(offset).toFixed(1) + "mV"
+        calibrationValue: NumberFormat.fixedForm(calValue, 1) + "RmV"
+        mVValue: NumberFormat.fixedForm(voltage, 1) + "mV"
+        tempValue: NumberFormat.fixedForm(temperature, 1) + "°C"
+        segmentSlope: NumberFormat.fixedForm(offset, 1) + "mV"
         singleValue: table.modelItemCount === 1
     }
 }

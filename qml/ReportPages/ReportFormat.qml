@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The report builder: composes the report string, graph string and curve images of a finished
 // titration, standardisation, calibration or measurement from the run's records and the
@@ -21,7 +22,7 @@ Item {
     function _row(label, shortLabel, value, unit, number, shortNumber) {
         return [label, shortLabel, value, unit === undefined || unit === null ? "" : unit, number, shortNumber]
     }
-    function _fixed(x, n) { return Number(x).toFixed(n) }
+    function _fixed(x, n) { return NumberFormat.fixedForm(x, n) }
     function _sig(x) { return displayValues.sigFigsDec(Number(x), 4, 5) }
     function _list(l) {
         var out = []
@@ -290,7 +291,6 @@ Item {
                 return "NILL"
             if (mka)
                 return titrant.titrantConcentration
-            dm.getStandardizedFetch(method.id)
             return titrant.concentrationInUseUnit()
         case "Titrant Input Date & Time": return stand ? "NILL" : titrant.mupdatedAt
         case "Standardization Technique": return standardisedTitrant ? titrant.standTechnique : "NILL"

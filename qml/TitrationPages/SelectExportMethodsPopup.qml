@@ -70,9 +70,9 @@ PopupBackground {
         }
     }
 
+    // A date of the report in the instrument's date format, as every other date of it.
     function getFormattedDate(date) {
-        console.log(">>>>>> getFormattedDate")
-        return Qt.formatDateTime(date, "M/d/yyyy")
+        return displayValues.formatDate(date)
     }
 
     function get24HrFormattedTime(date) {

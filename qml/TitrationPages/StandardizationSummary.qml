@@ -39,6 +39,7 @@ MainContentBackground {
     }
 
     function injectSummaryModel() {
+        summaryFlickable.contentY = 0
         var source = dm.titrationcycles
         var cycles = []
         for (var k = 0; source && k < source.length; ++k)

@@ -60,6 +60,7 @@ PopupBackground {
             return
         }
         if (name.length > 14) {
+            textEdit1.markRefused()
             messageAt(methodNameRectangle, warningImage,
                       qsTr("Invalid name. Please enter up to 14 alphanumeric characters.") + ls.translatedText)
             return

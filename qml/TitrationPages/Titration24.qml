@@ -102,6 +102,7 @@ MainContentBackground {
         }
         if (name.length > 14) {
             showMessage(qsTr("Invalid name. Please enter up to 14 alphanumeric  characters."))
+            textEdit1.markRefused()
             return
         }
         var password = textEdit2.text

@@ -59,6 +59,9 @@ MainContentBackground {
 
     function injectSummaryModel() {
         cycleNumber = 0
+        // Every summary opens at its top, whatever the last one was scrolled to.
+        summaryFlickable.contentY = 0
+        mkaSummaryFlickable.contentY = 0
         isMka = (electrodeObj.electrodeType === "ISE-MKA")
         changeRepeatButtonText()
         if (isMka)

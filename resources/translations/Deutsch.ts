@@ -2502,6 +2502,13 @@ max. Bürettenvolumen sein</translation>
     </message>
 </context>
 <context>
+    <name>MethodModel</name>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen</translation>
+    </message>
+</context>
+<context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>

@@ -2490,6 +2490,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>MethodModel</name>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entries not read: links or unreadable names</translation>
+    </message>
+</context>
+<context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>

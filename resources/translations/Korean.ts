@@ -2502,6 +2502,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>MethodModel</name>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1개 항목을 읽지 않음: 링크 또는 읽을 수 없는 이름</translation>
+    </message>
+</context>
+<context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>

@@ -2502,6 +2502,13 @@ o volume máx. da bureta</translation>
     </message>
 </context>
 <context>
+    <name>MethodModel</name>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entradas não lidas: links ou nomes ilegíveis</translation>
+    </message>
+</context>
+<context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>

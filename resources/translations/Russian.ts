@@ -2502,6 +2502,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>MethodModel</name>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>Не прочитано записей: %1 (ссылки или нечитаемые имена)</translation>
+    </message>
+</context>
+<context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>

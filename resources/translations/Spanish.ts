@@ -2502,6 +2502,13 @@ el volumen máx. de la bureta</translation>
     </message>
 </context>
 <context>
+    <name>MethodModel</name>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entradas no leídas: enlaces o nombres ilegibles</translation>
+    </message>
+</context>
+<context>
     <name>MethodPrecheck</name>
     <message>
         <source> | Pre-Check</source>

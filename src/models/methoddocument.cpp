@@ -31,6 +31,8 @@ QString methodRowFault(const QJsonObject &row)
     QString why;
     if (!PropertyRow::checkJson(row, MethodModel::tableColumns(), pageLengths(), &why))
         return why;
+    if (PropertyRow::hasBidiControl(row.value(QStringLiteral("methodName")).toString()))
+        return QStringLiteral("methodName: bidirectional control");
     const QJsonValue password = row.value(QStringLiteral("methodPassword"));
     if (password.isString()) {
         const QString text = password.toString();
@@ -106,6 +108,10 @@ QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *
         if (!it.value().isObject())
             continue;
         const QJsonObject row = it.value().toObject();
+        // The id keeps the rule of an integer column (a fraction is not rounded to another id).
+        QString idFault;
+        if (!PropertyRow::checkJson(row, {{"id", nullptr, "integer"}}, {}, &idFault))
+            return refuse(QStringLiteral("a method row: %1").arg(idFault));
         bool idOk = false;
         const int id = rowNumber(row.value(QStringLiteral("id")), &idOk);
         const QJsonValue nameValue = row.value(QStringLiteral("methodName"));

@@ -11,6 +11,7 @@
 #include "titrantsetupmodel.h"
 #include "titrationsetupmodel.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -82,6 +83,8 @@ const PropertyRow::Columns &MethodModel::tableColumns()
         {"lastTitration", "lastTitration", "varchar(30)"},
         {"lastCalibration", "lastCalibration", "varchar(30)"},
         {"lastStandardization", "lastStandardization", "varchar(30)"},
+        // The concentration the method's results are computed with, in mol/L (after a save and
+        // after a standardisation alike); the titrant's row keeps it in its own unit.
         {"titrantConcentration", "titrantConcentration", "float"},
         {"blankConcentration", "blankConcentration", "float"},
         {"sampleConcentration", "sampleConcentration", "float"},
@@ -359,12 +362,24 @@ void MethodModel::clearMethodList()
     qDeleteAll(m_methods);
     m_methods.clear();
     m_importRefusals.clear();
+    m_importEntriesNotRead = 0;
     emit valueChanged();
 }
 
-void MethodModel::setImportRefusals(const QString &text)
+QString MethodModel::importRefusals() const
+{
+    if (m_importEntriesNotRead <= 0)
+        return m_importRefusals;
+    // Translated as it is read, so that a page shows it in the language of the moment.
+    const QString notRead = QCoreApplication::translate("MethodModel", "%1 entries not read: links or unreadable names")
+                                .arg(m_importEntriesNotRead);
+    return m_importRefusals.isEmpty() ? notRead : m_importRefusals + QLatin1Char('\n') + notRead;
+}
+
+void MethodModel::setImportRefusals(const QString &text, int entriesNotRead)
 {
     m_importRefusals = text;
+    m_importEntriesNotRead = entriesNotRead;
     emit valueChanged();
 }
 

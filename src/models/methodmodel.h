@@ -114,9 +114,10 @@ public:
     // whose methodId names it (defaults where a setup is missing); nothing is stored. Clear-text
     // passwords of older files become digests. The objects belong to parent. A file with more
     // than MaxMethodsPerDocument methods, or with a value outside its column's rules (a name
-    // longer than the name page takes, a control character, a number that is none or out of
-    // its type, a password digest of costs this instrument does not write) gives no method at
-    // all, and *refusal says why.
+    // longer than the name page takes, a control character or a lone surrogate in a text, a
+    // bidirectional control in a name, a number that is none or out of its type, a method id
+    // that is not a whole number, a password digest of costs this instrument does not write)
+    // gives no method at all, and *refusal says why.
     static QList<MethodModel *> readDocument(const QJsonObject &document, QObject *parent, QString *refusal = nullptr);
     // Puts methods read elsewhere into `methods` (taking them over), after what it holds.
     void appendToMethodList(const QList<MethodModel *> &methods);
@@ -125,10 +126,11 @@ public:
     void loadMethodList(const QString &suffix);
     // Also forgets the refusals of the last reading.
     void clearMethodList();
-    // What the last reading of method files refused: one line a file ("name: why"), empty
-    // when it refused nothing.
-    QString importRefusals() const { return m_importRefusals; }
-    void setImportRefusals(const QString &text);
+    // What the last reading of method files refused: one line a file ("name: why"), and a
+    // line counting the entries it did not read (links, unreadable names) in the display
+    // language; empty when it refused nothing.
+    QString importRefusals() const;
+    void setImportRefusals(const QString &text, int entriesNotRead = 0);
     // Writes the listed methods, under their own identifiers, with their setups into the
     // tables with a staging suffix (rows of the same identifiers replaced); all or nothing.
     bool saveMethodList(const QString &suffix);
@@ -185,6 +187,7 @@ private:
     QList<MethodModel *> m_methods;
     QString m_methodPassword;
     QString m_importRefusals;
+    int m_importEntriesNotRead = 0;
     float m_blankConcentration = 0.0f;
     bool m_suppressBlankHandOver = false;
     bool m_loading = false;

@@ -386,6 +386,28 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
+bool hasLoneSurrogate(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+bool hasBidiControl(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 enum class Kind { Text, Float, Integer, DateTime };
@@ -419,6 +441,8 @@ QString checkValue(const QJsonValue &value, Kind kind, int length)
         const QString text = value.toString();
         if (hasControlCharacter(text))
             return QStringLiteral("control character");
+        if (hasLoneSurrogate(text))
+            return QStringLiteral("lone UTF-16 surrogate");
         if (kind == Kind::Text)
             return length >= 0 && text.size() > length ? QStringLiteral("longer than %1 characters").arg(length) : QString();
         if (kind == Kind::DateTime)

@@ -65,12 +65,19 @@ QSqlRecord recordFromJson(const QJsonObject &row, const Columns &columns);
 
 // Whether a text holds a control character (C0, DEL, C1, line or paragraph separator).
 bool hasControlCharacter(const QString &text);
+// Whether a text holds half of a UTF-16 surrogate pair alone. The JSON parser keeps a "\ud800"
+// escape as such a half, which no stored text may hold (it would merge with what follows).
+bool hasLoneSurrogate(const QString &text);
+// Whether a text holds a bidirectional embedding, override or isolate (U+202A to U+202E,
+// U+2066 to U+2069), which shows a name in another order than it is stored.
+bool hasBidiControl(const QString &text);
 // Whether the members of a row object from a file keep the rules of their columns: a text of
 // a varchar(N) column at most N characters (fewer where `lengths` names the column: the page
-// that edits it takes no more), no control character in any text, a number of a float or
-// integer column finite and within its type (as a number or a number's text; null and ""
-// keep the default), a date-time a short text. Members that are no column are not stored
-// and not looked at. On a break, *why (when given) names the member and the rule.
+// that edits it takes no more), no control character and no lone surrogate in any text, a
+// number of a float or integer column finite and within its type (as a number or a number's
+// text; null and "" keep the default), a date-time a short text. Members that are no column
+// are not stored and not looked at. On a break, *why (when given) names the member and the
+// rule.
 bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, QString *why);
 
 // Logs a failed statement with its error text.

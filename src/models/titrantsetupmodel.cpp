@@ -217,34 +217,40 @@ bool TitrantSetupModel::updateMethodTable(int methodId, float concentration)
     const QVariantMap values{{QStringLiteral(":value"), DbText::number(concentration)},
                              {QStringLiteral(":key"), methodId},
                              {QStringLiteral(":newmupdatedAt"), DbText::dateTime(Clock::now())}};
-    // The standardised concentration is in the standardisation's result unit.
+    // The standardised concentration is in the standardisation's result unit in the titrant's
+    // row (with the unit), in mol/L in the method's and the titration's.
     QVariantMap withUnit = values;
     withUnit.insert(QStringLiteral(":unit"), m_resultUnits);
+    QVariantMap molar = values;
+    molar.insert(QStringLiteral(":value"), DbText::number(toMolar(concentration, m_resultUnits, m_titrantMolecularWeight)));
     return PropertyRow::execAll(
         "TitrantSetupModel::updateMethodTable",
         {{"titrationSetupTable",
           "UPDATE titrationSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE methodId = :key",
-          values},
+          molar},
          {"titrantSetupTable",
           "UPDATE titrantSetupTable SET titrantConcentration_Value = :value, titrantConcentration = :unit,  "
           "mupdatedAt=:newmupdatedAt WHERE methodId = :key",
           withUnit},
          {"methodSetupTable",
-          "UPDATE methodSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE id = :key", values}});
+          "UPDATE methodSetupTable SET titrantConcentration = :value,  mupdatedAt=:newmupdatedAt WHERE id = :key", molar}});
 #else
     const QVariantMap values{{QStringLiteral(":value"), DbText::number(concentration)},
                              {QStringLiteral(":key"), methodId}};
-    // The standardised concentration is in the standardisation's result unit.
+    // The standardised concentration is in the standardisation's result unit in the titrant's
+    // row (with the unit), in mol/L in the method's and the titration's.
     QVariantMap withUnit = values;
     withUnit.insert(QStringLiteral(":unit"), m_resultUnits);
+    QVariantMap molar = values;
+    molar.insert(QStringLiteral(":value"), DbText::number(toMolar(concentration, m_resultUnits, m_titrantMolecularWeight)));
     return PropertyRow::execAll(
         "TitrantSetupModel::updateMethodTable",
-        {{"methodSetupTable", "UPDATE methodSetupTable SET titrantConcentration = :value WHERE id = :key", values},
+        {{"methodSetupTable", "UPDATE methodSetupTable SET titrantConcentration = :value WHERE id = :key", molar},
          {"titrantSetupTable",
           "UPDATE titrantSetupTable SET titrantConcentration_Value = :value, titrantConcentration = :unit WHERE methodId = :key",
           withUnit},
          {"titrationSetupTable", "UPDATE titrationSetupTable SET titrantConcentration = :value WHERE methodId = :key",
-          values}});
+          molar}});
 #endif
 }
 

@@ -103,8 +103,9 @@ public slots:
     void resetTitrantValues(const QString &electrodeType);
     // Decimals of the value written with six significant digits; 0 without a point.
     int checkDecimal(float value) const;
-    // Stores a standardised concentration for a method in methodSetupTable,
-    // titrantSetupTable (with its unit, the result unit) and titrationSetupTable (update times
+    // Stores a standardised concentration, given in the result unit, for a method: in
+    // titrantSetupTable as it is with its unit (the result unit), in methodSetupTable and
+    // titrationSetupTable in mol/L, the unit those columns always hold (update times
     // unchanged); the objects in memory keep their values until the method is loaded again.
     bool updateMethodTable(int methodId, float concentration);
 

@@ -65,6 +65,7 @@ const PropertyRow::Columns &TitrationSetupModel::tableColumns()
         {"tMin", "tMin", "integer"},
         {"tMax", "tMax", "integer"},
         {"threshold", "threshold", "integer"},
+        // In mol/L, as methodSetupTable.titrantConcentration.
         {"titrantConcentration", "titrantConcentration", "float"},
         {"iseType", "iseType", "varchar(50)"},
         {"totalSolutionVolume", "totalSolutionVolume", "float"},

@@ -237,6 +237,14 @@ bool TestDriver::makeFifo(const QString &path) const
            && mkfifo(QFile::encodeName(full).constData(), 0600) == 0;
 }
 
+bool TestDriver::makeLink(const QString &target, const QString &path) const
+{
+    const QString to = inside(target);
+    const QString full = inside(path);
+    return !to.isEmpty() && !full.isEmpty() && QDir().mkpath(QFileInfo(full).absolutePath())
+           && QFile::link(to, full);
+}
+
 bool TestDriver::writeSignedFile(const QString &path, const QString &text)
 {
     // Made on first use; from then on the update check trusts its key.

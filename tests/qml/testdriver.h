@@ -60,6 +60,8 @@ public:
     Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
     // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
     Q_INVOKABLE bool makeFifo(const QString &path) const;
+    // A symbolic link at `path` to `target`, both under the sandbox root (folders made).
+    Q_INVOKABLE bool makeLink(const QString &target, const QString &path) const;
     // Writes the file and "<path>.sig", its signature by a key of this run that the update
     // check then trusts (in place of the built-in key).
     Q_INVOKABLE bool writeSignedFile(const QString &path, const QString &text);

@@ -29,6 +29,23 @@ TestCase {
         compare(NumberFormat.sigFigsDec(1234.5, 3, 2), 1230)
     }
 
+    // A value that rounds to zero is written without a sign, in every form.
+    function test_negativeZero_data() {
+        return [
+            { tag: "fixed, one decimal", text: NumberFormat.fixedForm(-0.04, 1), result: "0.0" },
+            { tag: "fixed, none", text: NumberFormat.fixedForm(-0.4, 0), result: "0" },
+            { tag: "fixed, minus zero itself", text: NumberFormat.fixedForm(-0, 2), result: "0.00" },
+            { tag: "fixed, a real negative", text: NumberFormat.fixedForm(-0.05, 1), result: "-0.1" },
+            { tag: "short", text: NumberFormat.shortForm(-0.0004, 3), result: "0" },
+            { tag: "significant figures", text: NumberFormat.sigFigsDec(-0.000001, 4, 5), result: "0.00000" },
+            { tag: "significant figures, negative", text: NumberFormat.sigFigsDec(-0.05, 4, 5), result: "-0.05000" }
+        ]
+    }
+
+    function test_negativeZero(data) {
+        compare(data.text, data.result)
+    }
+
     function test_names_data() {
         return [
             { tag: "letters, digits, blanks", text: "Method 12_b-c.d", ok: true },

@@ -19,7 +19,10 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 class TstMethodFiles : public QObject
 {
@@ -41,6 +44,8 @@ private slots:
     void stickValuesKeepTheirRules_data();
     void stickValuesKeepTheirRules();
     void stickBoundsAreKept();
+    void entriesNotReadAreCounted_data();
+    void entriesNotReadAreCounted();
 
 private:
     // A method file as the export writes it, for one method named `name`.
@@ -340,6 +345,22 @@ void TstMethodFiles::stickValuesKeepTheirRules_data()
                                                    << QByteArray("\"" + QByteArray(21, 'p') + "\"")
                                                    << "methodPassword: not a password the password page takes";
     QTest::newRow("clear password of an older file") << "methodSetupTable" << "methodPassword" << QByteArray("\"old\"") << "";
+    // Texts that the parser does not keep as they were written, or shows in another order.
+    QTest::newRow("lone high surrogate in the name") << "methodSetupTable" << "methodName" << QByteArray("\"Surrogate\\ud800x\"")
+                                                     << "methodName: lone UTF-16 surrogate";
+    QTest::newRow("lone low surrogate at a titrant name's end") << "titrantSetupTable" << "titrantName"
+                                                                << QByteArray("\"a\\udc00\"") << "titrantName: lone UTF-16 surrogate";
+    QTest::newRow("surrogates in the wrong order") << "methodSetupTable" << "methodPassword" << QByteArray("\"\\udc00\\ud800\"")
+                                                   << "methodPassword: lone UTF-16 surrogate";
+    QTest::newRow("surrogate pair in the name") << "methodSetupTable" << "methodName" << QByteArray("\"Smile \\ud83d\\ude00\"") << "";
+    QTest::newRow("right-to-left override in the name") << "methodSetupTable" << "methodName" << QByteArray("\"rtl\\u202Eevil\"")
+                                                        << "methodName: bidirectional control";
+    QTest::newRow("isolate in the name") << "methodSetupTable" << "methodName" << QByteArray("\"a\\u2069b\"")
+                                         << "methodName: bidirectional control";
+    QTest::newRow("fraction for a method id") << "methodSetupTable" << "id" << QByteArray("1.5")
+                                              << "a method row: id: not a whole number";
+    QTest::newRow("fraction text for a method id") << "methodSetupTable" << "id" << QByteArray("\"1.5\"")
+                                                   << "a method row: id: not a whole number";
 }
 
 // A method file beside a sound one, with one value changed: refused whole, with its name and
@@ -368,9 +389,10 @@ void TstMethodFiles::stickValuesKeepTheirRules()
         }
         changed.insert(t.key(), rows);
     }
-    const QJsonValue v = QJsonDocument::fromJson("[" + value + "]").array().first();
+    // The value goes into the file as written (the parser would change some texts on the way).
     QVERIFY2(!QJsonDocument::fromJson("[" + value + "]").isNull(), value.left(60).constData());
-    setMember(changed, table, member, v);
+    const QByteArray placeholder = "\"@value@\"";
+    setMember(changed, table, member, QString::fromLatin1(placeholder.mid(1, placeholder.size() - 2)));
     // A second method in the same file: a refusal takes it too.
     QJsonObject methods = changed.value("methodSetupTable").toObject();
     QJsonObject second = methods.begin().value().toObject();
@@ -378,7 +400,7 @@ void TstMethodFiles::stickValuesKeepTheirRules()
     second.insert("methodName", "Second");
     methods.insert("4242", second);
     changed.insert("methodSetupTable", methods);
-    writeDocument(folder + "/b_changed.json", changed);
+    writeFile(folder + "/b_changed.json", QJsonDocument(changed).toJson(QJsonDocument::Compact).replace(placeholder, value));
 
     const int stored = scalar("SELECT COUNT(*) FROM methodSetupTable").toInt();
     QVERIFY(MethodBackup::importMethods(QDir(folder), false));
@@ -436,6 +458,87 @@ void TstMethodFiles::stickBoundsAreKept()
     QVERIFY(MethodBackup::importMethods(QDir(folder), false));
     QCOMPARE(m_method->methods().size(), MethodBackup::MaxMethodsPerFolder);
     QCOMPARE(m_method->importRefusals(), QString("20 files not read (%1 at most)").arg(MethodBackup::MaxMethodsPerFolder));
+}
+
+void TstMethodFiles::entriesNotReadAreCounted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("counted"); // entries counted as not read; -1: the entry is offered
+    QTest::newRow("link to a method file off the stick") << "link off" << 1;
+    QTest::newRow("link to a method file on the stick") << "link on" << 1;
+    QTest::newRow("link to nothing") << "dangling link" << 1;
+    QTest::newRow("link to a folder") << "folder link" << 1;
+    QTest::newRow("name not UTF-8") << "latin-1 name" << 1;
+    QTest::newRow("name of an overlong UTF-8 form") << "overlong name" << 1;
+    QTest::newRow("two of them") << "two" << 2;
+    QTest::newRow("link of another kind of file") << "text link" << 0;
+    QTest::newRow("plain method file under a UTF-8 name") << "utf-8 name" << -1;
+}
+
+// What the import does not read is counted among the refusals, beside the sound file that is
+// offered; a link is not followed, wherever it leads.
+void TstMethodFiles::entriesNotReadAreCounted()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, counted);
+    const QJsonObject sound = exportedDocument("Sound");
+    QVERIFY(!sound.isEmpty());
+    const QString folder = m_sandbox->path("/var/Vantrel/stick");
+    // (Removed by bytes: a name that is not UTF-8 cannot be named to QDir.)
+    std::filesystem::remove_all(QFile::encodeName(folder).toStdString());
+    writeDocument(folder + "/a_sound.json", sound);
+    // A second method file (another name, other ids), off the stick and on it.
+    QJsonObject other = sound;
+    QJsonObject methods;
+    QJsonObject row = sound.value("methodSetupTable").toObject().begin().value().toObject();
+    row.insert("id", 4242);
+    row.insert("methodName", "Other");
+    methods.insert("4242", row);
+    other.insert("methodSetupTable", methods);
+    const QString offStick = m_sandbox->path("/var/Vantrel/elsewhere/other.json");
+    writeDocument(offStick, other);
+    writeDocument(folder + "/sub/other.txt", other);
+    const QByteArray dir = QFile::encodeName(folder) + "/";
+    auto link = [](const QByteArray &target, const QByteArray &path) { return ::symlink(target.constData(), path.constData()) == 0; };
+    auto rawFile = [&](const QByteArray &name) {
+        FILE *out = ::fopen((dir + name).constData(), "w");
+        if (!out)
+            return false;
+        const QByteArray text = QJsonDocument(other).toJson(QJsonDocument::Compact);
+        const bool ok = ::fwrite(text.constData(), 1, size_t(text.size()), out) == size_t(text.size());
+        return ::fclose(out) == 0 && ok;
+    };
+    if (kind == "link off")
+        QVERIFY(link(QFile::encodeName(offStick), dir + "passwd.json"));
+    else if (kind == "link on")
+        QVERIFY(link("sub/other.txt", dir + "b_other.json"));
+    else if (kind == "dangling link")
+        QVERIFY(link("gone.json", dir + "b_gone.json"));
+    else if (kind == "folder link")
+        QVERIFY(link("sub", dir + "b_folder.json"));
+    else if (kind == "latin-1 name")
+        QVERIFY(rawFile("S\xe4ure.json"));
+    else if (kind == "overlong name")
+        QVERIFY(rawFile("\xc0\xaf.json"));
+    else if (kind == "two") {
+        QVERIFY(link(QFile::encodeName(offStick), dir + "passwd.json"));
+        QVERIFY(rawFile("\xff.JSON"));
+    } else if (kind == "text link")
+        QVERIFY(link(QFile::encodeName(offStick), dir + "notes.txt"));
+    else if (kind == "utf-8 name")
+        QVERIFY(rawFile("S\xc3\xa4ure.json"));
+
+    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QStringList names;
+    for (const MethodModel *m : m_method->methods())
+        names << m->methodName();
+    names.sort();
+    QCOMPARE(names, counted < 0 ? QStringList({"Other", "Sound"}) : QStringList({"Sound"}));
+    QCOMPARE(m_method->importRefusals(),
+             counted > 0 ? QString("%1 entries not read: links or unreadable names").arg(counted) : QString());
+    // Nothing of it stays for the next reading.
+    m_method->clearMethodList();
+    QCOMPARE(m_method->importRefusals(), QString());
 }
 
 QTEST_GUILESS_MAIN(TstMethodFiles)

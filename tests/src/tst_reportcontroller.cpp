@@ -35,13 +35,6 @@
 using namespace ReportFixture;
 
 namespace {
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString calibrationString()
 {

@@ -45,6 +45,8 @@ private slots:
     void methodReportOnTheStick();
     void methodReportNameRule_data();
     void methodReportNameRule();
+    void methodReportConcentrationInUse_data();
+    void methodReportConcentrationInUse();
 
 private:
     static int count(const QString &sql);
@@ -247,6 +249,50 @@ void TestRelease310Backend::methodReportNameRule()
     report("Method", filename);
     QCOMPARE(pdfs(), before);
     QVERIFY(!QFileInfo::exists("/tmp/m.pdf") || QFileInfo("/tmp/m.pdf").lastModified() < started.addSecs(-1));
+}
+
+void TestRelease310Backend::methodReportConcentrationInUse_data()
+{
+    QTest::addColumn<QString>("titrant");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nominal 100 mM under a result unit of M")
+        << R"({"concInputMode": "Standardization", "titrantConcentrationValue": 100, "titrantConcentration": "mM",
+               "resultUnits": "M", "concInputMode_manualEntry": 0.5, "concInputMode_Unit": "M"})"
+        << "100.0 mM";
+    QTest::newRow("standardised without a unit of its own")
+        << R"({"concInputMode": "Standardization", "titrantConcentrationValue": 0.0987654, "titrantConcentration": "",
+               "resultUnits": "N"})"
+        << "0.09877 N";
+    QTest::newRow("entered")
+        << R"({"concInputMode": "Manual Entry", "titrantConcentrationValue": 100, "titrantConcentration": "mM",
+               "resultUnits": "M", "concInputMode_manualEntry": 50, "concInputMode_Unit": "mM"})"
+        << "50.00 mM";
+}
+
+// The titrant's actual concentration is the one the results are computed with, in its own unit.
+void TestRelease310Backend::methodReportConcentrationInUse()
+{
+#ifndef VANTREL_PDFTOTEXT
+    QSKIP("pdftotext is not installed");
+#else
+    QFETCH(QString, titrant);
+    QFETCH(QString, shown);
+    const QString rows = R"({"1": {"heading": "Titrant Actual Concentration", "value": "titrantConcentration", "index": 2,
+                                   "digit": 4, "unitValue": "resultUnits"}})";
+    m_dm->reportController()->methodPdfGeneration(rows, "{}", titrant, "{}", "{}", "Method A", "2016-04-15", "{}", 1,
+                                                  "Method", "concentration.pdf");
+    const QString file = stick() + "/PyxenLine_export/MethodReport/concentration.pdf";
+    QVERIFY(QFileInfo(file).isFile());
+    QProcess pdf;
+    pdf.start(VANTREL_PDFTOTEXT, {"-layout", file, "-"});
+    QVERIFY(pdf.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    const QRegularExpression row("Titrant Actual Concentration\\s+(\\S+ \\S+)");
+    const QRegularExpressionMatch match = row.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text.left(400)));
+    QCOMPARE(match.captured(1), shown);
+    QVERIFY(QFile::remove(file));
+#endif
 }
 
 QTEST_MAIN(TestRelease310Backend)

@@ -560,6 +560,14 @@ void TstMethodModel::storedConcentrationAndBlank()
     m.titrantSetupModel()->setResultUnits(QStringLiteral("mM"));
     QVERIFY(m.titrantSetupModel()->updateMethodTable(m.id(), 98.7654f));
     QCOMPARE(text(QStringLiteral("SELECT titrantConcentration FROM titrantSetupTable WHERE methodId = %1").arg(m.id())), QStringLiteral("mM"));
+    QCOMPARE(text(QStringLiteral("SELECT titrantConcentration_Value FROM titrantSetupTable WHERE methodId = %1").arg(m.id())),
+             QStringLiteral("98.7654"));
+    // The method's column (and the titration's copy) in mol/L, as after a save.
+    for (const QString &sql : {QStringLiteral("SELECT titrantConcentration FROM methodSetupTable WHERE id = %1"),
+                               QStringLiteral("SELECT titrantConcentration FROM titrationSetupTable WHERE methodId = %1")}) {
+        const double stored = text(sql.arg(m.id())).toDouble();
+        QVERIFY2(qAbs(stored - 0.0987654) < 1e-7, qPrintable(sql + QStringLiteral(": ") + QString::number(stored, 'g', 12)));
+    }
     MethodModel reloaded;
     QVERIFY(reloaded.loadFromDb(m.id()));
     reloaded.titrantSetupModel()->setConcInputMode(QStringLiteral("Standardization"));

@@ -169,6 +169,25 @@ TestCase {
         compare(stack.currentItem, page)
     }
 
+    // A name refused as too long is selected on the next tap: what is typed then replaces it.
+    function test_refusedNameReplacedByTyping() {
+        openCreate()
+        Lib.typeInto(page.textEdit1, "ABCDEFGHIJKLMNOPQRST")
+        page.forceActiveFocus()
+        page.popupButton1.clicked()
+        compare(page.errorText, "Invalid name. Please enter up to 14 alphanumeric  characters.")
+        tryVerify(function () { return page.textEdit1.visible && page.textEdit1.width > 0 }, 20000, "the field shown")
+        mouseClick(page.textEdit1)
+        tryVerify(function () { return page.textEdit1.editor.activeFocus }, 20000, "the field focused")
+        compare(page.textEdit1.editor.selectedText, "ABCDEFGHIJKLMNOPQRST")
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_A)
+        compare(page.textEdit1.text, "ba")
+        // Only the next tap: a later one places the cursor as usual.
+        mouseClick(page.textEdit1)
+        compare(page.textEdit1.editor.selectedText, "")
+    }
+
     function test_fieldLimits() {
         openCreate()
         Lib.typeInto(page.textEdit1, "ABCDEFGHIJKLMNOPQRSTUV")

@@ -129,6 +129,17 @@ TestCase {
         compare(table.contentHeight, 392)
     }
 
+    // A new run's summary opens at its top, wherever the last one was scrolled to.
+    function test_newRunOpensAtTheTop() {
+        showRun("Titration", 3, [{ calCon: 1.0 }, { calCon: 1.1 }, { calCon: 1.2 }, { calCon: 1.3 }, { calCon: 1.4 }])
+        verify(table.contentHeight > table.height)
+        table.contentY = table.contentHeight - table.height
+        summary.mkaSummaryFlickable.contentY = 40
+        showRun("Titration", 1, [{ calCon: 1.0 }])
+        compare(table.contentY, 0)
+        compare(summary.mkaSummaryFlickable.contentY, 0)
+    }
+
     // A tap stores the cycle's flag at once and recomputes; a second tap takes it back.
     function test_rowTap() {
         var id = showRun("Titration", 1, [{ calCon: 1.0 }, { calCon: 1.2 }])

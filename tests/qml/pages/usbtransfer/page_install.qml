@@ -299,4 +299,33 @@ TestCase {
         compare(method.importedMethodCount, 0)
         window.hidePopup()
     }
+
+    // Links are not followed, wherever they lead, and are counted under the question in the
+    // display language.
+    function test_9_linksAreCounted() {
+        window.hidePopup()
+        sideBar.switchToSection(0, true)
+        verify(rm.usbIsReady)
+        verify(rm.methodExport() >= 1)
+        var folder = "sticks/lab/PyxenLine/methods_backup/"
+        var document = JSON.parse(testDriver.readFile(folder + "Acid.json"))
+        for (var key in document.methodSetupTable)
+            document.methodSetupTable[key].methodName = "Elsewhere"
+        verify(testDriver.writeFile("var/Vantrel/elsewhere/method.json", JSON.stringify(document)))
+        verify(testDriver.makeLink("var/Vantrel/elsewhere/method.json", folder + "passwd.json"))
+        verify(testDriver.makeLink("var/Vantrel/elsewhere", folder + "folder.json"))
+        askOnHomeScreen()
+        var refusals = PageTest.find(detection, "usbDetectionRefusals")
+        verify(refusals.visible)
+        verify(refusals.text.indexOf("2 entries not read: links or unreadable names") > 0, refusals.text)
+        for (var i = 0; i < method.methods.length; ++i)
+            verify(method.methods[i].methodName !== "Elsewhere")
+        ls.updateLanguage("Deutsch")
+        verify(refusals.text.indexOf("Nicht angeboten:") === 0, refusals.text)
+        verify(refusals.text.indexOf("2 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen") > 0, refusals.text)
+        ls.updateLanguage("English")
+        detection.noButton.clicked()
+        verify(testDriver.removeFile(folder + "passwd.json"))
+        verify(testDriver.removeFile(folder + "folder.json"))
+    }
 }

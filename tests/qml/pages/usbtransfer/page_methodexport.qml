@@ -117,17 +117,28 @@ TestCase {
 
     function test_dateTexts_data() {
         return [
-            { tag: "half past noon", date: new Date(2026, 3, 5, 12, 30, 5), date12: "12:30:05 PM", date24: "12:30", day: "4/5/2026" },
-            { tag: "morning", date: new Date(2026, 0, 2, 9, 5, 0), date12: "9:05:00 AM", date24: "9:05", day: "1/2/2026" },
-            { tag: "midnight", date: new Date(2026, 11, 31, 0, 15, 0), date12: "12:15:00 AM", date24: "0:15", day: "12/31/2026" },
-            { tag: "late", date: new Date(2026, 11, 31, 23, 59, 59), date12: "11:59:59 PM", date24: "23:59", day: "12/31/2026" }
+            { tag: "half past noon", date: new Date(2026, 3, 5, 12, 30, 5), date12: "12:30:05 PM", date24: "12:30", days: ["04/05/2026", "05/04/2026"] },
+            { tag: "morning", date: new Date(2026, 0, 2, 9, 5, 0), date12: "9:05:00 AM", date24: "9:05", days: ["01/02/2026", "02/01/2026"] },
+            { tag: "midnight", date: new Date(2026, 11, 31, 0, 15, 0), date12: "12:15:00 AM", date24: "0:15", days: ["12/31/2026", "31/12/2026"] },
+            { tag: "late", date: new Date(2026, 11, 27, 23, 59, 59), date12: "11:59:59 PM", date24: "23:59", days: ["12/27/2026", "27/12/2026"] }
         ]
     }
 
+    // The report's dates (the titrant's "Titrant In Date" among them) in the instrument's date
+    // format, as it is set now.
     function test_dateTexts(data) {
         compare(select.getFormattedTime(data.date), data.date12)
         compare(select.get24HrFormattedTime(data.date), data.date24)
-        compare(select.getFormattedDate(data.date), data.day)
+        var kept = setup.dateFormat_Index
+        for (var f = 0; f < data.days.length; ++f) {
+            setup.dateFormat_Index = f       // as the settings page stores a choice
+            setup.setSetupValues()
+            compare(select.getFormattedDate(data.date), data.days[f])
+            var t = { concInputMode_Unit: "M", nominalConc_Unit: "M", standAmount: "Fixed Volume", mupdatedAt: data.date }
+            compare(JSON.parse(select.createObjectForPdf(electrode, t, titration, null)).titrantinDate, data.days[f])
+        }
+        setup.dateFormat_Index = kept
+        setup.setSetupValues()
     }
 
     // The report's name and dates are those of the reported method, not of the current one.
