@@ -9,6 +9,9 @@ struct ClockState {
     bool frozen = true;
     QDateTime at;
     QElapsedTimer since;
+    bool steadyHeld = false;
+    qint64 steadyAt = 0;
+    QElapsedTimer steady;
 };
 
 ClockState &state()
@@ -16,6 +19,7 @@ ClockState &state()
     static ClockState s;
     if (!s.initialised) {
         s.initialised = true;
+        s.steady.start();
         const QString env = qEnvironmentVariable(Clock::EnvVariable);
         if (!env.isEmpty()) {
             const QDateTime t = QDateTime::fromString(env, Qt::ISODateWithMs);
@@ -56,4 +60,30 @@ void Clock::clearFixed()
 bool Clock::isFixed()
 {
     return state().fixed;
+}
+
+qint64 Clock::steadyMs()
+{
+    ClockState &s = state();
+    return s.steadyHeld ? s.steadyAt : s.steady.elapsed();
+}
+
+void Clock::setSteadyMs(qint64 ms)
+{
+    ClockState &s = state();
+    s.steadyHeld = true;
+    s.steadyAt = ms;
+}
+
+void Clock::advanceSteadyMs(qint64 ms)
+{
+    ClockState &s = state();
+    if (!s.steadyHeld)
+        setSteadyMs(s.steady.elapsed());
+    s.steadyAt += ms;
+}
+
+void Clock::releaseSteady()
+{
+    state().steadyHeld = false;
 }

@@ -16,4 +16,11 @@ public:
     static void setFixed(const QDateTime &at, bool frozen = true);
     static void clearFixed();
     static bool isFixed();
+
+    // Milliseconds of a steady clock (never set, never jumps with the date): for time-outs and
+    // intervals. Tests take it over with setSteadyMs() and move it with advanceSteadyMs().
+    static qint64 steadyMs();
+    static void setSteadyMs(qint64 ms);
+    static void advanceSteadyMs(qint64 ms);
+    static void releaseSteady();
 };

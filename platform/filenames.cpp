@@ -1,5 +1,7 @@
 #include "filenames.h"
 
+#include "platformroot.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,6 +24,47 @@ QString safeName(const QString &name)
     return out;
 }
 
+QString resolvedPath(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(QLatin1Char('/')))
+        return QString();
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString real = QStringLiteral("/");
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString next = QDir(real).filePath(parts.at(i));
+        const QFileInfo info(next);
+        if (info.isSymLink()) {
+            // A link is judged where it leads; one that leads nowhere could be made to lead
+            // anywhere by what is written through it.
+            real = info.canonicalFilePath();
+            if (real.isEmpty())
+                return QString();
+        } else if (info.exists()) {
+            real = next;
+        } else {
+            // Not there yet: what would be made there is made under the real path so far.
+            QStringList rest = parts.mid(i);
+            return QDir(real).filePath(rest.join(QLatin1Char('/')));
+        }
+    }
+    return real;
+}
+
+bool isUnder(const QString &path, const QString &boundary)
+{
+    const QString real = resolvedPath(path);
+    const QString base = resolvedPath(boundary);
+    if (real.isEmpty() || base.isEmpty())
+        return false;
+    return real == base || real.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+}
+
+bool onStick(const QString &path)
+{
+    return isUnder(path, PlatformRoot::usbMountPoint());
+}
+
 QString pathInside(const QString &folder, const QString &fileName)
 {
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".")
@@ -29,6 +72,13 @@ QString pathInside(const QString &folder, const QString &fileName)
         return QString();
     const QString base = QFileInfo(folder).canonicalFilePath();
     if (base.isEmpty())
+        return QString();
+    // A folder on the stick must stay on it however its path is reached: its own real path
+    // already follows a folder link, so it is judged against the mount point.
+    const QString mountPoint = QDir::cleanPath(PlatformRoot::usbMountPoint());
+    const QString given = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const bool stickFolder = given == mountPoint || given.startsWith(mountPoint + QLatin1Char('/'));
+    if (stickFolder && !onStick(base))
         return QString();
     const QString path = QDir(base).filePath(fileName);
     const QFileInfo info(path);

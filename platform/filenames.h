@@ -9,8 +9,18 @@ namespace FileNames {
 
 QString safeName(const QString &name);
 
-// `fileName` inside `folder` (absolute path); empty when the canonical result would lie
-// outside the folder (a link pointing out, a name that is not plain).
+// `path` (absolute) with every link followed: the real path of each entry that is there, the
+// parts that are not there yet appended as given. Empty for a link that leads nowhere.
+QString resolvedPath(const QString &path);
+// True when `path`, resolved, is `boundary` (resolved too) or lies below it.
+bool isUnder(const QString &path, const QString &boundary);
+// True when `path` resolves under the stick's mount point resolved (in a sandbox the mount
+// point is itself a link to the stick's folder): what is read or written there stays on the stick.
+bool onStick(const QString &path);
+
+// `fileName` directly inside `folder` (absolute path), as its resolved path; empty when the
+// name is not plain, or the resolved result lies elsewhere: a file link pointing out, or, for a
+// folder on the stick, a folder whose path leads off the stick.
 QString pathInside(const QString &folder, const QString &fileName);
 
 } // namespace FileNames

@@ -1,11 +1,11 @@
 #include "importexport.h"
 
 #include "propertyrow.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,20 +123,12 @@ bool ImportExport::exportTable(const QString &table, const QString &query, QJson
 bool ImportExport::writeDocument(const QJsonDocument &document)
 {
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    // Written beside the old file and put in its place when whole: a write cut short (power
-    // lost, stick pulled) leaves the old file, never a truncated one.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "ImportExport: cannot write" << m_fileName << file.errorString();
-        return false;
-    }
-    // The rows of every table: readable by the application's user alone, before anything is in.
-    // (A stick's file system may keep no modes; that is no reason not to write.)
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        qWarning().noquote() << "ImportExport: cannot restrict" << m_fileName << file.errorString();
-    const QByteArray text = document.toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.commit()) {
-        qWarning().noquote() << "ImportExport: writing" << m_fileName << "failed:" << file.errorString();
+    // Whole or not at all (the old file stays until the new one is whole): a write cut short
+    // (power lost, stick pulled, a stick full) leaves no truncated file under the name. The
+    // rows of every table are readable by the application's user alone.
+    m_writeError = WholeFile::write(m_fileName, document.toJson(QJsonDocument::Indented));
+    if (m_writeError != WholeFile::NoError) {
+        qWarning().noquote() << "ImportExport: writing" << m_fileName << "failed";
         return false;
     }
     return true;

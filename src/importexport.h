@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wholefile.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -34,7 +36,9 @@ public:
                       const QString &suffix);
     bool exportTable(const QString &table, const QString &query, QJsonObject &document,
                      const QString &suffix);
+    // The document as the file, whole or not at all (WholeFile); lastWriteError() tells why not.
     bool writeDocument(const QJsonDocument &document);
+    WholeFile::Error lastWriteError() const { return m_writeError; }
     void removeFile();
     // Reads and parses the file; false (and a log line) when it is missing, empty, not JSON
     // or (with maxBytes not negative) longer than maxBytes, which is then not read further.
@@ -62,4 +66,5 @@ public:
 private:
     QString m_keyColumn = QStringLiteral("id");
     QString m_fileName;
+    WholeFile::Error m_writeError = WholeFile::NoError;
 };

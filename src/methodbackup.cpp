@@ -22,25 +22,30 @@ QString MethodBackup::fileNameFor(const QString &methodName, int id, const QStri
     return name;
 }
 
-int MethodBackup::exportMethods(const QDir &folder, const QString &suffix)
+int MethodBackup::exportMethods(const QDir &folder, const QString &suffix, WholeFile::Error *error, bool *leadsOff)
 {
     MethodModel *model = DataManagerBase::dmPtr()->methodModel();
     model->clearMethodList();
     const QList<MethodModel *> methods = MethodModel::readMethods(suffix, false, nullptr);
+    WholeFile::Error failure = WholeFile::NoError;
+    if (leadsOff)
+        *leadsOff = false;
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
         qWarning().noquote() << "MethodBackup: cannot create" << folder.absolutePath();
-        qDeleteAll(methods);
-        return 0;
+        failure = WholeFile::WriteFailed;
     }
-    int result = 0;
     QStringList written;
-    for (const MethodModel *m : methods) {
+    for (int i = 0; i < methods.size() && failure == WholeFile::NoError; ++i) {
+        const MethodModel *m = methods.at(i);
         const QString fileName = fileNameFor(m->methodName(), m->id(), written);
         const QString path = FileNames::pathInside(folder.absolutePath(), fileName);
         if (path.isEmpty()) {
+            // A link in the folder's path or at the file's name leading elsewhere.
             qWarning().noquote() << "MethodBackup: no safe file for method" << m->id();
-            result = 0;
-            continue;
+            failure = WholeFile::WriteFailed;
+            if (leadsOff)
+                *leadsOff = true;
+            break;
         }
         written << fileName;
         const QString id = QString::number(m->id());
@@ -54,10 +59,16 @@ int MethodBackup::exportMethods(const QDir &folder, const QString &suffix)
             QStringLiteral("SELECT * FROM %1 WHERE methodId = %2").arg(ImportExport::quotedName(tables[3]), id),
             QStringLiteral("SELECT * FROM systemInfo")};
         ImportExport file(path);
-        result = file.exportTables(tables, queries, suffix) ? 1 : 0;
+        if (!file.exportTables(tables, queries, suffix)) {
+            // A file not written stops the export: the ones after it would meet the same stick.
+            failure = file.lastWriteError() == WholeFile::NoError ? WholeFile::WriteFailed : file.lastWriteError();
+        }
     }
+    const bool any = !methods.isEmpty();
     qDeleteAll(methods);
-    return result;
+    if (error)
+        *error = failure;
+    return any && failure == WholeFile::NoError ? 1 : 0;
 }
 
 // A file name of a stick as a message may show it: no control characters, not too long.

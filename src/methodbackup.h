@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QString>
 
@@ -21,9 +23,12 @@ public:
     // The refusals listed one by one; the others are counted.
     static constexpr int MaxListedRefusals = 2;
 
-    // Writes every stored method (99999 left out) of the tables with `suffix` into `folder`;
-    // 1 when the last file was written, 0 when there was no method or it failed.
-    static int exportMethods(const QDir &folder, const QString &suffix = QString());
+    // Writes every stored method (99999 left out) of the tables with `suffix` into `folder`, each
+    // file whole or not at all; 1 when every file was written, 0 when there was no method or a
+    // file failed (the export stops there; `error` tells why, and `leadsOff` is set when a link
+    // in the way pointed elsewhere).
+    static int exportMethods(const QDir &folder, const QString &suffix = QString(), WholeFile::Error *error = nullptr,
+                             bool *leadsOff = nullptr);
     // Reads the method files of `folder` (in name order, within the bounds above) into the
     // method model's list (replacing it). A file is taken whole or refused whole: too large, not
     // a method file, a method outside the rules of MethodModel::readDocument, beyond the bounds;

@@ -8,11 +8,13 @@
 #include "printer.h"
 #include "reportgenerator.h"
 #include "resourcemanager.h"
+#include "stickfailure.h"
 #include "titrationcyclemodel.h"
 #include "usbdir.h"
 #include "usbdisk.h"
-#include "usbfile.h"
+#include "wholefile.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QPagedPaintDevice>
@@ -231,6 +233,8 @@ void ReportController::finishRun(bool print, const QString &reportFor)
         emit showPopupMultiInput(QStringLiteral("fileNotCreated"), 0, m_failedFile);
     else if (moved)
         emit dismissPopup(QStringLiteral("exportCompleted"));
+    else if (!m_moveFailure.isEmpty())
+        emit showPopupMultiInput(QStringLiteral("exportFailed"), 0, m_moveFailure);
     else
         emit showPopupMultiInput(QStringLiteral("usbNotReady"), 0, QString());
 }
@@ -294,6 +298,7 @@ void ReportController::fetchReportValues(QSqlQuery query, const QString &fileTyp
 
 bool ReportController::moveReportsToUSB(const QString &reportType)
 {
+    m_moveFailure.clear();
     const QString stick = stickFolder(reportType);
     if (stick.isEmpty()) {
         qDebug() << "Error: Unknown report type requested.";
@@ -305,28 +310,39 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         qDebug() << "Error: USB was not ready.";
         return false;
     }
-    if (!dir.exists())
-        dir.mkpath(dir.path());
-    const QString base = dir.path() + QLatin1Char('/');
-    auto moveFolder = [](const QString &from, const QString &to) {
-        const QDir source(from);
-        const QStringList files = source.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList subfolders = reportType == QLatin1String("All Logs") ? KindFolders : QStringList{QString()};
+    // Every folder written to, every link followed, stays on the stick: judged before anything
+    // is made, and again once made.
+    for (const QString &sub : subfolders) {
+        const QString to = dir.path() + QLatin1Char('/') + sub;
+        bool off = dir.leadsOffStick() || !FileNames::onStick(to);
+        const bool made = !off && (QDir(to).exists() || dir.mkpath(to));
+        off = off || !FileNames::onStick(to);
+        if (off || !made) {
+            qWarning().noquote() << "ReportController: no report folder" << to << (off ? "- it leads off the stick" : "");
+            m_moveFailure = StickFailure::text(StickFailure::ReportExport, off ? StickFailure::LeadsOff : StickFailure::NotWritten);
+            return false;
+        }
+    }
+    // Each file is copied whole to the stick (a file system of its own) and only then removed
+    // here; the first that cannot be ends the move and keeps the rest for a later export.
+    for (const QString &sub : subfolders) {
+        const QString from = PlatformRoot::path(InstrumentReports + (sub.isEmpty() ? kindFolder(reportType) : sub));
+        const QString to = FileNames::resolvedPath(dir.path() + QLatin1Char('/') + sub);
+        const QStringList files = QDir(from).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString &name : files) {
-            if (QFile::exists(to + name))
-                QFile::remove(to + name);
-            if (!QFile::rename(from + name, to + name))
-                qDebug().noquote() << "ReportController: could not move" << name;
+            const QString target = FileNames::pathInside(to, name);
+            const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed
+                                                            : WholeFile::copy(QDir(from).filePath(name), target);
+            if (error != WholeFile::NoError) {
+                qWarning().noquote() << "ReportController: could not move" << name;
+                m_moveFailure = StickFailure::text(StickFailure::ReportExport,
+                                                   target.isEmpty() ? StickFailure::LeadsOff : StickFailure::reasonOf(error));
+                return false;
+            }
+            if (!QFile::remove(QDir(from).filePath(name)))
+                qWarning().noquote() << "ReportController: moved" << name << "but could not remove it here";
         }
-    };
-    if (reportType == QLatin1String("All Logs")) {
-        for (const QString &sub : KindFolders) {
-            if (!QDir(base + sub).exists())
-                dir.mkpath(base + sub);
-        }
-        for (const QString &sub : KindFolders)
-            moveFolder(PlatformRoot::path(InstrumentReports + sub), base + sub);
-    } else {
-        moveFolder(PlatformRoot::path(InstrumentReports + kindFolder(reportType)), base);
     }
     return true;
 }
@@ -462,7 +478,7 @@ bool ReportController::handleScreenShotImage()
         qDebug() << "ReportController: the stick is not ready for a screenshot";
         return false;
     }
-    if (!dir.exists() && !dir.mkpath(dir.path())) {
+    if (dir.leadsOffStick() || (!dir.exists() && !dir.mkpath(dir.path()))) {
         qDebug() << "ReportController: no screenshot folder on the stick";
         return false;
     }
@@ -471,9 +487,11 @@ bool ReportController::handleScreenShotImage()
         qDebug() << "ReportController: the window gave no picture";
         return false;
     }
-    const QString name = dir.path() + QLatin1Char('/')
-        + Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss")) + QStringLiteral(".jpg");
-    const bool saved = image.save(name, "JPG");
+    const QString name = FileNames::pathInside(dir.path(), Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+                                                                + QStringLiteral(".jpg"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool saved = !name.isEmpty() && image.save(&buffer, "JPG") && WholeFile::write(name, bytes) == WholeFile::NoError;
     qDebug().noquote() << (saved ? "ReportController: screenshot saved as" : "ReportController: could not save") << name;
     return saved;
 }
@@ -486,10 +504,8 @@ QString ReportController::methodReportPath(const QString &folder, const QString 
 {
     const QString name = FileNames::safeName(serial + QLatin1Char('_') + updatedAt.toString(QStringLiteral("yyyyMMdd_HHmm"))
                                              + QLatin1Char('_') + methodName + QStringLiteral("_method.csv"));
-    // Judged on the real folder (the mount point may be a link); opened through the mount point.
-    if (FileNames::pathInside(folder, name).isEmpty())
-        return QString();
-    return QDir(folder).filePath(name);
+    // Judged, and written, where every link leads: on the stick or nowhere.
+    return FileNames::pathInside(folder, name);
 }
 
 bool ReportController::methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
@@ -508,7 +524,7 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     // The report's own date and time follow the settings as they are now.
     setDateAndTimeFormat();
     USBDir dir(QStringLiteral("/PyxenLine/MethodReport/"));
-    if (dir.isMounted() && !dir.exists())
+    if (dir.isMounted() && !dir.leadsOffStick() && !dir.exists())
         dir.mkpath(dir.path());
     const QString folder = dir.path() + QLatin1Char('/');
 
@@ -589,11 +605,7 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
         const QString path = methodReportPath(folder, serialNumber(), mUpdatedAt, methodName);
         if (path.isEmpty())
             return false;
-        USBFile file(path);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-            return false;
-        const QByteArray bytes = text.toUtf8();
-        return file.write(bytes) == bytes.size() && file.flush();
+        return WholeFile::write(path, text.toUtf8()) == WholeFile::NoError;
     }
     m_rm = ResourceManager::rmPtr();
     if (!m_rm || !m_rm->printer) {

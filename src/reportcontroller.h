@@ -101,6 +101,9 @@ public slots:
                            const QString &reportFor);
     void exportReportFromSummary(int logId, const QString &fileType, const QString &format,
                                  const QString &reportFor);
+    // Moves the written reports to the stick, each whole or not at all; false when the stick was
+    // not ready, a folder leads off the stick or a file could not be put there whole (the
+    // instrument keeps the files not moved).
     bool moveReportsToUSB(const QString &reportType);
 
     QString returnBuildNumber() const;
@@ -140,6 +143,9 @@ private:
     // What the writers of the current run could not make.
     QString m_failedFile;
     bool m_printFailed = false;
+    // Why the last move to the stick failed (the sentence the page shows); empty when the stick
+    // was not ready or nothing failed.
+    QString m_moveFailure;
 
     std::unique_ptr<QQmlEngine> m_sigFigsEngine;
     QObject *m_sigFigsObject = nullptr;

@@ -4,6 +4,7 @@
 #include "commandrunner.h"
 #include "datamanagerbase.h"
 #include "datamigrator.h"
+#include "filenames.h"
 #include "importexport.h"
 #include "methodbackup.h"
 #include "methodmodel.h"
@@ -12,11 +13,13 @@
 #include "printer.h"
 #include "setupmodel.h"
 #include "softwareupdater.h"
+#include "stickfailure.h"
 #include "usb.h"
 #include "usbdir.h"
 #include "usbdisk.h"
 #include "usbhost.h"
 #include "vantrel_release.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -262,7 +265,8 @@ void ResourceManager::wipeDatabase()
         qWarning() << "ResourceManager: could not remove" << backupFile();
 }
 
-// A consistent copy of the open database into `target` through SQLite's online backup.
+// A consistent copy of the open database into `target` (on the instrument) through SQLite's
+// online backup.
 static bool backupDatabaseFile(const QString &target)
 {
     QSqlDatabase db = QSqlDatabase::database();
@@ -290,23 +294,60 @@ static bool backupDatabaseFile(const QString &target)
     return ok;
 }
 
+void ResourceManager::setTransferFailure(const QString &text)
+{
+    if (m_transferFailure == text)
+        return;
+    m_transferFailure = text;
+    emit transferFailureChanged();
+}
+
 void ResourceManager::copyDatabaseToUsb()
 {
-    bool ok = false;
+    // The copy is made here, then put on the stick whole (a stick is a file system of its own,
+    // and SQLite's own writes there could leave half a database under the name).
+    const QString local = PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));
+    QString failure;
     {
         USBDir folder(QStringLiteral("/PyxenLine/database_backup"));
-        if (folder.isMounted() && (folder.exists() || folder.mkpath(folder.absolutePath())))
-            ok = backupDatabaseFile(folder.absoluteFilePath(QStringLiteral("VantrelDB")));
+        if (!folder.isMounted()) {
+            failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
+        } else if (folder.leadsOffStick() || !(folder.exists() || folder.mkpath(folder.absolutePath()))) {
+            failure = StickFailure::text(StickFailure::DatabaseCopy,
+                                         folder.leadsOffStick() ? StickFailure::LeadsOff : StickFailure::NotWritten);
+        } else if (!backupDatabaseFile(local)) {
+            failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
+        } else {
+            const QString target = FileNames::pathInside(folder.absolutePath(), QStringLiteral("VantrelDB"));
+            const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed : WholeFile::copy(local, target);
+            if (target.isEmpty())
+                failure = StickFailure::text(StickFailure::DatabaseCopy, StickFailure::LeadsOff);
+            else if (error != WholeFile::NoError)
+                failure = StickFailure::text(StickFailure::DatabaseCopy, StickFailure::reasonOf(error));
+        }
     }
-    setVersionStatusQml(ok ? QStringLiteral(QT_TR_NOOP("Process Complete")) : QStringLiteral(QT_TR_NOOP("Process Failed")));
+    QFile::remove(local);
+    setVersionStatusQml(failure.isEmpty() ? QStringLiteral(QT_TR_NOOP("Process Complete")) : failure);
 }
 
 int ResourceManager::methodExport()
 {
+    setTransferFailure(QString());
     USBDir folder(QStringLiteral("PyxenLine/methods_backup/"));
     if (!folder.isMounted())
         return 0;
-    return MethodBackup::exportMethods(folder);
+    if (folder.leadsOffStick()) {
+        qWarning().noquote() << "ResourceManager: methods not exported -" << folder.path() << "leads off the stick";
+        setTransferFailure(StickFailure::text(StickFailure::MethodExport, StickFailure::LeadsOff));
+        return 0;
+    }
+    WholeFile::Error error = WholeFile::NoError;
+    bool leadsOff = false;
+    const int exported = MethodBackup::exportMethods(folder, QString(), &error, &leadsOff);
+    if (error != WholeFile::NoError)
+        setTransferFailure(StickFailure::text(StickFailure::MethodExport,
+                                              leadsOff ? StickFailure::LeadsOff : StickFailure::reasonOf(error)));
+    return exported;
 }
 
 bool ResourceManager::methodImport()
@@ -314,6 +355,14 @@ bool ResourceManager::methodImport()
     USBDir folder(QStringLiteral("/PyxenLine/methods_backup/"));
     if (!folder.isMounted())
         return false;
+    if (folder.leadsOffStick()) {
+        // Nothing is read through a folder link that points off the stick.
+        qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
+        MethodModel *model = DataManagerBase::dmPtr()->methodModel();
+        model->clearMethodList();
+        model->setImportRefusals(StickFailure::text(StickFailure::MethodImport, StickFailure::LeadsOff));
+        return false;
+    }
     return MethodBackup::importMethods(folder, false);
 }
 

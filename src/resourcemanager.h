@@ -34,6 +34,9 @@ class ResourceManager : public QObject, public SystemServices
     Q_PROPERTY(QString updateButtonStatus READ updateButtonStatus NOTIFY updateButtonStatusChanged)
     Q_PROPERTY(bool updateInProgress READ updateInProgress WRITE setUpdateInProgress)
     Q_PROPERTY(bool promptReboot READ promptReboot WRITE setPromptReboot NOTIFY updateButtonStatusChanged)
+    // Why the last method export to the stick failed, in English (the page translates it in
+    // this context); empty after one that did not fail.
+    Q_PROPERTY(QString transferFailure READ transferFailure NOTIFY transferFailureChanged)
 public:
     static ResourceManager *rmPtr();
 
@@ -59,6 +62,7 @@ public:
     QString updateButtonStatus() const;
     bool updateInProgress() const { return m_updateInProgress; }
     bool checkingUsb() const { return m_checkingUsb; }
+    QString transferFailure() const { return m_transferFailure; }
 
     void setVersionStatusQml(const QString &text);
     // Back to the status of a stick that offers nothing ("No new software available.").
@@ -94,6 +98,7 @@ signals:
     void mspUpdateAvailChanged();
     void updateInProgressChanged();
     void softwareUpdateCompleted(bool successful);
+    void transferFailureChanged();
 
 public slots:
     void refreshIpAddress();
@@ -109,9 +114,12 @@ public slots:
     // The end-of-titration notice by the instrument's notification settings.
     void titrationNotificationResponse(bool maxReached);
     // The database file copied to PyxenLine/database_backup on the stick (SQLite's online
-    // backup); the status reads "Process Complete" or "Process Failed".
+    // backup to the instrument, then put on the stick whole); the status reads "Process
+    // Complete", "Process Failed" (no stick, no copy) or why the stick refused it.
     void copyDatabaseToUsb();
-    // All methods to PyxenLine/methods_backup on the stick; 1 on success.
+    // All methods to PyxenLine/methods_backup on the stick, each file whole or not at all; 1
+    // when every one was written, else 0 with transferFailure telling why (empty when there was
+    // no stick or no method).
     int methodExport();
     // The method files on the stick read into the method list (nothing stored); true when
     // any method was found.
@@ -136,4 +144,7 @@ private:
     bool m_updateInProgress = false;
     bool m_checkingUsb = false;
     bool m_promptReboot = false;
+    QString m_transferFailure;
+
+    void setTransferFailure(const QString &text);
 };

@@ -9,6 +9,7 @@
 #include "usbdisk.h"
 #include "volumeinfo.h"
 #include "vantrel_release.h"
+#include "wholefile.h"
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
 #include "ostreechain.h"
 #include "ostreeprogress.h"
@@ -403,23 +404,16 @@ bool SoftwareUpdater::installApplication()
         emit softwareUpdateCompleted(false);
         return false;
     }
-    // Beside the program, then in its place in one step: a write, copy or rename that fails
-    // (no room, no rights) leaves the program as it was.
-    QFile::remove(temporary);
-    QString failure;
-    if (!QFile::copy(source, temporary))
-        failure = QStringLiteral("cannot write ") + temporary;
-    else if (!QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther))
-        failure = QStringLiteral("cannot make executable ") + temporary;
-    else if (QFileInfo(temporary).size() != QFileInfo(source).size())
-        failure = QStringLiteral("incomplete copy ") + temporary;
-    else if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
-        failure = QStringLiteral("cannot rename to ") + target;
-    if (!failure.isEmpty()) {
-        QFile::remove(temporary);
-        installationFailed(failure);
+    // Beside the program, synced, then in its place in one step, the folder synced before and
+    // after: a write, copy or rename that fails (no room, no rights) or a power cut leaves the
+    // old program or the new one whole.
+    const WholeFile::Error error = WholeFile::copy(source, target,
+                                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                       | QFileDevice::ReadOther | QFileDevice::ExeOther,
+                                                   QFileInfo(temporary).fileName());
+    if (error != WholeFile::NoError) {
+        installationFailed(QStringLiteral("cannot put the new program in place of ") + target);
         return false;
     }
     rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Updating Application: Restarting...")));

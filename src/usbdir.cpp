@@ -1,5 +1,6 @@
 #include "usbdir.h"
 
+#include "filenames.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
 #include "usbdisk.h"
@@ -44,5 +45,15 @@ bool USBDir::mkpath(const QString &path) const
         qWarning().noquote() << "USBDir: the stick is not mounted; not creating" << path;
         return false;
     }
-    return QDir::mkpath(toUsbPath(path));
+    const QString target = toUsbPath(path);
+    if (!FileNames::onStick(target)) {
+        qWarning().noquote() << "USBDir: refused" << path << "- it leads off the stick";
+        return false;
+    }
+    return QDir::mkpath(target);
+}
+
+bool USBDir::leadsOffStick() const
+{
+    return !FileNames::onStick(path());
 }

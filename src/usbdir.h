@@ -3,7 +3,8 @@
 #include <QDir>
 
 // A folder on the USB stick, holding one mount of it for its life. Paths are taken below the
-// mount point. When the mount failed it creates nothing.
+// mount point. When the mount failed, or the path leads off the stick (a folder link on it
+// pointing elsewhere), it creates nothing.
 class USBDir : public QDir
 {
 public:
@@ -12,6 +13,9 @@ public:
     ~USBDir();
 
     bool isMounted() const { return m_mounted; }
+    // True when the folder's path, every link followed, lies outside the stick's mount point
+    // resolved: nothing may be read or written through it.
+    bool leadsOffStick() const;
     void setPath(const QString &path);
     bool mkpath(const QString &path) const;
 

@@ -10,7 +10,22 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+#include <sys/utsname.h>
+
 static constexpr int CommandLimitMs = 2000;
+
+// A stick's links are not followed by the kernel either where it can refuse them (nosymfollow,
+// Linux 5.10 on): a second wall behind the paths' own check.
+static QString mountOptions()
+{
+    QString options = QStringLiteral("nosuid,nodev,noexec");
+    utsname u {};
+    int major = 0, minor = 0;
+    if (::uname(&u) == 0 && std::sscanf(u.release, "%d.%d", &major, &minor) == 2 && (major > 5 || (major == 5 && minor >= 10)))
+        options += QStringLiteral(",nosymfollow");
+    return options;
+}
 
 USBDisk::USBDisk(USB *watcher, QObject *parent)
     : QObject(parent)
@@ -75,7 +90,7 @@ bool USBDisk::mount()
             m_mounted = false;
             return false;
         }
-        const QStringList args{node, mountPoint, QStringLiteral("-o"), QStringLiteral("nosuid,nodev,noexec")};
+        const QStringList args{node, mountPoint, QStringLiteral("-o"), mountOptions()};
         m_mountCommand = QStringLiteral("mount ") + args.join(QLatin1Char(' '));
         const CommandRunner::Result r = CommandRunner::run(QStringLiteral("mount"), args, CommandLimitMs);
         mountedHere = r.ok();

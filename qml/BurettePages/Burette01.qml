@@ -165,6 +165,14 @@ MainContentBackground {
             if (page.rinseState !== 0 || page.dispenseState !== 0)
                 page.dispenseFailed(reason)
         }
+        function onDispenseStoppedByRestart(rinse) {
+            if (page.rinseState === 0 && page.dispenseState === 0)
+                return
+            page.dispenseFailed((rinse
+                                 ? qsTr("The rinse was stopped: the burette and probe controller restarted.")
+                                 : qsTr("The dose was stopped: the burette and probe controller restarted."))
+                                + ls.translatedText)
+        }
     }
 
     // The continuous choice follows a change of the display language.

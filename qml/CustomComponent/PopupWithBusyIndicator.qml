@@ -56,6 +56,10 @@ Item {
         } else if (popupState === "usbNotReady") {
             headerMSG = "Error"
             messageMSG = "USB is not ready"
+        } else if (popupState === "exportFailed") {
+            // Why the reports did not reach the stick, as the back end words it.
+            headerMSG = "Export"
+            messageMSG = qsTranslate("ResourceManager", fileName) + ls.translatedText
         }
         state = popupState
         console.log("\n" + messageMSG + "\n")
@@ -74,6 +78,16 @@ Item {
         anchors.fill: parent
         color: "#1f2d36"
         opacity: 0.96
+    }
+
+    // While shown, the message takes every touch of the screen: nothing under it, page or side
+    // bar, is reached (its own cross and button lie above this layer).
+    MouseArea {
+        objectName: "busyTouchGuard"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onWheel: wheel.accepted = true
     }
 
     Rectangle {
@@ -240,6 +254,12 @@ Item {
         State {
             name: "fileNotCreated"
             extend: "recordFound"
+        },
+        State {
+            name: "exportFailed"
+            extend: "recordFound"
+            // A sentence with its reason: wider, and made smaller where it would not fit.
+            PropertyChanges { target: messageText; width: 400; fontSizeMode: Text.Fit; minimumPixelSize: 16 }
         },
         State {
             name: "reportsMoved"

@@ -104,7 +104,8 @@ CustomStackView {
     // The controller restarted under a calibration in progress: the meter has dropped the
     // points accepted so far; the stirrer stops and the calibration starts over from its first
     // page, with the reason shown.
-    function calibrationAborted(reason) {
+    function calibrationAborted() {
+        var reason = qsTr("The calibration was stopped: the burette and probe controller restarted.") + ls.translatedText
         tc.qmlStopStirrer()
         resetmeasureByElectrodeType()
         pop(initialItem)
@@ -120,9 +121,9 @@ CustomStackView {
         target: mc
         // Fake back ends of the page tests may lack the signal.
         ignoreUnknownSignals: true
-        function onCalibrationAborted(reason) {
+        function onCalibrationStoppedByRestart() {
             if (page.visible)
-                page.calibrationAborted(reason)
+                page.calibrationAborted()
         }
     }
 

@@ -46,6 +46,19 @@ MainContentBackground {
     readonly property bool live: typeof measurement !== "undefined"
     readonly property real overRange: 2000.9
 
+    // The controller restarted under the measurement: the reading goes on (the stirrer was
+    // started again); the chemist is told, since readings around it may have jumped.
+    Connections {
+        target: typeof mc !== "undefined" ? mc : null
+        // Fake back ends of the page tests may lack the signal.
+        ignoreUnknownSignals: true
+        function onMeasurementRestarted() {
+            if (page.visible)
+                dynamicLoader.loadTitrationValidationPopUp(qsTr("Measurement") + ls.translatedText,
+                    qsTr("The measurement goes on: the burette and probe controller restarted.") + ls.translatedText, "")
+        }
+    }
+
     // --- texts ---------------------------------------------------------------------------------
     function headerMode(readMode, reading, shown) {
         return readMode + " " + (readMode === "ISE" ? measurement.iseType : "")

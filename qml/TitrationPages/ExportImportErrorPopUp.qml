@@ -50,6 +50,13 @@ PopupBackground {
         messageText.text = qsTr(texts[code][1]) + ls.translatedText
     }
 
+    // Texts of no code, already translated (a failure with its reason).
+    function showMessage(titleText, text) {
+        popupBackground.code = -1
+        title = titleText + ls.translatedText
+        messageText.text = text + ls.translatedText
+    }
+
     Image {
         x: 504
         y: 87

@@ -16,7 +16,8 @@ PopupBackground {
     property alias model: listView.model
     property alias error: errorMessage
     property alias listView: listView
-    // The chosen method ids, ten slots, 0 for a free one.
+    // The chosen entries (their entryKey: copies of one file share the method id), ten slots,
+    // 0 for a free one.
     property var a: []
     // How many methods the library can still take, as read at opening.
     property int room: 0
@@ -129,7 +130,6 @@ PopupBackground {
             x: 30
             y: 20
             width: 400
-            height: 30
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 21
@@ -139,10 +139,11 @@ PopupBackground {
         ListView {
             id: listView
             objectName: "installMethodsList"
+            // Under the limit line, however many lines it takes in the language shown.
             x: 30
-            y: 60
+            y: Math.max(60, text1.y + text1.height + 8)
             width: 400
-            height: 140
+            height: 200 - y
             clip: true
             model: method.methods
             delegate: MethodCheckRow {
@@ -150,7 +151,7 @@ PopupBackground {
                 objectName: "installMethodRow"
                 methodName: modelData.methodName
                 nameOffset: 30
-                onToggled: popup.rowToggled(row, modelData.id, checked)
+                onToggled: popup.rowToggled(row, modelData.entryKey, checked)
             }
         }
 

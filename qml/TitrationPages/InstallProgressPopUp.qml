@@ -18,18 +18,20 @@ PopupBackground {
     property var list: []
     // Whether the last installation stored every chosen method.
     property bool installedAll: false
+    // What the last installation stored and what not, as method.installEntries tells it.
+    property var outcome: ({ stored: [], notStored: [] })
 
     function startTimer() {
         progressBar.value = 0
         simpletimer.start()
     }
 
-    // Stores the chosen methods; true when each of them was stored.
+    // Stores the chosen entries; true when each of them was stored.
     function databaseProcess() {
         var wanted = SelectionSlots.chosen(list).length
-        var stored = method.listToDb(list)
-        console.log("Methods installed:", stored, "of", wanted)
-        installedAll = wanted > 0 && stored === wanted
+        outcome = method.installEntries(list)
+        console.log("Methods installed:", outcome.stored.length, "of", wanted)
+        installedAll = wanted > 0 && outcome.stored.length === wanted
         return installedAll
     }
 
@@ -56,10 +58,8 @@ PopupBackground {
         var fromHome = currentStack === titrationStack
         if (!fromHome)
             titration21.populateModel()
-        if (!installedAll) {
-            exportImportErrorPopUp.changeText(21)
-            showPopup(exportImportErrorPopUp)
-        } else if (fromHome) {
+        if (!installedAll || fromHome) {
+            installationCompletePopUp.showOutcome(outcome)
             showPopup(installationCompletePopUp)
         } else {
             exportImportErrorPopUp.changeText(4)

@@ -2,15 +2,55 @@ import QtQuick 2.9
 import "../Background"
 import "../Buttons"
 
-// Shown after an installation begun on the home screen stored every chosen method.
+// The outcome of an installation: how many methods were stored and, when not every chosen one
+// was, which were not and why.
 PopupBackground {
     id: popup
     objectName: "InstallationCompletePopUp"
     visible: false
-    title: qsTr("Installation Complete") + ls.translatedText
+    title: qsTr(titleText) + ls.translatedText
 
     property alias yesButton: yesButton
     property alias returnHomeButton: returnHomeButton
+    // The outcome shown, as method.installEntries tells it.
+    property var outcome: ({ stored: [], notStored: [] })
+    readonly property int storedCount: outcome && outcome.stored ? outcome.stored.length : 0
+    readonly property var notStored: outcome && outcome.notStored ? outcome.notStored : []
+    readonly property string titleText: notStored.length === 0 ? QT_TR_NOOP("Installation Complete")
+                                        : storedCount > 0 ? QT_TR_NOOP("Installation Incomplete")
+                                                          : QT_TR_NOOP("Installation Failed")
+
+    function showOutcome(result) {
+        outcome = result
+    }
+
+    function countText() {
+        if (storedCount === 0)
+            return qsTr("No method installed")
+        if (storedCount === 1)
+            return qsTr("1 method installed")
+        return qsTr("%1 methods installed").arg(storedCount)
+    }
+
+    // One line a reason: why, then the names of the methods it kept out.
+    function notStoredText() {
+        var reasons = [
+            { why: "full", text: qsTr("Not installed, the method library is full:") },
+            { why: "failed", text: qsTr("Not installed, could not be stored:") },
+            { why: "gone", text: qsTr("Not installed, no longer read from the USB drive") }
+        ]
+        var lines = []
+        for (var r = 0; r < reasons.length; ++r) {
+            var names = []
+            for (var i = 0; i < notStored.length; ++i)
+                if (notStored[i].why === reasons[r].why)
+                    names.push(notStored[i].name)
+            if (names.length === 0)
+                continue
+            lines.push(reasons[r].why === "gone" ? reasons[r].text : reasons[r].text + " " + names.join(", "))
+        }
+        return lines.join("\n")
+    }
 
     Image {
         x: 504
@@ -38,16 +78,20 @@ PopupBackground {
         height: 274
         color: colors.transparentColor
 
+        // The texts grow with their translations; the count's size gives way to the rest.
         Text {
             id: text1
-            x: 60
-            y: 21
-            width: 340
-            height: 104
-            text: qsTr("Your methods have been installed.") + ls.translatedText
+            objectName: "installedCount"
+            x: 30
+            y: 12
+            width: 400
+            height: text2.y - y - 8
+            text: popup.countText() + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 32
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 20
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -55,17 +99,32 @@ PopupBackground {
 
         Text {
             id: text2
-            x: 50
-            y: 136
-            width: 360
-            height: 47
+            x: 30
+            y: (notInstalledText.visible ? notInstalledText.y : 200) - height - 6
+            width: 400
             text: qsTr("You may now remove your USB drive.") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 21
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        }
+
+        Text {
+            id: notInstalledText
+            objectName: "notInstalled"
+            x: 12
+            y: 200 - height
+            width: 436
+            text: popup.notStoredText() + ls.translatedText
+            visible: popup.notStored.length > 0
+            color: colors.orangepeelColor
+            font.family: robotoRegular.name
+            font.pixelSize: 15
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
         }
 
         PopupAlternateButton {

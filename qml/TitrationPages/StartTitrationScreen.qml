@@ -596,6 +596,14 @@ MainContentBackground {
             if (titrationRunning)
                 stopCycle(reason)
         }
+        function onRunStoppedByRestart() {
+            if (!titrationRunning)
+                return
+            stopCycle((mainWindow.processIndex === 1
+                       ? qsTr("The standardisation was stopped: the burette and probe controller restarted.")
+                       : qsTr("The titration was stopped: the burette and probe controller restarted."))
+                      + ls.translatedText)
+        }
     }
 
     Connections {

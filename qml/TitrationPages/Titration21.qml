@@ -136,6 +136,12 @@ MainContentBackground {
         showPopup(exportImportErrorPopUp)
     }
 
+    // A transfer the stick refused or could not take, with why (the back end's English text).
+    function showTransferFailure(text) {
+        exportImportErrorPopUp.showMessage(qsTr("Error Message"), qsTranslate("ResourceManager", text))
+        showPopup(exportImportErrorPopUp)
+    }
+
     function usbReady() {
         return systemServices && rm.usbIsReady === true
     }
@@ -179,7 +185,10 @@ MainContentBackground {
             showTransferResult(5)
             return
         }
-        rm.methodExport()
+        if (rm.methodExport() !== 1 && rm.transferFailure !== "") {
+            showTransferFailure(rm.transferFailure)
+            return
+        }
         dm.getMethodLogListFromDB()
         selectExportMethodsPopup.createArr()
         if (dm.methodCount === 0) {

@@ -50,16 +50,21 @@ PopupBackground {
         height: 274
         color: colors.transparentColor
 
+        // Laid out from the buttons up: the refusal line, the hint, and the question in the
+        // room left, its size giving way to long translations.
         Text {
             id: text1
+            objectName: "usbDetectionQuestion"
             x: 12
-            y: 17
+            y: 8
             width: 436
-            height: 104
+            height: text2.y - y - 6
             text: qsTr("A USB drive with methods has been detected. Do you want to install these methods?") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 32
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 20
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -67,17 +72,16 @@ PopupBackground {
 
         Text {
             id: text2
-            x: 50
-            y: 126
-            width: 360
-            height: 40
+            objectName: "usbDetectionHint"
+            x: 12
+            y: (refusalText.visible ? refusalText.y : 202) - height - 4
+            width: 436
             text: qsTr("You may choose which methods to install on the next screen.") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 21
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
 
         // The files of the stick that are not offered, each with why.
@@ -85,9 +89,8 @@ PopupBackground {
             id: refusalText
             objectName: "usbDetectionRefusals"
             x: 12
-            y: 166
+            y: 202 - height
             width: 436
-            height: 38
             text: typeof method !== "undefined" && method.importRefusals
                   ? qsTr("Not offered:") + ls.translatedText + " " + String(method.importRefusals).replace(/\n/g, "; ") : ""
             visible: text !== ""

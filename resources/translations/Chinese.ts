@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>冲洗已停止：滴定管和探头控制器已重启。</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>加液已停止：滴定管和探头控制器已重启。</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>此次校准未保存任何内容。请重新开始。</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>校准已停止：滴定管和探头控制器已重启。</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ maximum burette volume</source>
         <translation>安装完成</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>您的方法已安装。</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>现在可以拔出 U 盘。</translation>
     </message>
@@ -1995,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>查看方法</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>安装未完成</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>未安装任何方法</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>已安装 1 个方法</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>已安装 %1 个方法</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>未安装，方法库已满：</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>未安装，无法保存：</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>未安装，已无法从 U 盘读取</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>上次校准</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>测量继续进行：滴定管和探头控制器已重启。</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>固件更新失败。</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>报告导出失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>报告导出被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>报告导出失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>方法导出失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>方法导出被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>方法导出失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>数据库复制失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>数据库复制被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>数据库复制失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>未读取方法：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>滴定管和探头控制器已重启；滴定管已复位。</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>标定已停止：滴定管和探头控制器已重启。</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>滴定已停止：滴定管和探头控制器已重启。</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>方法</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>

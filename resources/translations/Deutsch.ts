@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Das Spülen wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Dosierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ max. Bürettenvolumen sein</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Von dieser Kalibrierung wurde nichts gespeichert. Starten Sie sie erneut.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Kalibrierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ max. Bürettenvolumen sein</translation>
         <translation>Installation abgeschlossen</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Ihre Methoden wurden installiert.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Sie können den USB-Stick jetzt entfernen.</translation>
     </message>
@@ -1995,6 +2003,38 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>View Methods</source>
         <translation>Methoden anzeigen</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installation unvollständig</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Keine Methode installiert</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 Methode installiert</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 Methoden installiert</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Nicht installiert, die Methodenliste ist voll:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Nicht installiert, konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Nicht installiert, nicht mehr vom USB-Stick gelesen</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Letzte Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>Die Messung läuft weiter: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ max. Bürettenvolumen sein</translation>
         <source>Firmware update failed.</source>
         <translation>Firmware-Update fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Berichtexport fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Berichtexport abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Berichtexport fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Methodenexport fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Methodenexport abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Methodenexport fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Datenbankkopie fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Datenbankkopie abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Datenbankkopie fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Methoden nicht gelesen: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ Zeichen eingeben.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Die Bürette- und Sondensteuerung wurde neu gestartet; die Bürette wurde in die Grundstellung gefahren.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ Zeichen eingeben.</translation>
     <message>
         <source>Complete</source>
         <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Standardisierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>Die Titration wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ standardisieren?</translation>
     <message>
         <source>Methods</source>
         <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehlermeldung</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>The rinse was stopped: the burette and probe controller restarted.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>The dose was stopped: the burette and probe controller restarted.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1609,6 +1617,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>The calibration was stopped: the burette and probe controller restarted.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1969,10 +1981,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1983,6 +1991,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installation Incomplete</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installation Failed</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>No method installed</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 method installed</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 methods installed</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Not installed, the method library is full:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Not installed, could not be stored:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Not installed, no longer read from the USB drive</translation>
     </message>
 </context>
 <context>
@@ -2473,6 +2513,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>The measurement goes on: the burette and probe controller restarted.</translation>
     </message>
 </context>
 <context>
@@ -3116,6 +3164,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3644,13 +3732,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3852,6 +3933,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>The standardisation was stopped: the burette and probe controller restarted.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>The titration was stopped: the burette and probe controller restarted.</translation>
     </message>
 </context>
 <context>
@@ -6155,6 +6244,10 @@ standardize the titrant?</source>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Le rinçage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Le dosage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ au volume max. de la burette</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Rien de cet étalonnage n&apos;a été enregistré. Recommencez-le.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>L&apos;étalonnage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ au volume max. de la burette</translation>
         <translation>Installation terminée</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Vos méthodes ont été installées.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Vous pouvez retirer la clé USB.</translation>
     </message>
@@ -1995,6 +2003,38 @@ au volume max. de la burette</translation>
     <message>
         <source>View Methods</source>
         <translation>Voir les méthodes</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installation incomplète</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Aucune méthode installée</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 méthode installée</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 méthodes installées</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Non installée(s), la bibliothèque de méthodes est pleine :</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Non installée(s), enregistrement impossible :</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Non installée(s), n&apos;est plus lue sur la clé USB</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ au volume max. de la burette</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Dernier étalonnage</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>La mesure continue : le contrôleur de la burette et des sondes a redémarré.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ au volume max. de la burette</translation>
         <source>Firmware update failed.</source>
         <translation>Échec de la mise à jour du firmware.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Échec de l&apos;exportation du rapport : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportation du rapport refusée : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Échec de l&apos;exportation du rapport : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Échec de l&apos;exportation des méthodes : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportation des méthodes refusée : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Échec de l&apos;exportation des méthodes : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Échec de la copie de la base de données : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Copie de la base de données refusée : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Échec de la copie de la base de données : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Méthodes non lues : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ alphanumériques.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Le contrôleur de la burette et des sondes a redémarré ; la burette a été ramenée en position initiale.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ alphanumériques.</translation>
     <message>
         <source>Complete</source>
         <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>La standardisation a été arrêtée : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>Le titrage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ standardiser le titrant ?</translation>
     <message>
         <source>Methods</source>
         <translation>Méthodes</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d&apos;erreur</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Il risciacquo è stato interrotto: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Il dosaggio è stato interrotto: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ al volume max. della buretta</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Nulla di questa calibrazione è stato salvato. Avviala di nuovo.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>La calibrazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ al volume max. della buretta</translation>
         <translation>Installazione completata</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>I metodi sono stati installati.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Ora è possibile rimuovere la chiavetta USB.</translation>
     </message>
@@ -1995,6 +2003,38 @@ al volume max. della buretta</translation>
     <message>
         <source>View Methods</source>
         <translation>Visualizza metodi</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Installazione incompleta</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Installazione non riuscita</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Nessun metodo installato</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 metodo installato</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 metodi installati</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Non installati, la libreria dei metodi è piena:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Non installati, impossibile salvare:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Non installati, non più letti dalla chiavetta USB</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ al volume max. della buretta</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Ultima calibrazione</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>La misura continua: il controller di buretta e sonde si è riavviato.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ al volume max. della buretta</translation>
         <source>Firmware update failed.</source>
         <translation>Aggiornamento del firmware non riuscito.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Esportazione del report non riuscita: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Esportazione del report rifiutata: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Esportazione del report non riuscita: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Esportazione dei metodi non riuscita: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Esportazione dei metodi rifiutata: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Esportazione dei metodi non riuscita: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Copia del database non riuscita: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Copia del database rifiutata: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Copia del database non riuscita: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Metodi non letti: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ alfanumerici.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Il controller di buretta e sonde si è riavviato; la buretta è stata riportata in posizione iniziale.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ alfanumerici.</translation>
     <message>
         <source>Complete</source>
         <translation>Completa</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>La standardizzazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>La titolazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ il titolante?</translation>
     <message>
         <source>Methods</source>
         <translation>Metodi</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Messaggio di errore</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>洗浄を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>添加を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>この校正は何も保存されていません。もう一度開始してください。</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>校正を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ maximum burette volume</source>
         <translation>インストール完了</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>メソッドがインストールされました。</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>USBメモリを取り外せます。</translation>
     </message>
@@ -1995,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>メソッドを表示</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>インストール未完了</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>インストール失敗</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>メソッドはインストールされていません</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 件のメソッドをインストールしました</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 件のメソッドをインストールしました</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>未インストール（メソッドの保存数が上限です）:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>未インストール（保存できませんでした）:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>未インストール（USBメモリから読み込まれていません）</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>前回の校正</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>測定は続行中です：ビュレットとプローブのコントローラーが再起動しました。</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>ファームウェアのアップデートに失敗しました。</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>レポートのエクスポートに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>レポートのエクスポートは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>レポートのエクスポートに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>メソッドのエクスポートに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>メソッドのエクスポートは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>メソッドのエクスポートに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>データベースのコピーに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>データベースのコピーは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>データベースのコピーに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>メソッドは読み込まれませんでした：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>ビュレットとプローブのコントローラーが再起動しました。ビュレットは原点に戻されました。</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>標定を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>滴定を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>メソッド</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>エラーメッセージ</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>세척이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>주입이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>이 교정의 내용은 저장되지 않았습니다. 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>교정이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ maximum burette volume</source>
         <translation>설치 완료</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>메소드가 설치되었습니다.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>이제 USB 드라이브를 분리해도 됩니다.</translation>
     </message>
@@ -1995,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>메소드 보기</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>설치 미완료</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>설치 실패</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>설치된 메소드 없음</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>메소드 1개 설치됨</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>메소드 %1개 설치됨</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>설치되지 않음, 메소드 라이브러리가 가득 참:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>설치되지 않음, 저장할 수 없음:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>설치되지 않음, USB 드라이브에서 더 이상 읽을 수 없음</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>최근 교정</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>측정이 계속됩니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>펌웨어 업데이트에 실패했습니다.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>보고서 내보내기 실패: USB 메모리가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>보고서 내보내기 거부됨: USB 메모리의 링크가 USB 메모리 밖을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>보고서 내보내기 실패: USB 메모리에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>메소드 내보내기 실패: USB 메모리가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>메소드 내보내기 거부됨: USB 메모리의 링크가 USB 메모리 밖을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>메소드 내보내기 실패: USB 메모리에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>데이터베이스 복사 실패: USB 메모리가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>데이터베이스 복사 거부됨: USB 메모리의 링크가 USB 메모리 밖을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>데이터베이스 복사 실패: USB 메모리에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>메소드를 읽지 않음: USB 메모리의 링크가 USB 메모리 밖을 가리킵니다.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다. 뷰렛이 원위치로 돌아갔습니다.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>표준화가 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>적정이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>메소드</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>오류 메시지</translation>
     </message>
 </context>
 <context>

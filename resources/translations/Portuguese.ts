@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>O enxágue foi interrompido: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>A dosagem foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ o volume máx. da bureta</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Nada desta calibração foi guardado. Inicie-a novamente.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>A calibração foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ o volume máx. da bureta</translation>
         <translation>Instalação concluída</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Seus métodos foram instalados.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Agora você pode remover o pen drive USB.</translation>
     </message>
@@ -1995,6 +2003,38 @@ o volume máx. da bureta</translation>
     <message>
         <source>View Methods</source>
         <translation>Ver métodos</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Instalação incompleta</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Nenhum método instalado</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 método instalado</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 métodos instalados</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Não instalado(s), a biblioteca de métodos está cheia:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Não instalado(s), não foi possível salvar:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Não instalado(s), não é mais lido do pen drive USB</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ o volume máx. da bureta</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Última calibração</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>A medição continua: o controlador da bureta e das sondas reiniciou.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ o volume máx. da bureta</translation>
         <source>Firmware update failed.</source>
         <translation>Falha na atualização do firmware.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Falha na exportação do relatório: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportação do relatório recusada: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Falha na exportação do relatório: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Falha na exportação dos métodos: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportação dos métodos recusada: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Falha na exportação dos métodos: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Falha na cópia do banco de dados: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Cópia do banco de dados recusada: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Falha na cópia do banco de dados: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Métodos não lidos: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>O controlador da bureta e das sondas reiniciou; a bureta voltou à posição inicial.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ alfanuméricos.</translation>
     <message>
         <source>Complete</source>
         <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>A padronização foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>A titulação foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ o titulante?</translation>
     <message>
         <source>Methods</source>
         <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Mensagem de erro</translation>
     </message>
 </context>
 <context>

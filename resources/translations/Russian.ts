@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>Промывка остановлена: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>Дозирование остановлено: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ maximum burette volume</source>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>Ничего из этой калибровки не сохранено. Начните её заново.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>Калибровка остановлена: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ maximum burette volume</source>
         <translation>Установка завершена</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Методы установлены.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Можно извлечь USB-накопитель.</translation>
     </message>
@@ -1995,6 +2003,38 @@ maximum burette volume</source>
     <message>
         <source>View Methods</source>
         <translation>К методам</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Установка не завершена</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Ошибка установки</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Методы не установлены</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>Установлен 1 метод</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>Установлено методов: %1</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>Не установлено, библиотека методов заполнена:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>Не установлено, не удалось сохранить:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>Не установлено, больше не читается с USB-накопителя</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ maximum burette volume</source>
     <message>
         <source>Last Calibration</source>
         <translation>Последняя калибровка</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>Измерение продолжается: контроллер бюретки и датчиков перезапустился.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ maximum burette volume</source>
         <source>Firmware update failed.</source>
         <translation>Обновление прошивки не удалось.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Не удалось экспортировать отчёт: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Экспорт отчёта отклонён: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Не удалось экспортировать отчёт: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Не удалось экспортировать методы: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Экспорт методов отклонён: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Не удалось экспортировать методы: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Не удалось скопировать базу данных: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Копирование базы данных отклонено: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Не удалось скопировать базу данных: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Методы не прочитаны: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ characters.</source>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>Контроллер бюретки и датчиков перезапустился; бюретка возвращена в исходное положение.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ characters.</source>
     <message>
         <source>Complete</source>
         <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>Стандартизация остановлена: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>Титрование остановлено: контроллер бюретки и датчиков перезапустился.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Сообщение об ошибке</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>mL</source>
         <translation>mL</translation>
     </message>
+    <message>
+        <source>The rinse was stopped: the burette and probe controller restarted.</source>
+        <translation>El enjuague se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
+    <message>
+        <source>The dose was stopped: the burette and probe controller restarted.</source>
+        <translation>La dosificación se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>
@@ -1621,6 +1629,10 @@ el volumen máx. de la bureta</translation>
         <source>Nothing of this calibration was stored. Start it again.</source>
         <translation>No se guardó nada de esta calibración. Iníciela de nuevo.</translation>
     </message>
+    <message>
+        <source>The calibration was stopped: the burette and probe controller restarted.</source>
+        <translation>La calibración se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
 </context>
 <context>
     <name>ElectrodeNamePopUp</name>
@@ -1981,10 +1993,6 @@ el volumen máx. de la bureta</translation>
         <translation>Instalación completada</translation>
     </message>
     <message>
-        <source>Your methods have been installed.</source>
-        <translation>Se han instalado sus métodos.</translation>
-    </message>
-    <message>
         <source>You may now remove your USB drive.</source>
         <translation>Ya puede retirar la memoria USB.</translation>
     </message>
@@ -1995,6 +2003,38 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>View Methods</source>
         <translation>Ver métodos</translation>
+    </message>
+    <message>
+        <source>Installation Incomplete</source>
+        <translation>Instalación incompleta</translation>
+    </message>
+    <message>
+        <source>Installation Failed</source>
+        <translation>Error de instalación</translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Ningún método instalado</translation>
+    </message>
+    <message>
+        <source>1 method installed</source>
+        <translation>1 método instalado</translation>
+    </message>
+    <message>
+        <source>%1 methods installed</source>
+        <translation>%1 métodos instalados</translation>
+    </message>
+    <message>
+        <source>Not installed, the method library is full:</source>
+        <translation>No instalado(s), la biblioteca de métodos está llena:</translation>
+    </message>
+    <message>
+        <source>Not installed, could not be stored:</source>
+        <translation>No instalado(s), no se pudo guardar:</translation>
+    </message>
+    <message>
+        <source>Not installed, no longer read from the USB drive</source>
+        <translation>No instalado(s), ya no se lee de la memoria USB</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2525,14 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Last Calibration</source>
         <translation>Última calibración</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>The measurement goes on: the burette and probe controller restarted.</source>
+        <translation>La medición continúa: el controlador de la bureta y las sondas se reinició.</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3178,46 @@ el volumen máx. de la bureta</translation>
         <source>Firmware update failed.</source>
         <translation>Error en la actualización del firmware.</translation>
     </message>
+    <message>
+        <source>Report export failed: the stick is full.</source>
+        <translation>Error al exportar el informe: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportación del informe rechazada: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Report export failed: the stick could not be written.</source>
+        <translation>Error al exportar el informe: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick is full.</source>
+        <translation>Error al exportar los métodos: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads off the stick.</source>
+        <translation>Exportación de los métodos rechazada: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Method export failed: the stick could not be written.</source>
+        <translation>Error al exportar los métodos: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick is full.</source>
+        <translation>Error al copiar la base de datos: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads off the stick.</source>
+        <translation>Copia de la base de datos rechazada: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Database copy failed: the stick could not be written.</source>
+        <translation>Error al copiar la base de datos: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads off the stick.</source>
+        <translation>Métodos no leídos: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3661,13 +3749,6 @@ alfanuméricos.</translation>
     </message>
 </context>
 <context>
-    <name>SlaveLinkMonitor</name>
-    <message>
-        <source>The burette and probe controller restarted; the burette was homed.</source>
-        <translation>El controlador de la bureta y las sondas se reinició; la bureta volvió a su posición inicial.</translation>
-    </message>
-</context>
-<context>
     <name>StandardizationSummary</name>
     <message>
         <source>Standardization Summary</source>
@@ -3869,6 +3950,14 @@ alfanuméricos.</translation>
     <message>
         <source>Complete</source>
         <translation>Completar</translation>
+    </message>
+    <message>
+        <source>The standardisation was stopped: the burette and probe controller restarted.</source>
+        <translation>La estandarización se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
+    <message>
+        <source>The titration was stopped: the burette and probe controller restarted.</source>
+        <translation>La titulación se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6271,10 @@ el titulante?</translation>
     <message>
         <source>Methods</source>
         <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Mensaje de error</translation>
     </message>
 </context>
 <context>

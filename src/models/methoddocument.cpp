@@ -148,6 +148,7 @@ QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *
 QJsonObject MethodDocument::write(const MethodModel &method)
 {
     QJsonObject o = PropertyRow::toJson(&method);
+    o.remove(QStringLiteral("entryKey"));   // the list's handle of this object, no method value
     o.insert(QStringLiteral("methodPassword"), method.m_methodPassword);
     o.insert(QStringLiteral("electrodeSetupModel"), method.m_electrode->toJson());
     o.insert(QStringLiteral("titrantSetupModel"), method.m_titrant->toJson());

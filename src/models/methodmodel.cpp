@@ -62,11 +62,18 @@ const QStringList MethodModel::noMigrateList = {
 };
 #endif
 
+static int nextEntryKey()
+{
+    static int last = 0;
+    return ++last;
+}
+
 MethodModel::MethodModel(QObject *parent)
     : QObject(parent)
     , m_electrode(new ElectrodeSetupModel(this))
     , m_titrant(new TitrantSetupModel(this))
     , m_titration(new TitrationSetupModel(this))
+    , m_entryKey(nextEntryKey())
 {
     m_electrode->setMethodId(ReservedId);
     m_titrant->setMethodId(ReservedId);
@@ -672,6 +679,28 @@ bool MethodModel::newTitration()
     return true;
 }
 
+bool MethodModel::installOne(MethodModel *m)
+{
+    m->setMethodName(uniqueName(m->methodName()));
+    qDebug().noquote() << "===================Methods Getting Installed======================";
+    Transaction transaction;
+    QVariant newId;
+    bool ok = m->insertRow(&newId);
+    MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
+    for (MethodPartModel *p : parts) {
+        if (!ok)
+            break;
+        p->setMethodId(newId.toInt());
+        p->setId(0);
+        ok = p->storeForMethod(false);
+    }
+    if (!ok || !transaction.commit()) {
+        qWarning().noquote() << "MethodModel: installing" << m->methodName() << "failed";
+        return false;
+    }
+    return true;
+}
+
 int MethodModel::listToDb(const QVariantList &ids)
 {
     if (!createTables())
@@ -689,28 +718,57 @@ int MethodModel::listToDb(const QVariantList &ids)
                 qWarning().noquote() << "MethodModel: the library is full, not installing" << m->methodName();
                 continue;
             }
-            m->setMethodName(uniqueName(m->methodName()));
-            qDebug().noquote() << "===================Methods Getting Installed======================";
-            Transaction transaction;
-            QVariant newId;
-            bool ok = m->insertRow(&newId);
-            MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
-            for (MethodPartModel *p : parts) {
-                if (!ok)
-                    break;
-                p->setMethodId(newId.toInt());
-                p->setId(0);
-                ok = p->storeForMethod(false);
+            if (installOne(m)) {
+                ++stored;
+                --room;
             }
-            if (!ok || !transaction.commit()) {
-                qWarning().noquote() << "MethodModel: installing" << m->methodName() << "failed";
-                continue;
-            }
-            ++stored;
-            --room;
         }
     }
     return stored;
+}
+
+QVariantMap MethodModel::installEntries(const QVariantList &keys)
+{
+    QVariantList stored;
+    QVariantList notStored;
+    const auto refuse = [&notStored](const QString &name, const char *why) {
+        notStored << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("why"), QLatin1String(why)}};
+    };
+    const bool tables = createTables();
+    int room = tables ? MaxStoredMethods - storedMethodCount() : 0;
+    QSet<int> done;
+    for (const QVariant &v : keys) {
+        const int key = v.toInt();
+        if (key == 0 || done.contains(key))
+            continue;
+        done.insert(key);
+        MethodModel *entry = nullptr;
+        for (MethodModel *m : qAsConst(m_methods)) {
+            if (m->entryKey() == key) {
+                entry = m;
+                break;
+            }
+        }
+        if (!entry) {
+            refuse(QString(), "gone");
+            continue;
+        }
+        const QString name = entry->methodName();
+        if (!tables) {
+            refuse(name, "failed");
+        } else if (room <= 0) {
+            qWarning().noquote() << "MethodModel: the library is full, not installing" << name;
+            refuse(name, "full");
+        } else if (installOne(entry)) {
+            stored << entry->methodName();
+            --room;
+        } else {
+            entry->setMethodName(name);
+            refuse(name, "failed");
+        }
+    }
+    qInfo().noquote() << "MethodModel: methods installed:" << stored.size() << "of" << stored.size() + notStored.size();
+    return {{QStringLiteral("stored"), stored}, {QStringLiteral("notStored"), notStored}};
 }
 
 bool MethodModel::saveMethodList(const QString &suffix)
@@ -741,10 +799,10 @@ bool MethodModel::saveMethodList(const QString &suffix)
 
 void MethodModel::installAllMethods()
 {
-    QVariantList ids;
+    QVariantList keys;
     for (const MethodModel *m : qAsConst(m_methods))
-        ids << m->id();
-    listToDb(ids);
+        keys << m->entryKey();
+    installEntries(keys);
 }
 
 // --- results --------------------------------------------------------------------------

@@ -41,6 +41,9 @@ class MethodModel : public QObject
     Q_PROPERTY(int importedMethodCount READ importedMethodCount NOTIFY valueChanged)
     Q_PROPERTY(QString importRefusals READ importRefusals NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
+    // What a choice of list entries holds: unique to this object for the program's run (the
+    // entries of one list may share their method id, as copies of one file do).
+    Q_PROPERTY(int entryKey READ entryKey CONSTANT)
     Q_PROPERTY(ElectrodeSetupModel *electrodeSetupModel READ electrodeSetupModel CONSTANT)
     Q_PROPERTY(TitrantSetupModel *titrantSetupModel READ titrantSetupModel CONSTANT)
     Q_PROPERTY(TitrationSetupModel *titrationSetupModel READ titrationSetupModel CONSTANT)
@@ -71,6 +74,7 @@ public:
     bool isPasswordProtected() const { return !m_methodPassword.isEmpty(); }
 
     int success() const { return m_success; }
+    int entryKey() const { return m_entryKey; }
     int importedMethodCount() const { return m_methods.size(); }
     QQmlListProperty<MethodModel> methodsProperty();
     const QList<MethodModel *> &methods() const { return m_methods; }
@@ -165,6 +169,12 @@ public slots:
     // Installs the listed staged methods under new identifiers and unique names, never
     // beyond the library's MaxStoredMethods; returns how many it stored.
     int listToDb(const QVariantList &ids);
+    // Installs the entries of `methods` whose entryKey is listed (0 skipped), each once, in
+    // the order listed, never beyond MaxStoredMethods. The outcome: "stored", the names as
+    // stored; "notStored", one {name, why} a listed entry that was not, why being "full" (the
+    // library is full), "failed" (the tables refused it) or "gone" (no longer in the list).
+    QVariantMap installEntries(const QVariantList &keys);
+    // Every entry of `methods` once (the start-up restore).
     void installAllMethods();
 
 signals:
@@ -179,6 +189,8 @@ private:
     bool updateRow(int id, const QString &name, const QString *digest);
     void readRecord(const class QSqlRecord &record);
     bool insertRow(QVariant *newId) const;
+    // Stores staged method m under a unique name and a new identifier with its setups.
+    bool installOne(MethodModel *m);
     static bool rebuildWithAutoIncrement(const QString &table);
 
     ElectrodeSetupModel *m_electrode;
@@ -192,4 +204,5 @@ private:
     bool m_suppressBlankHandOver = false;
     bool m_loading = false;
     int m_success = 0;
+    const int m_entryKey;
 };

@@ -20,7 +20,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -237,14 +239,6 @@ bool TestDriver::makeFifo(const QString &path) const
            && mkfifo(QFile::encodeName(full).constData(), 0600) == 0;
 }
 
-bool TestDriver::makeLink(const QString &target, const QString &path) const
-{
-    const QString to = inside(target);
-    const QString full = inside(path);
-    return !to.isEmpty() && !full.isEmpty() && QDir().mkpath(QFileInfo(full).absolutePath())
-           && QFile::link(to, full);
-}
-
 bool TestDriver::writeSignedFile(const QString &path, const QString &text)
 {
     // Made on first use; from then on the update check trusts its key.
@@ -262,6 +256,70 @@ QStringList TestDriver::listFiles(const QString &path) const
     if (full.isEmpty())
         return {};
     return QDir(full).entryList(QDir::Files, QDir::Name);
+}
+
+TestDriver::~TestDriver()
+{
+    for (const QString &m : m_mounts)
+        ::umount2(QFile::encodeName(m).constData(), MNT_DETACH);
+}
+
+QVariantList TestDriver::entries(const QString &path) const
+{
+    const QString full = inside(path);
+    QVariantList out;
+    if (full.isEmpty())
+        return out;
+    const QFileInfoList list = QDir(full).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                        QDir::Name);
+    for (const QFileInfo &e : list)
+        out << QVariantMap{{QStringLiteral("name"), e.fileName()}, {QStringLiteral("size"), e.isSymLink() ? 0 : e.size()},
+                           {QStringLiteral("link"), e.isSymLink() ? e.symLinkTarget() : QString()}};
+    return out;
+}
+
+bool TestDriver::makeLink(const QString &path, const QString &target) const
+{
+    const QString full = inside(path);
+    if (full.isEmpty() || !QDir().mkpath(QFileInfo(full).absolutePath()))
+        return false;
+    QFile::remove(full);
+    const QString to = target.startsWith(QLatin1Char('/')) ? target : QDir(m_root).filePath(target);
+    return QFile::link(to, full);
+}
+
+bool TestDriver::mountSmallStick(const QString &path, int kilobytes)
+{
+    const QString full = inside(path);
+    if (full.isEmpty() || !QDir().mkpath(full))
+        return false;
+    const QByteArray options = QByteArrayLiteral("mode=0755,size=") + QByteArray::number(kilobytes) + 'k';
+    if (::mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+        qWarning().noquote() << "testDriver.mountSmallStick:" << full << strerror(errno);
+        return false;
+    }
+    m_mounts.prepend(full);
+    return true;
+}
+
+bool TestDriver::fillFile(const QString &path, int bytes) const
+{
+    const QString full = inside(path);
+    QFile f(full);
+    if (full.isEmpty() || !QDir().mkpath(QFileInfo(full).absolutePath()) || !f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QByteArray(bytes, '\0'));
+    f.close();
+    return true;
+}
+
+double TestDriver::freeBytes(const QString &path) const
+{
+    const QString full = inside(path);
+    struct statvfs v {};
+    if (full.isEmpty() || ::statvfs(QFile::encodeName(full).constData(), &v) != 0)
+        return -1;
+    return double(v.f_bavail) * double(v.f_frsize);
 }
 
 bool TestDriver::openPrinter(const QString &path)

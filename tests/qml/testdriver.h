@@ -21,6 +21,7 @@ class TestDriver : public QObject
     Q_OBJECT
 public:
     TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent = nullptr);
+    ~TestDriver() override;
 
     // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer; false when no X
     // server or xdotool is there.
@@ -60,14 +61,25 @@ public:
     Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
     // A FIFO under the sandbox root (a stick's partition node is one: "dev/sda1").
     Q_INVOKABLE bool makeFifo(const QString &path) const;
-    // A symbolic link at `path` to `target`, both under the sandbox root (folders made).
-    Q_INVOKABLE bool makeLink(const QString &target, const QString &path) const;
     // Writes the file and "<path>.sig", its signature by a key of this run that the update
     // check then trusts (in place of the built-in key).
     Q_INVOKABLE bool writeSignedFile(const QString &path, const QString &text);
     Q_INVOKABLE bool removeFile(const QString &path) const;
     // The names of the files in a folder under the root, sorted; empty when there is none.
     Q_INVOKABLE QStringList listFiles(const QString &path) const;
+    // Every entry of a folder under the root, hidden ones included, sorted: {name, size, link}
+    // (link: where a symbolic link points, else ""); empty when there is none.
+    Q_INVOKABLE QVariantList entries(const QString &path) const;
+    // A symbolic link at `path` under the root to `target` (taken under the root unless absolute).
+    Q_INVOKABLE bool makeLink(const QString &path, const QString &target) const;
+    // A stick of its own small file system: a tmpfs of `kilobytes` mounted on the folder `path`
+    // under the root (as root only), unmounted again when the driver goes; false when no mount
+    // can be made there.
+    Q_INVOKABLE bool mountSmallStick(const QString &path, int kilobytes);
+    // A file of `bytes` zero bytes under the root (it may stop short where the file system is full).
+    Q_INVOKABLE bool fillFile(const QString &path, int bytes) const;
+    // The bytes free on the file system of a folder under the root (-1 when unknown).
+    Q_INVOKABLE double freeBytes(const QString &path) const;
     // A receipt printer: a pseudo-terminal linked at `path` under the root ("dev/ttyPOS");
     // printerOutput() is what reached it since the last call; closePrinter() pulls it.
     Q_INVOKABLE bool openPrinter(const QString &path);
@@ -102,4 +114,5 @@ private:
     std::function<void(QObject *)> m_connector;
     std::unique_ptr<PtyLine> m_printer;
     QObject *m_testCatalog = nullptr;
+    QStringList m_mounts;
 };

@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QSysInfo>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -105,8 +107,10 @@ void TstUsbStick::attachedStickIsTestedAndReady()
     QVERIFY(m_rm->usbIsReady());
     const QList<QStringList> calls = m_sandbox->recordedCommands();
     QCOMPARE(commandNames(), QStringList({"mount", "umount", "chmod"}));
+    // Links on the stick are not followed by the kernel where it can refuse them (Linux 5.10 on).
+    const bool noSymFollow = QVersionNumber::fromString(QSysInfo::kernelVersion()) >= QVersionNumber(5, 10);
     QCOMPARE(calls[0], QStringList({"mount", m_sandbox->path("/dev/sda1"), m_sandbox->path("/media/usb"), "-o",
-                                    "nosuid,nodev,noexec"}));
+                                    noSymFollow ? "nosuid,nodev,noexec,nosymfollow" : "nosuid,nodev,noexec"}));
     QCOMPARE(calls[2], QStringList({"chmod", "444", m_sandbox->path("/media/usb")}));
     QVERIFY(!m_rm->usbDisk->isMounted());
     pullOut("sda1");

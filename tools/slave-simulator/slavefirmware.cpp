@@ -451,10 +451,14 @@ QString SlaveFirmware::fault(const QStringList &words)
 
 QString SlaveFirmware::restart(const QStringList &words)
 {
-    bool ok = true;
-    const int downMs = words.size() > 1 ? words.at(1).toInt(&ok) : 1000;
+    // "restart keep-line [MS]": the firmware resets behind the same line (as behind a UART
+    // whose node stays); it boots for MS ms, deaf and mute, then answers from its power-up state.
+    const bool keepLine = words.value(1) == QLatin1String("keep-line");
+    const QStringList args = words.mid(keepLine ? 2 : 1);
+    bool ok = args.size() <= 1;
+    const int downMs = args.isEmpty() ? 1000 : args.at(0).toInt(&ok);
     if (!ok || downMs < 0 || downMs > 600000)
-        return QStringLiteral("ERR restart [MS], 0 to 600000");
+        return QStringLiteral("ERR restart [keep-line] [MS], 0 to 600000");
     // Power-up state: the burette where it stopped but not known to be at load, stirrer and
     // backlight off, the clock from zero, nothing pending, no faults.
     m_burette.powerUp(now());
@@ -470,6 +474,14 @@ QString SlaveFirmware::restart(const QStringList &words)
     m_clock.restart();
     m_lastStamp = -1;
     m_lastUpdateMs = 0;
+    if (keepLine) {
+        emit record(QStringLiteral("EV"), QStringLiteral("restart behind the line, booting for %1 ms").arg(downMs));
+        if (downMs > 0) {
+            setSilent(true);
+            m_silenceTimer->start(downMs);
+        }
+        return QStringLiteral("OK");
+    }
     emit record(QStringLiteral("EV"), QStringLiteral("restart, line down for %1 ms").arg(downMs));
     emit restartRequested(downMs);
     return QStringLiteral("OK");

@@ -99,6 +99,8 @@ private slots:
     void installStagedMethods();
     void installStopsAtTheLibraryLimit();
     void stagedListSavedUnderItsIds();
+    void installChosenCopiesOfOneFile_data();
+    void installChosenCopiesOfOneFile();
     void storedConcentrationAndBlank();
     void blankConcentrationHandOver();
     void avgConcStoredAtOnce();
@@ -510,6 +512,60 @@ void TstMethodModel::installStopsAtTheLibraryLimit()
     // A full library takes none.
     QCOMPARE(m.listToDb({23}), 0);
     QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
+}
+
+void TstMethodModel::installChosenCopiesOfOneFile_data()
+{
+    QTest::addColumn<int>("storedBefore");
+    QTest::addColumn<QList<int>>("chosen");      // entries of the staged list, -1 one no longer in it
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("notStored");   // "name why"
+
+    QTest::newRow("one of five copies") << 0 << QList<int>{0} << QStringList{QStringLiteral("Stick M0001")} << QStringList{};
+    QTest::newRow("three, in the order chosen") << 0 << QList<int>{4, 0, 2}
+        << QStringList{QStringLiteral("Stick M0005"), QStringLiteral("Stick M0001"), QStringLiteral("Stick M0003")} << QStringList{};
+    QTest::newRow("room for two of three") << 8 << QList<int>{2, 3, 4}
+        << QStringList{QStringLiteral("Stick M0003"), QStringLiteral("Stick M0004")} << QStringList{QStringLiteral("Stick M0005 full")};
+    QTest::newRow("a full library") << 10 << QList<int>{0, 1} << QStringList{}
+        << QStringList{QStringLiteral("Stick M0001 full"), QStringLiteral("Stick M0002 full")};
+    QTest::newRow("chosen twice, an entry gone") << 0 << QList<int>{1, 1, -1}
+        << QStringList{QStringLiteral("Stick M0002")} << QStringList{QStringLiteral(" gone")};
+}
+
+void TstMethodModel::installChosenCopiesOfOneFile()
+{
+    // Copies of one exported method under other names: every entry carries the file's id 7.
+    QFETCH(int, storedBefore);
+    QFETCH(QList<int>, chosen);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, notStored);
+    MethodModel library;
+    for (int i = 0; i < storedBefore; ++i)
+        QVERIFY(library.saveMethodValues(QStringLiteral("Kept %1").arg(i)));
+    MethodModel m;
+    QList<MethodModel *> copies;
+    for (int i = 1; i <= 5; ++i) {
+        auto *copy = new MethodModel;
+        copy->setId(7);
+        copy->setMethodName(QStringLiteral("Stick M%1").arg(i, 4, 10, QLatin1Char('0')));
+        copies << copy;
+    }
+    m.appendToMethodList(copies);
+    MethodModel gone;
+    QVariantList keys{0};
+    for (int entry : chosen)
+        keys << (entry < 0 ? gone.entryKey() : m.methods().at(entry)->entryKey());
+
+    const QVariantMap outcome = m.installEntries(keys);
+    QCOMPARE(outcome.value(QStringLiteral("stored")).toStringList(), stored);
+    QStringList refused;
+    for (const QVariant &v : outcome.value(QStringLiteral("notStored")).toList())
+        refused << v.toMap().value(QStringLiteral("name")).toString() + QLatin1Char(' ') + v.toMap().value(QStringLiteral("why")).toString();
+    QCOMPARE(refused, notStored);
+    QCOMPARE(MethodModel::storedMethodCount(), storedBefore + stored.size());
+    for (const QString &name : stored)
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable WHERE methodName = '%1'").arg(name)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable WHERE methodName LIKE 'Stick%'")), stored.size());
 }
 
 void TstMethodModel::stagedListSavedUnderItsIds()

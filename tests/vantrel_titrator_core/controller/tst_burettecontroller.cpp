@@ -170,6 +170,7 @@ void TestBuretteController::refusedTitrationDoseEndsTheDose()
 void TestBuretteController::restartEndsAManualDoseAndHomes()
 {
     QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    QSignalSpy stopped(m_bc, &BuretteController::motionStoppedByRestart);
     m_bc->dispense_manual_ul(2000);
     tick();
     sent();
@@ -178,15 +179,15 @@ void TestBuretteController::restartEndsAManualDoseAndHomes()
     QVERIFY2(commands.contains("BSS 10") && commands.contains("SH") && commands.contains("BBG"), qPrintable(commands.join(',')));
     atRest();
     tick();
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0).at(0).toString(),
-             QString("The burette and probe controller restarted; the burette was homed."));
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(failed.count(), 0);
     // Idle: a restart homes the burette without a word to the page.
     emit m_link->slaveRestarted();
     QVERIFY(sent().contains("SH"));
     atRest();
     tick();
-    QCOMPARE(failed.count(), 1);
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(failed.count(), 0);
 }
 
 // A probe-data request written just before a dose is answered with the done flag of the dose

@@ -1,5 +1,6 @@
 // The slave protocol's receive path: the driver's parsers and the link controller's batch
 // handling, fed with answers as the serial port would deliver them.
+#include "clock.h"
 #include "mspcontroller.h"
 #include "mspdriver.h"
 #include "sandboxfixture.h"
@@ -29,6 +30,9 @@ private slots:
     void incompleteSystemAnswerKeepsTheIdentity();
     void commandsAreWrittenWithCrLf();
     void virtualSlave();
+    void answersFromBeforeADoseAreNotItsAnswer_data();
+    void answersFromBeforeADoseAreNotItsAnswer();
+    void lostRequestsAreGivenUp();
 
     void answerEndInTheNextReadIsKept();
     void answerInSeveralReads();
@@ -263,6 +267,98 @@ void TestMspDriver::commandsAreWrittenWithCrLf()
     mspDriver closed;
     closed.queryProbeData(); // no device: dropped
     QCOMPARE(closed.lastCommand(), QString());
+}
+
+namespace {
+QByteArray mgAnswer(int stamp, int done)
+{
+    return QStringLiteral("MG 1.0 25.0 0.01 %1 %2 0.01 1.0 0 0 0\r").arg(stamp).arg(done).toLatin1();
+}
+} // namespace
+
+// With n probe requests unanswered when a dose starts (answers slower than a poll), the next n
+// answers carry the dose before's done flag: none of them ends the new dose; the first answer
+// to a request written after the "BDS" does. An error answer to a request counts as its answer.
+void TestMspDriver::answersFromBeforeADoseAreNotItsAnswer_data()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::addColumn<bool>("errorAnswer");
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("2") << 2 << false;
+    QTest::newRow("3") << 3 << false;
+    QTest::newRow("3, one an error answer") << 3 << true;
+}
+
+void TestMspDriver::answersFromBeforeADoseAreNotItsAnswer()
+{
+    QFETCH(int, inFlight);
+    QFETCH(bool, errorAnswer);
+    Clock::setSteadyMs(1000);
+    m_driver->setDevice(m_wire);
+    m_driver->parseResponse(mgAnswer(10, 1)); // the dose before is done
+    for (int i = 0; i < inFlight; ++i) {
+        m_driver->queryProbeData();
+        Clock::advanceSteadyMs(250);
+    }
+    QCOMPARE(m_driver->probeRequestsInFlight(), inFlight);
+    m_driver->setDispenseBurette(1000);
+    QVERIFY(!m_driver->isDispenseComplete());
+    m_driver->queryProbeData(); // the first request of the new dose
+    for (int i = 0; i < inFlight; ++i) {
+        if (errorAnswer && i == 0)
+            m_driver->parseResponse("MG ERROR UND\r");
+        else
+            m_driver->parseResponse(mgAnswer(20 + i, 1));
+        QVERIFY2(!m_driver->isDispenseComplete(), qPrintable(QString("answer %1").arg(i + 1)));
+    }
+    QCOMPARE(m_driver->probeRequestsInFlight(), 1);
+    m_driver->parseResponse(mgAnswer(30, 1));
+    QVERIFY(m_driver->isDispenseComplete());
+    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
+    Clock::releaseSteady();
+}
+
+// A request left unanswered for the answer age is lost: it does not hold back the done flag
+// of a later dose, and a late answer to one written before the dose is still not taken. The
+// count is capped, and forgotten when the port opens or a silence begins.
+void TestMspDriver::lostRequestsAreGivenUp()
+{
+    Clock::setSteadyMs(1000);
+    m_driver->setDevice(m_wire);
+    m_driver->queryProbeData();
+    m_driver->queryProbeData();
+    Clock::advanceSteadyMs(mspDriver::MaxAnswerAgeMs + 1);
+    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
+    m_driver->setDispenseBurette(500);
+    m_driver->queryProbeData();
+    m_driver->parseResponse(mgAnswer(40, 1));
+    QVERIFY(m_driver->isDispenseComplete());
+
+    // Given up before the dose, answered after it.
+    m_driver->queryProbeData();
+    Clock::advanceSteadyMs(mspDriver::MaxAnswerAgeMs + 1);
+    m_driver->setDispenseBurette(500);
+    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
+    m_driver->parseResponse(mgAnswer(50, 1)); // the late answer
+    QVERIFY(!m_driver->isDispenseComplete());
+    m_driver->parseResponse(mgAnswer(51, 1)); // nobody asked: taken as it is
+    QVERIFY(m_driver->isDispenseComplete());
+
+    for (int i = 0; i < 3 * mspDriver::MaxRequestsInFlight; ++i)
+        m_driver->queryProbeData();
+    QCOMPARE(m_driver->probeRequestsInFlight(), mspDriver::MaxRequestsInFlight);
+    m_driver->forgetProbeRequests();
+    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
+
+    // Held while a restart is suspected: no done flag is taken.
+    m_driver->holdDoneFlag(true);
+    QVERIFY(!m_driver->isDispenseComplete());
+    m_driver->parseResponse(mgAnswer(60, 1));
+    QVERIFY(!m_driver->isDispenseComplete());
+    m_driver->holdDoneFlag(false);
+    m_driver->parseResponse(mgAnswer(61, 1));
+    QVERIFY(m_driver->isDispenseComplete());
+    Clock::releaseSteady();
 }
 
 void TestMspDriver::virtualSlave()

@@ -36,7 +36,8 @@ private slots:
     void faultsOnTheLineDoNotStopIt();
     void deviceDisappearsAndComesBack();
     void silenceAndRestartAreTold();
-    void heldUpThreadIsNoSilence();
+    void resetBehindTheOpenPort();
+    void identityAskedUntilItComes();
 
 private:
     SandboxFixture *m_sandbox = nullptr;
@@ -83,6 +84,8 @@ void TestSlaveLink::startUpTranscript()
     QCOMPARE(rx.at(1).text, QString("SYSTEM"));
     QList<qint64> polls;
     for (const auto &l : rx.mid(2)) {
+        if (l.text == "SYSTEM")
+            continue; // asked again: the answer had not come within a second (a loaded machine)
         QCOMPARE(l.text, QString("MG"));
         polls << l.ms;
     }
@@ -355,32 +358,60 @@ void TestSlaveLink::silenceAndRestartAreTold()
     QCOMPARE(m_link->msp->buretteLoadPosition(), 99); // forgotten, until the new slave tells
 }
 
-// A GUI thread held up longer than the limit (a page made, a loaded machine) wrote no requests
-// and read no answers: that is no silence of the slave. Requests written and left unanswered
-// for the limit are.
-void TestSlaveLink::heldUpThreadIsNoSilence()
+// The slave resets behind the port, which stays open (the board's UART): told as a restart from
+// its clock and burette position, the dose it cut short is not taken as done, the burette is
+// homed and its size sent, and the new controller is asked who it is.
+void TestSlaveLink::resetBehindTheOpenPort()
 {
-    SlaveLinkMonitor monitor;
-    QSignalSpy silent(&monitor, &SlaveLinkMonitor::silentChanged);
-    monitor.answerReceived();
-    monitor.pollSent();
-    QThread::msleep(SlaveLinkMonitor::SilenceLimitMs + 300); // the thread held up, not a wait
-    monitor.pollSent();
-    QVERIFY(!monitor.isSilent());
-    monitor.answerReceived(); // the answer read once the thread goes on
-    QCOMPARE(silent.count(), 0);
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QSignalSpy restarted(m_link.get(), &mspController::slaveRestarted);
+    QSignalSpy closed(m_link->port(), &serialPort::portClosed);
+    QSignalSpy done(&bc, &BuretteController::backendDispenseCompleted);
+    QTRY_VERIFY(samples.count() >= 2);
+    QTRY_COMPARE(m_dm->mfgSerialNum(), QString("VT2026000417"));
+    QCOMPARE(m_sim->control("set dose-time 400"), QString("OK")); // 10 s a burette here
+    bc.dispense_ul(5000);
+    QTRY_COMPARE(m_sim->state("busy"), QString("1"));
+    QCOMPARE(m_sim->control("set serial VT-NEW-0001"), QString("OK")); // a replaced controller
+    const int mark = m_sim->mark();
+    QCOMPARE(m_sim->control("restart keep-line 1000"), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 10000);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(!m_link->isSlaveSilent()); // a boot shorter than the silence limit
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("position"), QString("2"), 20000);
+    QCOMPARE(done.count(), 0);
+    const QStringList commands = m_sim->commandsSince(mark);
+    QVERIFY2(commands.contains("SYSTEM"), qPrintable(commands.join(',')));
+    QVERIFY(std::any_of(commands.begin(), commands.end(), [](const QString &c) { return c.startsWith("BSS "); }));
+    QTRY_COMPARE(m_dm->mfgSerialNum(), QString("VT-NEW-0001"));
+    QCOMPARE(m_sim->state("dosed_ul").toDouble() < 5000.0, true);
+    m_sim->control("set dose-time 20");
+    m_sim->control("set serial VT2026000417");
+}
 
-    QElapsedTimer clock;
-    clock.start();
-    while (!monitor.isSilent() && clock.elapsed() < 10 * SlaveLinkMonitor::SilenceLimitMs) {
-        monitor.pollSent(); // requests every 250 ms, none answered
-        QThread::msleep(250);
+// The identity lost at start (the slave silent) is asked again about once a second until it
+// comes.
+void TestSlaveLink::identityAskedUntilItComes()
+{
+    m_dm->setMfgSerialNum(QString());
+    QCOMPARE(m_sim->control("fault silence 2600"), QString("OK"));
+    const int mark = m_sim->mark();
+    m_link.reset(new mspController);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->mfgSerialNum(), QString("VT2026000417"), 10000);
+    QList<qint64> asked;
+    for (const auto &l : m_sim->since(mark, "RX")) {
+        if (l.text == "SYSTEM")
+            asked << l.ms;
     }
-    QVERIFY(monitor.isSilent());
-    QVERIFY(clock.elapsed() >= SlaveLinkMonitor::SilenceLimitMs);
-    monitor.answerReceived();
-    QVERIFY(!monitor.isSilent());
-    QCOMPARE(silent.count(), 2);
+    QVERIFY(!asked.isEmpty());
+    const QList<SlaveSimHarness::Line> lost = m_sim->since(mark, "EV");
+    int lostAsks = 0;
+    for (const auto &l : lost)
+        lostAsks += l.text == "lost: SYSTEM" ? 1 : 0;
+    QVERIFY2(lostAsks >= 3, qPrintable(QString::number(lostAsks))); // two at the open, one a second later
+    QVERIFY2(lostAsks <= 6, qPrintable(QString::number(lostAsks))); // not at every poll
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)

@@ -3,7 +3,6 @@
 #include "datamanager.h"
 #include "mspcontroller.h"
 #include "mspdriver.h"
-#include "slavelinkmonitor.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -148,7 +147,11 @@ void BuretteController::execute()
         if (waitUntilNotBusy()) {
             m_state = BURETTE_IDLE;
             qDebug() << "End Titration Home Complete";
-            if (!m_failure.isEmpty()) {
+            if (m_stoppedByRestart) {
+                m_stoppedByRestart = false;
+                m_failure.clear();
+                emit motionStoppedByRestart();
+            } else if (!m_failure.isEmpty()) {
                 const QString reason = m_failure;
                 m_failure.clear();
                 emit motionFailed(reason);
@@ -203,6 +206,7 @@ void BuretteController::abortMotion(const QString &reason)
     sendMotionQuery();
     m_state = BURETTE_END_HOME;
     m_failure = reason;
+    m_stoppedByRestart = false;
 }
 
 void BuretteController::commandRefused(const QString &command, const QString &code)
@@ -246,6 +250,12 @@ void BuretteController::commandRefused(const QString &command, const QString &co
         if (home) {
             // The burette does not go home: nothing to wait for.
             m_state = BURETTE_IDLE;
+            if (m_stoppedByRestart) {
+                m_stoppedByRestart = false;
+                m_failure.clear();
+                emit motionStoppedByRestart();
+                break;
+            }
             const QString reason = m_failure.isEmpty()
                 ? tr("The refill failed: the burette refused it (%1).").arg(shown) : m_failure;
             m_failure.clear();
@@ -268,12 +278,17 @@ void BuretteController::slaveRestarted()
     case BURETTE_MANUAL_HOME:
     case BURETTE_FLUSH:
     case BURETTE_RINSE_STOP:
-        abortMotion(SlaveLinkMonitor::restartMessage());
+        abortMotion(QString());
+        m_stoppedByRestart = true;
         return;
     case BURETTE_END_HOME:
+    {
         // Already on its way home: home it on the new slave, keep what the page is to hear.
+        const bool byRestart = m_stoppedByRestart;
         abortMotion(m_failure);
+        m_stoppedByRestart = byRestart;
         return;
+    }
     default:
         // Idle, or a titration dose: the run is ended by the titration controller. The
         // restarted slave has lost the burette's position either way.

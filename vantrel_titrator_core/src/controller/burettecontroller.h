@@ -67,6 +67,9 @@ signals:
     // A titration dose (or the refill of a split dose) that the slave refused: the run cannot
     // go on and must end.
     void titrationDoseFailed(QString reason);
+    // A manual dose, continuous dispense, rinse or the refill after them was ended by a restart
+    // of the slave; the burette has been homed on the new slave when this comes.
+    void motionStoppedByRestart();
 #if !VANTREL_HAS_BURETTE_REFILL_SPLIT
     // A titration dose of which nothing could be sent (the burette's volume is used up): the
     // run ends as at its maximum volume instead of waiting for a dose that never comes.
@@ -104,4 +107,5 @@ private:
     int m_tickCount = 0;
     // Told to the page once the burette is home again (BURETTE_END_HOME).
     QString m_failure;
+    bool m_stoppedByRestart = false;
 };

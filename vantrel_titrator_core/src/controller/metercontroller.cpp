@@ -3,7 +3,6 @@
 #include "cmeasurementcontext.h"
 #include "datamanager.h"
 #include "mspcontroller.h"
-#include "slavelinkmonitor.h"
 
 #include <QDebug>
 #include <QVector>
@@ -58,14 +57,18 @@ void MeterController::slaveSilentChanged(bool silent)
 
 void MeterController::slaveRestarted()
 {
-    if (!m_isCalibrating)
+    if (!m_isCalibrating) {
+        const DataManager *d = dm();
+        if (m_meterState == METER_RUNNING && d && d->deviceMode() == QLatin1String("Measurement"))
+            emit measurementRestarted();
         return;
+    }
     qWarning() << "MeterController: the calibration starts over, the slave restarted";
     // Nothing accepted so far is kept: the calibration begins again from its first point.
     m_measContext->StartCalibration();
     m_calDonePoint = 0;
     m_slopeErrorOnAccept = false;
-    emit calibrationAborted(SlaveLinkMonitor::restartMessage());
+    emit calibrationStoppedByRestart();
 }
 
 MeterController::~MeterController()

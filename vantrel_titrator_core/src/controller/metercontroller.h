@@ -46,7 +46,10 @@ signals:
     void stopQmlCalibration();
     void showQmlSlopeError();
     // A calibration in progress ended because the slave restarted: nothing of it is kept.
-    void calibrationAborted(QString reason);
+    // The slave restarted under a calibration: nothing of it is kept, it starts over.
+    void calibrationStoppedByRestart();
+    // The slave restarted under a direct measurement: the reading goes on.
+    void measurementRestarted();
 
 public slots:
     void qmlStartMeasure();

@@ -1,5 +1,6 @@
 #include "mspcontroller.h"
 
+#include "clock.h"
 #include "datamanager.h"
 #include "serialport.h"
 #include "slavelinkmonitor.h"
@@ -11,6 +12,8 @@
 
 namespace {
 constexpr int DaqIntervalMs = 250;
+// The identity is asked again no sooner than this until both parts of it have come.
+constexpr qint64 IdentityRetryMs = 1000;
 }
 
 mspController *mspController::mspcPtr()
@@ -26,9 +29,8 @@ mspController::mspController(QObject *parent)
     m_port = new serialPort(this);
     msp->setDevice(m_port->port());
     connect(m_port, &serialPort::packetReady, this, &mspController::parseMspPacket);
+    m_identityAskedMs = Clock::steadyMs();
     queryMspVersion();
-    // A port that opens later (its node appeared, or came back) is asked for the identity too.
-    connect(m_port, &serialPort::portOpened, msp, &mspDriver::queryVersion);
     m_daqTimer = new QTimer(this);
     connect(m_daqTimer, &QTimer::timeout, this, &mspController::execute);
     m_daqTimer->start(DaqIntervalMs);
@@ -37,13 +39,37 @@ mspController::mspController(QObject *parent)
 
     m_monitor = new SlaveLinkMonitor(this);
     connect(msp, &mspDriver::answerReceived, m_monitor, &SlaveLinkMonitor::answerReceived);
+    connect(msp, &mspDriver::buretteReported, m_monitor,
+            [this](bool, int position) { m_monitor->buretteReported(position); });
     connect(m_port, &serialPort::portClosed, m_monitor, &SlaveLinkMonitor::portClosed);
     connect(m_port, &serialPort::portOpened, this, [this] {
-        msp->forgetSlaveState();
+        msp->forgetProbeRequests();
         m_monitor->portOpened();
     });
-    connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, &mspController::slaveSilentChanged);
-    connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::slaveRestarted);
+    connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, [this](bool silent) {
+        if (silent)
+            msp->forgetProbeRequests(); // what was in flight is lost
+        emit slaveSilentChanged(silent);
+    });
+    connect(m_monitor, &SlaveLinkMonitor::positionWanted, msp, &mspDriver::queryBurette);
+    connect(m_monitor, &SlaveLinkMonitor::restartSuspectedChanged, msp, &mspDriver::holdDoneFlag);
+    connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::onSlaveRestarted);
+}
+
+void mspController::onSlaveRestarted()
+{
+    msp->forgetSlaveState();
+    // A new controller may be behind the port (one replaced on the board): ask who it is.
+    m_identityKnown = false;
+    msp->clearSerialNumReceived();
+    askIdentity();
+    emit slaveRestarted();
+}
+
+void mspController::askIdentity()
+{
+    m_identityAskedMs = Clock::steadyMs();
+    queryMspVersion();
 }
 
 bool mspController::isSlaveSilent() const
@@ -84,6 +110,9 @@ void mspController::execute()
     default:
         break;
     }
+    // An identity answer lost (a silence at start, a busy slave) is asked for again.
+    if (!m_identityKnown && m_port->isOpen() && Clock::steadyMs() - m_identityAskedMs >= IdentityRetryMs)
+        askIdentity();
 }
 
 void mspController::parseMspPacket()
@@ -107,6 +136,7 @@ void mspController::parseMspPacket()
             d->saveSlaveIdentity(version, serial);
         }
         msp->clearSerialNumReceived();
+        m_identityKnown = true;
         qDebug() << "Writing dataManager SerialNum and Version";
     }
 }
@@ -116,6 +146,7 @@ void mspController::storeData()
     mspProbeData data;
     if (msp->getProbeData(&data) != 0)
         return;
+    m_monitor->clockReported(data.timeStamp);
     emit mspNewDataSignal(data.timeStamp, double(data.mv));
     if (DataManager *d = dm())
         d->setRawTemperatureCelcius(data.temperature);
@@ -169,7 +200,7 @@ void mspController::queryMspVersion()
 void mspController::changeMspPort(const QString &name)
 {
     qDebug().noquote() << "Changing msp port: " + name;
-    m_port->changePort(name); // the reopened port asks for the identity (portOpened)
+    m_port->changePort(name); // the reopened port is a restart: the identity is asked again
 }
 
 void mspController::enableVirtualMsp()

@@ -10,9 +10,10 @@ class SlaveLinkMonitor;
 class serialPort;
 
 // Owner of the slave link: creates the driver and the serial port, asks the slave for its
-// identity, requests a probe-data record every 250 ms while acquisition runs, hands every
-// valid record on as mspNewDataSignal(long,double) and its temperature to the data manager,
-// and writes the slave's firmware version and serial number back.
+// identity (again about once a second until it has come, and after every restart), requests a
+// probe-data record every 250 ms while acquisition runs, hands every valid record on as
+// mspNewDataSignal(long,double) and its temperature to the data manager, and writes the
+// slave's firmware version and serial number back.
 class mspController : public QObject
 {
     Q_OBJECT
@@ -52,8 +53,9 @@ signals:
     void mirrorFromMSP(QString text);
     // No answer from the slave for SlaveLinkMonitor::SilenceLimitMs (true), or answers again.
     void slaveSilentChanged(bool silent);
-    // The slave restarted (its port opened again): whatever it was doing is lost. Sent after
-    // the link forgot the slave's old state and asked the new one for its identity.
+    // The slave restarted (its port opened again, or it reset behind the open port): whatever
+    // it was doing is lost. Sent after the link forgot the slave's old state and asked the new
+    // one for its identity.
     void slaveRestarted();
 
 public slots:
@@ -66,9 +68,14 @@ public slots:
 
 private:
     DataManager *dm() const;
+    void onSlaveRestarted();
+    void askIdentity();
 
     int m_daqState = DaqInitial;
     QTimer *m_daqTimer = nullptr;
     serialPort *m_port = nullptr;
     SlaveLinkMonitor *m_monitor = nullptr;
+    // Version and serial number both came since the port opened (or the slave restarted).
+    bool m_identityKnown = false;
+    qint64 m_identityAskedMs = 0;
 };

@@ -1,5 +1,7 @@
 #include "mspdriver.h"
 
+#include "clock.h"
+
 #include <QDebug>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -121,18 +123,62 @@ bool mspDriver::isAnswerKeyword(const QString &word)
 void mspDriver::queryVersion() { sendCommand(QStringLiteral("SYSTEM")); }
 void mspDriver::queryProbeData()
 {
-    sendCommand(QStringLiteral("MG"));
-    if (m_device && m_device->isOpen())
-        m_pollPending = 1;
+    if (!sendCommand(QStringLiteral("MG")) || !m_device || !m_device->isOpen())
+        return;
+    expireProbeRequests();
+    if (m_pollsInFlight.size() >= MaxRequestsInFlight)
+        m_pollsInFlight.dequeue(); // the oldest is given up; its answer would come as unpaired
+    m_pollsInFlight.enqueue({m_nextPollSeq++, Clock::steadyMs()});
 }
 
 void mspDriver::setDispenseBurette(int microlitres)
 {
     sendCommand(QStringLiteral("BDS %1").arg(microlitres));
     m_probe.dispenseDone = 0;
-    // The answer to a request written before this dose may still be on its way: it reports
-    // the dose before as done.
-    m_staleDoneAnswers = m_pollPending;
+    // Every answer to a request written before this dose reports the dose before as done.
+    m_doseSeq = m_nextPollSeq;
+    m_lostBeforeDose = 0;
+}
+
+void mspDriver::expireProbeRequests()
+{
+    const qint64 now = Clock::steadyMs();
+    while (!m_pollsInFlight.isEmpty() && now - m_pollsInFlight.head().writtenMs > MaxAnswerAgeMs) {
+        if (m_pollsInFlight.dequeue().seq < m_doseSeq)
+            ++m_lostBeforeDose;
+    }
+}
+
+int mspDriver::probeRequestsInFlight()
+{
+    expireProbeRequests();
+    return m_pollsInFlight.size();
+}
+
+void mspDriver::forgetProbeRequests()
+{
+    m_pollsInFlight.clear();
+    m_lostBeforeDose = 0;
+}
+
+bool mspDriver::takeProbeAnswer()
+{
+    if (m_pollsInFlight.isEmpty()) {
+        // No request waits for it: a late answer to one given up, or a line nobody asked for.
+        if (m_lostBeforeDose > 0) {
+            --m_lostBeforeDose;
+            return true;
+        }
+        return false;
+    }
+    return m_pollsInFlight.dequeue().seq < m_doseSeq;
+}
+
+void mspDriver::holdDoneFlag(bool held)
+{
+    m_doneHeld = held;
+    if (held)
+        m_probe.dispenseDone = 0;
 }
 
 void mspDriver::setEmptyBurette() { sendCommand(QStringLiteral("BES")); }
@@ -148,19 +194,24 @@ void mspDriver::queryValve() { sendCommand(QStringLiteral("VG")); }
 void mspDriver::setStop() { sendCommand(QStringLiteral("STP")); }
 void mspDriver::setReboot() { sendCommand(QStringLiteral("REBOOT")); }
 
-void mspDriver::sendCommand(const QString &text)
+bool mspDriver::sendCommand(const QString &text)
 {
     if (m_device && m_device->isOpen()) {
         if (m_device->bytesToWrite() > MaxPendingWrite) {
             qWarning() << "Slave link: the slave does not take commands, dropped:" << text;
-            return;
+            return false;
         }
-        m_device->write(text.toLocal8Bit() + "\r\n");
+        if (m_device->write(text.toLocal8Bit() + "\r\n") < 0)
+            return false;
         m_lastCommand = text;
-    } else if (m_virtual) {
+        return true;
+    }
+    if (m_virtual) {
         virtualResponse(text);
         m_lastCommand = QStringLiteral("VirtualMSP: ") + text;
+        return true;
     }
+    return false;
 }
 
 bool mspDriver::sendRemoteCommand(const QString &text)
@@ -229,6 +280,8 @@ int mspDriver::parseResponse(const QByteArray &bytes)
                 continue;
             answered = true;
             if (!words.isEmpty() && words.first() == QLatin1String("ERROR")) {
+                if (key == QLatin1String("MG"))
+                    takeProbeAnswer(); // answers a request all the same
                 parseError(this, &words);
             } else {
                 setStatusCode(' ', ' ', ' ');
@@ -289,12 +342,11 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
         p.timeStamp = toLong(w);
     else
         p.valid = false;
+    const bool stale = d->takeProbeAnswer();
     if (takeField(d, words, &w))
-        p.dispenseDone = d->m_staleDoneAnswers > 0 ? 0 : toInt(w);
+        p.dispenseDone = stale || d->m_doneHeld ? 0 : toInt(w);
     else
         p.valid = false;
-    d->m_staleDoneAnswers = qMax(0, d->m_staleDoneAnswers - 1);
-    d->m_pollPending = 0;
     floatField(p.aux6);
     floatField(p.mv);
     floatField(p.aux8);
@@ -360,8 +412,10 @@ void mspDriver::parseGetBuretteBusy(mspDriver *d, QStringList *words)
     QString w;
     if (takeField(d, words, &w))
         d->m_buretteBusy = toInt(w) != 0;
-    if (takeField(d, words, &w))
+    if (takeField(d, words, &w)) {
         d->m_buretteBusyPosition = toInt(w);
+        emit d->buretteReported(d->m_buretteBusy, d->m_buretteBusyPosition);
+    }
 }
 
 void mspDriver::parseGetBuretteSize(mspDriver *d, QStringList *words)

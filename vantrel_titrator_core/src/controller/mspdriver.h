@@ -81,7 +81,8 @@ public:
     void queryValve();
     void setStop();
     void setReboot();
-    void sendCommand(const QString &text);
+    // False when nothing was written (no open device, or a slave that takes no more).
+    bool sendCommand(const QString &text);
     // A line of the remote command port for the slave; false when it was refused.
     bool sendRemoteCommand(const QString &text);
     int queuedRemoteLines() const { return m_remoteLines.size(); }
@@ -102,6 +103,15 @@ public:
     void setBuretteBusy() { m_buretteBusy = true; }
     int buretteLoadPosition() const { return m_buretteBusyPosition; }
     bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
+    // While held, no answer's done flag is taken (a slave that may have restarted under a dose).
+    void holdDoneFlag(bool held);
+    // Probe-data requests written and not answered yet. A request unanswered for
+    // MaxAnswerAgeMs counts as lost; at most MaxRequestsInFlight are kept.
+    static constexpr int MaxRequestsInFlight = 16;
+    static constexpr qint64 MaxAnswerAgeMs = 2000;
+    int probeRequestsInFlight();
+    // Nothing in flight is answered any more (the port opened, a silence began).
+    void forgetProbeRequests();
     // A restarted slave: what it reported before (burette position and size, dose done,
     // stirrer, backlight) no longer holds.
     void forgetSlaveState();
@@ -138,6 +148,8 @@ signals:
     void answerReceived();
     // The slave answered a command without answer keyword with an error, e.g. "BDS ERROR OOR".
     void commandRefused(QString command, QString code);
+    // A "BBG" answer: the burette's busy flag and position code (2 at load).
+    void buretteReported(bool busy, int position);
 
 private:
     void sendQueuedRemoteLine();
@@ -160,11 +172,25 @@ private:
     int m_lastSimulatedVolume = 25;
     float m_lastSimulatedPotential = 1.0f;
     int m_curveIndex = 0;
-    // A probe-data request written and not answered yet (at most one counts: the slave answers
-    // within 40 ms of a 250 ms poll, a request lost on the line is forgotten at the next answer).
-    int m_pollPending = 0;
-    // Answers still due to requests from before the last "BDS": their done flag is the one of
-    // the dose before, and is not taken.
-    int m_staleDoneAnswers = 0;
+    // A probe-data answer came: true when it answers a request written before the last "BDS"
+    // (its done flag is the one of the dose before, and is not taken).
+    bool takeProbeAnswer();
+    void expireProbeRequests();
+
+    struct ProbeRequest
+    {
+        quint64 seq;
+        qint64 writtenMs;
+    };
+    // Probe-data requests in flight, oldest first. The slave answers in order, so the next
+    // answer belongs to the first of them. Answers may come later than one poll interval (a
+    // slow answer, a slave kept busy by the remote command port): several can be in flight.
+    QQueue<ProbeRequest> m_pollsInFlight;
+    quint64 m_nextPollSeq = 0;
+    // The first request written after the last "BDS".
+    quint64 m_doseSeq = 0;
+    // Requests from before the last "BDS" given up as lost whose answers may still come.
+    int m_lostBeforeDose = 0;
+    bool m_doneHeld = false;
     QList<QPair<QString, Parser>> m_answers;
 };

@@ -1,22 +1,27 @@
 #include "slavelinkmonitor.h"
 
+#include "clock.h"
+
 #include <QDebug>
+
+namespace {
+// The counter goes forward from `from` to `to` by no more than what passed (a wrap included).
+bool goesOn(quint32 from, quint32 to, qint64 passedMs)
+{
+    return qint64(quint32(to - from)) <= qMax<qint64>(0, passedMs) + SlaveLinkMonitor::ClockSlackMs;
+}
+} // namespace
 
 SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
     : QObject(parent)
+    , m_lastAnswerMs(Clock::steadyMs())
 {
-    m_sinceAnswer.start();
-}
-
-QString SlaveLinkMonitor::restartMessage()
-{
-    return tr("The burette and probe controller restarted; the burette was homed.");
 }
 
 void SlaveLinkMonitor::answerReceived()
 {
     m_answered = true;
-    m_sinceAnswer.restart();
+    m_lastAnswerMs = Clock::steadyMs();
     m_unansweredPolls = 0;
     setSilent(false);
 }
@@ -25,7 +30,7 @@ void SlaveLinkMonitor::pollSent()
 {
     ++m_unansweredPolls;
     if (m_polling && m_answered && m_unansweredPolls >= MinUnansweredPolls
-        && m_sinceAnswer.elapsed() >= SilenceLimitMs)
+        && Clock::steadyMs() - m_lastAnswerMs >= SilenceLimitMs)
         setSilent(true);
 }
 
@@ -34,7 +39,7 @@ void SlaveLinkMonitor::setPolling(bool polling)
     if (polling == m_polling)
         return;
     m_polling = polling;
-    m_sinceAnswer.restart();
+    m_lastAnswerMs = Clock::steadyMs();
     m_unansweredPolls = 0;
     if (!m_polling)
         setSilent(false);
@@ -49,10 +54,88 @@ void SlaveLinkMonitor::portClosed()
 void SlaveLinkMonitor::portOpened()
 {
     // Silent until the new slave answers; the limit runs from the opening.
-    m_sinceAnswer.restart();
+    m_lastAnswerMs = Clock::steadyMs();
     m_unansweredPolls = 0;
+    m_haveClock = false;
+    setSuspected(false);
     qWarning() << "Slave link: the port opened again - the slave has restarted";
     emit slaveRestarted();
+}
+
+void SlaveLinkMonitor::clockReported(qint64 stamp)
+{
+    const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
+    const qint64 now = Clock::steadyMs();
+    if (m_suspected) {
+        if (goesOn(m_clock, clock, now - m_clockAtMs)) {
+            // Back on the clock of before: one garbled stamp, no restart.
+            qWarning() << "Slave link: the slave's clock is back on its count, no restart";
+            setSuspected(false);
+        } else if (goesOn(m_newClock, clock, now - m_newClockAtMs)) {
+            m_newClockGoesOn = true;
+            m_newClock = clock;
+            m_newClockAtMs = now;
+            if (!m_positionUnknown)
+                emit positionWanted(); // asked again until an answer comes
+            confirmIfShown();
+            return;
+        } else {
+            setSuspected(false);
+        }
+    } else if (m_haveClock && !goesOn(m_clock, clock, now - m_clockAtMs)) {
+        if (qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
+            // Fell back to a count that began since the answer before: maybe a power-up.
+            qWarning() << "Slave link: the slave's clock fell back from" << m_clock << "to" << clock;
+            m_newClock = clock;
+            m_newClockAtMs = now;
+            m_newClockGoesOn = false;
+            m_positionUnknown = false;
+            setSuspected(true);
+            emit positionWanted();
+            return;
+        }
+        qWarning() << "Slave link: the slave's clock jumped from" << m_clock << "to" << clock;
+    }
+    m_haveClock = true;
+    m_clock = clock;
+    m_clockAtMs = now;
+}
+
+void SlaveLinkMonitor::buretteReported(int position)
+{
+    if (!m_suspected)
+        return;
+    if (position == 2) {
+        // At load: a slave after power-up does not know that until it is homed.
+        qWarning() << "Slave link: the burette is at load, the slave did not restart";
+        m_haveClock = true;
+        m_clock = m_newClock;
+        m_clockAtMs = m_newClockAtMs;
+        setSuspected(false);
+        return;
+    }
+    m_positionUnknown = true;
+    confirmIfShown();
+}
+
+void SlaveLinkMonitor::confirmIfShown()
+{
+    if (!m_newClockGoesOn || !m_positionUnknown)
+        return;
+    m_haveClock = true;
+    m_clock = m_newClock;
+    m_clockAtMs = m_newClockAtMs;
+    setSuspected(false);
+    qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
+    emit slaveRestarted();
+}
+
+void SlaveLinkMonitor::setSuspected(bool suspected)
+{
+    if (suspected == m_suspected)
+        return;
+    m_suspected = suspected;
+    emit restartSuspectedChanged(suspected);
 }
 
 void SlaveLinkMonitor::setSilent(bool silent)

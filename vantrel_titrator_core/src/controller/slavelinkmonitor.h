@@ -1,29 +1,44 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 
-// Watches the slave link for a silent or restarted slave. The link counts as silent when no
-// answer has come for SilenceLimitMs while the application polls, with at least
-// MinUnansweredPolls probe-data requests written and unanswered in that time, or as soon as the
-// open port closes under a slave that had answered; it is live again with the next answer.
-// Silence is judged as a request goes out, never from a clock alone: a GUI thread held up for
-// seconds (a page made, a machine under load) has sent nothing and read nothing in that time,
-// which says nothing about the slave. A port that opens again means the slave behind it restarted (its
-// node went and came back): it has lost its burette position, its dose and its settings.
-// While the remote command port holds the acquisition no silence is judged.
+// Watches the slave link for a silent or restarted slave.
+//
+// Silence: no answer has come for SilenceLimitMs while the application polls, with at least
+// MinUnansweredPolls probe-data requests written and unanswered in that time, or the open port
+// closed under a slave that had answered; the link is live again with the next answer. Silence
+// is judged as a request goes out, never from a clock alone: a GUI thread held up for seconds
+// (a page made, a machine under load) has sent nothing and read nothing in that time, which
+// says nothing about the slave. While the remote command port holds the acquisition no
+// silence is judged.
+//
+// Restart: the slave has lost its burette position, its dose and its settings. Either its port
+// opened again (the node went and came back: a USB adapter, the simulator's pty), or the slave
+// reset behind a port that stayed open (the board's UART, whose node never goes: a watchdog or
+// brown-out reset shows at most as a short silence). The second kind is told by what the slave
+// says: the clock of its probe-data answers starts again from zero, the next answer goes on
+// from there, and its burette position is unknown (not at load) until it is homed.
+//
+// The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32: the stores
+// keep the stamp as a signed 32-bit value, so a wider counter could not be told apart, and a
+// firmware that prints it signed or unsigned wraps from the top of that range to the bottom
+// (after 24.8 or 49.7 days of uptime). A wrap goes on by about the time that passed and is no
+// restart; only a clock that falls back to a count no larger than the time since the answer
+// before is one.
 class SlaveLinkMonitor : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int SilenceLimitMs = 2000;
     static constexpr int MinUnansweredPolls = 4;
+    // The slave's clock and ours may differ by this between two answers (answers read late).
+    static constexpr qint64 ClockSlackMs = 2000;
 
     explicit SlaveLinkMonitor(QObject *parent = nullptr);
 
     bool isSilent() const { return m_silent; }
-    // Why an action ended at a restart, for the pages (in the language shown).
-    static QString restartMessage();
+    // The slave's clock fell back; waiting for what else the slave says.
+    bool isRestartSuspected() const { return m_suspected; }
 
 public slots:
     // An answer of the slave was parsed.
@@ -34,19 +49,40 @@ public slots:
     void setPolling(bool polling);
     void portClosed();
     void portOpened();
+    // The clock field of a probe-data answer.
+    void clockReported(qint64 stamp);
+    // A burette-state answer.
+    void buretteReported(int position);
 
 signals:
     void silentChanged(bool silent);
-    // The port opened again after it had closed, or opened for the first time late.
+    void restartSuspectedChanged(bool suspected);
+    // Asks the slave for its burette state (the restart check wants its position).
+    void positionWanted();
+    // The slave restarted: its port opened again after it had closed (or opened for the first
+    // time late), or it reset behind the open port.
     void slaveRestarted();
 
 private:
     void setSilent(bool silent);
+    void setSuspected(bool suspected);
+    void confirmIfShown();
 
-    QElapsedTimer m_sinceAnswer;
+    qint64 m_lastAnswerMs = 0;
     int m_unansweredPolls = 0;
     bool m_silent = false;
     bool m_polling = true;
     // An answer came since the port opened: silence is judged only from then on.
     bool m_answered = false;
+
+    // The slave's clock at its last answer (modulo 2^32) and our time then.
+    bool m_haveClock = false;
+    quint32 m_clock = 0;
+    qint64 m_clockAtMs = 0;
+    // After a fall back: the new clock and our time then, and what has confirmed it.
+    bool m_suspected = false;
+    quint32 m_newClock = 0;
+    qint64 m_newClockAtMs = 0;
+    bool m_newClockGoesOn = false;
+    bool m_positionUnknown = false;
 };

@@ -5,7 +5,6 @@
 #include "datamanager.h"
 #include "metercontroller.h"
 #include "mspcontroller.h"
-#include "slavelinkmonitor.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -74,6 +73,15 @@ TitrationControllerBase::TitrationControllerBase(mspController *link, BuretteCon
         }
         emit dispenseFailed(reason);
     });
+    connect(bc, &BuretteController::motionStoppedByRestart, this, [this] {
+        const bool rinse = isRinse;
+        if (isRinse) {
+            isRinse = false;
+            if (DataManager *d = dm())
+                d->setRinseCycles(d->lastStartRinseCycles());
+        }
+        emit dispenseStoppedByRestart(rinse);
+    });
     qmlSetDisplayBrightness();
 }
 
@@ -97,8 +105,12 @@ void TitrationControllerBase::stopRunFor(const QString &reason)
 
 void TitrationControllerBase::slaveRestarted()
 {
-    if (isRunActive())
-        stopRunFor(SlaveLinkMonitor::restartMessage());
+    if (isRunActive()) {
+        qWarning() << "Titration stopped: the slave restarted";
+        toConsoleAndLog(QStringLiteral("Titration stopped: the burette and probe controller restarted\r\n"));
+        qmlStopTitration();
+        emit runStoppedByRestart();
+    }
     DataManager *d = dm();
     if (!d)
         return;

@@ -47,12 +47,16 @@ signals:
     // A manual dispense refused, with the reason.
     void dispenseRefused(QString reason);
     void slaveSilentChanged(bool silent);
-    // A manual dose, rinse or refill ended before its time (the burette refused a command, or
-    // the slave restarted); the burette is home again. reason is the text for the page.
+    // A manual dose, rinse or refill ended before its time: the burette refused a command;
+    // the burette is home again. reason is the text for the page.
     void dispenseFailed(QString reason);
-    // The run ended on its own as a stop (nothing stored): the slave restarted or refused a
-    // dose. reason is the text for the page.
+    // The same, because the slave restarted (the page says what happened to its dose or rinse).
+    void dispenseStoppedByRestart(bool rinse);
+    // The run ended on its own as a stop (nothing stored): the slave refused a dose. reason is
+    // the text for the page.
     void runStopped(QString reason);
+    // The run ended as a stop because the slave restarted (the page says so).
+    void runStoppedByRestart();
 
 public slots:
     void qmlStartTitration();

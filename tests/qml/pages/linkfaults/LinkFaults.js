@@ -1,6 +1,7 @@
 // The slave link lost during real work, against the simulated slave: one table of cases over
 // the activity (titration, calibration point, direct measurement, manual dose) and the fault
-// (a silence of 5 s and of 60 s in both directions, a restart with the line down for 5 s). Each
+// (a silence of 5 s and of 60 s in both directions, a restart with the line down for 5 s, a
+// reset behind the open line that boots silent for 1 s: too short to be seen as a silence). Each
 // activity's file runs its rows of the table; the checks that every row shares are here.
 // Imported without .pragma: it reads the file's context (tc, dm, testDriver).
 
@@ -8,21 +9,33 @@
 // silence's start (one poll and a loaded machine on top).
 var ShownWithinMs = 4000
 var RestartDownMs = 5000
-var RestartText = "The burette and probe controller restarted; the burette was homed."
+var BootMs = 1000
+// What each activity says after a restart.
+var RestartText = {
+    "titration": "The titration was stopped: the burette and probe controller restarted.",
+    "calibration point": "The calibration was stopped: the burette and probe controller restarted.",
+    "direct measurement": "The measurement goes on: the burette and probe controller restarted.",
+    "manual dose": "The dose was stopped: the burette and probe controller restarted.",
+    "rinse": "The rinse was stopped: the burette and probe controller restarted.",
+}
 
 var table = [
     { activity: "titration", fault: "silence", ms: 5000 },
     { activity: "titration", fault: "silence", ms: 60000 },
     { activity: "titration", fault: "restart", ms: RestartDownMs },
+    { activity: "titration", fault: "restart keep-line", ms: BootMs },
     { activity: "calibration point", fault: "silence", ms: 5000 },
     { activity: "calibration point", fault: "silence", ms: 60000 },
     { activity: "calibration point", fault: "restart", ms: RestartDownMs },
+    { activity: "calibration point", fault: "restart keep-line", ms: BootMs },
     { activity: "direct measurement", fault: "silence", ms: 5000 },
     { activity: "direct measurement", fault: "silence", ms: 60000 },
     { activity: "direct measurement", fault: "restart", ms: RestartDownMs },
+    { activity: "direct measurement", fault: "restart keep-line", ms: BootMs },
     { activity: "manual dose", fault: "silence", ms: 5000 },
     { activity: "manual dose", fault: "silence", ms: 60000 },
     { activity: "manual dose", fault: "restart", ms: RestartDownMs },
+    { activity: "manual dose", fault: "restart keep-line", ms: BootMs },
 ]
 
 // The rows of one activity, tagged for the test log.
@@ -32,7 +45,7 @@ function rowsOf(activity) {
         var r = table[i]
         if (r.activity !== activity)
             continue
-        var row = { tag: r.fault === "silence" ? "silence " + (r.ms / 1000) + " s" : "restart" }
+        var row = { tag: r.fault === "silence" ? "silence " + (r.ms / 1000) + " s" : r.fault }
         for (var k in r)
             row[k] = r[k]
         rows.push(row)
@@ -58,14 +71,16 @@ function transcriptSince(mark) {
 // Plays the row's fault; gives the time it began (ms).
 function playFault(test, row) {
     var reply = row.fault === "silence" ? testDriver.simulator("fault silence " + row.ms)
-                                        : testDriver.simulator("restart " + row.ms)
+                                        : testDriver.simulator(row.fault + " " + row.ms)
     test.compare(reply, "OK")
     return Date.now()
 }
 
 // The page's status text appears within ShownWithinMs of the fault and the live value is
-// marked as not current.
-function expectShown(test, status, since, valueLabels) {
+// marked as not current; a reset behind the line is over before a silence is judged.
+function expectShown(test, row, status, since, valueLabels) {
+    if (row.fault === "restart keep-line")
+        return
     test.tryVerify(function () { return status.visible }, ShownWithinMs + 1000, "link status shown")
     var after = Date.now() - since
     test.verify(after <= ShownWithinMs, "shown after " + after + " ms")

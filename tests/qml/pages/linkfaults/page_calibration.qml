@@ -7,7 +7,8 @@ import "LinkFaults.js" as LinkFaults
 // A pH calibration point with the slave silent for 5 s and for 60 s, and restarted. During a
 // silence the reading screen says so, greys the reading and takes no point from it, although
 // the electrode went into another buffer meanwhile; afterwards the point of the new buffer is
-// taken. A restart starts the calibration over with its reason: nothing accepted is kept.
+// taken. A restart of either kind starts the calibration over with its reason: nothing
+// accepted is kept.
 TestCase {
     name: "LinkFaultsCalibration"
     property var window: null
@@ -46,7 +47,7 @@ TestCase {
     function test_faults_data() {
         // The buffer the point starts in, and the one the electrode is moved to meanwhile.
         var rows = LinkFaults.rowsOf("calibration point")
-        var buffers = [["4.01", "7.00"], ["7.00", "10.01"], ["4.01", "4.01"]]
+        var buffers = [["4.01", "7.00"], ["7.00", "10.01"], ["4.01", "4.01"], ["7.00", "7.00"]]
         for (var i = 0; i < rows.length; ++i) {
             rows[i].from = buffers[i][0]
             rows[i].to = buffers[i][1]
@@ -64,7 +65,7 @@ TestCase {
         var backlight = LinkFaults.simState("backlight")
         var mark = testDriver.transcript().length
         var since = LinkFaults.playFault(this, row)
-        LinkFaults.expectShown(this, p.measure03.linkStatus, since, labels())
+        LinkFaults.expectShown(this, row, p.measure03.linkStatus, since, labels())
         dipInto(row.to)
         if (row.fault === "silence") {
             // Nothing is taken from the reading of before the silence.
@@ -87,7 +88,7 @@ TestCase {
         // A restart: the calibration starts over, nothing of it stored.
         tryVerify(function () { return p.stack.currentItem === p.measure02 }, row.ms + 10000, "back at the start page")
         var popup = window.currentPopup
-        verify(popup !== null && popup.shownMessage.indexOf(LinkFaults.RestartText) === 0, popup ? popup.shownMessage : "no popup")
+        verify(popup !== null && popup.shownMessage.indexOf(LinkFaults.RestartText["calibration point"]) === 0, popup ? popup.shownMessage : "no popup")
         compare(popup.shownTitle, "Calibration Stopped")
         compare(mc.getCalDonePoint(), 0)
         compare(testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationTable")[0].n, stored)

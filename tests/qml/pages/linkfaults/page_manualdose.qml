@@ -73,7 +73,7 @@ TestCase {
         tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 3000, "the dose runs")
         var mark = testDriver.transcript().length
         var since = LinkFaults.playFault(this, row)
-        LinkFaults.expectShown(this, burette.linkStatus, since, [])
+        LinkFaults.expectShown(this, row, burette.linkStatus, since, [])
         verify(!idle(), "the page waits for the dose meanwhile")
         if (row.fault === "silence") {
             LinkFaults.expectGone(this, burette.linkStatus, row, [])
@@ -84,7 +84,7 @@ TestCase {
         } else {
             tryVerify(idle, row.ms + 30000, "the page is ready again")
             compare(burette.refusalMessage.visible, true)
-            compare(burette.refusalMessage.text, LinkFaults.RestartText)
+            compare(burette.refusalMessage.text, LinkFaults.RestartText["manual dose"])
             LinkFaults.expectGone(this, burette.linkStatus, row, [])
             LinkFaults.expectRestored(this, mark, backlight, "0")
         }
@@ -100,11 +100,32 @@ TestCase {
         tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 5000, "the rinse runs")
         compare(testDriver.simulator("restart " + LinkFaults.RestartDownMs), "OK")
         tryVerify(idle, LinkFaults.RestartDownMs + 30000, "the page is ready again")
-        compare(burette.refusalMessage.text, LinkFaults.RestartText)
+        compare(burette.refusalMessage.text, LinkFaults.RestartText["rinse"])
         compare(burette.rinseButton.text, "Rinse")
         compare(dm.rinseCycles, 3)
         compare(tc.isRinsing(), false)
         doseAndWait("0.50")
+    }
+
+    // Answers slower than one poll interval: two or three probe requests are in flight when a
+    // dose starts, and the answers to those written before it carry the dose before's done
+    // flag. The dose reaches its preset before the refill starts.
+    function test_lateAnswers_data() {
+        return [{ tag: "300 ms", delay: 300 }, { tag: "600 ms", delay: 600 }]
+    }
+
+    function test_lateAnswers(row) {
+        tryVerify(idle, 30000)
+        doseAndWait("0.50") // the slave's done flag is 1 from here on
+        compare(testDriver.simulator("set answer-delay " + row.delay), "OK")
+        var mark = testDriver.transcript().length
+        doseAndWait("1.00")
+        compare(testDriver.simulator("set answer-delay 0"), "OK")
+        // Nothing moved the burette while the dose ran: the refill came after it.
+        var motions = LinkFaults.transcriptSince(mark).split("\n").filter(function (l) {
+            return /\tRX\t(BDS|BES|BHS|SH)\b/.test(l)
+        }).map(function (l) { return l.split("\t")[2] })
+        compare(motions, ["BDS 1000", "BHS"])
     }
 
     // Nothing starts while the slave is silent: the dose is refused with the reason.

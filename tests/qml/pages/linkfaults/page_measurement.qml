@@ -5,9 +5,9 @@ import "../electrode/ElectrodePages.js" as ElectrodePages
 import "LinkFaults.js" as LinkFaults
 
 // A direct measurement with the stirrer running, with the slave silent for 5 s and for 60 s,
-// and restarted: the reading screen says so and greys the reading, no reading is saved from
-// it, the potential of after the fault is shown, the stirrer runs again at its level after a
-// restart, and saving works again.
+// and restarted (its line down, or reset behind it): the reading screen says so and greys the
+// reading, no reading is saved from it, the potential of after the fault is shown, after a
+// restart the page tells it and the stirrer runs again at its level, and saving works again.
 TestCase {
     name: "LinkFaultsMeasurement"
     property var window: null
@@ -45,7 +45,7 @@ TestCase {
 
     function test_faults_data() {
         var rows = LinkFaults.rowsOf("direct measurement")
-        var potentials = ["30", "-20", "75"]
+        var potentials = ["30", "-20", "75", "12"]
         for (var i = 0; i < rows.length; ++i)
             rows[i].mv = potentials[i]
         return rows
@@ -59,14 +59,18 @@ TestCase {
         var mark = testDriver.transcript().length
         var count = saved()
         var since = LinkFaults.playFault(this, row)
-        LinkFaults.expectShown(this, page.linkStatus, since, labels())
+        LinkFaults.expectShown(this, row, page.linkStatus, since, labels())
         compare(testDriver.simulator("model flat mv=" + row.mv), "OK")
         // Nothing is saved from the reading of before the fault.
         page.saveReading()
         compare(saved(), count)
         LinkFaults.expectGone(this, page.linkStatus, row, labels())
-        if (row.fault === "restart")
+        if (row.fault !== "silence") {
             LinkFaults.expectRestored(this, mark, backlight, "3")
+            tryVerify(function () { return window.currentPopup !== null }, 5000, "the restart is told")
+            compare(window.currentPopup.shownMessage, LinkFaults.RestartText["direct measurement"])
+            window.hidePopup()
+        }
         tryCompare(page.potentialLabel, "text", Number(row.mv).toFixed(1) + "  mV", 10000)
         page.saveReading()
         compare(saved(), count + 1)

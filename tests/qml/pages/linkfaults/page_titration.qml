@@ -70,7 +70,7 @@ TestCase {
         var mark = testDriver.transcript().length
         completed.clear()
         var since = LinkFaults.playFault(this, row)
-        LinkFaults.expectShown(this, screen.linkStatus, since, [screen.pHValueLabel, screen.mLValueLabel])
+        LinkFaults.expectShown(this, row, screen.linkStatus, since, [screen.pHValueLabel, screen.mLValueLabel])
         // The run keeps its state meanwhile.
         compare(screen.titrationRunning, true)
         verify(screen.header3Text.indexOf("RUNNING") > 0, screen.header3Text)
@@ -85,7 +85,7 @@ TestCase {
         tryCompare(screen, "titrationRunning", false, row.ms + 10000)
         verify(screen.header3Text.indexOf("STOPPED") > 0, screen.header3Text)
         var popup = window.currentPopup
-        verify(popup !== null && popup.shownMessage.indexOf(LinkFaults.RestartText) === 0, popup ? popup.shownMessage : "no popup")
+        verify(popup !== null && popup.shownMessage.indexOf(LinkFaults.RestartText.titration) === 0, popup ? popup.shownMessage : "no popup")
         compare(popup.shownTitle, "Cycle Stopped")
         verify(popup.shownMessage.indexOf("Your cycle has stopped and data has not been saved.") > 0)
         window.hidePopup()
@@ -98,6 +98,35 @@ TestCase {
         // The next cycle runs to its result without a restart of the program.
         startCycle()
         expectResult(rows)
+    }
+
+    // Answers slower than one poll interval (two or three probe requests in flight at every
+    // dose): no dose is ended by an answer from before it, so every dose is delivered whole
+    // before the next and the doses add up to the run's volume.
+    function test_lateAnswers_data() {
+        return [{ tag: "300 ms", delay: 300 }, { tag: "600 ms", delay: 600 }]
+    }
+
+    function test_lateAnswers(row) {
+        compare(testDriver.simulator("set answer-delay " + row.delay), "OK")
+        var before = Number(LinkFaults.simState("dosed_ul"))
+        var mark = testDriver.transcript().length
+        startCycle()
+        var rows = screen.processListview.rowModel.count
+        completed.clear()
+        expectResult(rows - 1)
+        compare(testDriver.simulator("set answer-delay 0"), "OK")
+        var commanded = 0
+        LinkFaults.transcriptSince(mark).split("\n").forEach(function (l) {
+            var m = /\tRX\tBDS ([0-9]+)/.exec(l)
+            if (m)
+                commanded += Number(m[1])
+        })
+        verify(commanded > 0)
+        compare(Number(LinkFaults.simState("dosed_ul")) - before, commanded)
+        // The curve's last volume is what the run counted.
+        verify(Math.abs(Number(screen.mLValueLabel.text) - commanded / 1000) <= 0.001,
+               "run volume " + screen.mLValueLabel.text + " mL, dosed " + commanded / 1000 + " mL")
     }
 
     function test_refusedDose() {

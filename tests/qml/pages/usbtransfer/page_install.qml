@@ -182,6 +182,9 @@ TestCase {
         tryCompare(complete, "visible", true, 20000)
         compare(storedNames(), ["Acid", "Acid~1"])
         compare(progress.installedAll, true)
+        compare(complete.title, "Installation Complete")
+        compare(PageTest.find(complete, "installedCount").text, "1 method installed")
+        compare(PageTest.find(complete, "notInstalled").visible, false)
         complete.returnHomeButton.clicked()
         compare(complete.visible, false)
         deleteStored("Acid~1")
@@ -209,7 +212,7 @@ TestCase {
         install.cancelButton.clicked()
     }
 
-    // A library that fills up before the bar is full: nothing is stored and the failure shows.
+    // A library that fills up before the bar is full: nothing is stored and the outcome says why.
     function test_5_failedInstallationIsReported() {
         window.hidePopup()
         install.open()
@@ -218,13 +221,13 @@ TestCase {
         install.installSelectedButton.clicked()
         tryCompare(progress, "visible", true, 20000)
         verify(method.saveMethodValues("Late", ""))
-        var result = null
-        tryVerify(function () { return window.currentPopup !== progress && window.currentPopup !== null
-                                        && window.currentPopup.visible }, 20000)
-        result = window.currentPopup
-        compare(result.objectName, "ExportImportErrorPopUp")
-        compare(result.message, "Methods could not be installed")
-        compare(complete.visible, false)
+        tryCompare(complete, "visible", true, 20000)
+        compare(window.currentPopup, complete)
+        compare(complete.title, "Installation Failed")
+        compare(PageTest.find(complete, "installedCount").text, "No method installed")
+        var why = PageTest.find(complete, "notInstalled")
+        verify(why.visible)
+        compare(why.text, "Not installed, the method library is full: Base")
         compare(storedNames().indexOf("Base"), -1)
         window.hidePopup()
         for (var i = 0; i < 8; ++i)
@@ -312,8 +315,8 @@ TestCase {
         for (var key in document.methodSetupTable)
             document.methodSetupTable[key].methodName = "Elsewhere"
         verify(testDriver.writeFile("var/Vantrel/elsewhere/method.json", JSON.stringify(document)))
-        verify(testDriver.makeLink("var/Vantrel/elsewhere/method.json", folder + "passwd.json"))
-        verify(testDriver.makeLink("var/Vantrel/elsewhere", folder + "folder.json"))
+        verify(testDriver.makeLink(folder + "passwd.json", "var/Vantrel/elsewhere/method.json"))
+        verify(testDriver.makeLink(folder + "folder.json", "var/Vantrel/elsewhere"))
         askOnHomeScreen()
         var refusals = PageTest.find(detection, "usbDetectionRefusals")
         verify(refusals.visible)
@@ -327,5 +330,70 @@ TestCase {
         detection.noButton.clicked()
         verify(testDriver.removeFile(folder + "passwd.json"))
         verify(testDriver.removeFile(folder + "folder.json"))
+    }
+
+    // Copies of one exported method under other names share its id: exactly the entries checked
+    // are stored, and the outcome names what was and what was not.
+    function test_9b_copiesSharingAnId_data() {
+        return [
+            { tag: "one checked", stored: 0, late: false, check: [0], want: ["Stick M0001"], left: "" },
+            { tag: "three checked", stored: 0, late: false, check: [2, 3, 5], want: ["Stick M0003", "Stick M0004", "Stick M0006"], left: "" },
+            // room for three when checked, for two when stored
+            { tag: "room for two of three", stored: 7, late: true, check: [2, 3, 5], want: ["Stick M0003", "Stick M0004"],
+              left: "Not installed, the method library is full: Stick M0006" }
+        ]
+    }
+
+    function test_9b_copiesSharingAnId(data) {
+        window.hidePopup()
+        sideBar.switchToSection(0, true)
+        var folder = "sticks/lab/PyxenLine/methods_backup/"
+        var files = testDriver.listFiles(folder)
+        for (var f = 0; f < files.length; ++f)
+            verify(testDriver.removeFile(folder + files[f]))
+        verify(testDriver.sqlExec("DELETE FROM methodSetupTable WHERE id != 99999"))
+        verify(method.saveMethodValues("Stick", ""))
+        verify(rm.methodExport() >= 1)
+        var exported = testDriver.readFile(folder + "Stick.json")
+        verify(testDriver.removeFile(folder + "Stick.json"))
+        var names = ["Stick M0001", "Stick M0002", "Stick M0003", "Stick M0004", "Stick M0005", "Stick M0006"]
+        for (var n = 0; n < names.length; ++n) {
+            var document = JSON.parse(exported)
+            for (var key in document.methodSetupTable)
+                document.methodSetupTable[key].methodName = names[n]
+            verify(testDriver.writeFile(folder + "M" + n + ".json", JSON.stringify(document)))
+        }
+        deleteStored("Stick")
+        for (var k = 0; k < data.stored; ++k)
+            verify(method.saveMethodValues("Kept " + k, ""))
+
+        askOnHomeScreen()
+        compare(method.importedMethodCount, names.length)
+        detection.yesButton.clicked()
+        tryCompare(install, "visible", true, 20000)
+        for (var c = 0; c < data.check.length; ++c) {
+            var name = names[data.check[c]]
+            install.listView.positionViewAtIndex(data.check[c], ListView.Contain)
+            tryVerify(function () { return row(name) !== null }, 5000, name + " in view")
+            row(name).toggle()
+        }
+        compare(install.chosenCount(), data.check.length)
+        install.installSelectedButton.clicked()
+        if (data.late) {
+            tryCompare(progress, "visible", true, 20000)
+            verify(method.saveMethodValues("Late", ""))
+        }
+        tryCompare(complete, "visible", true, 20000)
+        var stored = storedNames().filter(function (s) { return s.indexOf("Stick") === 0 })
+        compare(stored, data.want)
+        compare(PageTest.find(complete, "installedCount").text,
+                data.want.length === 1 ? "1 method installed" : data.want.length + " methods installed")
+        var left = PageTest.find(complete, "notInstalled")
+        compare(left.visible, data.left !== "")
+        if (data.left !== "")
+            compare(left.text, data.left)
+        compare(complete.title, data.left === "" ? "Installation Complete" : "Installation Incomplete")
+        complete.returnHomeButton.clicked()
+        verify(testDriver.sqlExec("DELETE FROM methodSetupTable WHERE id != 99999"))
     }
 }

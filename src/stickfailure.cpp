@@ -1,0 +1,30 @@
+#include "stickfailure.h"
+
+#include <QCoreApplication>
+
+namespace StickFailure {
+
+Reason reasonOf(WholeFile::Error error)
+{
+    return error == WholeFile::NoSpace ? Full : NotWritten;
+}
+
+QString text(Operation operation, Reason reason)
+{
+    static const char *const texts[][3] = {
+        {QT_TRANSLATE_NOOP("ResourceManager", "Report export failed: the stick is full."),
+         QT_TRANSLATE_NOOP("ResourceManager", "Report export refused: a link on the stick leads off the stick."),
+         QT_TRANSLATE_NOOP("ResourceManager", "Report export failed: the stick could not be written.")},
+        {QT_TRANSLATE_NOOP("ResourceManager", "Method export failed: the stick is full."),
+         QT_TRANSLATE_NOOP("ResourceManager", "Method export refused: a link on the stick leads off the stick."),
+         QT_TRANSLATE_NOOP("ResourceManager", "Method export failed: the stick could not be written.")},
+        {QT_TRANSLATE_NOOP("ResourceManager", "Database copy failed: the stick is full."),
+         QT_TRANSLATE_NOOP("ResourceManager", "Database copy refused: a link on the stick leads off the stick."),
+         QT_TRANSLATE_NOOP("ResourceManager", "Database copy failed: the stick could not be written.")},
+        // Nothing is written by an import; a folder that leads off is its only refusal here.
+        {"", QT_TRANSLATE_NOOP("ResourceManager", "Methods not read: a link on the stick leads off the stick."), ""},
+    };
+    return QString::fromLatin1(texts[operation][reason]);
+}
+
+} // namespace StickFailure

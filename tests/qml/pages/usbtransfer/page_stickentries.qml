@@ -1,0 +1,320 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/PageTest.js" as PageTest
+import "../logs/LogFixture.js" as Logs
+import "../library/LibraryTest.js" as Library
+
+// What a stick may hold, on the real main window and back end: for each kind of entry on the
+// stick (plain folders, a folder link leading off the stick, one leading nowhere, one within
+// the stick, a file link) what the report export, the method export and import and the database
+// copy read and write, and what the pages say; then a report of each kind, and the methods, to a
+// stick whose own small file system is full: nothing half written, the instrument's copies
+// kept, the failure in words, and the same export whole once there is room.
+TestCase {
+    id: testCase
+    name: "StickEntries"
+    when: windowShown
+    property var window: null
+    property var builder: null
+    property var busy: null
+    property var library: null
+    property var result: null
+    property int titrationId: -1
+
+    // The stick the mount stand-in shows next (a folder under sticks/), put in and taken.
+    function useStick(name) {
+        unplug()
+        verify(testDriver.writeFile("standin/stick", name))
+        PageTest.plugStick(testCase, window, testDriver)
+        tryCompare(rm, "usbIsReady", true, 20000)
+        window.hidePopup()
+    }
+
+    function unplug() {
+        if (testDriver.removeFile("dev/sda1"))
+            tryCompare(rm, "usbIsReady", false, 20000)
+        window.hidePopup()
+        busy.dismiss()
+    }
+
+    function names(path) {
+        return testDriver.entries(path).map(function (e) { return e.name })
+    }
+
+    // Every file under a folder of the root, with its folder ("a/b.json").
+    function tree(path) {
+        var out = []
+        testDriver.entries(path).forEach(function (e) {
+            if (e.link !== "")
+                out.push(e.name + " -> link")
+            else if (testDriver.entries(path + "/" + e.name).length > 0 || testDriver.listFiles(path + "/" + e.name).length > 0)
+                tree(path + "/" + e.name).forEach(function (f) { out.push(e.name + "/" + f) })
+            else
+                out.push(e.name)
+        })
+        return out
+    }
+
+    function partFiles(path) {
+        return tree(path).filter(function (f) { return /\.part$/.test(f) })
+    }
+
+    function initTestCase() {
+        setup.isDataUpdated = true
+        window = PageTest.createMainWindow(this)
+        verify(testDriver.connectMainWindow(window))
+        window.show()
+        builder = PageTest.find(window, "ReportFormat")
+        busy = PageTest.find(window, "", function (o) { return o.showPopupMultiInput !== undefined && o.present !== undefined })
+        library = PageTest.find(window, "Methods", function (o) { return o.populateModel !== undefined })
+        result = PageTest.find(window, "ExportImportErrorPopUp", function (o) { return o.parent !== window.contentItem })
+        verify(builder && busy && library && result)
+        testDriver.sqlExec("UPDATE systemInfo SET mfgSerialNum = '12345'")
+        Library.makeMethod(testCase, dm, method, "Alpha", "")
+        Library.makeMethod(testCase, dm, method, "Beta", "")
+        electrode.electrodeType = "pH"
+        titration.displayUnits = "pH"
+        titration.noOfEndPoints = 1
+        titrationId = Logs.storeTitration(testCase, { cycles: [{ calCon: 0.04211 }, { calCon: 0.04213 }] })
+        dm.deviceMode = "Titration"
+        builder.create_Report_Data(titrationId)
+        // Off the stick, beside it: where a link on a stick may point.
+        verify(testDriver.writeFile("outside/secret.json", "{\"kept\": true}"))
+        verify(testDriver.writeFile("outside/methods_backup/Gamma.json", "{}"))
+    }
+
+    function cleanupTestCase() {
+        unplug()
+        window.destroy()
+    }
+
+    function cleanup() {
+        unplug()
+    }
+
+    // One report export of the stored titration; the busy popup's final state.
+    function exportTitration() {
+        reportController.isCSV = true
+        reportController.exportReportFromSummary(titrationId, "Report", "Long", "Titration Log")
+        return busy.state
+    }
+
+    function exportMethodsFromTheLibrary() {
+        window.hidePopup()
+        library.exportMethods()
+    }
+
+    function test_entries_data() {
+        var offMethods = "Method export refused: a link on the stick leads off the stick."
+        var offReports = "Report export refused: a link on the stick leads off the stick."
+        var offCopy = "Database copy refused: a link on the stick leads off the stick."
+        var notRead = "Methods not read: a link on the stick leads off the stick."
+        return [
+            { tag: "plain folders", stick: "plain", links: [], on: "PyxenLine" },
+            { tag: "folder link within the stick", stick: "within", links: [["sticks/within/PyxenLine", "sticks/within/Real"]],
+              folders: ["sticks/within/Real"], on: "Real" },
+            { tag: "folder link off the stick", stick: "off", links: [["sticks/off/PyxenLine", "outside"]],
+              reports: offReports, methods: offMethods, copy: offCopy, read: notRead },
+            { tag: "deeper folder link off the stick", stick: "deep",
+              links: [["sticks/deep/PyxenLine/methods_backup", "outside/methods_backup"],
+                      ["sticks/deep/PyxenLine/TitrationReport", "outside"],
+                      ["sticks/deep/PyxenLine/database_backup", "outside"]],
+              reports: offReports, methods: offMethods, copy: offCopy, read: notRead },
+            { tag: "folder link leading nowhere", stick: "nowhere", links: [["sticks/nowhere/PyxenLine", "outside/made/here"]],
+              reports: offReports, methods: offMethods, copy: offCopy, read: notRead },
+            { tag: "file link at a method's name", stick: "filelink",
+              links: [["sticks/filelink/PyxenLine/methods_backup/Alpha.json", "outside/secret.json"]],
+              on: "PyxenLine", methods: offMethods }
+        ]
+    }
+
+    function test_entries(data) {
+        var stick = "sticks/" + data.stick
+        verify(testDriver.writeFile(stick + "/.keep", ""))
+        ;(data.folders || []).forEach(function (f) { verify(testDriver.writeFile(f + "/.keep", "")) })
+        data.links.forEach(function (l) { verify(testDriver.makeLink(l[0], l[1])) })
+        var outsideBefore = tree("outside")
+        useStick(data.stick)
+
+        // The report export.
+        compare(exportTitration(), data.reports ? "exportFailed" : "exportCompleted")
+        if (data.reports) {
+            compare(busy.messageMSG, data.reports)
+            verify(testDriver.listFiles("var/Vantrel/PyxenLine/TitrationReport").length > 0, "the instrument keeps the report")
+        } else {
+            var pdfs = testDriver.listFiles(stick + "/" + data.on + "/TitrationReport")
+            compare(pdfs.length, 1)
+            verify(testDriver.pdfText(stick + "/" + data.on + "/TitrationReport/" + pdfs[0]).indexOf("Report: Titration Results") >= 0)
+            compare(testDriver.listFiles("var/Vantrel/PyxenLine/TitrationReport"), [])
+        }
+        busy.dismiss()
+
+        // The method export from the library page.
+        exportMethodsFromTheLibrary()
+        if (data.methods) {
+            compare(result.visible, true)
+            compare(result.message, data.methods)
+            compare(rm.transferFailure, data.methods)
+        } else {
+            compare(rm.transferFailure, "")
+            compare(testDriver.listFiles(stick + "/" + data.on + "/methods_backup"), ["Alpha.json", "Beta.json"])
+        }
+        window.hidePopup()
+
+        // The method import reads nothing through a link off the stick.
+        var offered = rm.methodImport()
+        if (data.read) {
+            compare(offered, false)
+            compare(method.importRefusals, data.read)
+        } else if (!data.methods) {
+            compare(offered, true)
+            compare(method.importedMethodCount, 2)
+        }
+
+        // The database copy: its status text.
+        rm.copyDatabaseToUsb()
+        if (data.copy) {
+            compare(rm.versionStatusQml, data.copy)
+        } else {
+            compare(rm.versionStatusQml, "Process Complete")
+            compare(testDriver.readFile(stick + "/" + data.on + "/database_backup/VantrelDB").substring(0, 15), "SQLite format 3")
+        }
+
+        // Nothing was written off the stick, nothing made where a link led nowhere, nothing half.
+        compare(tree("outside"), outsideBefore)
+        compare(testDriver.readFile("outside/secret.json"), "{\"kept\": true}")
+        compare(partFiles(stick), [])
+        unplug()
+        clearInstrumentReports()
+    }
+
+    // The reports still waiting on the instrument for a stick.
+    function clearInstrumentReports() {
+        ["TitrationReport", "StandardizationReport", "CalibrationReport", "MeasurementReport"].forEach(function (f) {
+            testDriver.listFiles("var/Vantrel/PyxenLine/" + f).forEach(function (n) {
+                verify(testDriver.removeFile("var/Vantrel/PyxenLine/" + f + "/" + n))
+            })
+        })
+    }
+
+    // A stick of its own file system, filled to its last byte.
+    function fullStick() {
+        unplug()
+        if (!testDriver.mountSmallStick("sticks/full", 512))
+            skip("no tmpfs can be mounted here (the tests run as root)")
+        verify(testDriver.fillFile("sticks/full/filler", 1024 * 1024))
+        compare(testDriver.freeBytes("sticks/full"), 0)
+        useStick("full")
+    }
+
+    function room() {
+        verify(testDriver.removeFile("sticks/full/filler"))
+    }
+
+    function storeReport(kind) {
+        if (kind === "Titration Log") {
+            electrode.electrodeType = "pH"
+            var id = Logs.storeTitration(testCase, { cycles: [{ calCon: 0.5 }, { calCon: 0.25 }] })
+            dm.deviceMode = "Titration"
+            builder.create_Report_Data(id)
+        } else if (kind === "Titrant Log") {
+            Logs.storeStandardisation(testCase, {})
+            dm.deviceMode = "Standardization"
+            builder.create_Report_Data(runtitration.id)
+        } else if (kind === "Calibration Log") {
+            electrode.electrodeType = "pH"
+            Logs.storeCalibration(testCase, "pH", "Probe A", 98.5,
+                                  [{ calValue: 4.01, voltage: 177.1, slope: 0 }, { calValue: 7.0, voltage: 0.5, slope: 98.5 }])
+            builder.create_Cal_Measure_Report("Calibration")
+        } else {
+            Logs.storeMeasurement(testCase, {})
+            builder.create_Cal_Measure_Report("Measurement")
+        }
+    }
+
+    function test_fullStick_data() {
+        return [
+            { tag: "titration", kind: "Titration Log", folder: "TitrationReport", suffix: "_T.pdf", text: "Report: Titration Results" },
+            { tag: "standardisation", kind: "Titrant Log", folder: "StandardizationReport", suffix: "_S.pdf", text: "Standardization" },
+            { tag: "calibration", kind: "Calibration Log", folder: "CalibrationReport", suffix: "_cal.pdf", text: "Calibration" },
+            { tag: "measurement", kind: "Direct Measure Log", folder: "MeasurementReport", suffix: "_meas.pdf", text: "pH value" }
+        ]
+    }
+
+    function test_fullStick(data) {
+        testDriver.sqlExec("DELETE FROM reportSetupTable")
+        clearInstrumentReports()
+        storeReport(data.kind)
+        fullStick()
+        var request = { exportOf: data.kind, exportBy: "All", fileType: "Report", format: "Long",
+                        recordOffsetMin: 0, recordOffsetMax: 1000000 }
+        reportController.exportInput(request)
+        compare(busy.state, "exportFailed")
+        compare(busy.messageMSG, "Report export failed: the stick is full.")
+        compare(busy.visible, true)
+        // Nothing under its name on the stick, nothing half there, the report kept here.
+        compare(testDriver.listFiles("sticks/full/PyxenLine/" + data.folder), [])
+        compare(partFiles("sticks/full"), [])
+        var kept = testDriver.listFiles("var/Vantrel/PyxenLine/" + data.folder)
+        compare(kept.length, 1)
+        verify(kept[0].indexOf(data.suffix) > 0, kept[0])
+        busy.dismiss()
+
+        // With room the same report goes whole, and leaves the instrument.
+        room()
+        reportController.exportInput(request)
+        compare(busy.state, "exportCompleted")
+        compare(testDriver.listFiles("sticks/full/PyxenLine/" + data.folder), kept)
+        var pdf = "sticks/full/PyxenLine/" + data.folder + "/" + kept[0]
+        verify(testDriver.pdfPages(pdf) >= 1)
+        verify(testDriver.pdfText(pdf).indexOf(data.text) >= 0, testDriver.pdfText(pdf))
+        compare(testDriver.listFiles("var/Vantrel/PyxenLine/" + data.folder), [])
+    }
+
+    // The methods, as JSON backups from the library page and as the method report, to a full stick.
+    function test_fullStickMethods() {
+        fullStick()
+        exportMethodsFromTheLibrary()
+        compare(result.visible, true)
+        compare(result.message, "Method export failed: the stick is full.")
+        compare(testDriver.listFiles("sticks/full/PyxenLine/methods_backup"), [])
+        compare(partFiles("sticks/full"), [])
+        window.hidePopup()
+        reportController.isCSV = true
+        verify(!reportController.methodTextReport(method.id, JSON.stringify(electrode), JSON.stringify(titrant),
+                                                  JSON.stringify(titration), JSON.stringify(setup), "{}", "{}",
+                                                  new Date(2024, 2, 14, 9, 5), "Alpha"))
+        compare(testDriver.listFiles("sticks/full/PyxenLine/MethodReport"), [])
+        rm.copyDatabaseToUsb()
+        compare(rm.versionStatusQml, "Database copy failed: the stick is full.")
+        compare(testDriver.listFiles("sticks/full/PyxenLine/database_backup"), [])
+        compare(partFiles("sticks/full"), [])
+
+        room()
+        exportMethodsFromTheLibrary()
+        compare(rm.transferFailure, "")
+        compare(testDriver.listFiles("sticks/full/PyxenLine/methods_backup"), ["Alpha.json", "Beta.json"])
+        var whole = testDriver.readFile("sticks/full/PyxenLine/methods_backup/Alpha.json")
+        verify(JSON.parse(whole).methodSetupTable !== undefined)
+
+        // Full again: the files of the last export stay as they were, whole.
+        verify(testDriver.fillFile("sticks/full/filler", 1024 * 1024))
+        exportMethodsFromTheLibrary()
+        compare(result.message, "Method export failed: the stick is full.")
+        compare(testDriver.readFile("sticks/full/PyxenLine/methods_backup/Alpha.json"), whole)
+        compare(partFiles("sticks/full"), [])
+    }
+
+    // The failure in the display language.
+    function test_failureTranslated() {
+        fullStick()
+        ls.updateLanguage("Deutsch")
+        try {
+            exportMethodsFromTheLibrary()
+            verify(result.message !== "Method export failed: the stick is full.", result.message)
+            compare(result.message, qsTranslate("ResourceManager", "Method export failed: the stick is full."))
+        } finally {
+            ls.updateLanguage("English")
+        }
+    }
+}

@@ -1,0 +1,135 @@
+// The link monitor on a controlled clock: silence judged from requests left unanswered, and a
+// restart of the slave behind the open port told from its clock and its burette position.
+#include "clock.h"
+#include "slavelinkmonitor.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestSlaveLinkMonitor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::setSteadyMs(100000); }
+    void cleanup() { Clock::releaseSteady(); }
+
+    void heldUpThreadIsNoSilence();
+    void clockTellsARestart_data();
+    void clockTellsARestart();
+    void aReopenedPortForgetsTheClock();
+};
+
+// A GUI thread held up longer than the limit (a page made, a loaded machine) wrote no requests
+// and read no answers: that is no silence of the slave. Requests written and left unanswered
+// for the limit are.
+void TestSlaveLinkMonitor::heldUpThreadIsNoSilence()
+{
+    SlaveLinkMonitor monitor;
+    QSignalSpy silent(&monitor, &SlaveLinkMonitor::silentChanged);
+    monitor.answerReceived();
+    monitor.pollSent();
+    Clock::advanceSteadyMs(SlaveLinkMonitor::SilenceLimitMs + 300); // the thread held up
+    monitor.pollSent();
+    QVERIFY(!monitor.isSilent());
+    monitor.answerReceived(); // the answer read once the thread goes on
+    QCOMPARE(silent.count(), 0);
+
+    qint64 waited = 0;
+    while (!monitor.isSilent() && waited < 10 * SlaveLinkMonitor::SilenceLimitMs) {
+        monitor.pollSent(); // requests every 250 ms, none answered
+        Clock::advanceSteadyMs(250);
+        waited += 250;
+    }
+    QVERIFY(monitor.isSilent());
+    QVERIFY(waited >= SlaveLinkMonitor::SilenceLimitMs);
+    monitor.answerReceived();
+    QVERIFY(!monitor.isSilent());
+    QCOMPARE(silent.count(), 2);
+
+    // No silence is judged while the remote command port holds the acquisition.
+    monitor.setPolling(false);
+    for (int i = 0; i < 20; ++i) {
+        monitor.pollSent();
+        Clock::advanceSteadyMs(250);
+    }
+    QVERIFY(!monitor.isSilent());
+}
+
+// Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
+// burette answer with position N.
+void TestSlaveLinkMonitor::clockTellsARestart_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("restarts");
+    QTest::addColumn<int>("positionAsks");
+
+    const QStringList before = {"+250 5000000", "+250 5000250"};
+    QTest::newRow("reset behind the port, burette moving")
+        << (before + QStringList{"+1250 40", "P 1", "+250 290"}) << 1 << 1;
+    QTest::newRow("reset, position answer after the next record")
+        << (before + QStringList{"+1250 40", "+250 290", "P 1"}) << 1 << 2;
+    QTest::newRow("reset after a long stop of the acquisition")
+        << (before + QStringList{"+600000 420000", "P 1", "+250 420250"}) << 1 << 1;
+    QTest::newRow("unsigned counter wraps")
+        << QStringList{"+250 4294967000", "+250 4294967250", "+250 204", "+250 454"} << 0 << 0;
+    QTest::newRow("signed counter wraps")
+        << QStringList{"+250 2147483400", "+250 2147483646", "+250 -2147483400", "+250 -2147483150"} << 0 << 0;
+    QTest::newRow("a stamp garbled once")
+        << (before + QStringList{"+250 250", "+250 5000750", "P 1", "+250 5001000"}) << 0 << 1;
+    QTest::newRow("fell back, burette at load: no power-up")
+        << (before + QStringList{"+250 40", "P 2", "+250 290", "+250 540"}) << 0 << 1;
+    QTest::newRow("jumps forward")
+        << (before + QStringList{"+250 9000000", "+250 9000250"}) << 0 << 0;
+    QTest::newRow("fell back to a count older than the gap")
+        << (before + QStringList{"+250 4000000", "+250 4000250"}) << 0 << 0;
+    QTest::newRow("two resets")
+        << (before + QStringList{"+1250 40", "P 1", "+250 290", "+10000 10290", "+1250 30", "P 1", "+250 280"}) << 2 << 2;
+}
+
+void TestSlaveLinkMonitor::clockTellsARestart()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, restarts);
+    QFETCH(int, positionAsks);
+    SlaveLinkMonitor monitor;
+    QSignalSpy restarted(&monitor, &SlaveLinkMonitor::slaveRestarted);
+    QSignalSpy asks(&monitor, &SlaveLinkMonitor::positionWanted);
+    QSignalSpy suspected(&monitor, &SlaveLinkMonitor::restartSuspectedChanged);
+    for (const QString &step : steps) {
+        const QStringList w = step.split(' ');
+        if (w.at(0) == "P") {
+            monitor.buretteReported(w.at(1).toInt());
+            continue;
+        }
+        Clock::advanceSteadyMs(w.at(0).mid(1).toLongLong());
+        monitor.answerReceived();
+        monitor.clockReported(w.at(1).toLongLong());
+    }
+    QCOMPARE(restarted.count(), restarts);
+    QCOMPARE(asks.count(), positionAsks);
+    QVERIFY(!monitor.isRestartSuspected());
+    // Every suspicion is over: as many ends as beginnings.
+    QCOMPARE(suspected.count() % 2, 0);
+}
+
+void TestSlaveLinkMonitor::aReopenedPortForgetsTheClock()
+{
+    SlaveLinkMonitor monitor;
+    QSignalSpy restarted(&monitor, &SlaveLinkMonitor::slaveRestarted);
+    QSignalSpy asks(&monitor, &SlaveLinkMonitor::positionWanted);
+    monitor.clockReported(5000000);
+    monitor.portClosed();
+    Clock::advanceSteadyMs(3000);
+    monitor.portOpened();
+    QCOMPARE(restarted.count(), 1);
+    // The new slave's clock starts a new count: no second restart from it.
+    Clock::advanceSteadyMs(250);
+    monitor.clockReported(700);
+    Clock::advanceSteadyMs(250);
+    monitor.clockReported(950);
+    QCOMPARE(restarted.count(), 1);
+    QCOMPARE(asks.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSlaveLinkMonitor)
+#include "tst_slavelinkmonitor.moc"
