@@ -304,16 +304,21 @@ function(vantrel_add_app rel)
   endif()
 endfunction()
 
-# vantrel_add_release_test(<release> <name> SOURCES ... LIBS ...): a Qt Test program built
-# against the release's copies of the back-end libraries (LIBS name the current release's
-# targets, e.g. vantrel_app; each is mapped onto the release's copy), run offscreen by CTest.
+# vantrel_add_release_test(<release> <name> SOURCES ... LIBS ... [LABELS ...]): a Qt Test
+# program built against the release's copies of the back-end libraries (LIBS name the current
+# release's targets, e.g. vantrel_app; each is mapped onto the release's copy), run offscreen by
+# CTest, with the time limit of its kind (tests/CMakeLists.txt).
 function(vantrel_add_release_test rel name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   vantrel_release_suffix(${rel} _sfx)
   _vantrel_map_links("Qt5::Test;vantrel_testsupport;${T_LIBS}" "${_sfx}" _libs)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${_libs})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1800
+  set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LC_ALL=C.UTF-8")
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  vantrel_test_time_limits()
 endfunction()

@@ -484,13 +484,13 @@ ApplicationWindow {
             return
         if (rm.methodImport() === true)
             showPopup(pages.usbDetectionPopUp)
-        else if (method.importRefusals)
+        else if (method.importRefusals.length > 0)
             showMethodRefusals()
     }
 
     // The method files of a stick that were refused, each with why.
     function showMethodRefusals() {
-        pages.dynamicLoader.loadTitrationValidationPopUp(qsTr("Methods refused") + ls.translatedText, method.importRefusals, "")
+        pages.dynamicLoader.loadTitrationValidationPopUp(qsTr("Methods refused") + ls.translatedText, ls.shown(method.importRefusals), "")
     }
 
     function exportQueryError(errMsg, iserr) {

@@ -6,6 +6,7 @@
 #   VANTREL_LOAD_CPUS   stress-ng workers (default: the number of processors)
 #   VANTREL_LOAD_RUNS   runs in a row (default 1)
 #   VANTREL_TEST_JOBS   tests run at once (default: the number of processors)
+#   VANTREL_TESTS       a regular expression of the tests to run (default: the whole suite)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CPUS=${VANTREL_LOAD_CPUS:-$(nproc)}

@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs the whole test suite through CTest.
 # --build-only stops after the build; --tests-only runs the suite on the build there is.
 # VANTREL_TEST_JOBS: tests run at once (default: the number of processors).
+# VANTREL_TESTS: a regular expression of the test names to run (ctest -R; default: every test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MODE=${1:-all}
@@ -18,4 +19,8 @@ if [ "$MODE" != "--tests-only" ]; then
 fi
 [ "$MODE" = "--build-only" ] && exit 0
 cd "$BUILD"
-ctest --output-on-failure --parallel "${VANTREL_TEST_JOBS:-$(nproc)}" --timeout 1800
+# Every test has the time limit of its kind (tests/CMakeLists.txt); --timeout only holds for a
+# test registered without one.
+FILTER=()
+[ -n "${VANTREL_TESTS:-}" ] && FILTER=(-R "$VANTREL_TESTS")
+ctest --output-on-failure --parallel "${VANTREL_TEST_JOBS:-$(nproc)}" --timeout 600 ${FILTER[@]+"${FILTER[@]}"}

@@ -8,6 +8,7 @@
 #include "measurementmodel.h"
 #include "methodmodel.h"
 #include "propertyrow.h"
+#include "showntext.h"
 #include "titrationmodel.h"
 #include "vantrel_release.h"
 
@@ -261,10 +262,12 @@ public slots:
 
 public:
     Q_PROPERTY(QDateTime LastTitrationCalibrationTime READ LastTitrationCalibrationTime CONSTANT)
-    Q_PROPERTY(QString LastTitrationCalAvg READ LastTitrationCalAvg CONSTANT)
+    // For a page: a ShownText (ls.shown); LastTitrationCalAvg() is its English.
+    Q_PROPERTY(QVariant LastTitrationCalAvg READ lastTitrationCalAvgText CONSTANT)
     Q_PROPERTY(bool LastTitrationCalVisible READ LastTitrationCalVisible CONSTANT)
     QDateTime LastTitrationCalibrationTime() const { return m_lastTitrationCalibrationTime; }
-    QString LastTitrationCalAvg() const { return m_lastTitrationCalAvg; }
+    QString LastTitrationCalAvg() const { return m_lastTitrationCalAvg.english(); }
+    QVariant lastTitrationCalAvgText() const { return m_lastTitrationCalAvg.toVariant(); }
     bool LastTitrationCalVisible() const { return m_lastTitrationCalVisible; }
 
 private:
@@ -295,7 +298,7 @@ private:
     QList<CalibrationCycleModel *> m_calibrationCycles;
     bool m_isCalibrationFromMeasurement = false;
     QDateTime m_lastTitrationCalibrationTime;
-    QString m_lastTitrationCalAvg;
+    ShownText m_lastTitrationCalAvg;
     bool m_lastTitrationCalVisible = false;
 
     // ======================================================================================

@@ -144,8 +144,8 @@ void DataManagerBase::getLastCalibrationTimeForTitration()
         return;
     }
     m_lastTitrationCalibrationTime = m_setupModel->pHLastCalibrationTime();
-    m_lastTitrationCalAvg = QString::number(m_setupModel->pHLastCalibrationAvg(), 'f', 1)
-                            + QStringLiteral("% Avg Slope");
+    m_lastTitrationCalAvg = SHOWN_TEXT("DataManagerBase", "%1% Avg Slope")
+                                .arg(QString::number(m_setupModel->pHLastCalibrationAvg(), 'f', 1));
     m_lastTitrationCalVisible = m_lastTitrationCalibrationTime.isValid();
 }
 

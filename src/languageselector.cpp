@@ -1,10 +1,13 @@
 #include "languageselector.h"
 
+#include "showntext.h"
+
 #include "fontfallback.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QJSValue>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTranslator>
@@ -84,4 +87,15 @@ void LanguageSelector::updateLanguage(const QString &language)
     }
     FontFallback::apply(m_catalog);
     emit translatedTextChanged();
+}
+
+QString LanguageSelector::shown(const QVariant &value, const QString &separator) const
+{
+    const QVariant text = value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (text.type() != QVariant::List)
+        return ShownText::fromVariant(text).translated();
+    QStringList lines;
+    for (const QVariant &line : text.toList())
+        lines << ShownText::fromVariant(line).translated();
+    return lines.join(separator);
 }

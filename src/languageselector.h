@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class QTranslator;
 
@@ -18,6 +19,12 @@ public:
     ~LanguageSelector() override;
 
     QString translatedText() const { return QString(); }
+
+    // A text the back end handed for showing (a ShownText's variant form), in the language of
+    // now: its template through the catalog, its arguments filled in (those that are texts of
+    // their own translated too). A list gives its texts one a line, joined by `separator`; a
+    // plain text is shown as it is. A page writes ls.shown(value) + ls.translatedText.
+    Q_INVOKABLE QString shown(const QVariant &value, const QString &separator = QStringLiteral("\n")) const;
 
     // The catalog of a language as the pages name it ("Français" -> "French"; "English",
     // "Deutsch" and any other name unchanged).

@@ -105,12 +105,12 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     }
     names.sort();
 
-    QStringList refusals;
+    QList<ShownText> refusals;
     int refused = 0;
-    const auto refuse = [&refusals, &refused](const QString &fileName, const QString &why) {
-        qWarning().noquote() << "MethodBackup: refused" << fileName << "-" << why;
+    const auto refuse = [&refusals, &refused](const QString &fileName, const ShownText &why) {
+        qWarning().noquote() << "MethodBackup: refused" << fileName << "-" << why.english();
         if (++refused <= MaxListedRefusals)
-            refusals << shownName(fileName) + QStringLiteral(": ") + why;
+            refusals << SHOWN_TEXT("MethodBackup", "%1: %2").arg(shownName(fileName)).arg(why);
     };
     QList<MethodModel *> read;
     int filesRead = 0;
@@ -127,7 +127,7 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
         if (!info.isFile())
             continue;
         if (info.size() > MaxFileBytes) {
-            refuse(name, QStringLiteral("larger than %1 KB").arg(MaxFileBytes / 1024));
+            refuse(name, SHOWN_TEXT("MethodBackup", "larger than %1 KB").arg(MaxFileBytes / 1024));
             continue;
         }
         if (read.size() >= MaxMethodsPerFolder || filesRead >= MaxFilesPerFolder || bytesRead + info.size() > MaxFolderBytes) {
@@ -140,18 +140,18 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
         ImportExport file(info.absoluteFilePath());
         QJsonDocument document;
         if (!file.readDocument(document, MaxFileBytes) || !document.isObject()) {
-            refuse(name, QStringLiteral("not a method file"));
+            refuse(name, SHOWN_TEXT("MethodBackup", "not a method file"));
             continue;
         }
-        QString why;
+        ShownText why;
         const QList<MethodModel *> methods = MethodModel::readDocument(document.object(), nullptr, &why);
         if (methods.isEmpty()) {
-            refuse(name, why.isEmpty() ? QStringLiteral("no method in it") : why);
+            refuse(name, why.isEmpty() ? SHOWN_TEXT("MethodBackup", "no method in it") : why);
             continue;
         }
         if (read.size() + methods.size() > MaxMethodsPerFolder) {
             qDeleteAll(methods);
-            refuse(name, QStringLiteral("more methods than %1 for one stick").arg(MaxMethodsPerFolder));
+            refuse(name, SHOWN_TEXT("MethodBackup", "more methods than %1 for one stick").arg(MaxMethodsPerFolder));
             continue;
         }
         read += methods;
@@ -159,10 +159,12 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
             QFile::remove(info.absoluteFilePath());
     }
     if (refused > MaxListedRefusals)
-        refusals << QStringLiteral("%1 more files refused").arg(refused - MaxListedRefusals);
+        refusals << SHOWN_TEXT("MethodBackup", "%1 more files refused").arg(refused - MaxListedRefusals);
     if (notRead > 0)
-        refusals << QStringLiteral("%1 files not read (%2 at most)").arg(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
+        refusals << SHOWN_TEXT("MethodBackup", "%1 files not read (%2 at most)").arg(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
     model->appendToMethodList(read);
-    model->setImportRefusals(refusals.join(QLatin1Char('\n')), skipped);
+    if (skipped > 0)
+        refusals << SHOWN_TEXT("MethodBackup", "%1 entries not read: links or unreadable names").arg(skipped);
+    model->setImportRefusals(refusals);
     return !read.isEmpty();
 }

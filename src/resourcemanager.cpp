@@ -360,7 +360,8 @@ bool ResourceManager::methodImport()
         qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
         MethodModel *model = DataManagerBase::dmPtr()->methodModel();
         model->clearMethodList();
-        model->setImportRefusals(StickFailure::text(StickFailure::MethodImport, StickFailure::LeadsOff));
+        // The stick failure's text comes translated: shown as it is.
+        model->setImportRefusals({ShownText::fromVariant(StickFailure::text(StickFailure::MethodImport, StickFailure::LeadsOff))});
         return false;
     }
     return MethodBackup::importMethods(folder, false);

@@ -78,9 +78,9 @@ MainContentBackground {
         if (measurement.mV > overRange || measurement.mV < -overRange)
             return qsTr("mV OverRange") + ls.translatedText
         if (measurement.measureMessage !== "")
-            return measurement.measureMessage
+            return qsTranslate("MeterController", measurement.measureMessage) + ls.translatedText
         if (typeof mc !== "undefined" && mc.isMeasureOutOfRange())
-            return "Out of Range"
+            return qsTr("Out of Range") + ls.translatedText
         if (measurement.readMode === "Redox")
             return measurement.scaledValue.toFixed(1)
         if (measurement.readMode === "pH")

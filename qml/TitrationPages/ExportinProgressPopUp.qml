@@ -153,6 +153,7 @@ PopupBackground {
 
     Timer {
         id: simpletimer
+        objectName: "exportProgressTimer"
         interval: 100
         repeat: true
         onTriggered: popup.tick()

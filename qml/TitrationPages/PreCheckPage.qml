@@ -110,9 +110,9 @@ MainContentBackground {
     }
 
     // The titrant was never standardised since its setup changed: the user is asked; only
-    // "No" makes the run use (and store) the titrant's nominal concentration.
+    // "No" makes the run use (and store) the titrant's nominal concentration. The hand-entered
+    // concentration and its unit stay as they are, for a later switch to Manual Entry.
     function useNominalConcentration() {
-        titrant.concInputMode_Unit = titrant.nominalConc_Unit
         titrant.useNominalConcentration(electrode.electrodeType)
         console.log("Titrant concentration (nominal): " + titrant.titrantConcentrationValue)
         continueMethodStart()

@@ -39,6 +39,9 @@ MainContentBackground {
                                                        || titration.isTitrationChanged === true)
     readonly property int methodCount: dm.methodCount !== undefined ? dm.methodCount : 0
 
+    // The last pH calibration's average slope as the back end put it (shown in the language of now).
+    property var avgSlope: undefined
+
     function stampText(stamp) {
         var date = displayValues.formatTime_Date(stamp)
         return displayValues.formatTime(date) + " | " + displayValues.formatDate(date)
@@ -55,7 +58,7 @@ MainContentBackground {
             dm.getLastCalibrationTimeForTitration()
             var t = dm.LastTitrationCalibrationTime
             calibratedDateLabel.text = displayValues.formatTime(t) + " | " + displayValues.formatDate(t)
-            calibrateAvgSlopeLabel.text = dm.LastTitrationCalAvg
+            avgSlope = dm.LastTitrationCalAvg
             calVisible = dm.LastTitrationCalVisible === true
         }
         calibratedLabel.visible = calVisible
@@ -357,6 +360,7 @@ MainContentBackground {
         }
         Label {
             id: calibrateAvgSlopeLabel
+            objectName: "calibrateAvgSlopeLabel"
             x: 362; y: 175; width: 144; height: 24
             font.pixelSize: 14
             fontSizeMode: Text.HorizontalFit
@@ -365,7 +369,7 @@ MainContentBackground {
             verticalAlignment: Text.AlignVCenter
             color: colors.bermudaGreyColor
             font.family: robotoLight.name
-            text: " "
+            text: avgSlope !== undefined ? ls.shown(avgSlope) + ls.translatedText : " "
             visible: false
         }
         Label {

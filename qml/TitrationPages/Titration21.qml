@@ -161,7 +161,7 @@ MainContentBackground {
             return
         }
         if (!rm.methodImport()) {
-            if (method.importRefusals)
+            if (method.importRefusals.length > 0)
                 showMethodRefusals()
             else
                 showTransferResult(1)

@@ -91,8 +91,8 @@ PopupBackground {
             x: 12
             y: 202 - height
             width: 436
-            text: typeof method !== "undefined" && method.importRefusals
-                  ? qsTr("Not offered:") + ls.translatedText + " " + String(method.importRefusals).replace(/\n/g, "; ") : ""
+            text: typeof method !== "undefined" && method.importRefusals.length > 0
+                  ? qsTr("Not offered:") + ls.translatedText + " " + ls.shown(method.importRefusals, "; ") : ""
             visible: text !== ""
             color: colors.orangepeelColor
             font.family: robotoRegular.name

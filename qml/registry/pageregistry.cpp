@@ -172,16 +172,17 @@ void PageRegistry::startIdleCreation()
     idleTurn();
 }
 
+// The idle slots whose page is still to be made; a slot whose page could not be made is passed by.
 QList<PageSlot *> PageRegistry::idleQueue()
 {
     QList<PageSlot *> queue;
     for (const QString &name : qAsConst(m_idleOrder)) {
         PageSlot *slot = m_slots.value(name);
-        if (slot && slot->idle() && !slot->madePage())
+        if (slot && slot->idle() && !slot->madePage() && !slot->failed())
             queue.append(slot);
     }
     for (const QPointer<PageSlot> &slot : qAsConst(m_slotOrder)) {
-        if (slot && slot->idle() && !slot->madePage() && !queue.contains(slot))
+        if (slot && slot->idle() && !slot->madePage() && !slot->failed() && !queue.contains(slot))
             queue.append(slot);
     }
     return queue;

@@ -100,11 +100,12 @@ void PageSlot::setIdle(bool idle)
 
 QObject *PageSlot::make(QQmlContext *context)
 {
-    if (m_page || m_making)
+    if (m_page || m_making || m_failed)
         return m_page;
     if (!m_component && !m_source.isEmpty() && qmlEngine(this))
         m_component = new QQmlComponent(qmlEngine(this), m_source, QQmlComponent::PreferSynchronous, this);
     if (!m_component || !m_component->isReady()) {
+        m_failed = true;
         qWarning().noquote() << "PageSlot: no component for the page" << m_name
                              << (m_component ? m_component->errorString() : QString());
         return nullptr;
@@ -113,6 +114,7 @@ QObject *PageSlot::make(QQmlContext *context)
     QObject *page = m_component->beginCreate(context);
     if (!page) {
         m_making = false;
+        m_failed = true;
         qWarning().noquote() << "PageSlot: the page" << m_name << "was not made:" << m_component->errorString();
         return nullptr;
     }

@@ -45,8 +45,11 @@ public:
     void setIdle(bool idle);
 
     QObject *madePage() const { return m_page; }
+    // Whether the page could not be made (its component has errors, or there is none): the slot
+    // says so once, and from then on gives null without trying again.
+    bool failed() const { return m_failed; }
     // The page, made now in `context` when it is not yet; while it is being made (a binding of
-    // its own asking for it), the page as far as it is made.
+    // its own asking for it), the page as far as it is made; null when it cannot be made.
     QObject *make(QQmlContext *context);
 
     void classBegin() override;
@@ -72,6 +75,7 @@ private:
     QPointer<QObject> m_page;
     bool m_idle = true;
     bool m_making = false;
+    bool m_failed = false;
     // Its place among the parent's items: the item declared just before it, and its order.
     int m_declaration = 0;
     QPointer<QQuickItem> m_after;

@@ -562,6 +562,10 @@ maximum burette volume</source>
         <source>Unknown Version</source>
         <translation>未知版本</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>平均斜率 %1%</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ maximum burette volume</source>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>测量继续进行：滴定管和探头控制器已重启。</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>超出范围</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>菜单项</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>请校准 </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>大于 %1 KB</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>不是方法文件</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>无方法</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>一个U盘超过 %1 个方法</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>另有 %1 个文件被拒绝</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 个文件未读取（最多 %2 个）</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 个条目未读取：链接或无法读取的名称</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ maximum burette volume</source>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 个条目未读取：链接或无法读取的名称</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName：双向控制字符</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword：本仪器不写入的摘要</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword：密码页面不接受的密码</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword：不是文本</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>一个文件中超过 %1 个方法</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>方法行：%1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>方法 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ maximum burette volume</source>
     <message>
         <source>Volume 3</source>
         <translation>体积 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>不是单个值</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>控制字符</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>孤立的 UTF-16 代理项</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>不是日期时间</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>不是文本</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>不是数字</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>超出范围</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>不是整数</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ max. Bürettenvolumen sein</translation>
         <source>Unknown Version</source>
         <translation>Unbekannte Version</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% mittl. Steilheit</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ max. Bürettenvolumen sein</translation>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>Die Messung läuft weiter: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Außerhalb des Bereichs</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>Menüpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Bitte kalibrieren </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>größer als %1 KB</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>keine Methodendatei</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>keine Methode darin</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>mehr Methoden als %1 für einen Stick</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>%1 weitere Dateien abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 Dateien nicht gelesen (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: bidirektionales Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: ein Digest, den dieses Gerät nicht schreibt</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: kein Passwort, das die Passwortseite annimmt</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: kein Text</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>mehr als %1 Methoden in einer Datei</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>eine Methodenzeile: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>Methode %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volumen 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>kein einzelner Wert</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>einzelnes UTF-16-Surrogat</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>kein Datum mit Uhrzeit</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,10 @@ maximum burette volume</source>
         <source>Unknown Version</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2522,12 +2526,58 @@ maximum burette volume</source>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>The measurement goes on: the burette and probe controller restarted.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entries not read: links or unreadable names</translation>
     </message>
 </context>
 <context>
@@ -2540,8 +2590,32 @@ maximum burette volume</source>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entries not read: links or unreadable names</translation>
+        <source>methodName: bidirectional control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2983,6 +3057,49 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Volume 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -562,6 +562,10 @@ au volume max. de la burette</translation>
         <source>Unknown Version</source>
         <translation>Version inconnue</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% pente moy.</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ au volume max. de la burette</translation>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>La mesure continue : le contrôleur de la burette et des sondes a redémarré.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Hors plage</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>Élément de menu</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Veuillez étalonner </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>plus de %1 Ko</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>pas un fichier de méthode</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>aucune méthode</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>plus de %1 méthodes pour une clé</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>%1 autres fichiers refusés</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 fichiers non lus (%2 au plus)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entrées non lues : liens ou noms illisibles</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ au volume max. de la burette</translation>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entrées non lues : liens ou noms illisibles</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName : caractère de contrôle bidirectionnel</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword : empreinte que cet instrument n&apos;écrit pas</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword : mot de passe que la page du mot de passe refuse</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword : pas un texte</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>plus de %1 méthodes dans un fichier</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>une ligne de méthode : %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>méthode %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ au volume max. de la burette</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volume 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>pas une valeur unique</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>substitut UTF-16 isolé</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>pas une date et heure</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>pas un texte</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>hors plage</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ al volume max. della buretta</translation>
         <source>Unknown Version</source>
         <translation>Versione sconosciuta</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% pendenza media</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ al volume max. della buretta</translation>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>La misura continua: il controller di buretta e sonde si è riavviato.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fuori intervallo</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>Voce di menu</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Calibrare </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>più di %1 KB</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>non è un file di metodo</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>nessun metodo</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>più di %1 metodi per una chiavetta</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>altri %1 file rifiutati</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 file non letti (al massimo %2)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 voci non lette: collegamenti o nomi illeggibili</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ al volume max. della buretta</translation>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 voci non lette: collegamenti o nomi illeggibili</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: carattere di controllo bidirezionale</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: un digest che questo strumento non scrive</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: una password che la pagina della password non accetta</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: non è un testo</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>più di %1 metodi in un file</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>una riga di metodo: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>metodo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ al volume max. della buretta</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volume 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>non è un valore singolo</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>carattere di controllo</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>surrogato UTF-16 isolato</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>più di %1 caratteri</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>non è una data e ora</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>non è un testo</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuori intervallo</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ maximum burette volume</source>
         <source>Unknown Version</source>
         <translation>不明なバージョン</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>平均スロープ %1%</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ maximum burette volume</source>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>測定は続行中です：ビュレットとプローブのコントローラーが再起動しました。</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>範囲外</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>メニュー項目</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>校正してください </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>%1 KB 超</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>メソッドファイルではない</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>メソッドなし</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>1本のUSBメモリに %1 を超えるメソッド</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>ほか %1 ファイル拒否</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 ファイル未読込（最大 %2）</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 件のエントリを読み込みませんでした：リンクまたは読み取れない名前</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ maximum burette volume</source>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 件のエントリを読み込みませんでした：リンクまたは読み取れない名前</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: 双方向制御文字</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: この装置が書かないダイジェスト</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: パスワード画面が受け付けないパスワード</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: テキストではない</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>1ファイルに %1 を超えるメソッド</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>メソッド行: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>メソッド %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ maximum burette volume</source>
     <message>
         <source>Volume 3</source>
         <translation>容量 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>単一の値ではない</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>制御文字</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>単独の UTF-16 サロゲート</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>%1 文字超</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>日時ではない</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>テキストではない</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>数値ではない</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>範囲外</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>整数ではない</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

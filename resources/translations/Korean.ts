@@ -562,6 +562,10 @@ maximum burette volume</source>
         <source>Unknown Version</source>
         <translation>알 수 없는 버전</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>평균 기울기 %1%</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ maximum burette volume</source>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>측정이 계속됩니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>범위 초과</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>메뉴 항목</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>교정하십시오 </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>%1 KB 초과</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>메소드 파일 아님</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>메소드 없음</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>USB 하나에 %1개 초과 메소드</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>그 외 %1개 파일 거부</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1개 파일 읽지 않음(최대 %2개)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1개 항목을 읽지 않음: 링크 또는 읽을 수 없는 이름</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ maximum burette volume</source>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1개 항목을 읽지 않음: 링크 또는 읽을 수 없는 이름</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: 양방향 제어 문자</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: 이 장비가 쓰지 않는 다이제스트</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: 비밀번호 페이지가 받지 않는 비밀번호</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: 텍스트 아님</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>파일 하나에 %1개 초과 메소드</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>메소드 행: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>메소드 %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ maximum burette volume</source>
     <message>
         <source>Volume 3</source>
         <translation>부피 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>단일 값 아님</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>제어 문자</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>단독 UTF-16 서로게이트</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>%1자 초과</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>날짜 및 시간 아님</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>텍스트 아님</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>숫자 아님</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>범위 초과</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>정수 아님</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ o volume máx. da bureta</translation>
         <source>Unknown Version</source>
         <translation>Versão desconhecida</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% inclinação média</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ o volume máx. da bureta</translation>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>A medição continua: o controlador da bureta e das sondas reiniciou.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fora da faixa</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>Item de menu</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Calibre </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>maior que %1 KB</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>não é um arquivo de método</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>nenhum método</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>mais de %1 métodos para um pendrive</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>mais %1 arquivos recusados</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 arquivos não lidos (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entradas não lidas: links ou nomes ilegíveis</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ o volume máx. da bureta</translation>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entradas não lidas: links ou nomes ilegíveis</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: caractere de controle bidirecional</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: um digest que este instrumento não grava</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: uma senha que a página de senha não aceita</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: não é um texto</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>mais de %1 métodos em um arquivo</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>uma linha de método: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>método %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ o volume máx. da bureta</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volume 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>não é um valor único</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>caractere de controle</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>substituto UTF-16 isolado</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>não é uma data e hora</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>não é um texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fora da faixa</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ maximum burette volume</source>
         <source>Unknown Version</source>
         <translation>Версия неизвестна</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% средний наклон</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ maximum burette volume</source>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>Измерение продолжается: контроллер бюретки и датчиков перезапустился.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Вне диапазона</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>Пункт меню</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Выполните калибровку </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>больше %1 КБ</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>не файл метода</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>нет метода</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>больше %1 методов на один носитель</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>ещё %1 файлов отклонено</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 файлов не прочитано (не более %2)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>Не прочитано записей: %1 (ссылки или нечитаемые имена)</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ maximum burette volume</source>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>Не прочитано записей: %1 (ссылки или нечитаемые имена)</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: управляющий символ направления текста</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: дайджест, который этот прибор не записывает</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: пароль, который страница пароля не принимает</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: не текст</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>больше %1 методов в одном файле</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>строка метода: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>метод %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ maximum burette volume</source>
     <message>
         <source>Volume 3</source>
         <translation>Объём 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>не одно значение</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>управляющий символ</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>одиночный суррогат UTF-16</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>не дата и время</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>не текст</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>вне диапазона</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>не целое число</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

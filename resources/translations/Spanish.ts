@@ -562,6 +562,10 @@ el volumen máx. de la bureta</translation>
         <source>Unknown Version</source>
         <translation>Versión desconocida</translation>
     </message>
+    <message>
+        <source>%1% Avg Slope</source>
+        <translation>%1% pendiente media</translation>
+    </message>
 </context>
 <context>
     <name>DateDisplay</name>
@@ -2534,12 +2538,58 @@ el volumen máx. de la bureta</translation>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
         <translation>La medición continúa: el controlador de la bureta y las sondas se reinició.</translation>
     </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fuera de rango</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Menu Item</source>
         <translation>Elemento de menú</translation>
+    </message>
+</context>
+<context>
+    <name>MeterController</name>
+    <message>
+        <source>Please Calibrate </source>
+        <translation>Calibre </translation>
+    </message>
+</context>
+<context>
+    <name>MethodBackup</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>más de %1 KB</translation>
+    </message>
+    <message>
+        <source>not a method file</source>
+        <translation>no es un archivo de método</translation>
+    </message>
+    <message>
+        <source>no method in it</source>
+        <translation>ningún método</translation>
+    </message>
+    <message>
+        <source>more methods than %1 for one stick</source>
+        <translation>más de %1 métodos para una memoria</translation>
+    </message>
+    <message>
+        <source>%1 more files refused</source>
+        <translation>%1 archivos más rechazados</translation>
+    </message>
+    <message>
+        <source>%1 files not read (%2 at most)</source>
+        <translation>%1 archivos no leídos (%2 como máximo)</translation>
+    </message>
+    <message>
+        <source>%1 entries not read: links or unreadable names</source>
+        <translation>%1 entradas no leídas: enlaces o nombres ilegibles</translation>
     </message>
 </context>
 <context>
@@ -2552,8 +2602,32 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>MethodModel</name>
     <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entradas no leídas: enlaces o nombres ilegibles</translation>
+        <source>methodName: bidirectional control</source>
+        <translation>methodName: carácter de control bidireccional</translation>
+    </message>
+    <message>
+        <source>methodPassword: a digest this instrument does not write</source>
+        <translation>methodPassword: un digest que este instrumento no escribe</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a password the password page takes</source>
+        <translation>methodPassword: una contraseña que la página de contraseña no acepta</translation>
+    </message>
+    <message>
+        <source>methodPassword: not a text</source>
+        <translation>methodPassword: no es un texto</translation>
+    </message>
+    <message>
+        <source>more than %1 methods in one file</source>
+        <translation>más de %1 métodos en un archivo</translation>
+    </message>
+    <message>
+        <source>a method row: %1</source>
+        <translation>una fila de método: %1</translation>
+    </message>
+    <message>
+        <source>method %1: %2</source>
+        <translation>método %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3072,49 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Volume 3</source>
         <translation>Volumen 3</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyRow</name>
+    <message>
+        <source>not a single value</source>
+        <translation>no es un valor único</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>carácter de control</translation>
+    </message>
+    <message>
+        <source>lone UTF-16 surrogate</source>
+        <translation>sustituto UTF-16 aislado</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>not a date and time</source>
+        <translation>no es una fecha y hora</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>no es un texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -26,26 +26,26 @@ const QHash<QString, int> &pageLengths()
 }
 
 // Why a method row of a file cannot be taken, or an empty text.
-QString methodRowFault(const QJsonObject &row)
+ShownText methodRowFault(const QJsonObject &row)
 {
-    QString why;
+    ShownText why;
     if (!PropertyRow::checkJson(row, MethodModel::tableColumns(), pageLengths(), &why))
         return why;
     if (PropertyRow::hasBidiControl(row.value(QStringLiteral("methodName")).toString()))
-        return QStringLiteral("methodName: bidirectional control");
+        return SHOWN_TEXT("MethodModel", "methodName: bidirectional control");
     const QJsonValue password = row.value(QStringLiteral("methodPassword"));
     if (password.isString()) {
         const QString text = password.toString();
         if (PasswordDigest::looksLikeDigest(text)) {
             if (!PasswordDigest::isOwnDigest(text))
-                return QStringLiteral("methodPassword: a digest this instrument does not write");
+                return SHOWN_TEXT("MethodModel", "methodPassword: a digest this instrument does not write");
         } else if (text.size() > MethodModel::MaxNameLength || PropertyRow::hasControlCharacter(text)) {
-            return QStringLiteral("methodPassword: not a password the password page takes");
+            return SHOWN_TEXT("MethodModel", "methodPassword: not a password the password page takes");
         }
     } else if (!password.isNull() && !password.isUndefined()) {
-        return QStringLiteral("methodPassword: not a text");
+        return SHOWN_TEXT("MethodModel", "methodPassword: not a text");
     }
-    return QString();
+    return ShownText();
 }
 
 int rowNumber(const QJsonValue &value, bool *ok)
@@ -54,22 +54,22 @@ int rowNumber(const QJsonValue &value, bool *ok)
 }
 } // namespace
 
-QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *parent, QString *refusal)
+QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *parent, ShownText *refusal)
 {
     QList<MethodModel *> list;
-    const auto refuse = [&list, refusal](const QString &why) {
+    const auto refuse = [&list, refusal](const ShownText &why) {
         qDeleteAll(list);
         list.clear();
         if (refusal)
             *refusal = why;
-        qDebug().noquote() << "MethodModel: method file refused:" << why;
+        qDebug().noquote() << "MethodModel: method file refused:" << why.english();
         return list;
     };
     if (refusal)
-        refusal->clear();
+        *refusal = ShownText();
     const QJsonObject methods = document.value(QStringLiteral("methodSetupTable")).toObject();
     if (methods.size() > MethodModel::MaxMethodsPerDocument)
-        return refuse(QStringLiteral("more than %1 methods in one file").arg(MethodModel::MaxMethodsPerDocument));
+        return refuse(SHOWN_TEXT("MethodModel", "more than %1 methods in one file").arg(MethodModel::MaxMethodsPerDocument));
 
     QSet<int> ids;
     for (auto it = methods.begin(); it != methods.end(); ++it) {
@@ -109,9 +109,9 @@ QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *
             continue;
         const QJsonObject row = it.value().toObject();
         // The id keeps the rule of an integer column (a fraction is not rounded to another id).
-        QString idFault;
+        ShownText idFault;
         if (!PropertyRow::checkJson(row, {{"id", nullptr, "integer"}}, {}, &idFault))
-            return refuse(QStringLiteral("a method row: %1").arg(idFault));
+            return refuse(SHOWN_TEXT("MethodModel", "a method row: %1").arg(idFault));
         bool idOk = false;
         const int id = rowNumber(row.value(QStringLiteral("id")), &idOk);
         const QJsonValue nameValue = row.value(QStringLiteral("methodName"));
@@ -120,14 +120,14 @@ QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *
             qDebug() << "MethodModel: a method row without id or name is skipped";
             continue;
         }
-        QString why = methodRowFault(row);
+        ShownText why = methodRowFault(row);
         for (int t = 0; t < 3 && why.isEmpty(); ++t) {
             const auto part = rowsOf[t].constFind(id);
             if (part != rowsOf[t].constEnd())
                 PropertyRow::checkJson(part.value(), templates[t]->columns(), pageLengths(), &why);
         }
         if (!why.isEmpty())
-            return refuse(QStringLiteral("method %1: %2").arg(id).arg(why));
+            return refuse(SHOWN_TEXT("MethodModel", "method %1: %2").arg(id).arg(why));
         auto *m = new MethodModel(parent);
         list.append(m);
         m->readRecord(PropertyRow::recordFromJson(row, MethodModel::tableColumns()));

@@ -5,6 +5,7 @@
 #include <QString>
 
 class MethodModel;
+class ShownText;
 class QObject;
 
 // The method file's document apart from the method table: a table document ("methodSetupTable"
@@ -15,7 +16,7 @@ class MethodDocument
 {
 public:
     // See MethodModel::readDocument.
-    static QList<MethodModel *> read(const QJsonObject &document, QObject *parent, QString *refusal = nullptr);
+    static QList<MethodModel *> read(const QJsonObject &document, QObject *parent, ShownText *refusal = nullptr);
     // See MethodModel::toJson.
     static QJsonObject write(const MethodModel &method);
 };

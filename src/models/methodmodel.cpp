@@ -350,7 +350,7 @@ void MethodModel::loadMethodList(const QString &suffix)
     emit valueChanged();
 }
 
-QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObject *parent, QString *refusal)
+QList<MethodModel *> MethodModel::readDocument(const QJsonObject &document, QObject *parent, ShownText *refusal)
 {
     return MethodDocument::read(document, parent, refusal);
 }
@@ -369,24 +369,12 @@ void MethodModel::clearMethodList()
     qDeleteAll(m_methods);
     m_methods.clear();
     m_importRefusals.clear();
-    m_importEntriesNotRead = 0;
     emit valueChanged();
 }
 
-QString MethodModel::importRefusals() const
+void MethodModel::setImportRefusals(const QList<ShownText> &refusals)
 {
-    if (m_importEntriesNotRead <= 0)
-        return m_importRefusals;
-    // Translated as it is read, so that a page shows it in the language of the moment.
-    const QString notRead = QCoreApplication::translate("MethodModel", "%1 entries not read: links or unreadable names")
-                                .arg(m_importEntriesNotRead);
-    return m_importRefusals.isEmpty() ? notRead : m_importRefusals + QLatin1Char('\n') + notRead;
-}
-
-void MethodModel::setImportRefusals(const QString &text, int entriesNotRead)
-{
-    m_importRefusals = text;
-    m_importEntriesNotRead = entriesNotRead;
+    m_importRefusals = refusals;
     emit valueChanged();
 }
 

@@ -39,7 +39,8 @@ class MethodModel : public QObject
     Q_PROPERTY(bool isPasswordProtected READ isPasswordProtected NOTIFY valueChanged)
     Q_PROPERTY(int success READ success NOTIFY valueChanged)
     Q_PROPERTY(int importedMethodCount READ importedMethodCount NOTIFY valueChanged)
-    Q_PROPERTY(QString importRefusals READ importRefusals NOTIFY valueChanged)
+    // For a page: one ShownText a refused file (ls.shown), an empty list when none was.
+    Q_PROPERTY(QVariantList importRefusals READ importRefusalTexts NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methods READ methodsProperty NOTIFY valueChanged)
     // What a choice of list entries holds: unique to this object for the program's run (the
     // entries of one list may share their method id, as copies of one file do).
@@ -122,7 +123,7 @@ public:
     // bidirectional control in a name, a number that is none or out of its type, a method id
     // that is not a whole number, a password digest of costs this instrument does not write)
     // gives no method at all, and *refusal says why.
-    static QList<MethodModel *> readDocument(const QJsonObject &document, QObject *parent, QString *refusal = nullptr);
+    static QList<MethodModel *> readDocument(const QJsonObject &document, QObject *parent, ShownText *refusal = nullptr);
     // Puts methods read elsewhere into `methods` (taking them over), after what it holds.
     void appendToMethodList(const QList<MethodModel *> &methods);
 
@@ -131,10 +132,11 @@ public:
     // Also forgets the refusals of the last reading.
     void clearMethodList();
     // What the last reading of method files refused: one line a file ("name: why"), and a
-    // line counting the entries it did not read (links, unreadable names) in the display
-    // language; empty when it refused nothing.
-    QString importRefusals() const;
-    void setImportRefusals(const QString &text, int entriesNotRead = 0);
+    // line counting the entries it did not read (links, unreadable names); empty when it
+    // refused nothing; in English, as logs and tests read it.
+    QString importRefusals() const { return ShownText::english(m_importRefusals, QStringLiteral("\n")); }
+    QVariantList importRefusalTexts() const { return ShownText::toVariantList(m_importRefusals); }
+    void setImportRefusals(const QList<ShownText> &refusals);
     // Writes the listed methods, under their own identifiers, with their setups into the
     // tables with a staging suffix (rows of the same identifiers replaced); all or nothing.
     bool saveMethodList(const QString &suffix);
@@ -198,8 +200,7 @@ private:
     TitrationSetupModel *m_titration;
     QList<MethodModel *> m_methods;
     QString m_methodPassword;
-    QString m_importRefusals;
-    int m_importEntriesNotRead = 0;
+    QList<ShownText> m_importRefusals;
     float m_blankConcentration = 0.0f;
     bool m_suppressBlankHandOver = false;
     bool m_loading = false;

@@ -431,45 +431,45 @@ Kind kindOf(const char *sqlType, int *length)
 // The longest date-time text a row may carry ("2026-12-21T10:41:58.123+01:00" and the like).
 constexpr int DateTimeLength = 40;
 
-QString checkValue(const QJsonValue &value, Kind kind, int length)
+ShownText checkValue(const QJsonValue &value, Kind kind, int length)
 {
     if (value.isNull() || value.isUndefined())
-        return QString();
+        return ShownText();
     if (value.isArray() || value.isObject())
-        return QStringLiteral("not a single value");
+        return SHOWN_TEXT("PropertyRow", "not a single value");
     if (value.isString()) {
         const QString text = value.toString();
         if (hasControlCharacter(text))
-            return QStringLiteral("control character");
+            return SHOWN_TEXT("PropertyRow", "control character");
         if (hasLoneSurrogate(text))
-            return QStringLiteral("lone UTF-16 surrogate");
+            return SHOWN_TEXT("PropertyRow", "lone UTF-16 surrogate");
         if (kind == Kind::Text)
-            return length >= 0 && text.size() > length ? QStringLiteral("longer than %1 characters").arg(length) : QString();
+            return length >= 0 && text.size() > length ? SHOWN_TEXT("PropertyRow", "longer than %1 characters").arg(length) : ShownText();
         if (kind == Kind::DateTime)
-            return text.size() > DateTimeLength ? QStringLiteral("not a date and time") : QString();
+            return text.size() > DateTimeLength ? SHOWN_TEXT("PropertyRow", "not a date and time") : ShownText();
         if (text.trimmed().isEmpty())
-            return QString();
+            return ShownText();
     }
     if (kind == Kind::Text || kind == Kind::DateTime)
-        return value.isBool() || value.isDouble() ? QString() : QStringLiteral("not a text");
+        return value.isBool() || value.isDouble() ? ShownText() : SHOWN_TEXT("PropertyRow", "not a text");
     if (value.isBool())
-        return kind == Kind::Integer ? QString() : QStringLiteral("not a number");
+        return kind == Kind::Integer ? ShownText() : SHOWN_TEXT("PropertyRow", "not a number");
     bool ok = true;
     const double number = value.isDouble() ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        return QStringLiteral("not a number");
+        return SHOWN_TEXT("PropertyRow", "not a number");
     if (kind == Kind::Float)
-        return std::fabs(number) > double(std::numeric_limits<float>::max()) ? QStringLiteral("out of range") : QString();
+        return std::fabs(number) > double(std::numeric_limits<float>::max()) ? SHOWN_TEXT("PropertyRow", "out of range") : ShownText();
     if (number != std::floor(number))
-        return QStringLiteral("not a whole number");
+        return SHOWN_TEXT("PropertyRow", "not a whole number");
     if (number < double(std::numeric_limits<int>::min()) || number > double(std::numeric_limits<int>::max()))
-        return QStringLiteral("out of range");
-    return QString();
+        return SHOWN_TEXT("PropertyRow", "out of range");
+    return ShownText();
 }
 
 } // namespace
 
-bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, QString *why)
+bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, ShownText *why)
 {
     for (const Column &c : columns) {
         const QString name = QLatin1String(c.name);
@@ -481,10 +481,10 @@ bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QStri
         const auto tighter = lengths.constFind(name);
         if (tighter != lengths.constEnd() && (length < 0 || tighter.value() < length))
             length = tighter.value();
-        const QString broken = checkValue(member.value(), kind, length);
+        const ShownText broken = checkValue(member.value(), kind, length);
         if (!broken.isEmpty()) {
             if (why)
-                *why = name + QStringLiteral(": ") + broken;
+                *why = SHOWN_TEXT("PropertyRow", "%1: %2").arg(name).arg(broken);
             return false;
         }
     }

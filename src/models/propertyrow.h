@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "showntext.h"
+
 class QObject;
 class QSqlQuery;
 
@@ -78,7 +80,7 @@ bool hasBidiControl(const QString &text);
 // text; null and "" keep the default), a date-time a short text. Members that are no column
 // are not stored and not looked at. On a break, *why (when given) names the member and the
 // rule.
-bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, QString *why);
+bool checkJson(const QJsonObject &row, const Columns &columns, const QHash<QString, int> &lengths, ShownText *why);
 
 // Logs a failed statement with its error text.
 void logError(const char *where, const QSqlQuery &query);

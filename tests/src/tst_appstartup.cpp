@@ -11,10 +11,13 @@
 #include "setupmodel.h"
 #include "beeper.h"
 
+#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestAppStartup : public QObject
 {
@@ -93,10 +96,22 @@ void TestAppStartup::commandPortWiring()
     QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 20000);
     QVERIFY(startup.commandPort()->isOpen());
 
-    // A line for the slave goes out on the slave's link with the link's own line end.
+    // A line for the slave goes out on the slave's link with the link's own line end. The
+    // application goes on with its own commands meanwhile (this slave never answers them), so
+    // they may come before it, never in it.
     m_slave.received();
     QVERIFY(m_tool.send("VG\r"));
-    QCOMPARE(m_slave.receivedUntil("\r\n"), QByteArray("VG\r"));
+    QByteArrayList ownCommands;
+    QDeadlineTimer deadline(20000);
+    QByteArray line;
+    while (!deadline.hasExpired()) {
+        line = m_slave.receivedUntil("\r\n", int(std::max<qint64>(deadline.remainingTime(), 1)));
+        if (line == "VG\r" || line.startsWith("<timed out>"))
+            break;
+        QVERIFY2(!line.contains("VG"), line.constData());
+        ownCommands.append(line);
+    }
+    QVERIFY2(line == "VG\r", qPrintable(QString("%1 after %2").arg(QString(line), QString(ownCommands.join(" | ")))));
 
     // What the slave sends is mirrored to the tool.
     m_tool.received();

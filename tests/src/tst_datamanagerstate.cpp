@@ -157,7 +157,7 @@ void tst_DataManagerState::lastCalibrationForTitration()
     m_dm->electrodeSetupModel()->setElectrodeType(QStringLiteral("pH"));
     QVERIFY(QMetaObject::invokeMethod(m_dm, "getLastCalibrationTimeForTitration"));
     QCOMPARE(m_dm->LastTitrationCalibrationTime(), Clock::now());
-    QCOMPARE(m_dm->property("LastTitrationCalAvg").toString(), QStringLiteral("98.5% Avg Slope"));
+    QCOMPARE(ShownText::fromVariant(m_dm->property("LastTitrationCalAvg")).english(), QStringLiteral("98.5% Avg Slope"));
     QVERIFY(m_dm->LastTitrationCalVisible());
 
     // Another electrode only hides the lines; time and text stay.

@@ -1,14 +1,19 @@
 #include "databaseconnection.h"
 #include "languageselector.h"
 #include "sandboxfixture.h"
+#include "showntext.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(QList<ShownText>)
 
 class TestLanguageSelector : public QObject
 {
@@ -21,6 +26,8 @@ private slots:
     void switching();
     void unknownLanguageShowsEnglish();
     void startsInTheStoredLanguage();
+    void shownTexts_data();
+    void shownTexts();
 
 private:
     std::unique_ptr<SandboxFixture> m_sandbox;
@@ -99,6 +106,62 @@ void TestLanguageSelector::startsInTheStoredLanguage()
     QVERIFY(q.exec("INSERT INTO setupTable (language) VALUES ('日本語')"));
     LanguageSelector ls;
     QCOMPARE(ls.currentCatalog(), QString("Japanese"));
+}
+
+// A file's refusal as the stick reading composes it: file, method, column, rule.
+static ShownText longName(const QString &file)
+{
+    return SHOWN_TEXT("MethodBackup", "%1: %2")
+        .arg(file)
+        .arg(SHOWN_TEXT("MethodModel", "method %1: %2")
+                 .arg(7)
+                 .arg(SHOWN_TEXT("PropertyRow", "%1: %2").arg(QStringLiteral("methodName"))
+                          .arg(SHOWN_TEXT("PropertyRow", "longer than %1 characters").arg(20))));
+}
+
+void TestLanguageSelector::shownTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<ShownText>>("texts");
+    QTest::addColumn<QString>("shown");
+    const QList<ShownText> stick{longName("Long.json"),
+                                 SHOWN_TEXT("MethodBackup", "%1 files not read (%2 at most)").arg(850).arg(150)};
+    QTest::newRow("English") << "English" << stick
+                             << "Long.json: method 7: methodName: longer than 20 characters; 850 files not read (150 at most)";
+    QTest::newRow("Deutsch") << "Deutsch" << stick
+                             << "Long.json: Methode 7: methodName: länger als 20 Zeichen; 850 Dateien nicht gelesen (höchstens 150)";
+    QTest::newRow("Japanese") << "日本語" << stick
+                              << "Long.json: メソッド 7: methodName: 20 文字超; 850 ファイル未読込（最大 150）";
+    // What a file name brings is shown as it is, even a place of the template.
+    QTest::newRow("a name holding %2") << "Deutsch" << QList<ShownText>{longName("a%2%1.json")}
+                                       << "a%2%1.json: Methode 7: methodName: länger als 20 Zeichen";
+    QTest::newRow("a place next to a percent sign") << "Deutsch"
+                                                    << QList<ShownText>{SHOWN_TEXT("DataManagerBase", "%1% Avg Slope").arg("98.5")}
+                                                    << "98.5% mittl. Steilheit";
+}
+
+// As a page calls it: the back end's variant form through the script engine into ls.shown.
+void TestLanguageSelector::shownTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<ShownText>, texts);
+    QFETCH(QString, shown);
+    LanguageSelector ls;
+    ls.updateLanguage(language);
+    QJSEngine engine;
+    QQmlEngine::setObjectOwnership(&ls, QQmlEngine::CppOwnership);
+    engine.globalObject().setProperty("ls", engine.newQObject(&ls));
+    engine.globalObject().setProperty("texts", engine.toScriptValue(ShownText::toVariantList(texts)));
+    engine.globalObject().setProperty("first", engine.toScriptValue(texts.first().toVariant()));
+    const QJSValue list = engine.evaluate("ls.shown(texts, '; ')");
+    QVERIFY2(!list.isError(), qPrintable(list.toString()));
+    QCOMPARE(list.toString(), shown);
+    QCOMPARE(engine.evaluate("ls.shown(first)").toString(), shown.section("; ", 0, 0));
+    // English stays what logs and tests read, whatever the language.
+    QCOMPARE(ShownText::fromVariant(texts.first().toVariant()), texts.first());
+    if (language == "English")
+        QCOMPARE(ShownText::english(texts, "; "), shown);
+    QCOMPARE(engine.evaluate("ls.shown('a name')").toString(), QString("a name"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageSelector)

@@ -242,6 +242,8 @@ public:
     virtual void setMeasurementReading(float scaled, float mV, bool stable) { Q_UNUSED(scaled) Q_UNUSED(mV) Q_UNUSED(stable) }
     // The temperature of the reading in progress (degC) and its source, for the reading screens.
     virtual void setReadingTemperature(float celsius) { Q_UNUSED(celsius) }
+    // A whole text for the reading screen, marked with QT_TRANSLATE_NOOP("MeterController", ...)
+    // (the page shows it through that context), or "" for none.
     virtual void setMeasureMessage(const QString &message) { Q_UNUSED(message) }
     // The live calibration point the calibration pages show.
     virtual void setLivePointCalValue(float value) { Q_UNUSED(value) }

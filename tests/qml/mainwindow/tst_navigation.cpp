@@ -227,7 +227,8 @@ void tst_Navigation::leavingMeasureWithin200msStartsNothing()
     f.eval("sideBar.switchToMeasure(false)");
     f.eval("sideBar.switchToSettings(false)");
     f.fakes.tc.calls.clear();
-    QTest::qWait(400);
+    // Once the pending start's timer has stopped, nothing can start any more.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.eval("sideBar.startMeasureTimer.running").toBool(), 20000);
     QVERIFY(!f.eval("measureMode").toBool());
     QVERIFY2(!f.fakes.tc.calls.contains("qmlStartMeasure"), qPrintable(f.fakes.tc.calls.join(',')));
     QVERIFY(!f.fakes.dm.calls.contains("getMeasureFromDB"));
@@ -439,9 +440,15 @@ void tst_Navigation::secondSuccessPopupKeepsItsOwnTime()
     MainWindowFixture f;
     QVERIFY(loadHome(f));
     QCOMPARE(f.eval("dynamicLoader.followUpInterval").toInt(), 3000);
+    // The first one's time runs out well before the second one's: 0.6 s and the 3 s.
+    f.eval("dynamicLoader.followUpInterval = 600");
     f.eval("dynamicLoader.loadSuccessPopUp(\"Installation Date Saved\", \"\", \"\")");
-    QTest::qWait(1000);
+    QObject *first = f.object("currentPopup");
+    QVERIFY(isVisible(first));
+    QCOMPARE(f.eval("dynamicLoader.pendingFollowUps").toInt(), 1);
+    f.eval("dynamicLoader.followUpInterval = 3000");
     f.eval("dynamicLoader.loadSuccessPopUp(\"Burette Size Changed\", \"\", \"\")");
+    QCOMPARE(f.eval("dynamicLoader.pendingFollowUps").toInt(), 2);
     QObject *second = f.object("currentPopup");
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 1, 20000);
     QVERIFY(isVisible(second));
@@ -464,8 +471,7 @@ void tst_Navigation::hiddenPopupsAreReleased()
     }
     f.eval("dynamicLoader.loadSuccessPopUp(\"Something Else\", \"\", \"\")");
     f.eval("calibrationNotificationQmlSlot(9)");
-    QTest::qWait(0);
-    QCOMPARE(f.eval("dynamicLoader.createdPopups.length").toInt(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.createdPopups.length").toInt(), 2, 20000);
     QCOMPARE(f.eval("currentPopup.title").toString(), QStringLiteral("Maintenance due"));
     QVERIFY(isVisible(f.object("currentPopup")));
     QTRY_COMPARE_WITH_TIMEOUT(f.eval("dynamicLoader.pendingFollowUps").toInt(), 0, 20000);
@@ -491,7 +497,11 @@ void tst_Navigation::notificationDuringAFollowUp()
     f.fakes.electrode.electrodeType = electrodeType;
     QVERIFY(loadHomeQuickFollowUps(f));
     f.eval("dynamicLoader.loadSuccessPopUp(\"Method Saved\", \"\", \"\")");
-    QTest::qWait(100);
+    // The notification comes while the success popup is shown and its follow-up waits.
+    QTRY_VERIFY_WITH_TIMEOUT(isVisible(f.object("currentPopup"))
+                                 && f.eval("dynamicLoader.label").toString() == QStringLiteral("Method Saved"),
+                             20000);
+    QCOMPARE(f.eval("dynamicLoader.pendingFollowUps").toInt(), 1);
     f.eval("calibrationNotificationQmlSlot(9)");
     QObject *notification = f.object("currentPopup");
     QCOMPARE(f.eval("dynamicLoader.label").toString(), QStringLiteral("Maintenance due"));
@@ -653,7 +663,8 @@ void tst_Navigation::usbDetectionFromHomeOnly()
     f.fakes.rm.methodsOnStick = true;
     f.eval("sideBar.switchToSettings(false)");
     f.eval("usbStatusChanged()");
-    QTest::qWait(1200);
+    // The popup comes only from the detection timer: once it is not running, none can come.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.eval("usbTime.running").toBool(), 20000);
     QVERIFY(!isVisible(f.object("usbDetectionPopUp")));
     f.eval("sideBar.switchToHome(false)");
     f.eval("usbStatusChanged()");
@@ -786,7 +797,9 @@ void tst_Navigation::optionListInTheWindow()
            "ListElement { element: \"Slow\" } ListElement { element: \"Medium\" } "
            "ListElement { element: \"Fast\" } }', mainWindow), \"Stir Speed\", \"phTitrant\")");
     f.eval("titrationStack.push(multipleOptionsPage)");
-    QTest::qWait(50);
+    // Opened: the page is on top and the stack at rest.
+    QTRY_VERIFY_WITH_TIMEOUT(f.eval("titrationStack.currentItem === multipleOptionsPage && !titrationStack.busy").toBool(),
+                             20000);
     QVERIFY(!MainWindowFixture::logged("Titration05.multipleOptionsCustomEntries 2 Stir Speed"));
     f.eval("multipleOptionsPage.optionsListView.itemAtIndex(0).clicked()");
     QVERIFY(MainWindowFixture::logged("Titration05.multipleOptionsCustomEntries 0 Stir Speed"));

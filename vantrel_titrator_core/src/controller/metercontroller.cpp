@@ -293,7 +293,7 @@ void MeterController::reInitializeCalibration(const QString &probeType, const QS
         if (!hasRecord) {
             qDebug() << " -- ISE cal USING DEFAULT - (nothing to load)";
             if (d)
-                d->setMeasureMessage(QStringLiteral("Please Calibrate "));
+                d->setMeasureMessage(QStringLiteral(QT_TRANSLATE_NOOP("MeterController", "Please Calibrate ")));
             m_measContext->ResetCalibration();
         } else if (points.isEmpty()) {
             qDebug() << " -- Loading ISE cal DEFAULT (probably starting ISE cal)";
@@ -317,7 +317,7 @@ void MeterController::reInitializeCalibration(const QString &probeType, const QS
             if (calibration.directMeasureUnit == measureUnit) {
                 m_measContext->LoadIseCalibration(mV, standard, slope, averageSlope, offset, temperature, iseType, n);
             } else {
-                d->setMeasureMessage(QStringLiteral("Please Calibrate "));
+                d->setMeasureMessage(QStringLiteral(QT_TRANSLATE_NOOP("MeterController", "Please Calibrate ")));
                 m_measContext->ResetCalibration();
             }
         }

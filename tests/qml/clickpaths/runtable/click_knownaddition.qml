@@ -50,7 +50,7 @@ TestCase {
         // An estimate at the fit's floor with its precision, and a very large one: each in its cell.
         dm.sigMKAPointsToUI("1.5", "-50.1", "4.1436e-08", "2.73985e+08", "0.1", "-57.9", "210.5")
         dm.sigMKAPointsToUI("2.25", "-61.7", "2500000000", "1000", "0.1", "-57.9", "210.5")
-        wait(300)
+        PageTest.settle(testCase, window)
         verify(testDriver.grab(window, "2b-capped-values") !== "")
         dm.mkaTitrationCompleted("0.0456", "-57.9", "98.5")
         PageTest.settle(testCase, window)

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "HostTest.js" as HostTest
 
@@ -41,7 +42,9 @@ TestCase {
     function test_created(data) {
         var item = host.create(data.url)
         verify(item !== null)
-        wait(50)
+        // Drawn once in the host: what its first frame runs (bindings, images) runs without an error.
+        host.Window.window.update()
+        verify(waitForRendering(host, 20000), "a frame drawn")
     }
 
     function test_mockSummary() {

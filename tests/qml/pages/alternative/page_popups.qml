@@ -129,8 +129,11 @@ TestCase {
     function test_settingsFileChoice() {
         var popup = settingsPopup()
         mouseClick(popup.okButton)
-        wait(50)
+        // The file list is shown and has made its rows.
         var all = popup.allFilesBox
+        tryVerify(function () {
+            return all.visible && popup.fileList.visible && findChild(popup.fileList, "fileBox_3") !== null
+        }, 20000, "the file list")
         mouseClick(all, 10, all.height / 2)
         compare(popup.headerValue, true)
         for (var i = 0; i < 4; ++i)

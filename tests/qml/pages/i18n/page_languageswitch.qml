@@ -75,4 +75,30 @@ TestCase {
         verify(electrode.indexOf("Electrode Type") === -1, electrode)
         verify(electrode.indexOf("Elektrode kalibrieren") !== -1, electrode)
     }
+
+    // The home page's slope line, a text the back end composes, follows a language switch made
+    // while the page is in view.
+    function test_slopeLineFollowsTheLanguage() {
+        ls.updateLanguage("English")
+        measurement.readMode = "pH"
+        dm.initiateCalibrationModelFromMeasure()
+        dm.calibrationModel.avgSlope = 98.46
+        verify(dm.insertCalibrationValue())
+        setup.getLastCalibrationTime()
+        electrode.electrodeType = "pH"
+        // The calibration lines belong to the frame of saved methods.
+        verify(method.saveMethodValues("Slope Check", ""))
+        dm.getMethodLogListFromDB()
+        sideBar.switchToHome(false)
+        var home = PageTest.find(window, "Home")
+        home.updateUI()
+        var line = PageTest.find(home, "calibrateAvgSlopeLabel")
+        verify(line.visible)
+        var cases = [["English", "98.5% Avg Slope"], ["Deutsch", "98.5% mittl. Steilheit"], ["日本語", "平均スロープ 98.5%"],
+                     ["English", "98.5% Avg Slope"]]
+        for (var i = 0; i < cases.length; ++i) {
+            ls.updateLanguage(cases[i][0])
+            compare(line.text, cases[i][1], cases[i][0])
+        }
+    }
 }

@@ -12,6 +12,8 @@ TestCase {
     property var window: null
     property var busy: null
     property int previousId: 0
+    // Whether the last run's pre-check asked the standardisation question (answered "No").
+    property bool askedToStandardise: false
 
     SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
 
@@ -93,14 +95,16 @@ TestCase {
     function runOneCycle(variant) {
         var precheck = PageTest.find(window, null, function (o) { return o.variant === variant && o.runTitrationButton !== undefined })
         verify(precheck)
-        window.currentStack.push(precheck)
+        if (window.currentStack.currentItem !== precheck)
+            window.currentStack.push(precheck)
         precheck.changeHeaderButtonText()
         verify(testDriver.simulator("sample").indexOf("OK") === 0) // a fresh sample in the beaker
         completed.clear()
         precheck.runTitrationButton.clicked()
         var question = PageTest.find(window, "Titration13")
-        if (question && question.visible)
-            question.answerNo()
+        askedToStandardise = question !== null && question.visible
+        if (askedToStandardise)
+            PageTest.find(question, "noButton").clicked()
         var screen = window.currentFullscreen
         verify(screen !== null && screen.visible)
         tryCompare(screen, "titrationRunning", true)
@@ -116,6 +120,64 @@ TestCase {
         }, 10000, "the run's report is stored")
         tryVerify(function () { return !screen.visible }, 5000)
         return id
+    }
+
+    // The hand-entered concentration of the current method, in the titrant and as stored; then
+    // loaded again from the database.
+    function compareManualEntry(value, unit, when) {
+        compare(titrant.concInputMode_manualEntry, value, when + ": manual entry")
+        compare(titrant.concInputMode_Unit, unit, when + ": manual entry's unit")
+        var rows = testDriver.sqlRows("SELECT concInputMode_manualEntry AS value, concInputMode_Unit AS unit"
+                                      + " FROM titrantSetupTable WHERE methodId = " + method.id)
+        compare(rows.length, 1, when + ": the method's titrant row")
+        compare(Number(rows[0].value), value, when + ": stored manual entry")
+        compare(rows[0].unit, unit, when + ": stored manual entry's unit")
+        var id = method.id
+        dm.reInitializeMethodModel(99999)
+        dm.reInitializeMethodModel(id)
+        compare(method.id, id)
+        compare(titrant.concInputMode_manualEntry, value, when + ": manual entry loaded again")
+        compare(titrant.concInputMode_Unit, unit, when + ": manual entry's unit loaded again")
+    }
+
+    // A concentration entered by hand, then the titrant set to "Standardization" at a nominal
+    // concentration in another unit and the standardisation question answered "No" on one of
+    // its two roads: the method pre-check's question, which goes on into a run at the nominal
+    // concentration ("pre-check"), or the question on the way to the pre-check ("question").
+    // The hand-entered concentration and its unit stay; the titrant is switched back to Manual
+    // Entry as its setup page does, for the run of the case.
+    function declineStandardisation(data) {
+        titrant.concInputMode = "Manual Entry"
+        typeManualConcentration(data.manual, data.manualUnit)
+        titrant.concInputMode = "Standardization"
+        titrant.nominalConc = data.nominal
+        titrant.nominalConc_Unit = data.nominalUnit
+        verify(titrant.setTitrantSetupValues("pH", true))
+        compareManualEntry(Number(data.manual), data.manualUnit, "before the question")
+        if (data.declined === "pre-check") {
+            runOneCycle("method")
+            verify(askedToStandardise, "the method pre-check asked to standardise")
+            dm.getTitrationCycleLogFromDb(runtitration.id)
+            var nominalResult = Number(dm.titrationcycles[0].calCon)
+            verify(Math.abs(nominalResult - data.nominalResult) <= data.nominalResult * 0.03,
+                   "result at the nominal concentration " + nominalResult)
+        } else {
+            var question = PageTest.find(window, "Titration13")
+            verify(question)
+            compare(question.declineAction, null)
+            window.showPopup(question)
+            PageTest.find(question, "noButton").clicked()
+            verify(!question.visible)
+            PageTest.settle(this, window)
+            compare(window.currentStack.currentItem.variant, data.variant, "the pre-check it leads to")
+        }
+        compare(titrant.titrantConcentrationValue, data.nominal, "the run's concentration is the nominal one")
+        compare(titrant.titrantConcentration, data.nominalUnit)
+        compareManualEntry(Number(data.manual), data.manualUnit, "after No")
+        titrant.concInputMode = "Manual Entry"
+        method.titrantConcentration = window.pageRegistry.pageNamed("titration05").manualConcentrationMolar()
+        verify(titrant.setTitrantSetupValues("pH", true))
+        fuzzyCompare(titrant.concentrationForResult(), Number(data.manual) / (data.manualUnit === "mM" ? 1000 : 1), 1e-7)
     }
 
     // The run's PDF and summary CSV on the stick and its receipt.
@@ -162,7 +224,9 @@ TestCase {
         setUpMethod("Conc " + data.tag.split(" ")[0])
         titrant.resetTitrantValues("pH")
         titrant.titrantName = "NaOH"
-        if (data.manual !== undefined) {
+        if (data.declined !== undefined) {
+            declineStandardisation(data)
+        } else if (data.manual !== undefined) {
             titrant.concInputMode = "Manual Entry"
             typeManualConcentration(data.manual, data.manualUnit)
         } else {

@@ -332,6 +332,47 @@ TestCase {
         verify(testDriver.removeFile(folder + "folder.json"))
     }
 
+    // A stick of more files than one reading takes, one of them refused: the refusal line under
+    // the question names both in the language of the moment, each part through the catalog.
+    function test_9a_refusalLineInEachLanguage() {
+        window.hidePopup()
+        sideBar.switchToSection(0, true)
+        var folder = "sticks/lab/PyxenLine/methods_backup/"
+        var files = testDriver.listFiles(folder)
+        for (var i = 0; i < files.length; ++i)
+            verify(testDriver.removeFile(folder + files[i]))
+        verify(rm.methodExport() >= 1)
+        var acid = testDriver.readFile(folder + "Acid.json")
+        var document = JSON.parse(acid)
+        for (var key in document.methodSetupTable)
+            document.methodSetupTable[key].methodName = "A name far beyond twenty"
+        verify(testDriver.writeFile(folder + "Long.json", JSON.stringify(document)))
+        for (i = 0; i < 160; ++i)
+            verify(testDriver.writeFile(folder + "z" + ("00" + i).slice(-3) + ".json", acid))
+        var notRead = testDriver.listFiles(folder).length - 150
+        verify(notRead > 0)
+        askOnHomeScreen()
+        var refusals = PageTest.find(detection, "usbDetectionRefusals")
+        verify(refusals.visible)
+        var id = /Long\.json: method (\d+):/.exec(refusals.text)
+        verify(id, refusals.text)
+        var lines = [
+            ["English", "Not offered: Long.json: method " + id[1] + ": methodName: longer than 20 characters; "
+                        + notRead + " files not read (150 at most)"],
+            ["Deutsch", "Nicht angeboten: Long.json: Methode " + id[1] + ": methodName: länger als 20 Zeichen; "
+                        + notRead + " Dateien nicht gelesen (höchstens 150)"],
+            ["日本語", "提供されません： Long.json: メソッド " + id[1] + ": methodName: 20 文字超; "
+                       + notRead + " ファイル未読込（最大 150）"]]
+        for (i = 0; i < lines.length; ++i) {
+            ls.updateLanguage(lines[i][0])
+            compare(refusals.text, lines[i][1], lines[i][0])
+        }
+        ls.updateLanguage("English")
+        detection.noButton.clicked()
+        for (i = 0; i < 160; ++i)
+            verify(testDriver.removeFile(folder + "z" + ("00" + i).slice(-3) + ".json"))
+    }
+
     // Copies of one exported method under other names share its id: exactly the entries checked
     // are stored, and the outcome names what was and what was not.
     function test_9b_copiesSharingAnId_data() {

@@ -192,7 +192,11 @@ TestCase {
         progress.mouseArea.clicked(null)
         compare(progress.visible, false)
         compare(progress.dynamicTimer, 25)
-        wait(10000)    // past the bar's end: a longer pause only looks longer for a report
+        // The reports are written only when the bar's timer fills it: once it has stopped, none
+        // can come any more.
+        var timer = PageTest.find(progress, "exportProgressTimer")
+        verify(timer !== null, "the bar's timer")
+        tryCompare(timer, "running", false, 20000)
         compare(reportFiles().length, before)
         compare(complete.visible, false)
         compare(result.visible, false)

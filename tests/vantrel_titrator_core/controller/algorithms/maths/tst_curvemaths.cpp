@@ -267,6 +267,67 @@ private slots:
         }
     }
 
+    // Potentials of a sample whose concentration lies outside the fit's bounds (1e-9 to 2 M): the
+    // best concentration in the bounds is a bound, which is no estimate of the sample, so the fit
+    // says it is undetermined and keeps the start values. Inside, near either bound, it fits.
+    void knownAdditionConcentrationOnItsBound_data()
+    {
+        QTest::addColumn<double>("sample");      // mol/L, the concentration the potentials come from
+        QTest::addColumn<bool>("slopeFixed");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("1e-12 M, below the bounds") << 1e-12 << false << false;
+        QTest::newRow("1e-12 M, below the bounds, slope fixed") << 1e-12 << true << false;
+        QTest::newRow("5 M, above the bounds") << 5.0 << false << false;
+        QTest::newRow("5 M, above the bounds, slope fixed") << 5.0 << true << false;
+        QTest::newRow("1e-8 M, inside near the lower bound") << 1e-8 << false << true;
+        QTest::newRow("1.5 M, inside near the upper bound") << 1.5 << false << true;
+        QTest::newRow("1.5 M, inside near the upper bound, slope fixed") << 1.5 << true << true;
+    }
+
+    void knownAdditionConcentrationOnItsBound()
+    {
+        QFETCH(double, sample);
+        QFETCH(bool, slopeFixed);
+        QFETCH(bool, fits);
+        KnownAdditionModel truth;
+        truth.sampleVolume = 50;
+        truth.standardConcentration = 0.1;
+        truth.minConcentration = 1e-15;
+        Eigen::MatrixXd volumes(5, 1);
+        volumes << 0, 0.5, 1.0, 2.0, 4.0;
+        const Eigen::VectorXd potentials = truth.evaluate(Eigen::Vector3d(sample, 100, 57), volumes);
+
+        KnownAdditionModel model = truth;
+        model.minConcentration = 1e-9;
+        model.slopeFixed = slopeFixed;
+        model.fixedSlope = 57;
+        const Eigen::Vector3d lower(1e-9, -1024, 50), upper(2.0, 1024, 60);
+        const Eigen::VectorXd start = slopeFixed ? Eigen::VectorXd(Eigen::Vector2d(0.001, 150))
+                                                 : Eigen::VectorXd(Eigen::Vector3d(0.001, 150, 59.2));
+        const int parameters = int(start.size());
+        Eigen::VectorXd p = start;
+        if (!fits)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("best concentration lies on its bound"));
+        const int rc = fitKnownAddition(FitOptions(), model, volumes, potentials, p, lower.head(parameters),
+                                        upper.head(parameters));
+        if (!fits) {
+            QCOMPARE(rc, int(FitUndetermined));
+            QCOMPARE(p, start);
+            return;
+        }
+        QCOMPARE(rc, int(FitOk));
+        QVERIFY2(std::fabs(p(0) - sample) <= 1e-4 * sample, qPrintable(QString::number(p(0), 'g', 10)));
+        QVERIFY2(std::fabs(p(1) - 100) <= 1e-3, qPrintable(QString::number(p(1), 'g', 10)));
+        if (!slopeFixed)
+            QVERIFY2(std::fabs(p(2) - 57) <= 1e-3, qPrintable(QString::number(p(2), 'g', 10)));
+
+        // The same estimate as start values is kept as it is.
+        Eigen::VectorXd again = p;
+        QCOMPARE(fitKnownAddition(FitOptions(), model, volumes, potentials, again, lower.head(parameters),
+                                  upper.head(parameters)), int(FitOk));
+        QCOMPARE(again, p);
+    }
+
     // A flat curve (every potential the same, zero slope) makes the normal matrix singular. The
     // estimate must stay finite: the last finite values, never NaN or infinity.
     void singularFitKeepsTheLastFiniteEstimate()

@@ -106,6 +106,19 @@ private:
 
 // Scan step of log10(Cx), decades.
 constexpr double ScanStep = 0.01;
+// How near (decades of Cx) to a bound an estimate counts as on it: far below the scan step, far
+// above where the refinement stops.
+constexpr double BoundTolerance = 1e-9;
+
+// Whether the concentration lies on one of its search bounds (in log10).
+bool onConcentrationBound(double cx, double uLow, double uHigh)
+{
+    const double u = std::log10(cx);
+    return u - uLow <= BoundTolerance || uHigh - u <= BoundTolerance;
+}
+
+const char *const BoundWarning =
+    "fitKnownAddition: the best concentration lies on its bound, the potentials point outside; keeping the start values";
 } // namespace
 
 Eigen::VectorXd KnownAdditionModel::evaluate(const Eigen::VectorXd &p, const Eigen::MatrixXd &volumes) const
@@ -160,13 +173,6 @@ int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
             qDebug() << "params " << k << p(k);
     };
 
-    // Start values that already fit are the estimate.
-    const double startSsr = (potentials - model.evaluate(p, volumes)).squaredNorm();
-    if (options.maxIterations < 1 || startSsr / double(n) < options.tolerance) {
-        report(0, startSsr);
-        return FitOk;
-    }
-
     const Range cxRange = rangeOf(lowerBounds, upperBounds, 0);
     const double cxLow = cxRange.lo > 0.0 ? cxRange.lo : std::max(model.minConcentration, 1e-300);
     double cxHigh = std::isfinite(cxRange.hi) ? cxRange.hi : std::max(cxLow, 1.0) * 1e3;
@@ -176,14 +182,26 @@ int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
         qWarning() << "fitKnownAddition: the concentration bounds are not finite; keeping the start values";
         return FitNotFinite;
     }
+    const double uLow = std::log10(cxLow);
+    const double uHigh = std::log10(cxHigh);
+
+    // Start values that already fit are the estimate, unless their concentration is on a bound
+    // (as a search that ends there, no estimate of the sample).
+    const double startSsr = (potentials - model.evaluate(p, volumes)).squaredNorm();
+    if (options.maxIterations < 1 || startSsr / double(n) < options.tolerance) {
+        if (uHigh > uLow && onConcentrationBound(std::max(p(0), cxLow), uLow, uHigh)) {
+            qWarning() << BoundWarning;
+            return FitUndetermined;
+        }
+        report(0, startSsr);
+        return FitOk;
+    }
     const ConcentrationProfile profile(model, volumes, potentials, rangeOf(lowerBounds, upperBounds, 1),
                                        rangeOf(lowerBounds, upperBounds, 2),
                                        model.slopeFixed ? model.fixedSlope : p(2));
     auto at = [&](double u) { return profile.at(std::pow(10.0, u)); };
 
     // The whole range of log10(Cx), then the best point refined between its neighbours.
-    const double uLow = std::log10(cxLow);
-    const double uHigh = std::log10(cxHigh);
     const int cells = std::max(1, int(std::ceil((uHigh - uLow) / ScanStep)));
     int best = 0;
     double bestSsr = std::numeric_limits<double>::infinity();
@@ -233,6 +251,12 @@ int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
         bestU = refinedU;
 
     const double cx = std::min(std::max(std::pow(10.0, bestU), cxLow), cxHigh);
+    // The residual falls on towards a bound: the sample's concentration lies outside (or the
+    // potentials are no known-addition series), and the bound is no estimate of it.
+    if (uHigh > uLow && onConcentrationBound(cx, uLow, uHigh)) {
+        qWarning() << BoundWarning;
+        return FitUndetermined;
+    }
     const Profile fit = profile.at(cx);
     p(0) = cx;
     p(1) = fit.e0;

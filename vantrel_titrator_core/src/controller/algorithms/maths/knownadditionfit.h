@@ -32,8 +32,9 @@ enum KnownAdditionFitResult {
     FitOk = 0,
     // A potential or a bound was not finite: p holds the start values, clamped into the bounds.
     FitNotFinite = 1,
-    // Every concentration in the bounds fits the potentials equally well (a flat curve): p holds
-    // the start values, clamped into the bounds.
+    // Every concentration in the bounds fits the potentials equally well (a flat curve), or the
+    // best one lies on a bound of the concentration (the potentials point outside the bounds):
+    // p holds the start values, clamped into the bounds.
     FitUndetermined = 2,
 };
 
