@@ -7,6 +7,7 @@ import QtGraphicalEffects 1.0
 import QtQuick.VirtualKeyboard 2.1
 import QtQuick.VirtualKeyboard.Settings 2.0
 import "Background"
+import "MainWindow"
 import "BurettePages"
 import "Buttons"
 import "CustomComponent"
@@ -25,10 +26,14 @@ import "CustomComponent/NumberFormat.js" as NumberFormat
 import "CustomComponent/SharedFunctions.js" as Shared
 import Vantrel.Pages 1.0
 
-// The application's one window. Every page is declared here once, in a PageSlot that names it:
-// the home page and the side bar are made at load, every other page after the first frame in
-// idle time or at once when something asks for it first. Pages reach each other by their
-// registry names; this file reaches them through `pages`.
+// The application's one window: its stacks and frames, the routing between them, the functions
+// every page calls and the back end's events. Every page is declared once, in a PageSlot that
+// names it, in the section file of the stack or frame that shows it (MainWindow/: the processes,
+// the home, settings, logs, methods, burette, measurement and first-run stacks, the popups) or
+// here (the side bar, the run screens, the overlays). The home page and the side bar are made at
+// load, every other page after the first frame in idle time or at once when something asks for
+// it first. Pages reach each other by their registry names; this file reaches them through
+// `pages`.
 ApplicationWindow {
     id: mainWindow
     objectName: "mainWindow"
@@ -207,29 +212,10 @@ ApplicationWindow {
         setupStack.visible = false
     }
 
-    // The first page of a section stack, made when the stack is shown or selected.
+    // The first page of a section stack, made when the stack is selected (SectionStack).
     function _makeFirstPage(stack) {
-        if (stack === settingsStack)
-            pages.settings01
-        else if (stack === logStack)
-            pages.log01
-        else if (stack === methodStack)
-            pages.titration21
-        else if (stack === buretteStack)
-            pages.burette01
-        else if (stack === measureStack)
-            pages.measure01
-    }
-
-    // A section stack's first page goes to the bottom of its stack when it is made (in idle
-    // time, or when the side bar or a page first asks for it).
-    function _placeInitialPage(stack, page) {
-        var above = []
-        for (var i = 0; i < stack.depth; ++i)
-            above.push(stack.get(i))
-        if (above.length > 0)
-            stack.clear()
-        stack.push([page].concat(above), StackView.Immediate)
+        if (stack && typeof stack.makeFirstPage === "function")
+            stack.makeFirstPage()
     }
 
     function resetProcessIndex() {
@@ -280,11 +266,12 @@ ApplicationWindow {
         currentFullscreen = view
         fullscreenContainer.visible = true
         view.visible = true
-        if (view === pages.titrantStandardization) {
+        // Compared with the pages as made: reading a registry name would make the page.
+        if (view === pages.madePage("titrantStandardization")) {
             dm.deviceMode = "Standardization"
             pages.titrantStandardization.start()
             updateStirSpeed(titrant.stirSpeed)
-        } else if (view === pages.startTitrationFullscreen) {
+        } else if (view === pages.madePage("startTitrationFullscreen")) {
             dm.deviceMode = "Titration"
             if (electrode.electrodeType === "ISE-MKA") {
                 pages.startTitrationFullscreen.mkaPageReset(!(pages.startTitrationFullscreen.cycleIndex > 1))
@@ -308,9 +295,9 @@ ApplicationWindow {
         if (currentFullscreen)
             currentFullscreen.visible = false
         fullscreenContainer.visible = false
-        if (currentFullscreen === pages.titrantStandardization)
+        if (currentFullscreen && currentFullscreen === pages.madePage("titrantStandardization"))
             pages.titrantStandardization.resetPage()
-        else if (currentFullscreen === pages.startTitrationFullscreen)
+        else if (currentFullscreen && currentFullscreen === pages.madePage("startTitrationFullscreen"))
             pages.startTitrationFullscreen.resetPage()
     }
 
@@ -343,7 +330,7 @@ ApplicationWindow {
         var info = page.hasInfo
         if (name === "processStack") {
             if (fullscreenContainer.visible === true) {
-                if (currentFullscreen === pages.startTitrationFullscreen || currentFullscreen === pages.titrantStandardization)
+                if (runScreenInCharge())
                     name = "Cycle screen"
                 info = true
             } else if (page.currentItem) {
@@ -393,20 +380,6 @@ ApplicationWindow {
             page.multipleOptionsCustomEntries(pages.multipleOptionsPage.selectedIndex, option)
     }
 
-    // The process the confirmation popup was asked to cancel ends.
-    function _processCancelled() {
-        hidePopup()
-        if (processIndex === 0) {
-            if (currentDynamicContent && currentDynamicContent.skipSetup === true)
-                currentStack.pop(currentStack === titrationStack ? pages.titrationPreCheck : pages.methodPrecheck)
-            hideFullscreen()
-        } else if (processIndex === 1) {
-            hideFullscreen()
-        } else if (processIndex === 2) {
-            pages.sideBar.resetAndSwitchStack()
-        }
-    }
-
     function screenshotTapped() {
         itemClicked = itemClicked + 1
         if (itemClicked != 6)
@@ -432,9 +405,11 @@ ApplicationWindow {
 
     // --- functions the back end calls (routing comes with the navigation) ----------------------
     // --- back-end events, connected by the start-up code --------------------------------------
-    // The run screen in the full-screen container, or null when none is shown.
+    // The run screen in the full-screen container, or null when none is shown (a run screen not
+    // made is not shown: asking for one by its name would make it).
     function runScreenInCharge() {
-        if (currentFullscreen === pages.titrantStandardization || currentFullscreen === pages.startTitrationFullscreen)
+        if (currentFullscreen && (currentFullscreen === pages.madePage("titrantStandardization")
+                                  || currentFullscreen === pages.madePage("startTitrationFullscreen")))
             return currentFullscreen
         return null
     }
@@ -496,7 +471,7 @@ ApplicationWindow {
     }
 
     function usbStatusChanged() {
-        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.titration01)
+        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.madePage("titration01"))
             return
         if (rm.usbIsReady === true)
             usbTime.start()
@@ -601,379 +576,22 @@ ApplicationWindow {
     FontLoader { id: robotoMedium; source: "../assets/Fonts/roboto.medium.ttf" }
     FontLoader { id: robotoBold; source: "../assets/Fonts/roboto.bold.ttf" }
 
-    PageSlot {
-        name: "dynamicLoader"
-        source: "CustomComponent/DynamicLoader.qml"
-    }
+    // The process pages (at the bottom of the window's items), then the section stacks, each with
+    // the slides the side bar runs to change sections.
+    ProcessPages {}
 
-    PageSlot {
-        name: "displayValues"
-        source: "TitrationPages/DisplayValues.qml"
-        properties: ({ "visible": false })
-    }
-
-    PageSlot {
-        name: "multipleOptionsPage"
-        source: "CustomComponent/MultipleOptions.qml"
-        properties: ({ "visible": false })
-        onMade: {
-            page.saveButtonPressed.connect(_optionSaved)
-            page.optionSelected.connect(_optionEntered)
-        }
-    }
-    PageSlot {
-        name: "electrodeNamePage"
-        source: "TitrationPages/ElectrodeNamePopUp.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "concentrationInputMode"
-        source: "TitrationPages/ConcentrationInputMode.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_01"
-        source: "TitrationPages/TitrantSetup_01.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_02"
-        source: "TitrationPages/TitrantSetup_02.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_04"
-        source: "TitrationPages/TitrantSetup_04.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_08"
-        source: "TitrationPages/TitrantSetup_08.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_10"
-        source: "TitrationPages/TitrantSetup_10.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_11"
-        source: "TitrationPages/TitrantSetup_11.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_12"
-        source: "TitrationPages/TitrantSetup_12.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_13"
-        source: "TitrationPages/TitrantSetup_13.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_14"
-        source: "TitrationPages/TitrantSetup_14.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_15"
-        source: "TitrationPages/TitrantSetup_15.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_16"
-        source: "TitrationPages/TitrantSetup_16.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_17"
-        source: "TitrationPages/TitrantSetup_17.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantSetup_19"
-        source: "TitrationPages/TitrantSetup_19.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantConcentration"
-        source: "TitrationPages/TitrantConcentration.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrantMolecularWeight"
-        source: "TitrationPages/TitrantMolecularWeight.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup04"
-        source: "TitrationPages/TitrationSetup04.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup07"
-        source: "TitrationPages/TitrationSetup07.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup08"
-        source: "TitrationPages/TitrationSetup08.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup09"
-        source: "TitrationPages/TitrationSetup09.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup11"
-        source: "TitrationPages/TitrationSetup11.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup12"
-        source: "TitrationPages/TitrationSetup12.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup13"
-        source: "TitrationPages/TitrationSetup13.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup14"
-        source: "TitrationPages/TitrationSetup14.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup15"
-        source: "TitrationPages/TitrationSetup15.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup16"
-        source: "TitrationPages/TitrationSetup16.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup17"
-        source: "TitrationPages/TitrationSetup17.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup18"
-        source: "TitrationPages/TitrationSetup18.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup19"
-        source: "TitrationPages/TitrationSetup19.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup20"
-        source: "TitrationPages/TitrationSetup20.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup21"
-        source: "TitrationPages/TitrationSetup21.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup23"
-        source: "TitrationPages/TitrationSetup23.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "titrationSetup25"
-        source: "TitrationPages/TitrationSetup25.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "userDefinedProcessControll"
-        source: "TitrationPages/UserDefinedProcessControll.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "userDefinedProcessControlDetail"
-        source: "TitrationPages/UserDefinedProcessControlDetail.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "precisionLevel"
-        source: "TitrationPages/PrecisionLevel.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "servingSize"
-        source: "TitrationPages/ServingSize.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "totalSolutionVolume"
-        source: "TitrationPages/TotalSolutionVolume.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "mkaProcessControl"
-        source: "TitrationPages/MKAProcessControl.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "mkaUserDefinedProcessControl"
-        source: "TitrationPages/MKAUserDefinedProcessControl.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "reportValuesPage"
-        source: "TitrationPages/AllTitrationReportValues.qml"
-        properties: ({ "visible": false })
-    }
-    PageSlot {
-        name: "reportFormat"
-        source: "ReportPages/ReportFormat.qml"
-        properties: ({ "visible": false })
-    }
-
-    PageSlot {
-        name: "electrodeCalibrationProcessStack"
-        source: "MeterPages/ElectrodeCalibrationProcessStack.qml"
-        properties: ({ "x": 90, "visible": false })
-    }
-
-    PageSlot {
-        name: "titrantStandardizationProcessStack"
-        source: "TitrationPages/TitrantStandardizationProcessStack.qml"
-        properties: ({ "x": 90, "visible": false })
-    }
-
-    PageSlot {
-        name: "titrationProcessStack"
-        source: "TitrationPages/TitrationProcessStack.qml"
-        properties: ({ "x": 90, "visible": false })
-    }
-
-    StackView {
+    TitrationStack {
         id: titrationStack
-        objectName: "titrationStack"
-        x: 90
-        y: 0
-        width: 550
-        height: 480
-        visible: false
-        initialItem: pages.titration01
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: {
-            pages.sideBar.resetBackButton()
-            pages.sideBar.switchIndicatorColor()
-        }
-        Component.onCompleted: {
-            console.log("Main :: titrationStackLoaded")
-            mainWindow.currentStack = titrationStack
-        }
 
         NumberAnimation { id: titrationSlideIn; target: titrationStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation {
             id: titrationSlideOut; target: titrationStack; property: "y"; from: 0; to: -640; duration: 0; easing.type: Easing.InOutQuad
             onStopped: titrationStack.visible = false
         }
-
-        PageSlot {
-            name: "titration01"
-            source: "TitrationPages/Titration01.qml"
-        }
-        PageSlot {
-            name: "titration03"
-            source: "TitrationPages/Titration03.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titration04"
-            source: "TitrationPages/Titration04.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titration05"
-            source: "TitrationPages/Titration05.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titrantSetupMka"
-            source: "TitrationPages/TitrantSetupMKA.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titration06"
-            source: "TitrationPages/Titration06.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titrationSetupMka"
-            source: "TitrationPages/TitrationSetupMKA.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titrationPreCheck"
-            source: "TitrationPages/TitrationPreCheckScreen.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titrationSummaryPage"
-            source: "TitrationPages/TitrationSummary.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "standardizationSummary"
-            source: "TitrationPages/StandardizationSummary.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "reportGenerationScreen"
-            source: "TitrationPages/ReportGenerationScreen.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "reportGenerationScreenThree"
-            source: "TitrationPages/ReportGenerationScreenThree.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "reportGenerationScreenFive"
-            source: "TitrationPages/ReportGenerationScreenFive.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "reportGenerationBackgroung"
-            source: "TitrationPages/ReportGenerationBackground.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "reportGenerationResultsSumaary"
-            source: "TitrationPages/ReportGenerationResultsSummary.qml"
-            properties: ({ "visible": false })
-        }
     }
 
-    StackView {
+    SettingsStack {
         id: settingsStack
-        objectName: "settingsStack"
-        onVisibleChanged: if (visible) _makeFirstPage(settingsStack)
-        x: 90
-        y: 0
-        width: 550
-        height: 480
-        visible: false
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: pages.sideBar.resetBackButton()
-        Component.onCompleted: console.log("Main :: settingsStackLoaded")
 
         NumberAnimation { id: settingsSlideInUp; target: settingsStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: settingsSlideInDown; target: settingsStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -985,153 +603,10 @@ ApplicationWindow {
             id: settingsSlideOutDown; target: settingsStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
             onStopped: settingsStack.visible = false
         }
-
-        PageSlot {
-            name: "settings01"
-            onMade: _placeInitialPage(settingsStack, page)
-            source: "SettingsPages/Settings01.qml"
-        }
-        PageSlot {
-            name: "display01"
-            source: "SettingsPages/Display01.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsSettings"
-            source: "SettingsPages/DiagnosticsSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsFactoryReset"
-            source: "SettingsPages/Diagnostics_FactoryReset.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsFactoryReset01"
-            source: "SettingsPages/Diagnostics_FactoryReset01.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsFactoryReset02"
-            source: "SettingsPages/Diagnostics_FactoryReset02.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsSelfTest"
-            source: "SettingsPages/Diagnostics_SelfTest.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsSelfTest01"
-            source: "SettingsPages/Diagnostics_SelfTest01.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsSelftTest02"
-            source: "SettingsPages/Diagnostics_SelfTest02.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsConnectDevices"
-            source: "SettingsPages/Diagnostics_ConnectedDevices.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "settingsNotifications"
-            source: "SettingsPages/Settings_Notifications.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsNotifCalibrationDue"
-            source: "SettingsPages/Diagnostics_Notif_CalibrationDue.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "diagnosticsNotifMaintenanceDue"
-            source: "SettingsPages/Diagnostics_Notif_MaintenanceDue.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "settingsFilesandInfo"
-            source: "SettingsPages/Settings_FilesandInfo.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "settingsFilesInfoFirmware"
-            source: "SettingsPages/Settings_FilesInfo_Firmware.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "dispBrightPage"
-            source: "SettingsPages/DisplayBrightnessSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "insNamePage"
-            source: "SettingsPages/InstrumentNameSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "dateSettingsPage"
-            source: "SettingsPages/DateSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "dateDisplayPage"
-            source: "SettingsPages/DateDisplay.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "timeHourPage"
-            source: "SettingsPages/TimeHoursDisplay.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "langSettingsPage"
-            source: "SettingsPages/LanguageSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "tempSettingsPage"
-            source: "SettingsPages/TemperatureSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "tempCurSettingsPage"
-            source: "SettingsPages/TemperatureCurrentSettings.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "tempUnitsPage"
-            source: "SettingsPages/TemperatureUnits.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "screenSensitivityPage"
-            source: "SettingsPages/ScreenSensitivity.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "screenSaverPage"
-            source: "SettingsPages/ScreenSaver.qml"
-            properties: ({ "visible": false })
-        }
     }
 
-    StackView {
+    LogStack {
         id: logStack
-        objectName: "logStack"
-        onVisibleChanged: if (visible) _makeFirstPage(logStack)
-        x: 90
-        y: 0
-        width: 550
-        height: 480
-        visible: false
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: logsSlideInUp; target: logStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: logsSlideInDown; target: logStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1143,64 +618,10 @@ ApplicationWindow {
             id: logsSlideOutDown; target: logStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
             onStopped: logStack.visible = false
         }
-
-        PageSlot {
-            name: "log01"
-            onMade: _placeInitialPage(logStack, page)
-            source: "LogPages/Log01.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "nodataLogScreen"
-            source: "LogPages/NoDataLogScreen.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titrationLog"
-            source: "LogPages/TitrationLog.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titrantLog"
-            source: "LogPages/TitrantLog.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "calibrationLog"
-            source: "LogPages/CalibrationLog.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "measureLog"
-            source: "LogPages/MeasureLog.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "directMeasureDetail"
-            source: "LogPages/DirectMeasureDetailLog.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "calibrationSummaryLog"
-            source: "MeterPages/CalibrationSummary.qml"
-            properties: ({ "visible": false })
-        }
     }
 
-    StackView {
+    MethodStack {
         id: methodStack
-        objectName: "methodStack"
-        onVisibleChanged: if (visible) _makeFirstPage(methodStack)
-        x: 90
-        y: 0
-        width: 550
-        height: 480
-        visible: false
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: methodsSlideInUp; target: methodStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: methodsSlideInDown; target: methodStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1212,54 +633,10 @@ ApplicationWindow {
             id: methodsSlideOutDown; target: methodStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
             onStopped: methodStack.visible = false
         }
-
-        Rectangle {
-            width: 640
-            height: 480
-            color: "#f6f7f7"
-        }
-
-        PageSlot {
-            name: "titration21"
-            onMade: _placeInitialPage(methodStack, page)
-            source: "TitrationPages/Titration21.qml"
-        }
-        PageSlot {
-            name: "titration24"
-            source: "TitrationPages/Titration24.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titration27"
-            source: "TitrationPages/Titration27.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "titration22"
-            source: "CustomComponent/TempTableView.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "methodPrecheck"
-            source: "TitrationPages/MethodPrecheck.qml"
-            properties: ({ "visible": false })
-        }
     }
 
-    StackView {
+    BuretteStack {
         id: buretteStack
-        objectName: "buretteStack"
-        onVisibleChanged: if (visible) _makeFirstPage(buretteStack)
-        x: 90
-        y: 0
-        width: 550
-        height: 480
-        visible: false
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: pages.sideBar.resetBackButton()
 
         NumberAnimation { id: buretteSlideInUp; target: buretteStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation { id: buretteSlideInDown; target: buretteStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
@@ -1271,54 +648,15 @@ ApplicationWindow {
             id: buretteSlideOutDown; target: buretteStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
             onStopped: buretteStack.visible = false
         }
-
-        PageSlot {
-            name: "burette01"
-            onMade: _placeInitialPage(buretteStack, page)
-            source: "BurettePages/Burette01.qml"
-        }
-        PageSlot {
-            name: "buretteDispenseVolume"
-            source: "BurettePages/BuretteDispenseVolume.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "buretteInstallationDate"
-            source: "BurettePages/BuretteInstallationDate.qml"
-            properties: ({ "visible": false })
-        }
     }
 
-    StackView {
+    MeasureStack {
         id: measureStack
-        objectName: "measureStack"
-        onVisibleChanged: if (visible) _makeFirstPage(measureStack)
-        x: 90
-        y: 0
-        width: 550
-        height: 480
-        visible: false
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        onCurrentItemChanged: mainWindow._measureStackChanged()
 
         NumberAnimation { id: measureSlideIn; target: measureStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
         NumberAnimation {
             id: measureSlideOut; target: measureStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
             onStopped: measureStack.visible = false
-        }
-
-        PageSlot {
-            name: "measure01"
-            onMade: _placeInitialPage(measureStack, page)
-            source: "MeterPages/MeasureReadmode.qml"
-        }
-        PageSlot {
-            name: "directMeasure"
-            source: "MeterPages/DirectMeasure.qml"
-            properties: ({ "visible": false })
         }
     }
 
@@ -1370,208 +708,13 @@ ApplicationWindow {
             opacity: 0.96
         }
 
-        Rectangle {
+        PopupContainer {
             id: popupContainer
-            width: 640
-            height: 480
-            color: "transparent"
-
-            PageSlot {
-                name: "titration07"
-                source: "TitrationPages/Titration07.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration08"
-                source: "TitrationPages/Titration08.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration23"
-                source: "TitrationPages/Titration23.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration25"
-                source: "TitrationPages/Titration25.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration26"
-                source: "TitrationPages/Titration26.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration28"
-                source: "TitrationPages/Titration28.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "passwordVerificationPopUp"
-                source: "TitrationPages/PasswordVerificationPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titrationvalidationPopup"
-                source: "TitrationPages/TitrationValidationPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration10"
-                source: "TitrationPages/Titration10.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration12"
-                source: "TitrationPages/Titration12.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "calibrationSuccessPopop"
-                source: "MeterPages/CalibrationSuccessPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration13"
-                source: "TitrationPages/Titration13.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration15"
-                source: "TitrationPages/Titration15.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "variableSampleAmountPopup"
-                source: "TitrationPages/VariableSampleAmountPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "manualSampleIdPopup"
-                source: "TitrationPages/ManualSampleIdPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "variableStandardAmountPopup"
-                source: "TitrationPages/VariableStandardAmountPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "variablereagentweightPopup"
-                source: "TitrationPages/VariableReagentWeightPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "titration30"
-                source: "TitrationPages/Titration30.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "exportLogScreen"
-                source: "TitrationPages/ExportLogScreen.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "exportSummaryScreen"
-                source: "TitrationPages/ExportSummaryScreen.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "exportDateRange"
-                source: "TitrationPages/ExportDateRange.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "exportinProgressPopUp"
-                source: "TitrationPages/ExportinProgressPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "exportCompletePopUp"
-                source: "TitrationPages/ExportCompletePopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "printLogScreen"
-                source: "TitrationPages/PrintLogScreen.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "selectExportMethodsPopup"
-                source: "TitrationPages/SelectExportMethodsPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "installMethodsPopUp"
-                source: "TitrationPages/InstallMethodsPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "usbDetectionPopUp"
-                source: "TitrationPages/USBDetectionPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "installProgressPopUp"
-                source: "TitrationPages/InstallProgressPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "installationCompletePopUp"
-                source: "TitrationPages/InstallationCompletePopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "exportImportErrorPopUp"
-                source: "TitrationPages/ExportImportErrorPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "deleteConfirmPopUp"
-                source: "LogPages/DeleteLogConfirmPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "softwareProgressPopUp"
-                source: "Popup/FPopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "notificationPopUp"
-                source: "Popup/NotificationPopUp.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "softwareUpdatePopup"
-                source: "Popup/SWUpdatePopup.qml"
-                properties: ({ "visible": false })
-            }
-            PageSlot {
-                name: "processDestroyConfirmationPopup"
-                source: "Popup/ProcessDestroyConfirmation.qml"
-                properties: ({ "visible": false })
-                onMade: {
-                    page.goneBack.connect(hidePopup)
-                    page.cancelled.connect(_processCancelled)
-                }
-            }
         }
     }
 
-    StackView {
+    FirstRunStack {
         id: setupStack
-        objectName: "setupStack"
-        x: 0
-        y: 0
-        width: 640
-        height: 480
-        visible: true
-        initialItem: firstRunPending ? pages.welcome01 : null
-        pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-        popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-        Component.onCompleted: console.log("Main :: settingsStackLoaded")
 
         ScaleAnimator {
             id: scaleToHome
@@ -1582,7 +725,6 @@ ApplicationWindow {
             easing.type: Easing.InOutQuad
             running: false
         }
-
         NumberAnimation {
             id: transitionToHome
             target: setupStack
@@ -1593,115 +735,6 @@ ApplicationWindow {
             easing.type: Easing.InOutQuad
             running: false
             onStopped: setupStack.visible = false
-        }
-
-        Rectangle {
-            width: 640
-            height: 480
-            color: "#f6f7f7"
-        }
-
-        PageSlot {
-            name: "welcome01"
-            idle: firstRunPending
-            source: "Setup/Welcome01.qml"
-            properties: ({ "visible": true })
-        }
-        PageSlot {
-            name: "setup02"
-            idle: firstRunPending
-            source: "Setup/Setup02.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup03"
-            idle: firstRunPending
-            source: "Setup/Setup03.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup04"
-            idle: firstRunPending
-            source: "Setup/Setup04.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup05"
-            idle: firstRunPending
-            source: "Setup/Setup05.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup06"
-            idle: firstRunPending
-            source: "Setup/Setup06.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup07"
-            idle: firstRunPending
-            source: "Setup/Setup07.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup08"
-            idle: firstRunPending
-            source: "Setup/Setup08.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setupTBD01"
-            idle: firstRunPending
-            source: "Setup/Setup_TBD01.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setupTBD02"
-            idle: firstRunPending
-            source: "Setup/Setup_TBD02.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setupTBD03"
-            idle: firstRunPending
-            source: "Setup/Setup_TBD03.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setupTBD04"
-            idle: firstRunPending
-            source: "Setup/Setup_TBD04.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setupTBD05"
-            idle: firstRunPending
-            source: "Setup/Setup_TBD05.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setUpBuretteSize"
-            idle: firstRunPending
-            source: "Setup/Setup_BuretteSize.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setUpBuretteSizeDatePage"
-            idle: firstRunPending
-            source: "Setup/Setup_BuretteSize_DatePage.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup09"
-            idle: firstRunPending
-            source: "Setup/Setup09.qml"
-            properties: ({ "visible": false })
-        }
-        PageSlot {
-            name: "setup10"
-            idle: firstRunPending
-            source: "Setup/Setup10.qml"
-            properties: ({ "visible": false })
         }
     }
 

@@ -40,7 +40,22 @@ class TitrationSetupModel;
 // One per process, created by dmPtr() on first use.
 //
 // The class is laid out in sections, one per area; each section carries its own properties,
-// members, signals and slots, so that an area grows inside its own section.
+// members, signals and slots, so that an area grows inside its own section. The sections'
+// code, by concern:
+//   datamanagerbase.cpp              the singleton, the one-time set-up of the owned objects (the
+//                                    report controller among them) and the pages' clock
+//   datamanagerbase_system.cpp       versions, the slave's identity, the instrument model, the
+//                                    probe temperature
+//   datamanagerbase_methods.cpp      the method and setup models, the device mode and the
+//                                    current method's parameters the titrator core asks for
+//   datamanagerbase_calibration.cpp  the calibration record and its points, the measurement's
+//                                    calibration start
+//   datamanagerbase_runs.cpp         the titration results and run flags, a run's stored
+//                                    cycles, the standardisation state
+//   datamanagerbase_logs.cpp         the method lists, the log lists (whole or fetched in
+//                                    steps) and the deletion of logs
+// Reports, USB transfers and log files are the work of their own classes (ReportController,
+// ResourceManager, LogManager); a member here forwards to them.
 class DataManagerBase : public DataManager
 {
     Q_OBJECT

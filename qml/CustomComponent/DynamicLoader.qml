@@ -35,7 +35,8 @@ Item {
             stack.onlySetup = options.onlySetup
         stack.initStack()
         if (options.reload) {
-            if (stack === electrodeCalibrationProcessStack)
+            // The page as made: its registry name would make the calibration stack.
+            if (stack === pages.madePage("electrodeCalibrationProcessStack"))
                 stack.fromDynmaicLoader = true
             else
                 stack.fromDynamicLoader = true

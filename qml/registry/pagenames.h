@@ -1,8 +1,20 @@
 #pragma once
 
 // Every page of the main window by its registry name: the names pages, the main window's
-// functions and the tests reach. PageRegistry has one property per name; qml/main.qml declares
-// one PageSlot per name (a name without its slot, or a slot without its name, is reported).
+// functions and the tests reach. PageRegistry has one property per name; the main window's
+// section files (qml/MainWindow/) and qml/main.qml declare one PageSlot per name.
+//
+// Why the list is C++: a page reaches another by its plain name ("titration05") because the
+// registry is the context object of the pages' context, and QML resolves a plain name on a
+// context object only through the properties of its compiled meta-object. Each name is thus a
+// property whose read makes the page (a QML property map holds values, and could not make the
+// page at its first read).
+//
+// Adding a page: add its name below, and its PageSlot { name; source; properties } in the
+// section file of the stack or frame that shows it (see qml/MainWindow/); a page that idle time
+// should make early goes into main.qml's `idleOrder` too. A release that leaves the page out
+// drops its slot in its overlay and is listed in tests/releases/tst_pagenames.qml, which fails on
+// a slot without its name and on a name without its slot, in every release's page set.
 #define VANTREL_PAGE_NAMES(X) \
     X(dynamicLoader) \
     X(displayValues) \

@@ -85,12 +85,14 @@ void PageRegistry::index()
     m_indexed = true;
     m_slots.clear();
     m_slotOrder.clear();
+    m_declared.clear();
     QObject *root = this;
     while (root->parent())
         root = root->parent();
     static const QSet<QString> known(allNames().cbegin(), allNames().cend());
     const QList<PageSlot *> found = root->findChildren<PageSlot *>();
     for (PageSlot *slot : found) {
+        m_declared.append(slot->name());
         if (!known.contains(slot->name())) {
             qWarning().noquote() << "PageRegistry: the page" << slot->name() << "has no registry name";
             continue;
@@ -147,6 +149,13 @@ void PageRegistry::makeAll()
 QStringList PageRegistry::names() const
 {
     return allNames();
+}
+
+QStringList PageRegistry::declaredNames()
+{
+    if (!m_indexed)
+        index();
+    return m_declared;
 }
 
 void PageRegistry::startIdleCreation()

@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE void startIdleCreation();
     // Every registry name.
     Q_INVOKABLE QStringList names() const;
+    // The name of every slot the window declares, in declaration order, those without a registry
+    // name and those declared twice included.
+    Q_INVOKABLE QStringList declaredNames();
     // pageContext(), for code that evaluates an expression as a page would.
     Q_INVOKABLE QObject *pageContextObject();
 
@@ -81,6 +84,7 @@ private:
 
     QHash<QString, QPointer<PageSlot>> m_slots;
     QList<QPointer<PageSlot>> m_slotOrder;
+    QStringList m_declared;
     bool m_indexed = false;
     QPointer<QQmlContext> m_context;
     QStringList m_idleOrder;

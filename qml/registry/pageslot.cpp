@@ -1,5 +1,7 @@
 #include "pageslot.h"
 
+#include "pagegroup.h"
+
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -13,10 +15,14 @@ PageSlot::PageSlot(QObject *parent) : QObject(parent)
 
 QQuickItem *PageSlot::container() const
 {
-    if (auto *item = qobject_cast<QQuickItem *>(parent()))
+    QObject *holder = parent();
+    // A group's slots place their pages where the group is declared.
+    if (qobject_cast<PageGroup *>(holder))
+        holder = holder->parent();
+    if (auto *item = qobject_cast<QQuickItem *>(holder))
         return item;
     // An application window's declared items go to its content item, not to the window's root.
-    if (auto *window = qobject_cast<QQuickWindow *>(parent()))
+    if (auto *window = qobject_cast<QQuickWindow *>(holder))
         return window->property("contentItem").value<QQuickItem *>();
     return nullptr;
 }

@@ -183,6 +183,9 @@ signals:
     void valueChanged();
 
 private:
+    // The document's reader and writer fill and read the method's record and setups.
+    friend class MethodDocument;
+
     void setSuccess(int value);
     // New name, and new password digest unless null; `success` tells the outcome.
     bool updateRow(int id, const QString &name, const QString *digest);

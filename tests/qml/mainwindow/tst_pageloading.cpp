@@ -57,6 +57,8 @@ private slots:
     void aPageAskedForEarlyIsMadeAtOnce();
     void keyboardPanelWhenATextFieldTakesTheFocus();
     void aFirstPageMadeLateGoesUnderWhatWasPushed();
+    void askingWhichPageIsShownMakesNoPage_data();
+    void askingWhichPageIsShownMakesNoPage();
 };
 
 void tst_PageLoading::homeAtLoadOtherPagesInIdleTime_data()
@@ -188,6 +190,40 @@ void tst_PageLoading::aFirstPageMadeLateGoesUnderWhatWasPushed()
     QCOMPARE(f.eval("settingsStack.depth").toInt(), 2);
     QCOMPARE(f.eval("settingsStack.get(0) === settings01").toBool(), true);
     QCOMPARE(f.eval("settingsStack.currentItem === display01").toBool(), true);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_PageLoading::askingWhichPageIsShownMakesNoPage_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("notMade");
+    // Home's Titration tap starts the titration process: the calibration stack has no part in it.
+    QTest::newRow("titration tap") << "dynamicLoader.loadTitrationWithSetup()"
+                                   << QStringList{"electrodeCalibrationProcessStack"};
+    // Back-end events that go to the run screen in charge, while none is shown.
+    const QStringList runScreens{"titrantStandardization", "startTitrationFullscreen"};
+    QTest::newRow("new point") << "newPoint(Qt.point(1, 7))" << runScreens;
+    QTest::newRow("titration completed") << "titrationCompleted()" << runScreens;
+    QTest::newRow("full-screen container reset") << "resetFullscreen()" << runScreens;
+}
+
+// A page not made is never the one shown: the window's questions about the page in charge
+// make no page.
+void tst_PageLoading::askingWhichPageIsShownMakesNoPage()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, notMade);
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    QObject *registry = f.registry();
+    QVERIFY(!registry->property("idleCreationDone").toBool());
+    for (const QString &name : notMade)
+        QVERIFY2(!made(registry, name), qPrintable(name));
+    f.eval(call);
+    for (const QString &name : notMade)
+        QVERIFY2(!made(registry, name), qPrintable(name));
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
