@@ -227,6 +227,8 @@ class FakeSetupPart : public QObject
     Q_PROPERTY(QString reagentWeightType MEMBER reagentWeightType NOTIFY valueChanged)
     Q_PROPERTY(QString lastTitration MEMBER lastTitration NOTIFY valueChanged)
     Q_PROPERTY(QString methodName MEMBER methodName NOTIFY valueChanged)
+    // What the last reading of a stick refused: nothing.
+    Q_PROPERTY(QVariantList importRefusals MEMBER importRefusals NOTIFY valueChanged)
     Q_PROPERTY(bool isChangeFromHome MEMBER isChangeFromHome NOTIFY valueChanged)
     Q_PROPERTY(bool isElectrodeChanged MEMBER changed NOTIFY valueChanged)
     Q_PROPERTY(bool isTitrantChanged MEMBER changed NOTIFY valueChanged)
@@ -317,6 +319,7 @@ public:
     QString bufferGroup = QStringLiteral("USA");
     QString lastTitration;
     QString methodName;
+    QVariantList importRefusals;
     bool isChangeFromHome = false;
     bool changed = false;
     QString avgConc = QStringLiteral("0.512");

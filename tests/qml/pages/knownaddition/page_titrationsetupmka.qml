@@ -468,7 +468,8 @@ TestCase {
             { tag: "no exponent", value: 0.00001, decimals: 5, fixed: "0.00001", short: "0.00001" },
             { tag: "rounds", value: 0.00123456, decimals: 5, fixed: "0.00123", short: "0.00123" },
             { tag: "half away from zero", value: 2.5, decimals: 0, fixed: "3", short: "3" },
-            { tag: "negative zero", value: -0.0001, decimals: 3, fixed: "-0.000", short: "0" },
+            // a value that rounds to zero is written without a sign, in both forms
+            { tag: "negative zero", value: -0.0001, decimals: 3, fixed: "0.000", short: "0" },
             { tag: "tiny to zero", value: 0.0004, decimals: 3, fixed: "0.000", short: "0" }
         ]
     }

@@ -165,7 +165,7 @@ TestCase {
         var offered = rm.methodImport()
         if (data.read) {
             compare(offered, false)
-            compare(method.importRefusals, data.read)
+            compare(ls.shown(method.importRefusals), data.read)
         } else if (!data.methods) {
             compare(offered, true)
             compare(method.importedMethodCount, 2)
