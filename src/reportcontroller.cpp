@@ -245,15 +245,22 @@ void ReportController::finishRun(bool print, const QString &reportFor)
         }
         return;
     }
-    const bool moved = moveReportsToUSB(reportFor);
-    if (!m_failedFile.isEmpty())
-        emit showPopupMultiInput(QStringLiteral("fileNotCreated"), 0, m_failedFile);
-    else if (moved)
-        emit dismissPopup(QStringLiteral("exportCompleted"));
-    else if (!m_moveFailure.isEmpty())
-        emit showPopupMultiInput(QStringLiteral("exportFailed"), 0, m_moveFailure);
+    // The move goes on once the stick is mounted, the busy popup shown meanwhile.
+    auto move = [this, reportFor](bool) {
+        const bool moved = moveReportsToUSB(reportFor);
+        if (!m_failedFile.isEmpty())
+            emit showPopupMultiInput(QStringLiteral("fileNotCreated"), 0, m_failedFile);
+        else if (moved)
+            emit dismissPopup(QStringLiteral("exportCompleted"));
+        else if (!m_moveFailure.isEmpty())
+            emit showPopupMultiInput(QStringLiteral("exportFailed"), 0, m_moveFailure);
+        else
+            emit showPopupMultiInput(QStringLiteral("usbNotReady"), 0, QString());
+    };
+    if (USBDisk *disk = ResourceManager::rmPtr()->usbDisk)
+        disk->withMount(this, move);
     else
-        emit showPopupMultiInput(QStringLiteral("usbNotReady"), 0, QString());
+        move(false);
 }
 
 void ReportController::fetchReportValues(QSqlQuery query, const QString &fileType, const QString &format,

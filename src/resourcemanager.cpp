@@ -304,6 +304,12 @@ void ResourceManager::setTransferFailure(const QString &text)
 
 void ResourceManager::copyDatabaseToUsb()
 {
+    // Copied once the stick is mounted; the status tells the outcome.
+    usbDisk->withMount(this, [this](bool) { copyDatabaseToMountedUsb(); });
+}
+
+void ResourceManager::copyDatabaseToMountedUsb()
+{
     // The copy is made here, then put on the stick whole (a stick is a file system of its own,
     // and SQLite's own writes there could leave half a database under the name).
     const QString local = PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));

@@ -149,4 +149,5 @@ private:
     QString m_transferFailure;
 
     void setTransferFailure(const QString &text);
+    void copyDatabaseToMountedUsb();
 };

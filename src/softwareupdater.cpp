@@ -121,10 +121,20 @@ static QStringList candidates(const QDir &folder, const QStringList &filters)
 void SoftwareUpdater::checkUSBForUpdates()
 {
     qDebug() << "Checking for USB Updates: Mounting USB Drive";
-    if (!rm()->usbDisk->mount()) {
-        qDebug() << "checkUSBForUpdates: Unable to mount disk!";
-        return;
-    }
+    rm()->usbDisk->withMount(this, [this](bool mounted) {
+        if (!mounted) {
+            qDebug() << "checkUSBForUpdates: Unable to mount disk!";
+            return;
+        }
+        // The stick stays mounted for the copy: a mount of the check's own, given back when
+        // nothing is copied or the copy has ended.
+        rm()->usbDisk->mount();
+        checkMountedStick();
+    });
+}
+
+void SoftwareUpdater::checkMountedStick()
+{
     rm()->setCheckingUsb(true);
     // The status tells of this stick, not of one before.
     rm()->resetVersionStatus();

@@ -97,6 +97,8 @@ public slots:
 #endif
 
 private:
+    // The update check on the stick its caller mounted (holding a mount of its own).
+    void checkMountedStick();
     void copyUpdateFiles();
     bool installApplication();
     void flashFirmware();

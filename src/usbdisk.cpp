@@ -43,20 +43,23 @@ void USBDisk::queueReadonly()
     queueCommand(QStringLiteral("chmod"), {QStringLiteral("444"), PlatformRoot::usbMountPoint()});
 }
 
-void USBDisk::queueCommand(const QString &command, const QStringList &arguments)
+void USBDisk::queueCommand(const QString &command, const QStringList &arguments, After after)
 {
-    auto done = [this, command](const CommandRunner::Result &r) {
+    auto done = [this, command, after](const CommandRunner::Result &r) {
         if (!m_queued.isEmpty())
             m_queued.removeFirst();
-        if (!r.ok() && !QString::fromLocal8Bit(r.standardError).contains(QLatin1String("not mounted")))
+        const QString error = QString::fromLocal8Bit(r.standardError);
+        if (after)
+            after(r.ok(), error);
+        else if (!r.ok() && !error.contains(QLatin1String("not mounted")))
             qWarning().noquote() << "usbflash:" << command << "failed:" << r.standardError << r.standardOutput
                                  << "exit code" << r.exitCode;
     };
-    m_queued.append({CommandRunner::queue(command, arguments, CommandLimitMs, this, done), command, arguments});
+    m_queued.append({CommandRunner::queue(command, arguments, CommandLimitMs, this, done), command, arguments, after});
 }
 
-// A user that mounts the stick in place waits for what the pull or the start-up left queued
-// (an unmount, the read-only mount point), in its order, before its own mount.
+// A user that mounts the stick in place waits for what the pull, the last unmount or the
+// start-up left queued (an unmount, the read-only mount point), in its order, before its own mount.
 void USBDisk::settleQueued()
 {
     while (!m_queued.isEmpty()) {
@@ -68,8 +71,11 @@ void USBDisk::settleQueued()
             continue;
         }
         m_queued.removeFirst();
-        if (CommandRunner::cancel(next.job))
-            CommandRunner::run(next.command, next.arguments, CommandLimitMs);
+        if (CommandRunner::cancel(next.job)) {
+            const CommandRunner::Result r = CommandRunner::run(next.command, next.arguments, CommandLimitMs);
+            if (next.after)
+                next.after(r.ok(), QString::fromLocal8Bit(r.standardError));
+        }
     }
 }
 
@@ -137,8 +143,13 @@ bool USBDisk::supersedeTest(bool waitForRunning)
 
 bool USBDisk::mount()
 {
-    const bool superseded = supersedeTest(true);
-    settleQueued();
+    // A stick mounted already is only counted: nothing to wait for (an unmount queued clears
+    // the mounted flag when it is queued).
+    bool superseded = false;
+    if (!m_mounted || m_testing) {
+        superseded = supersedeTest(true);
+        settleQueued();
+    }
     bool mountedHere = false;
     if (m_mounted) {
         ++m_openMounts;
@@ -192,7 +203,106 @@ bool USBDisk::mount()
         setError(true);
         m_openMounts = 0;
     }
+    // Callers of withMount() that came during a test this mount superseded are served now.
+    if (!m_waiting.isEmpty())
+        requestMount();
     return m_mounted;
+}
+
+void USBDisk::withMount(QObject *context, Then then)
+{
+    m_waiting.append({QPointer<QObject>(context), context != nullptr, std::move(then)});
+    requestMount();
+}
+
+void USBDisk::requestMount()
+{
+    // The attach test's end, or the mount queued already, serves the callers.
+    if (m_testing || m_mountJob || m_waiting.isEmpty())
+        return;
+    if (m_mounted) {
+        QTimer::singleShot(0, this, &USBDisk::serveWaiting);
+        return;
+    }
+    const QString node = USB::diskNode();
+    if (node.isEmpty()) {
+        // No stick to mount: as mount(), no error of its own.
+        QTimer::singleShot(0, this, [this] { finishWaiting(false); });
+        return;
+    }
+    const QString mountPoint = PlatformRoot::usbMountPoint();
+    if (!QFileInfo::exists(mountPoint))
+        QDir().mkpath(mountPoint);
+    const QStringList args{node, mountPoint, QStringLiteral("-o"), mountOptions()};
+    m_mountCommand = QStringLiteral("mount ") + args.join(QLatin1Char(' '));
+    const int generation = m_mountGeneration;
+    m_mountJob = CommandRunner::queue(QStringLiteral("mount"), args, CommandLimitMs, this,
+                                      [this, generation, node](const CommandRunner::Result &r) {
+        m_mountJob = 0;
+        if (generation == m_mountGeneration)
+            mountQueued(r, node);
+        else
+            requestMount();   // the stick was pulled meanwhile; those who came since ask anew
+    });
+}
+
+// Still mounted when the callers' turn comes (a user in place may have given the last mount
+// back meanwhile): served, else the mount is asked for anew.
+void USBDisk::serveWaiting()
+{
+    if (m_mounted)
+        finishWaiting(true);
+    else
+        requestMount();
+}
+
+void USBDisk::mountQueued(const CommandRunner::Result &r, const QString &node)
+{
+    bool mountedHere = false;
+    if (r.ok()) {
+        qDebug().noquote() << "usbflash mounted with: " << m_mountCommand;
+        mountedHere = true;
+        m_mounted = true;
+        m_error = false;
+        m_mountedNode = node;
+    } else if (m_mounted || isVolumeWritable()) {
+        // Mounted meanwhile by a user in place, or left mounted by a umount that failed.
+        qDebug() << "For some reason we already had the USB mounted";
+        m_mounted = true;
+        m_error = false;
+    } else {
+        qWarning().noquote() << "usbflash mount failed: " << r.standardError;
+        qWarning().noquote() << r.standardOutput << r.standardError;
+        qWarning() << "exit code" << r.exitCode << "started" << r.started << "timed out" << r.timedOut;
+        m_mounted = false;
+        setError(true);
+    }
+    if (m_mounted && !isVolumeWritable()) {
+        // Read-only or pulled right after the mount: not usable, and a mount made here goes again.
+        if (mountedHere && m_openMounts <= 0) {
+            queueCommand(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()});
+            queueReadonly();
+        }
+        m_mounted = false;
+        m_openMounts = 0;
+        setError(true);
+    }
+    finishWaiting(m_mounted);
+}
+
+void USBDisk::finishWaiting(bool mounted)
+{
+    const QList<Waiting> waiting = std::exchange(m_waiting, {});
+    if (mounted) {
+        m_openMounts = qMax(0, m_openMounts) + waiting.size();
+        qDebug() << "USB mounted " << m_openMounts << " times";
+    }
+    for (const Waiting &w : waiting) {
+        if (!w.hasContext || w.context)
+            w.then(mounted);
+        if (mounted)
+            unmount();
+    }
 }
 
 void USBDisk::unmount()
@@ -201,23 +311,21 @@ void USBDisk::unmount()
     qDebug() << "USB unmount request. Open mounts: " << m_openMounts;
     if (m_openMounts > 0)
         return;
-    const QString mountPoint = PlatformRoot::usbMountPoint();
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("umount"), {mountPoint}, CommandLimitMs);
-    if (r.ok()) {
-        qDebug() << "usbflash unmounted";
-        m_mounted = false;
-    } else {
-        const QString text = QString::fromLocal8Bit(r.standardError);
-        qWarning().noquote() << "usbflash unmount failed: " << text;
-        if (text.contains(QLatin1String("not mounted"))) {
-            qDebug() << "nothing to see here move along";
-            m_mounted = false;
-        } else {
-            m_mounted = true;
-        }
-    }
-    setReadonly(mountPoint);
     m_openMounts = 0;
+    // Given back now, unmounted from the queue: a user after this one mounts after the umount.
+    m_mounted = false;
+    queueCommand(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()}, [this](bool ok, const QString &error) {
+        if (ok) {
+            qDebug() << "usbflash unmounted";
+            return;
+        }
+        qWarning().noquote() << "usbflash unmount failed: " << error;
+        if (error.contains(QLatin1String("not mounted")))
+            qDebug() << "nothing to see here move along";
+        else
+            m_mounted = true;   // still mounted (a busy file system): the next mount counts it
+    });
+    queueReadonly();
 }
 
 void USBDisk::startDebounceTimer()
@@ -241,8 +349,9 @@ void USBDisk::testDevice()
     qDebug() << "Mass storage attached.  Testing...";
     if (m_testing)
         return;
-    if (m_mounted || isVolumeWritable()) {
-        // Somebody holds the stick already (or it was mounted before us): it is in use.
+    if (m_mounted || m_mountJob || isVolumeWritable()) {
+        // Somebody holds the stick already, its mount is queued (its result sets the error
+        // flag), or it was mounted before us: it is in use.
         if (!m_mounted)
             qDebug() << "For some reason we already had the USB mounted";
         m_error = false;
@@ -307,14 +416,19 @@ void USBDisk::finishTest(bool mountedHere)
         m_testJobs.clear();
         m_testing = false;
         emit usbDiskStatusChanged();
+        requestMount();   // users that asked during the test
     });
 }
 
 void USBDisk::resetState()
 {
     qDebug() << "USBDISK::resetState";
-    // The stick is gone: the test's steps not started are dropped, a running one is not waited for.
+    // The stick is gone: the test's steps not started are dropped, a running one is not waited for,
+    // and so is a user's mount: its callers hear that there is no stick.
     supersedeTest(false);
+    ++m_mountGeneration;
+    if (m_mountJob && CommandRunner::cancel(m_mountJob))
+        m_mountJob = 0;
     // The stick is gone: its mount goes (unless somebody still holds it open), queued.
     --m_openMounts;
     qDebug() << "USB unmount request. Open mounts: " << m_openMounts;
@@ -326,4 +440,5 @@ void USBDisk::resetState()
     m_error = false;
     m_mounted = false;
     emit usbClearError();
+    finishWaiting(false);
 }

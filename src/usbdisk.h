@@ -1,8 +1,13 @@
 #pragma once
 
+#include "commandrunner.h"
+
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class USB;
 
@@ -11,7 +16,9 @@ class USB;
 // bare mount point read-only. A newly attached stick is tried once after a 1000 ms debounce;
 // the outcome is the error flag the pages see through the resource manager. That test, the
 // unmount when the stick is pulled and the read-only mount point at start-up run their programs
-// through the command queue: the GUI thread does not wait for them.
+// through the command queue: the GUI thread does not wait for them. So do the flows that use the
+// stick: withMount() queues the mount and goes on from the event loop with it held, and the last
+// unmount() queues the umount. Only mount() on a stick not mounted yet runs its program in place.
 class USBDisk : public QObject
 {
     Q_OBJECT
@@ -32,6 +39,15 @@ public:
     // valid, ready and writable.
     bool isVolumeWritable() const;
 
+    using Then = std::function<void(bool mounted)>;
+    // Takes one mount without waiting for a program: when the stick is not mounted, its mount
+    // is queued after the programs queued before it (after the attach test, when one runs).
+    // `then` is called from the event loop with whether the stick is mounted and usable; the
+    // mount is held while it runs and given back when it returns (a user that keeps the stick
+    // longer takes a mount of its own in it). Never called once `context` is gone; called
+    // with false when the stick is pulled before its mount.
+    void withMount(QObject *context, Then then);
+
 signals:
     void usbHasError();
     void usbClearError();
@@ -40,7 +56,7 @@ signals:
 public slots:
     // Takes one mount; true when the stick is mounted and usable afterwards.
     bool mount();
-    // Gives one mount back; unmounts when none is left.
+    // Gives one mount back; when none is left, queues the umount and the read-only mount point.
     void unmount();
     void closeSlot() { unmount(); }
     void resetState();
@@ -48,11 +64,16 @@ public slots:
     void startDebounceTimer();
 
 private:
+    using After = std::function<void(bool ok, const QString &error)>;
     void queueReadonly();
     void finishTest(bool mountedHere);
     bool supersedeTest(bool waitForRunning);
-    void queueCommand(const QString &command, const QStringList &arguments);
+    void queueCommand(const QString &command, const QStringList &arguments, After after = {});
     void settleQueued();
+    void requestMount();
+    void serveWaiting();
+    void mountQueued(const CommandRunner::Result &r, const QString &node);
+    void finishWaiting(bool mounted);
 
     USB *m_watcher;
     bool m_mounted = false;
@@ -64,6 +85,10 @@ private:
     bool m_testing = false;
     int m_testGeneration = 0;
     QList<quint64> m_testJobs;   // the test's programs, for a user that takes over
-    struct Queued { quint64 job; QString command; QStringList arguments; };
-    QList<Queued> m_queued;      // the pull's and start-up's programs not delivered yet
+    struct Queued { quint64 job; QString command; QStringList arguments; After after; };
+    QList<Queued> m_queued;      // the pull's, unmount's and start-up's programs not delivered yet
+    struct Waiting { QPointer<QObject> context; bool hasContext; Then then; };
+    QList<Waiting> m_waiting;    // withMount() callers; one queued mount serves them all
+    quint64 m_mountJob = 0;      // that mount, while it is queued
+    int m_mountGeneration = 0;   // a pull makes a queued mount's result void
 };

@@ -210,7 +210,10 @@ bool TstPulledStick::copyUpdate()
 {
     m_rm->setSystemUpdateAvail(false);
     m_rm->checkUsbForUpdate();
-    // The copy has ended once its child process is gone and the stick is unmounted.
+    // The copy has ended once its child process is gone and the stick is unmounted (the
+    // check itself runs once its queued mount is in).
+    if (!SandboxFixture::waitForQueuedCommands())
+        return false;
     return QTest::qWaitFor(
         [this] {
             const QList<QProcess *> children = m_rm->softwareUpdater->findChildren<QProcess *>();

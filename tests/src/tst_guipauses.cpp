@@ -1,6 +1,6 @@
 // The GUI thread never waits for an external program: with every stand-in taking a second,
-// a start and a stick's plug and pull leave no pause of the event loop of about that length,
-// and the programs still run, and answer, in their order.
+// a start, a stick's plug and pull and an export to it leave no pause of the event loop of
+// about that length, and the programs still run, and answer, in their order.
 #include "appstartup.h"
 #include "datamanagerbase.h"
 #include "pausewatch.h"
@@ -13,6 +13,8 @@
 #include "usbdisk.h"
 
 #include <QQmlApplicationEngine>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +27,7 @@ private slots:
     void initTestCase();
     void startRunsItsProgramsAfterTheFirstFrame();
     void stickPlugAndPull();
+    void exportToTheStick();
 
 private:
     QStringList commandNames() const;
@@ -113,6 +116,42 @@ void TstGuiPauses::stickPlugAndPull()
     pauses.stop();
     QCOMPARE(commandNames(), QStringList({"mount", "umount", "chmod", "umount", "chmod"}));
     QVERIFY2(pauses.longestMs() < PauseWatch::LongestAllowedMs, qPrintable(QString::number(pauses.longestMs())));
+}
+
+// The database copy to the stick: the mount it needs and the unmount after it are queued, the
+// copy arrives whole, and the stick is left unmounted.
+void TstGuiPauses::exportToTheStick()
+{
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/good"));
+    QSignalSpy tested(rm->usbDisk, &USBDisk::usbDiskStatusChanged);
+    QCOMPARE(mkfifo(QFile::encodeName(m_sandbox->path("/dev/sda1")).constData(), 0600), 0);
+    rm->usb->usbDevChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(tested.count(), 1, 20000);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    m_sandbox->clearRecordedCommands();
+    rm->setVersionStatusQml(QString());
+    PauseWatch pauses;
+    pauses.start();
+    rm->copyDatabaseToUsb();
+    QTRY_COMPARE_WITH_TIMEOUT(rm->versionStatusQml(), QString("Process Complete"), 20000);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    pauses.stop();
+    QCOMPARE(commandNames(), QStringList({"mount", "umount", "chmod"}));
+    QVERIFY(!rm->usbDisk->isMounted());
+    QCOMPARE(rm->usbDisk->openMounts(), 0);
+    QVERIFY2(pauses.longestMs() < PauseWatch::LongestAllowedMs, qPrintable(QString::number(pauses.longestMs())));
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "stickcopy");
+        copy.setDatabaseName(m_sandbox->root() + "/sticks/good/PyxenLine/database_backup/VantrelDB");
+        QVERIFY(copy.open());
+        QSqlQuery check(copy);
+        QVERIFY(check.exec("PRAGMA integrity_check") && check.next());
+        QCOMPARE(check.value(0).toString(), QString("ok"));
+        QVERIFY(check.exec("SELECT count(*) FROM sqlite_master") && check.next());
+        QVERIFY(check.value(0).toInt() > 0);
+    }
+    QSqlDatabase::removeDatabase("stickcopy");
 }
 
 QTEST_MAIN(TstGuiPauses)

@@ -186,7 +186,7 @@ void TstReportController::titrationPdfOnTheStick()
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(7, "Report", "Long", "Titration Log");
-    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "exportCompleted"}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "exportCompleted"}), 20000);
     const QString pdf = stick("TitrationReport/12345_20240314_0905_007_T.pdf");
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     QVERIFY(QDir(local("TitrationReport")).entryList(QDir::Files).isEmpty());   // moved, not copied
@@ -245,7 +245,7 @@ void TstReportController::csvAndRawDataOnTheStick()
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(7, "CSV", "Long", "Titration Log");
-    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "exportCompleted"}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "exportCompleted"}), 20000);
     QFile sum(stick("TitrationReport/12345_20240314_0905_007_Tsum.csv"));
     QVERIFY(sum.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(sum.readAll());
@@ -261,6 +261,7 @@ void TstReportController::csvAndRawDataOnTheStick()
     show.clear();
     dismiss.clear();
     m_rc->exportReportFromSummary(7, "CSV", "short", "Titration Log");
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "exportCompleted"}), 20000);
     QVERIFY(sum.seek(0));
     QFile again(sum.fileName());
     QVERIFY(again.open(QIODevice::ReadOnly));
@@ -382,7 +383,7 @@ void TstReportController::writerFailures()
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(7, fileType, "Long", "Titration Log");
-    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "fileNotCreated:" + file}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "fileNotCreated:" + file}), 20000);
     QVERIFY(!QFile::exists(stick("TitrationReport/" + file)));
 }
 
@@ -392,13 +393,14 @@ void TstReportController::noStickNoMove()
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(4, "PDF", "Long", "Calibration Log");
-    QCOMPARE(states(show, dismiss), QStringList({"recordFound(1)", "usbNotReady"}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "usbNotReady"}), 20000);
     QVERIFY(QFile::exists(local("CalibrationReport/12345_20240602_0800_004_cal.pdf")));
     QVERIFY(QDir(m_sandbox->path("/media/usb")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     // The next export with a stick carries the waiting file too.
     storeCalibration(5, QDateTime(QDate(2024, 6, 3), QTime(8, 0)), calibrationString());
     plugIn();
     m_rc->exportReportFromSummary(5, "CSV", "Long", "Calibration Log");
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(QFile::exists(stick("CalibrationReport/12345_20240602_0800_004_cal.pdf")));
     QVERIFY(QFile::exists(stick("CalibrationReport/12345_20240603_0800_005_cal.csv")));
     QCOMPARE(run("pdftotext", {stick("CalibrationReport/12345_20240602_0800_004_cal.pdf"), "-"}).count("Avg. Slope"), 1);
@@ -407,7 +409,7 @@ void TstReportController::noStickNoMove()
     // An unknown kind selects by calibration number, writes nothing and finds no stick folder.
     show.clear();
     m_rc->exportReportFromSummary(5, "PDF", "Long", "Something");
-    QCOMPARE(show.last().at(0).toString(), QString("usbNotReady"));
+    QTRY_COMPARE_WITH_TIMEOUT(show.last().at(0).toString(), QString("usbNotReady"), 20000);
     m_rc->exportReportFromSummary(99, "PDF", "Long", "Titration Log");
     QCOMPARE(show.last().at(0).toString(), QString("noRecordFound"));
 }
@@ -520,7 +522,7 @@ void TstReportController::exportInputSelections()
     QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
     QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportInput(QJsonDocument::fromJson(params.toUtf8()).object());
-    QCOMPARE(this->states(show, dismiss), states);
+    QTRY_COMPARE_WITH_TIMEOUT(this->states(show, dismiss), states, 20000);
     for (const QString &f : files)
         QVERIFY2(QFile::exists(stick(f)), qPrintable(f));
     if (files.isEmpty())
@@ -535,6 +537,7 @@ void TstReportController::lastSaveOfACalibrationIsWrittenLast()
     storeCalibration(4, at, calibrationString());
     plugIn();
     m_rc->exportReportFromSummary(4, "CSV", "Long", "Calibration Log");
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QFile f(stick("CalibrationReport/12345_20240602_0800_004_cal.csv"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains("98.7 %"));

@@ -203,8 +203,11 @@ QStringList TstSoftwareUpdate::commandNames() const
 void TstSoftwareUpdate::runCheck()
 {
     m_rm->checkUsbForUpdate();
-    // The copy runs as a child process; the check ends when the stick is given back.
+    // The check runs once the queued mount is in; the copy runs as a child process; the check
+    // ends when the stick is given back.
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QTRY_VERIFY_WITH_TIMEOUT(!m_rm->usbDisk->isMounted(), 20000);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
 }
 
 // A signed application and firmware, the slave at 1.23: both copied with their signatures,

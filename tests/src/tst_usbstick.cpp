@@ -197,6 +197,7 @@ void TstUsbStick::fileAndFolderShareOneMount()
         }
         QCOMPARE(commandNames().count("umount"), 0);
     }
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(commandNames().count("mount"), 1);
     QCOMPARE(commandNames().count("umount"), 1);
     QFile kept(m_sandbox->root() + "/sticks/stick/PyxenLine/note.txt");
@@ -233,10 +234,10 @@ void TstUsbStick::pathRules()
 void TstUsbStick::databaseCopyToTheStick()
 {
     m_rm->copyDatabaseToUsb();
-    QCOMPARE(m_rm->versionStatusQml(), QString("Process Failed"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Process Failed"), 20000);
     plugIn("sda1", "stick");
     m_rm->copyDatabaseToUsb();
-    QCOMPARE(m_rm->versionStatusQml(), QString("Process Complete"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Process Complete"), 20000);
     const QString copy = m_sandbox->root() + "/sticks/stick/PyxenLine/database_backup/VantrelDB";
     QFile file(copy);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -244,8 +245,9 @@ void TstUsbStick::databaseCopyToTheStick()
     QVERIFY(!m_rm->usbDisk->isMounted());
     QVERIFY(QFile(m_sandbox->root() + "/sticks/stick.readonly").open(QIODevice::WriteOnly));
     m_rm->usbDisk->resetState();
+    m_rm->setVersionStatusQml(QString());
     m_rm->copyDatabaseToUsb();
-    QCOMPARE(m_rm->versionStatusQml(), QString("Process Failed"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Process Failed"), 20000);
 }
 
 QTEST_GUILESS_MAIN(TstUsbStick)

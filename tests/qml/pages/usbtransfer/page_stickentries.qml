@@ -96,6 +96,8 @@ TestCase {
     function exportTitration() {
         reportController.isCSV = true
         reportController.exportReportFromSummary(titrationId, "Report", "Long", "Titration Log")
+        // The move to the stick goes on once its mount is in.
+        tryVerify(function () { return busy.state !== "recordFound" }, 20000)
         return busy.state
     }
 
@@ -172,11 +174,12 @@ TestCase {
         }
 
         // The database copy: its status text.
+        rm.versionStatusQml = ""
         rm.copyDatabaseToUsb()
         if (data.copy) {
-            compare(rm.versionStatusQml, data.copy)
+            tryCompare(rm, "versionStatusQml", data.copy, 20000)
         } else {
-            compare(rm.versionStatusQml, "Process Complete")
+            tryCompare(rm, "versionStatusQml", "Process Complete", 20000)
             compare(testDriver.readFile(stick + "/" + data.on + "/database_backup/VantrelDB").substring(0, 15), "SQLite format 3")
         }
 
@@ -249,7 +252,7 @@ TestCase {
         var request = { exportOf: data.kind, exportBy: "All", fileType: "Report", format: "Long",
                         recordOffsetMin: 0, recordOffsetMax: 1000000 }
         reportController.exportInput(request)
-        compare(busy.state, "exportFailed")
+        tryCompare(busy, "state", "exportFailed", 20000)
         compare(busy.messageMSG, "Report export failed: the stick is full.")
         compare(busy.visible, true)
         // Nothing under its name on the stick, nothing half there, the report kept here.
@@ -263,7 +266,7 @@ TestCase {
         // With room the same report goes whole, and leaves the instrument.
         room()
         reportController.exportInput(request)
-        compare(busy.state, "exportCompleted")
+        tryCompare(busy, "state", "exportCompleted", 20000)
         compare(testDriver.listFiles("sticks/full/PyxenLine/" + data.folder), kept)
         var pdf = "sticks/full/PyxenLine/" + data.folder + "/" + kept[0]
         verify(testDriver.pdfPages(pdf) >= 1)
@@ -285,8 +288,9 @@ TestCase {
                                                   JSON.stringify(titration), JSON.stringify(setup), "{}", "{}",
                                                   new Date(2024, 2, 14, 9, 5), "Alpha"))
         compare(testDriver.listFiles("sticks/full/PyxenLine/MethodReport"), [])
+        rm.versionStatusQml = ""
         rm.copyDatabaseToUsb()
-        compare(rm.versionStatusQml, "Database copy failed: the stick is full.")
+        tryCompare(rm, "versionStatusQml", "Database copy failed: the stick is full.", 20000)
         compare(testDriver.listFiles("sticks/full/PyxenLine/database_backup"), [])
         compare(partFiles("sticks/full"), [])
 
