@@ -830,7 +830,8 @@ MainContentBackground {
             id: animateImage
             x: 32; y: 5; width: 26; height: 26
             source: "../assets/Icon_Timer_Animate.gif"
-            playing: true
+            // Plays only while it is on screen: a hidden picture that plays still asks for frames.
+            playing: visible
         }
     }
 

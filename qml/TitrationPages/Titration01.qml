@@ -454,9 +454,13 @@ MainContentBackground {
 
     Timer {
         id: headerTimer
+        objectName: "homeHeaderTimer"
         interval: 1000
         repeat: true
-        running: true
+        // Ticks while the page is on screen (and at once when it comes back): the label of a
+        // hidden page that changes still has the window drawn.
+        running: page.visible
+        triggeredOnStart: true
         onTriggered: {
             tipsClickReceiver.enabled = !inputPanel.active
             var now = ClockTime.now()

@@ -26,18 +26,19 @@ CustomStackView {
     // The first page: the empty run page when the setup is skipped, else the setup page the
     // flags choose.
     function firstPage() {
-        if (skipSetup)
-            return startTitration
-        if (onlySetup)
-            return mkaType ? titrationSetupMka : titrationSetupOnly
-        return mkaType ? titrationSetupMkaDynamic : titrationSetupDynamic
+        return skipSetup ? startTitration : activeSetupPage()
     }
 
-    // The setup page in charge, by onlySetup and mkaType alone.
+    // The setup page in charge, by onlySetup and mkaType alone. The four variants are made when
+    // a process first asks for them: a process uses one.
+    property var _setupPages: ({})
     function activeSetupPage() {
-        if (onlySetup)
-            return mkaType ? titrationSetupMka : titrationSetupOnly
-        return mkaType ? titrationSetupMkaDynamic : titrationSetupDynamic
+        var key = (mkaType ? "mka" : "regular") + (onlySetup ? "Only" : "Dynamic")
+        if (!_setupPages[key]) {
+            var kind = mkaType ? setupMkaKind : setupKind
+            _setupPages[key] = kind.createObject(page, { onlySetup: onlySetup, visible: false })
+        }
+        return _setupPages[key]
     }
 
     function initStack() {
@@ -78,23 +79,13 @@ CustomStackView {
             currentStack.pop(page)
     }
 
-    TitrationSetupDynamic {
-        id: titrationSetupDynamic
-        visible: false
+    Component {
+        id: setupKind
+        TitrationSetupDynamic {}
     }
-    TitrationSetupDynamic {
-        id: titrationSetupOnly
-        onlySetup: true
-        visible: false
-    }
-    TitrationSetupMkaDynamic {
-        id: titrationSetupMkaDynamic
-        visible: false
-    }
-    TitrationSetupMkaDynamic {
-        id: titrationSetupMka
-        onlySetup: true
-        visible: false
+    Component {
+        id: setupMkaKind
+        TitrationSetupMkaDynamic {}
     }
     TitrationPrecheckDynamic {
         id: titrationPreCheck

@@ -23,6 +23,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <ctime>
 
 namespace {
 
@@ -191,6 +192,14 @@ QString TestDriver::inside(const QString &path) const
 {
     const QString full = QDir::cleanPath(QDir(m_root).filePath(path));
     return full.startsWith(QDir::cleanPath(m_root) + QLatin1Char('/')) ? full : QString();
+}
+
+double TestDriver::cpuMs() const
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0)
+        return -1;
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 QString TestDriver::readFile(const QString &path) const

@@ -42,6 +42,8 @@ public:
 
     // The sandbox root the back end runs in.
     Q_INVOKABLE QString sandboxRoot() const { return m_root; }
+    // The processor time this process has used so far, in milliseconds (for the benchmarks).
+    Q_INVOKABLE double cpuMs() const;
     // A control command for the simulated slave; its reply ("OK ..."), or "" without simulator.
     Q_INVOKABLE QString simulator(const QString &command);
     // The simulator's transcript so far (empty without simulator).

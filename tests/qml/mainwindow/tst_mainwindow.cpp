@@ -79,6 +79,17 @@ bool isVisible(QObject *item)
     return item && item->property("visible").toBool();
 }
 
+// The window's moving pictures (AnimatedImage) that play while hidden or stand while shown.
+QList<QQuickItem *> picturesOutOfStep(QQuickWindow *window)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickAnimatedImage") && item->property("playing").toBool() != item->isVisible())
+            found << item;
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_MainWindow : public QObject
@@ -520,6 +531,19 @@ void tst_MainWindow::pageClockFollowsVisibility()
     QCOMPARE(f.eval("titration01.clockText").toString(), QString());
     f.eval("titration01.visible = true");
     QCOMPARE(f.eval("titration01.clockText").toString(), QStringLiteral("T2"));
+
+    // The home page's own header tick runs only while the page is shown (a hidden label that
+    // changes still has the window drawn) and shows the time at once when it comes back.
+    QObject *timer = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeHeaderTimer"));
+    QObject *homeClock = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeClockLabel"));
+    QVERIFY(timer && homeClock);
+    QVERIFY(timer->property("running").toBool());
+    f.eval("titration01.visible = false");
+    QVERIFY(!timer->property("running").toBool());
+    homeClock->setProperty("text", QString());
+    f.eval("titration01.visible = true");
+    QVERIFY(timer->property("running").toBool());
+    QTRY_VERIFY(!homeClock->property("text").toString().isEmpty());
 }
 
 void tst_MainWindow::sharedFunctionsOfTheWindow()
@@ -593,6 +617,10 @@ void tst_MainWindow::fullscreenRunScreen()
     QVERIFY(isVisible(f.object(view)));
     QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), 1.0);
     QCOMPARE(f.eval("fullscreenContainer.scale").toReal(), 1.0);
+    // A moving picture plays only while it is on screen (the known-addition timer's).
+    QVERIFY(picturesOutOfStep(f.window).isEmpty());
+    f.eval(view + ".timerRect.visible = true");
+    QVERIFY(picturesOutOfStep(f.window).isEmpty());
 
     f.eval("hideFullscreen()");
     QCOMPARE(f.eval("fullscreenContainer.opacity").toReal(), 0.0);
@@ -600,6 +628,7 @@ void tst_MainWindow::fullscreenRunScreen()
     QVERIFY(isVisible(f.object("fullscreenContainer")));
     QTRY_VERIFY(!isVisible(f.object("fullscreenContainer")));
     QVERIFY(!isVisible(f.object(view)));
+    QVERIFY(picturesOutOfStep(f.window).isEmpty());
     // The reset stops the running cycle and brings the screen back to its first cycle.
     QCOMPARE(f.fakes.tc.calls.last(), QStringLiteral("qmlStopTitration"));
     QCOMPARE(f.eval(view + ".titrationRunning").toBool(), false);
