@@ -100,6 +100,8 @@ void TestRelease310SystemUpdate::init()
 void TestRelease310SystemUpdate::check()
 {
     m_rm->checkUsbForUpdate();
+    // The check runs once the command queue has mounted the stick.
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(waitFor([&]() { return !m_rm->usbDisk->isMounted() && m_rm->updateButtonStatus() != "Checking USB..."; }, 30000));
 }
 
