@@ -174,6 +174,11 @@ private:
         connect(&m_limit, &QTimer::timeout, this, [this] {
             if (!m_process)
                 return;
+            // A thread held up past the limit may find the program ended long before: its end,
+            // not yet handled, is looked for first (and delivered from inside this look).
+            QProcess *process = m_process;
+            if (process->state() != QProcess::Running || process->waitForFinished(0) || m_process != process)
+                return;
             m_result.timedOut = true;
             qWarning() << "CommandRunner:" << m_current.command << "did not end within" << m_current.timeoutMs << "ms";
             m_process->kill();

@@ -457,10 +457,9 @@ MainContentBackground {
         objectName: "homeHeaderTimer"
         interval: 1000
         repeat: true
-        // Ticks while the page is on screen (and at once when it comes back): the label of a
-        // hidden page that changes still has the window drawn.
+        // Ticks only while the page is on screen: the label of a hidden page that changes still
+        // has the window drawn.
         running: page.visible
-        triggeredOnStart: true
         onTriggered: {
             tipsClickReceiver.enabled = !inputPanel.active
             var now = ClockTime.now()

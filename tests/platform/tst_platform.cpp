@@ -3,7 +3,9 @@
 #include "platformroot.h"
 #include "sandboxfixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QtTest>
 
 class TestPlatform : public QObject
@@ -15,6 +17,7 @@ private slots:
     void unknownAndMissingProgramsAreRefused();
     void fileToolsStayInsideTheRoot();
     void clockCanBeFixed();
+    void queuedProgramOfAHeldUpThread();
 };
 
 void TestPlatform::pathsMapUnderTheRoot()
@@ -85,6 +88,30 @@ void TestPlatform::clockCanBeFixed()
     QCOMPARE(Clock::today(), QDate(2026, 3, 4));
     Clock::clearFixed();
     QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+// A thread held up past a program's limit (a long report on a slow board) does not take a
+// program that ended within it for one that ran out of time.
+void TestPlatform::queuedProgramOfAHeldUpThread()
+{
+    SandboxFixture sandbox;
+    const int limitMs = 300;
+    bool delivered = false;
+    CommandRunner::Result result;
+    CommandRunner::queue("systemctl", {"restart", "b2qt"}, limitMs, this, [&](const CommandRunner::Result &r) {
+        delivered = true;
+        result = r;
+    });
+    QCoreApplication::processEvents();   // the queue starts the program
+    // Held up, without the event loop, until the program has run and its limit has passed.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 5000 && (sandbox.recordedCommands().isEmpty() || held.elapsed() < 3 * limitMs))
+        QThread::msleep(10);
+    QVERIFY(!sandbox.recordedCommands().isEmpty());
+    QTRY_VERIFY(delivered);
+    QVERIFY(!result.timedOut);
+    QCOMPARE(result.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -533,7 +533,7 @@ void tst_MainWindow::pageClockFollowsVisibility()
     QCOMPARE(f.eval("titration01.clockText").toString(), QStringLiteral("T2"));
 
     // The home page's own header tick runs only while the page is shown (a hidden label that
-    // changes still has the window drawn) and shows the time at once when it comes back.
+    // changes still has the window drawn) and shows the time again when it comes back.
     QObject *timer = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeHeaderTimer"));
     QObject *homeClock = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeClockLabel"));
     QVERIFY(timer && homeClock);

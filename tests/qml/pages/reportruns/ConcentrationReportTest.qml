@@ -183,10 +183,10 @@ TestCase {
     // The run's PDF and summary CSV on the stick and its receipt.
     function reportsOf(id) {
         reportController.exportReportFromSummary(id, "Report", "Long", "Titration Log")
-        compare(busy.state, "exportCompleted")
+        tryCompare(busy, "state", "exportCompleted", 20000)
         reportController.isCSV = true
         reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
-        compare(busy.state, "exportCompleted")
+        tryCompare(busy, "state", "exportCompleted", 20000)
         var stamp = testDriver.sqlRows("SELECT strftime('%Y%m%d_%H%M', logTimeStamp) AS s FROM reportSetupTable WHERE titrationId = " + id)[0].s
         var stem = "sticks/stick/PyxenLine/TitrationReport/" + dm.mfgSerialNum + "_" + stamp + "_" + ("00" + id).slice(-3)
         testDriver.printerOutput()

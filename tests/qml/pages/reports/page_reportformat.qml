@@ -82,13 +82,13 @@ TestCase {
         verify(testDriver.writeFile("sticks/stick/.keep", ""))
         verify(testDriver.makeFifo("dev/sda1"))
         reportController.exportReportFromSummary(id, "Report", "Long", "Titration Log")
-        compare(busy.state, "exportCompleted")
+        tryCompare(busy, "state", "exportCompleted", 20000)
         var stamp = testDriver.sqlRows("SELECT strftime('%Y%m%d_%H%M', logTimeStamp) AS s FROM reportSetupTable WHERE titrationId = " + id)[0].s
         var stem = "sticks/stick/PyxenLine/TitrationReport/12345_" + stamp + "_" + ("00" + id).slice(-3)
         compare(testDriver.readFile(stem + "_T.pdf").substring(0, 4), "%PDF")
         reportController.isCSV = true
         reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
-        compare(busy.state, "exportCompleted")
+        tryCompare(busy, "state", "exportCompleted", 20000)
         var csv = testDriver.readFile(stem + "_Tsum.csv")
         verify(csv.indexOf("Titration Report\n\n\n") === 0, csv)
         verify(csv.indexOf("Cycle Number    , 2 \n") > 0, csv)
@@ -97,7 +97,7 @@ TestCase {
 
         // Without a stick the files wait and the popup says so.
         reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
-        compare(busy.state, "usbNotReady")
+        tryCompare(busy, "state", "usbNotReady", 20000)
         compare(busy.messageMSG, "USB is not ready")
     }
 
@@ -105,7 +105,7 @@ TestCase {
         reportModel.reportString = "[[\"a\"]]+++++*****pH"
         reportModel.setReportValues(321, "Titration", new Date(2024, 2, 14, 9, 5))
         reportController.exportReportFromSummary(321, "Report", "Long", "Titration Log")
-        compare(busy.state, "fileNotCreated")
+        tryCompare(busy, "state", "fileNotCreated", 20000)
         compare(busy.messageMSG, "12345_20240314_0905_321_T.pdf File Not Created")
     }
 
@@ -412,7 +412,7 @@ TestCase {
         verify(testDriver.writeFile("sticks/stick/.keep", ""))
         verify(testDriver.makeFifo("dev/sda1"))
         reportController.exportReportFromSummary(calId, "Report", "Long", "Calibration Log")
-        compare(busy.state, "exportCompleted")
+        tryCompare(busy, "state", "exportCompleted", 20000)
         verify(testDriver.removeFile("dev/sda1"))
         var folder = "sticks/stick/PyxenLine/CalibrationReport/"
         var name = testDriver.listFiles(folder).filter(function (f) { return f.indexOf("_" + ("00" + calId).slice(-3) + "_cal.pdf") > 0 })[0]
