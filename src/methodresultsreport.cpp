@@ -6,9 +6,12 @@
 
 #include "filenames.h"
 #include "reportgenerator.h"
+#include "stickfailure.h"
 #include "titrantsetupmodel.h"
 #include "usbdir.h"
+#include "wholefile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFont>
@@ -241,7 +244,10 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     Settings s{parsed(electrodeObj), parsed(titrantObj), parsed(titrationObj), parsed(setupObj), parsed(custumObj)};
     const QJsonObject rows = parsed(valueObject);
 
-    QPdfWriter writer(path);
+    // Drawn in memory, then put on the stick whole (or not at all) by the one stick writer.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(60);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(QStringLiteral("Report: Method Results"));
@@ -353,6 +359,10 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     }
     rule(painter, y);
     painter.end();
+    const WholeFile::Error error = WholeFile::write(path, pdf.data());
+    if (error != WholeFile::NoError)
+        qWarning().noquote() << "methodPdfGeneration: not written whole" << path << "-"
+                             << StickFailure::text(StickFailure::ReportExport, StickFailure::reasonOf(error));
 }
 
 #endif

@@ -78,6 +78,7 @@ void TestDataMigrator::newDatabaseIsCreatedWithoutWipe()
     QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::NewDatabase);
     QCOMPARE(SysInfoModel::storedDatabaseVersion(), QString("1.8"));
     QCOMPARE(count("systemInfo"), 1);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(m_sandbox->recordedCommands().isEmpty());
     QVERIFY(!QFile::exists(DataMigrator::backupFile()));
 
@@ -97,6 +98,7 @@ void TestDataMigrator::currentVersionIsLeftAlone()
     QCOMPARE(DataMigrator::dmPtr()->lastOutcome(), DataMigrator::Outcome::Current);
     QCOMPARE(count("keepMe"), 1);
     QCOMPARE(count("systemInfo"), 1);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(m_sandbox->recordedCommands().isEmpty());
 }
 
@@ -112,6 +114,7 @@ void TestDataMigrator::olderVersionMigratesKeepingRows()
     QCOMPARE(SysInfoModel::storedDatabaseVersion(), QString("1.8"));
     QCOMPARE(count("systemInfo"), 2);
     QVERIFY(QSqlDatabase::database().record("setupTable").indexOf("isIseCalibrationNotifOn") >= 0);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(m_sandbox->recordedCommands().isEmpty());
 
     SetupModel setup;
@@ -179,7 +182,8 @@ void TestDataMigrator::unknownVersionIsBackedUpAndRebuilt()
     QCOMPARE(info.id(), 1);
     QCOMPARE(info.mfgSerialNum(), QString("Q5D-0042"));
 
-    // The restart is recorded by the stand-in, nothing else runs.
+    // The restart is recorded by the stand-in (once the command queue has run it), nothing else runs.
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     const auto calls = m_sandbox->recordedCommands();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0], QStringList({"systemctl", "restart", "b2qt"}));

@@ -71,7 +71,9 @@ TestCase {
         compare(stored.getDate(), 5)
         compare(stored.getHours(), 0)
         compare(stored.getMinutes(), 0)
-        // The system clock gets the picked day with the current time of day; then the hardware clock.
+        // The system clock gets the picked day with the current time of day; then the hardware clock
+        // (both run by the command queue, after the tap).
+        tryVerify(function () { return /date\t-s\t05 Mar 2027[^\n]*\n(.*\n)*hwclock\t-w/.test(commands()) }, 20000, commands())
         var log = commands()
         verify(/date\t-s\t05 Mar 2027 \d\d:\d\d:\d\d/.test(log), log)
         verify(log.indexOf("hwclock\t-w") > log.indexOf("date\t-s"), log)
@@ -123,8 +125,8 @@ TestCase {
         step.popupButton1.clicked()
         compare(setup.time, data.time)
         compare(setup.timeFormat_Index, data.index)
-        var sent = testDriver.readFile("clock-set.txt").trim()
-        verify(sent.endsWith(" " + data.clock), sent)
+        tryVerify(function () { return testDriver.readFile("clock-set.txt").trim().endsWith(" " + data.clock) }, 20000,
+                  testDriver.readFile("clock-set.txt"))
         compare(stack.currentItem, page("Setup06"))
         stack.pop()
     }
