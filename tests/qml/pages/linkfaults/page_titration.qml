@@ -114,7 +114,7 @@ TestCase {
         startCycle()
         var rows = screen.processListview.rowModel.count
         completed.clear()
-        expectResult(rows - 1)
+        expectResult(rows)
         compare(testDriver.simulator("set answer-delay 0"), "OK")
         var commanded = 0
         LinkFaults.transcriptSince(mark).split("\n").forEach(function (l) {
