@@ -101,5 +101,7 @@ TestCase {
         p.measure03.acceptButton.clicked()
         compare(p.stack.currentItem, p.measure04)
         compare(mc.getCalDonePoint(), 1)
+        p.measure04.nextBufferButton.clicked()
+        compare(p.stack.currentItem, p.measure02)
     }
 }

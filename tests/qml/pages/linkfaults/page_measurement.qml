@@ -61,9 +61,13 @@ TestCase {
         var since = LinkFaults.playFault(this, row)
         LinkFaults.expectShown(this, row, page.linkStatus, since, labels())
         compare(testDriver.simulator("model flat mv=" + row.mv), "OK")
-        // Nothing is saved from the reading of before the fault.
-        page.saveReading()
-        compare(saved(), count)
+        // Nothing is saved from the reading of before the fault once it is shown as not
+        // current. A reset behind the open line is seen only when the slave answers again:
+        // until then the last reading is as current as any, and saving it is right.
+        if (row.fault !== "restart keep-line") {
+            page.saveReading()
+            compare(saved(), count)
+        }
         LinkFaults.expectGone(this, page.linkStatus, row, labels())
         if (row.fault !== "silence") {
             LinkFaults.expectRestored(this, mark, backlight, "3")

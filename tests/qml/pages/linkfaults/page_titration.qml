@@ -55,6 +55,8 @@ TestCase {
         var rows = screen.processListview.rowModel
         compare(rows.count, rowsBefore + 1)
         var row = rows.get(rows.count - 1)
+        // Every completed cycle is listed, under its own number.
+        compare(row.cycleNum, rows.count)
         verify(Math.abs(row.cycleVeqp - 1.0) <= 0.03, "end point " + row.cycleVeqp)
         verify(Math.abs(row.cycleCalCon - 0.01) <= 0.0003, "result " + row.cycleCalCon)
     }
@@ -114,7 +116,7 @@ TestCase {
         startCycle()
         var rows = screen.processListview.rowModel.count
         completed.clear()
-        expectResult(rows - 1)
+        expectResult(rows)
         compare(testDriver.simulator("set answer-delay 0"), "OK")
         var commanded = 0
         LinkFaults.transcriptSince(mark).split("\n").forEach(function (l) {
