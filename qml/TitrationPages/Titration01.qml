@@ -462,7 +462,10 @@ MainContentBackground {
         running: page.visible
         triggeredOnStart: true
         onTriggered: {
-            tipsClickReceiver.enabled = !inputPanel.active
+            // A keyboard not made yet is not up; asking for it by name would make it, before
+            // the home page's first frame.
+            var keyboard = pages.madePage("inputPanel")
+            tipsClickReceiver.enabled = !(keyboard && keyboard.active)
             var now = ClockTime.now()
             headerLabel2.text = displayValues.formatTimeWithSeconds(now) + " | " + displayValues.formatDate(now)
             if (headerLabel1.text !== setup.instrumentName)
