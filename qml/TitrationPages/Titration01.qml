@@ -461,7 +461,10 @@ MainContentBackground {
         // has the window drawn.
         running: page.visible
         onTriggered: {
-            tipsClickReceiver.enabled = !inputPanel.active
+            // A keyboard not made yet is not up; asking for it by name would make it, before
+            // the home page's first frame.
+            var keyboard = pages.madePage("inputPanel")
+            tipsClickReceiver.enabled = !(keyboard && keyboard.active)
             var now = ClockTime.now()
             headerLabel2.text = displayValues.formatTimeWithSeconds(now) + " | " + displayValues.formatDate(now)
             if (headerLabel1.text !== setup.instrumentName)

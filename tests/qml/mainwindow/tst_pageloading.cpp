@@ -169,6 +169,10 @@ void tst_PageLoading::keyboardPanelWhenATextFieldTakesTheFocus()
     f.fakes.setup.isDataUpdated = true;
     QVERIFY(f.load());
     QObject *registry = f.registry();
+    // The home page's header ticks at once; the keyboard is not up, and not made for asking.
+    QObject *clock = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeClockLabel"));
+    QVERIFY(clock);
+    QTRY_VERIFY(!clock->property("text").toString().isEmpty());
     QVERIFY(!made(registry, "inputPanel"));
     f.eval("Qt.createQmlObject('import QtQuick 2.9; TextInput { objectName: \"probeField\"; width: 100; height: 20 }', "
            "mainWindow.contentItem).forceActiveFocus()");
