@@ -169,10 +169,14 @@ void tst_PageLoading::keyboardPanelWhenATextFieldTakesTheFocus()
     f.fakes.setup.isDataUpdated = true;
     QVERIFY(f.load());
     QObject *registry = f.registry();
-    // The home page's header ticks at once; the keyboard is not up, and not made for asking.
+    // A tick of the home page's header asks whether the keyboard is up: it is not, and it is not
+    // made for the asking (the tick is run here, before idle time can make the panel).
     QObject *clock = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeClockLabel"));
-    QVERIFY(clock);
-    QTRY_VERIFY(!clock->property("text").toString().isEmpty());
+    QObject *tick = f.object("titration01")->findChild<QObject *>(QStringLiteral("homeHeaderTimer"));
+    QVERIFY(clock && tick);
+    QVERIFY(!made(registry, "inputPanel"));
+    QVERIFY(QMetaObject::invokeMethod(tick, "triggered"));
+    QVERIFY(!clock->property("text").toString().isEmpty());
     QVERIFY(!made(registry, "inputPanel"));
     f.eval("Qt.createQmlObject('import QtQuick 2.9; TextInput { objectName: \"probeField\"; width: 100; height: 20 }', "
            "mainWindow.contentItem).forceActiveFocus()");
