@@ -21,8 +21,6 @@ QString text(Operation operation, Reason reason)
         {QT_TRANSLATE_NOOP("ResourceManager", "Database copy failed: the stick is full."),
          QT_TRANSLATE_NOOP("ResourceManager", "Database copy refused: a link on the stick leads off the stick."),
          QT_TRANSLATE_NOOP("ResourceManager", "Database copy failed: the stick could not be written.")},
-        // Nothing is written by an import; a folder that leads off is its only refusal here.
-        {"", QT_TRANSLATE_NOOP("ResourceManager", "Methods not read: a link on the stick leads off the stick."), ""},
     };
     return QString::fromLatin1(texts[operation][reason]);
 }

@@ -8,7 +8,7 @@
 // English here, translated by the pages in the context "ResourceManager".
 namespace StickFailure {
 
-enum Operation { ReportExport, MethodExport, DatabaseCopy, MethodImport };
+enum Operation { ReportExport, MethodExport, DatabaseCopy };
 enum Reason { Full, LeadsOff, NotWritten };
 
 Reason reasonOf(WholeFile::Error error);
