@@ -13,6 +13,14 @@
 
 static constexpr int CommandLimitMs = 2000;
 
+// Whether a caller's context is still there (always true for a caller without one).
+static std::function<bool()> aliveCheck(QObject *context)
+{
+    const QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    return [guard, hasContext]() { return !hasContext || guard; };
+}
+
 USBDisk::USBDisk(USB *usb, QObject *parent)
     : QObject(parent)
     , m_usb(usb)
@@ -66,11 +74,10 @@ void USBDisk::setReadonly(const QString &path, std::function<void(bool)> done)
 
 void USBDisk::mount(QObject *context, Then then)
 {
-    const QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    addStep([this, guard, hasContext, then](Done finished) {
-        mountNow([this, guard, hasContext, then, finished](bool mounted) {
-            if (!hasContext || guard) {
+    const auto alive = aliveCheck(context);
+    addStep([this, alive, then](Done finished) {
+        mountNow([this, alive, then, finished](bool mounted) {
+            if (alive()) {
                 then(mounted);
             } else if (mounted) {
                 // Nobody is left to give the mount back.
@@ -84,11 +91,10 @@ void USBDisk::mount(QObject *context, Then then)
 
 void USBDisk::unmountThen(QObject *context, Done done)
 {
-    const QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    addStep([this, guard, hasContext, done](Done finished) {
-        unmountNow([guard, hasContext, done, finished]() {
-            if (done && (!hasContext || guard))
+    const auto alive = aliveCheck(context);
+    addStep([this, alive, done](Done finished) {
+        unmountNow([alive, done, finished]() {
+            if (done && alive())
                 done();
             finished();
         });
@@ -97,11 +103,10 @@ void USBDisk::unmountThen(QObject *context, Done done)
 
 void USBDisk::afterPending(QObject *context, Done then)
 {
-    const QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    addStep([this, guard, hasContext, then](Done finished) {
-        later([guard, hasContext, then, finished]() {
-            if (!hasContext || guard)
+    const auto alive = aliveCheck(context);
+    addStep([this, alive, then](Done finished) {
+        later([alive, then, finished]() {
+            if (alive())
                 then();
             finished();
         });
