@@ -5,9 +5,11 @@
 #include "scriptrunner.h"
 #include "softwareupdater.h"
 #include "usb.h"
+#include "usbdisk.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 
 QString loaderVersion()
 {
@@ -34,11 +36,21 @@ Loader::Loader(QObject *parent)
     connect(m_resourceManager, &ResourceManager::softwareUpdateCompleted, this, &Loader::softwareUpdateCompleted);
 }
 
-bool Loader::updatesAvailable()
+void Loader::updatesAvailable(QObject *context, std::function<void(bool)> answer)
 {
-    if (!m_resourceManager->usbIsReady())
-        return false;
-    return m_resourceManager->updatesAvailable();
+    const QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    auto reply = [guard, hasContext, answer](bool found) {
+        if (!hasContext || guard)
+            answer(found);
+    };
+    m_resourceManager->m_usbDisk->afterPending(this, [this, reply]() {
+        if (!m_resourceManager->usbIsReady()) {
+            reply(false);
+            return;
+        }
+        m_resourceManager->updatesAvailable(reply);
+    });
 }
 
 bool Loader::updateSystem()
@@ -67,9 +79,14 @@ QString Loader::availableVersion() const
     return m_resourceManager->m_softwareUpdater->availableVersion();
 }
 
-QString Loader::currentOstreeHash() const
+void Loader::askCurrentOstreeHash(QObject *context, std::function<void(const QString &)> answer)
 {
-    return m_resourceManager->m_softwareUpdater->getCurrentOstreeHash();
+    const QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    m_resourceManager->m_softwareUpdater->askCurrentOstreeHash([guard, hasContext, answer](const QString &hash) {
+        if (!hasContext || guard)
+            answer(hash);
+    });
 }
 
 QList<QByteArray> Loader::availableSuperblocks() const

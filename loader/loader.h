@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class ResourceManager;
 class ScriptRunner;
 
@@ -18,10 +20,14 @@ class Loader : public QObject
 public:
     static Loader *loaderPtr();
 
-    bool updatesAvailable();
+    // Whether an update can be offered, asked once the stick's attach test has ended: false at
+    // once without a usable stick, else the software updater's answer. `answer` comes from the
+    // event loop, never once `context` has gone.
+    void updatesAvailable(QObject *context, std::function<void(bool)> answer);
     QString currentVersion() const;
     QString availableVersion() const;
-    QString currentOstreeHash() const;
+    // The system's current OSTree commit, asked afresh (empty when unknown).
+    void askCurrentOstreeHash(QObject *context, std::function<void(const QString &)> answer);
     QList<QByteArray> availableSuperblocks() const;
     // Moves the database aside (one kept copy, /var/VantrelDB.bak) and logs it; true when the
     // database is no longer in place.

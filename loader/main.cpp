@@ -4,19 +4,26 @@
 #include <QApplication>
 #include <QDebug>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Loader *loader = Loader::loaderPtr();
-    if (loader->updatesAvailable()) {
-        qDebug() << "Updates found, continuing.";
-        MainWindow window;
-        window.show();
-        return app.exec();
-    }
-    qDebug() << "No updates found, running startup scripts.";
+    // The loading screen is up while the stick is looked at; the offer replaces it.
     LoadingScreen screen;
     screen.show();
-    loader->exitLoader();
+    std::unique_ptr<MainWindow> window;
+    loader->updatesAvailable(&screen, [&](bool found) {
+        if (found) {
+            qDebug() << "Updates found, continuing.";
+            window = std::make_unique<MainWindow>();
+            window->show();
+            screen.hide();
+            return;
+        }
+        qDebug() << "No updates found, running startup scripts.";
+        loader->exitLoader();
+    });
     return app.exec();
 }

@@ -41,7 +41,8 @@ ResourceManager::ResourceManager(QObject *parent)
     connect(m_usb, &USB::usbDiskDetached, m_usbDisk, &USBDisk::resetState);
     connect(m_usb, &USB::usbDiskDetached, this, &ResourceManager::usbIsReadyChanged);
     connect(m_usb, &USB::usbDiskAttached, m_usbDisk, &USBDisk::testDevice);
-    connect(m_usb, &USB::usbDiskAttached, this, &ResourceManager::usbIsReadyChanged);
+    // An attached stick is ready (or not) once its test has ended.
+    connect(m_usbDisk, &USBDisk::deviceTested, this, &ResourceManager::usbIsReadyChanged);
     connect(m_usbDisk, &USBDisk::usbHasError, this, &ResourceManager::usbIsReadyChanged);
     connect(m_usb, &USB::usbHostAttached, m_usbHost, &USBHost::hostAttached);
     connect(m_usb, &USB::usbHostDetached, m_usbHost, &USBHost::hostDetached);
@@ -82,9 +83,9 @@ void ResourceManager::setIpAddress(const QString &text)
     emit ipAddressChanged();
 }
 
-bool ResourceManager::updatesAvailable()
+void ResourceManager::updatesAvailable(std::function<void(bool)> answer)
 {
-    return m_softwareUpdater->updatesAvailable();
+    m_softwareUpdater->updatesAvailable(std::move(answer));
 }
 
 void ResourceManager::updateSoftware()
@@ -98,14 +99,21 @@ void ResourceManager::updateFirmware()
     m_softwareUpdater->updateSoftware();
 }
 
-bool ResourceManager::reboot()
+void ResourceManager::reboot()
 {
-    return CommandRunner::run(QStringLiteral("/sbin/reboot"), {}, 30000).ok();
+    CommandRunner::queue(QStringLiteral("/sbin/reboot"), {}, 30000, this, [](const CommandRunner::Result &r) {
+        if (!r.ok())
+            qWarning().noquote() << "Reboot failed:" << r.exitCode << r.standardError;
+    });
 }
 
 void ResourceManager::restartApp()
 {
-    CommandRunner::run(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000);
+    CommandRunner::queue(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
+                         [](const CommandRunner::Result &r) {
+        if (!r.ok())
+            qWarning().noquote() << "Restarting the application failed:" << r.exitCode << r.standardError;
+    });
 }
 
 QString ResourceManager::osVersion()

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class USB;
 class USBDisk;
 class USBHost;
@@ -38,7 +40,10 @@ public:
     bool mspUpdateAvail() const { return m_mspUpdateAvail; }
     void setMspUpdateAvail(bool on) { m_mspUpdateAvail = on; }
 
-    bool reboot();
+    // Asks the software updater; `answer` comes from the event loop.
+    void updatesAvailable(std::function<void(bool)> answer);
+    // Both queued: they return at once, a failure is logged.
+    void reboot();
     Q_INVOKABLE void restartApp();
     Q_INVOKABLE bool wipeDatabase();
 
@@ -65,7 +70,6 @@ public slots:
     void updateFirmware();
     void updateSoftware();
     QString osVersion();
-    bool updatesAvailable();
 
 private:
     explicit ResourceManager(QObject *parent = nullptr);

@@ -35,7 +35,7 @@ SoftwareUpdater::SoftwareUpdater(QObject *parent)
     m_workDir = QDir(PlatformRoot::workFolder() + QLatin1Char('/'));
     if (!m_workDir.exists())
         m_workDir.mkpath(QStringLiteral("."));
-    ostreeVersion(repoPath());
+    logOstreeVersion(repoPath());
 }
 
 SoftwareUpdater::~SoftwareUpdater() = default;
@@ -146,61 +146,78 @@ bool SoftwareUpdater::isNewerThanInstalled(const QString &name)
 
 // --- Detection -------------------------------------------------------------------------------
 
-bool SoftwareUpdater::checkUSBForUpdates()
+void SoftwareUpdater::checkUSBForUpdates(Answer answer)
 {
     USBDisk *disk = rm()->m_usbDisk;
     qDebug() << "Checking for USB Updates: Mounting USB Drive";
-    if (!disk->mount()) {
-        qDebug() << "checkUSBForUpdates: Unable to mount disk!";
-        return false;
-    }
-    const QStringList found = QDir(PlatformRoot::usbMountPoint()).entryList({QStringLiteral("pyxenLineQ5Updates*.swu")});
-    qDebug() << "Potential Files Found:" << found;
-    m_updateFileName.clear();
-    for (const QString &name : found) {
-        if (!isPackageName(name)) {
-            qDebug().noquote() << "Passed over a file that is no update package:" << name;
-            continue;
+    disk->mount(this, [this, disk, answer](bool mounted) {
+        if (!mounted) {
+            qDebug() << "checkUSBForUpdates: Unable to mount disk!";
+            answer(false);
+            return;
         }
-        if (!isNewerThanInstalled(name))
-            continue;
-        if (isNewerVersion(versionFromText(name), versionFromText(m_updateFileName))) {
-            m_updateFileName = name;
-            m_availableVersion = versionFromText(name);
+        const QStringList found = QDir(PlatformRoot::usbMountPoint()).entryList({QStringLiteral("pyxenLineQ5Updates*.swu")});
+        qDebug() << "Potential Files Found:" << found;
+        m_updateFileName.clear();
+        for (const QString &name : found) {
+            if (!isPackageName(name)) {
+                qDebug().noquote() << "Passed over a file that is no update package:" << name;
+                continue;
+            }
+            if (!isNewerThanInstalled(name))
+                continue;
+            if (isNewerVersion(versionFromText(name), versionFromText(m_updateFileName))) {
+                m_updateFileName = name;
+                m_availableVersion = versionFromText(name);
+            }
         }
-    }
-    // A second look must not list the same package twice (its members would be named twice).
-    if (!m_updateFileName.isEmpty() && !m_updateFiles.contains(m_updateFileName))
-        m_updateFiles.append(m_updateFileName);
-    bool answer = false;
-    if (!m_updateFiles.isEmpty()) {
-        listSuperblocks();
-        pruneAppliedSuperblocks();
-        answer = !m_superblocks.isEmpty();
-    }
-    disk->unmount();
-    return answer;
+        // A second look must not list the same package twice (its members would be named twice).
+        if (!m_updateFileName.isEmpty() && !m_updateFiles.contains(m_updateFileName))
+            m_updateFiles.append(m_updateFileName);
+        // The stick is given back before the answer, as the next step mounts it afresh.
+        auto finish = [this, disk, answer](bool found) { disk->unmountThen(this, [answer, found]() { answer(found); }); };
+        if (m_updateFiles.isEmpty()) {
+            finish(false);
+            return;
+        }
+        listSuperblocks([this, finish]() {
+            askCurrentOstreeHash([this, finish](const QString &current) {
+                pruneAppliedSuperblocks(current);
+                finish(!m_superblocks.isEmpty());
+            });
+        });
+    });
 }
 
-void SoftwareUpdater::listSuperblocks()
+void SoftwareUpdater::listSuperblocks(Done done)
 {
     m_superblocks.clear();
-    for (const QString &name : qAsConst(m_updateFiles)) {
-        if (!name.contains(QLatin1String(".swu")) || !isPackageName(name))
-            continue;
-        const CommandRunner::Result r = CommandRunner::run(
-            QStringLiteral("tar"), OstreeChain::listArguments(stickFile(name), false), 30000);
+    listFrom(m_updateFiles, 0, std::move(done));
+}
+
+// One package after the other, each listing from the queue.
+void SoftwareUpdater::listFrom(const QStringList &names, int index, Done done)
+{
+    while (index < names.size() && (!names.at(index).contains(QLatin1String(".swu")) || !isPackageName(names.at(index))))
+        ++index;
+    if (index >= names.size()) {
+        done();
+        return;
+    }
+    CommandRunner::queue(QStringLiteral("tar"), OstreeChain::listArguments(stickFile(names.at(index)), false), 30000, this,
+                         [this, names, index, done](const CommandRunner::Result &r) {
         if (!r.ok()) {
             qDebug().noquote() << "Peek in tar file failed: " << r.standardError;
             qDebug().noquote() << r.standardOutput << r.standardError;
-            continue;
+        } else {
+            // Only regular files with a superblock name are taken; everything else is passed over.
+            QStringList passedOver;
+            m_superblocks.append(OstreeChain::superblocksOfListing(r.standardOutput, &passedOver, true));
+            for (const QString &line : qAsConst(passedOver))
+                qDebug().noquote() << "Passed over archive member:" << line;
         }
-        // Only regular files with a superblock name are taken; everything else is passed over.
-        QStringList passedOver;
-        m_superblocks.append(OstreeChain::superblocksOfListing(r.standardOutput, &passedOver, true));
-        for (const QString &line : qAsConst(passedOver))
-            qDebug().noquote() << "Passed over archive member:" << line;
-    }
+        listFrom(names, index + 1, done);
+    });
 }
 
 QString SoftwareUpdater::superblockHash(const QString &name)
@@ -208,9 +225,9 @@ QString SoftwareUpdater::superblockHash(const QString &name)
     return OstreeChain::superblockHash(name);
 }
 
-void SoftwareUpdater::pruneAppliedSuperblocks()
+void SoftwareUpdater::pruneAppliedSuperblocks(const QString &currentHash)
 {
-    const QString current = getCurrentOstreeHash().left(8);
+    const QString current = currentHash.left(8);
     int stop = -1;
     for (int i = m_superblocks.size() - 1; i >= 0; --i) {
         if (!m_superblocks.at(i).contains("superblock")) {
@@ -229,52 +246,65 @@ void SoftwareUpdater::pruneAppliedSuperblocks()
     }
 }
 
-bool SoftwareUpdater::updatesAvailable()
+void SoftwareUpdater::updatesAvailable(Answer answer)
 {
-    const bool a = checkUSBForUpdates();
-    if (a) {
+    checkUSBForUpdates([this, answer](bool found) {
+        auto decide = [this, answer, found]() {
+            deploymentRequired([this, answer, found](bool required) {
+                if (required)
+                    m_deploymentRequired = true;
+                answer(required || found);
+            });
+        };
+        if (!found) {
+            decide();
+            return;
+        }
         m_usbUpdateAvailable = true;
-        extractReadme();
-    }
-    if (deploymentRequired()) {
-        m_deploymentRequired = true;
-        return true;
-    }
-    return a;
+        extractReadme(decide);
+    });
 }
 
-void SoftwareUpdater::extractReadme()
+void SoftwareUpdater::extractReadme(Done done)
 {
-    rm()->m_usbDisk->mount();
-    emit statusUpdate(QStringLiteral("Extracting readme from USB."));
-    if (!isPackageName(m_updateFileName))
-        return;
-    const QStringList args{QStringLiteral("-x"), QStringLiteral("-O"), QStringLiteral("-f"), stickFile(m_updateFileName),
-                           QStringLiteral("--"), QStringLiteral("README.txt")};
-    qDebug().noquote() << "Extracting readme file: " << QStringLiteral("tar ") + args.join(QLatin1Char(' '));
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("tar"), args, 30000);
-    if (r.ok()) {
-        QByteArray out = r.standardOutput;
-        const int zero = out.indexOf('\0');
-        if (zero >= 0)
-            out.truncate(zero);
-        m_readme = QString::fromUtf8(out).remove(QRegularExpression(QStringLiteral("README.txt$")));
-    } else {
-        qDebug().noquote() << "Extracting readme failed: " << r.standardError;
-        qDebug().noquote() << r.standardOutput << r.standardError;
-    }
+    rm()->m_usbDisk->mount(this, [this, done](bool) {
+        emit statusUpdate(QStringLiteral("Extracting readme from USB."));
+        if (!isPackageName(m_updateFileName)) {
+            done();
+            return;
+        }
+        const QStringList args{QStringLiteral("-x"), QStringLiteral("-O"), QStringLiteral("-f"), stickFile(m_updateFileName),
+                               QStringLiteral("--"), QStringLiteral("README.txt")};
+        qDebug().noquote() << "Extracting readme file: " << QStringLiteral("tar ") + args.join(QLatin1Char(' '));
+        CommandRunner::queue(QStringLiteral("tar"), args, 30000, this, [this, done](const CommandRunner::Result &r) {
+            if (r.ok()) {
+                QByteArray out = r.standardOutput;
+                const int zero = out.indexOf('\0');
+                if (zero >= 0)
+                    out.truncate(zero);
+                m_readme = QString::fromUtf8(out).remove(QRegularExpression(QStringLiteral("README.txt$")));
+            } else {
+                qDebug().noquote() << "Extracting readme failed: " << r.standardError;
+                qDebug().noquote() << r.standardOutput << r.standardError;
+            }
+            done();
+        });
+    });
 }
 
 // --- OSTree queries --------------------------------------------------------------------------
 
-QString SoftwareUpdater::getCurrentOstreeHash()
+void SoftwareUpdater::askCurrentOstreeHash(std::function<void(const QString &)> answer)
 {
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), OstreeChain::revParseArguments(repoPath()), 3000);
-    if (!r.ok()) {
-        qDebug().noquote() << "OSTree Current Hash:" << r.standardError;
-        return QString();
-    }
-    return QString::fromUtf8(r.standardOutput.simplified());
+    CommandRunner::queue(QStringLiteral("ostree"), OstreeChain::revParseArguments(repoPath()), 3000, this,
+                         [answer](const CommandRunner::Result &r) {
+        if (!r.ok()) {
+            qDebug().noquote() << "OSTree Current Hash:" << r.standardError;
+            answer(QString());
+            return;
+        }
+        answer(QString::fromUtf8(r.standardOutput.simplified()));
+    });
 }
 
 QString SoftwareUpdater::deployedHash()
@@ -288,28 +318,31 @@ QString SoftwareUpdater::deployedHash()
     return hash;
 }
 
-bool SoftwareUpdater::deploymentRequired()
+void SoftwareUpdater::deploymentRequired(Answer answer)
 {
-    const QString current = getCurrentOstreeHash().left(8);
-    const QString deployed = deployedHash().left(8);
-    qDebug().noquote() << "Current hash: " + current + " Deployed hash: " + deployed;
-    if (current == deployed) {
-        qDebug() << "Deployment not required";
-        return false;
-    }
-    qDebug() << "Deployment required";
-    return true;
+    askCurrentOstreeHash([this, answer](const QString &hash) {
+        const QString current = hash.left(8);
+        const QString deployed = deployedHash().left(8);
+        qDebug().noquote() << "Current hash: " + current + " Deployed hash: " + deployed;
+        if (current == deployed) {
+            qDebug() << "Deployment not required";
+            answer(false);
+            return;
+        }
+        qDebug() << "Deployment required";
+        answer(true);
+    });
 }
 
-QString SoftwareUpdater::ostreeVersion(const QString &repo)
+void SoftwareUpdater::logOstreeVersion(const QString &repo)
 {
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("ostree"), OstreeChain::revParseArguments(repo), 2000);
-    if (!r.ok()) {
-        qDebug().noquote() << "OSTree Version Error:" << r.standardError;
-        return QString();
-    }
-    qDebug().noquote() << "OSTree Version: " << r.standardOutput;
-    return QString::fromUtf8(r.standardOutput);
+    CommandRunner::queue(QStringLiteral("ostree"), OstreeChain::revParseArguments(repo), 2000, this,
+                         [](const CommandRunner::Result &r) {
+        if (!r.ok())
+            qDebug().noquote() << "OSTree Version Error:" << r.standardError;
+        else
+            qDebug().noquote() << "OSTree Version: " << r.standardOutput;
+    });
 }
 
 // --- The update chain ------------------------------------------------------------------------
@@ -350,7 +383,11 @@ void SoftwareUpdater::updateSoftware()
 
 void SoftwareUpdater::extractSuperblocks()
 {
-    rm()->m_usbDisk->mount();
+    rm()->m_usbDisk->mount(this, [this](bool) { extractMountedSuperblocks(); });
+}
+
+void SoftwareUpdater::extractMountedSuperblocks()
+{
     emit statusUpdate(QStringLiteral("Extracting updates from USB."));
     // A fresh folder of its own for each extraction, beside nothing else.
     m_extractDir = OstreeChain::freshFolder(m_workDir.absolutePath(), QStringLiteral("superblocks"));
@@ -368,7 +405,12 @@ void SoftwareUpdater::extractSuperblocks()
 
 void SoftwareUpdater::superblocksExtractedSlot(int code)
 {
-    rm()->m_usbDisk->unmount();
+    // The stick is given back first; the chain goes on once that has ended.
+    rm()->m_usbDisk->unmountThen(this, [this, code]() { checkExtractedSuperblocks(code); });
+}
+
+void SoftwareUpdater::checkExtractedSuperblocks(int code)
+{
     if (code == 0) {
         for (const QByteArray &entry : qAsConst(m_superblocks)) {
             const QFileInfo file(m_extractDir + QLatin1Char('/') + QString::fromLatin1(entry));

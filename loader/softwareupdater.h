@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QProcess;
 namespace OstreeChain {
 class StepRunner;
@@ -25,16 +27,24 @@ public:
     static bool isPackageName(const QString &name);
     static bool isSuperblockName(const QString &name);
 
-    bool deploymentRequired();
-    QString getCurrentOstreeHash();
+    using Answer = std::function<void(bool)>;
+    using Done = std::function<void()>;
+
+    // The questions below run their programs through the command queue and answer from the
+    // event loop, never once this updater has gone.
+    // An applied commit waits to be deployed: the branch's commit is not the default deployment.
+    void deploymentRequired(Answer answer);
+    // The branch's current commit (empty when the query fails).
+    void askCurrentOstreeHash(std::function<void(const QString &)> answer);
     QString deployedHash();
-    QString ostreeVersion(const QString &repo);
     QString installedVersion();
     bool isNewerThanInstalled(const QString &name);
     static QString versionFromText(const QString &text);
     static bool isNewerVersion(const QString &a, const QString &b);
-    void listSuperblocks();
-    void pruneAppliedSuperblocks();
+    // The superblocks of the chosen packages, from their listings.
+    void listSuperblocks(Done done);
+    // Drops the superblocks up to the one that made `currentHash` (all kept when unknown).
+    void pruneAppliedSuperblocks(const QString &currentHash);
     static QString superblockHash(const QString &name);
 
     QString readmeText() const { return m_readme; }
@@ -55,19 +65,29 @@ signals:
 
 public slots:
     void updateSoftware();
-    bool checkUSBForUpdates();
     void updateSuperblocksApplied(int code);
     void applyNextSuperblock(int code);
     void checkSuperblock(int code);
     void deployNewImage();
     void newImageDeployed(int code);
     void updateOSTreeOfflineProgess();
-    void extractReadme();
-    bool updatesAvailable();
+
+public:
+    // Chooses the newest package newer than the installed application and the superblocks it
+    // still needs; true when there are any.
+    void checkUSBForUpdates(Answer answer);
+    // The release notes of the chosen package.
+    void extractReadme(Done done);
+    // A package to offer, or an applied commit that waits to be deployed.
+    void updatesAvailable(Answer answer);
 
 private:
+    void listFrom(const QStringList &names, int index, Done done);
+    void logOstreeVersion(const QString &repo);
     void extractSuperblocks();
+    void extractMountedSuperblocks();
     void superblocksExtractedSlot(int code);
+    void checkExtractedSuperblocks(int code);
     void failUpdate();
     void startProgressTimer();
     void stopProgressTimer();

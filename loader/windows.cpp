@@ -173,7 +173,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     const QString available = m_loader->availableVersion();
     const QString current = m_loader->currentVersion();
-    const QString hash = m_loader->currentOstreeHash();
 
     connect(m_loader, &Loader::statusUpdate, this, &MainWindow::loaderStatus_change);
     connect(m_loader, &Loader::detailedStatusUpdate, this, &MainWindow::detailedLoaderStatus_change);
@@ -182,7 +181,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_devTools->setAvailableVersion(available);
     m_devTools->setCurrentVersion(current);
-    m_devTools->setOstreeHash(hash);
+    m_loader->askCurrentOstreeHash(this, [this](const QString &hash) { m_devTools->setOstreeHash(hash); });
     m_devTools->setSuperblockList(m_loader->availableSuperblocks());
 
     ui->upgradeButton->setText(QStringLiteral("Upgrade to %1").arg(available));

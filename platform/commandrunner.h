@@ -38,7 +38,7 @@ public:
     static QString standInName(const QString &command);
 
     // Runs and waits up to timeoutMs (NoLimit: until it ends). Not for the application's GUI
-    // thread: it waits for the program (the loader and tests use it).
+    // thread: it waits for the program (tests use it).
     static Result run(const QString &command, const QStringList &arguments,
                       int timeoutMs = 30000);
 

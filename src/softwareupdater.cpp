@@ -317,20 +317,28 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
     if (m_systemUpdateFile.contains(QLatin1String(".tgz")) || m_systemUpdateFile.contains(QLatin1String(".swu"))) {
         const QString package = m_workDir.filePath(m_systemUpdateFile);
-        // The package must be sound as a whole before anything of it is listed or offered.
+        // The package must be sound as a whole before anything of it is listed or offered: a
+        // test read of it from the queue, the listing once that has passed.
         const QFileInfo file(package);
-        const CommandRunner::Result test =
-            file.isFile() && !file.isSymLink()
-                ? CommandRunner::run(QStringLiteral("tar"), OstreeChain::listArguments(package, true), 15000)
-                : CommandRunner::Result();
-        if (!test.ok()) {
-            qDebug().noquote() << "SW Updater: the system package is damaged:" << m_systemUpdateFile;
+        const QString name = m_systemUpdateFile;
+        auto damaged = [this, name]() {
+            qDebug().noquote() << "SW Updater: the system package is damaged:" << name;
             rm()->setCheckingUsb(false);
+        };
+        if (!file.isFile() || file.isSymLink()) {
+            damaged();
             return;
         }
-        steps()->start(QStringLiteral("tar"), OstreeChain::listArguments(package, true),
-                       [this](int code) { updateTarFilesListed(code); });
-        m_tarProcess = steps()->process();
+        CommandRunner::queue(QStringLiteral("tar"), OstreeChain::listArguments(package, true), 15000, this,
+                             [this, package, damaged](const CommandRunner::Result &test) {
+            if (!test.ok()) {
+                damaged();
+                return;
+            }
+            steps()->start(QStringLiteral("tar"), OstreeChain::listArguments(package, true),
+                           [this](int code) { updateTarFilesListed(code); });
+            m_tarProcess = steps()->process();
+        });
         return;
     }
 #endif
@@ -540,11 +548,6 @@ static QString ostreeHashOf(const CommandRunner::Result &r)
     return r.ok() ? QString::fromLocal8Bit(r.standardOutput).simplified() : QString();
 }
 
-QString SoftwareUpdater::getCurrentOstreeHash() const
-{
-    return ostreeHashOf(CommandRunner::run(QStringLiteral("ostree"), ostreeHashArguments(), 3000));
-}
-
 void SoftwareUpdater::askCurrentOstreeHash(QObject *context, std::function<void(const QString &)> done) const
 {
     CommandRunner::queue(QStringLiteral("ostree"), ostreeHashArguments(), 3000, context,
@@ -587,19 +590,23 @@ void SoftwareUpdater::updateTarFilesListed(int code)
             qDebug().noquote() << "Software update: passed over archive member:" << line;
         steps()->cancel();
         m_tarProcess = nullptr;
-        pruneAppliedSuperblocks();
-        if (!m_superblocks.isEmpty())
-            announceSystemUpdate();
-    } else {
-        qDebug() << "Software update: Tar file listing failed with status " << code;
-        qDebug() << "Software update: Raw superblocks found" << m_superblocks;
+        // What the system carries already is asked for from the queue; the check ends then.
+        askCurrentOstreeHash(this, [this](const QString &current) {
+            pruneAppliedSuperblocks(current);
+            if (!m_superblocks.isEmpty())
+                announceSystemUpdate();
+            rm()->setCheckingUsb(false);
+        });
+        return;
     }
+    qDebug() << "Software update: Tar file listing failed with status " << code;
+    qDebug() << "Software update: Raw superblocks found" << m_superblocks;
     rm()->setCheckingUsb(false);
 }
 
-void SoftwareUpdater::pruneAppliedSuperblocks()
+void SoftwareUpdater::pruneAppliedSuperblocks(const QString &currentHash)
 {
-    const QString current = getCurrentOstreeHash().left(8);
+    const QString current = currentHash.left(8);
     if (current.isEmpty()) {
         // Without the system's commit nothing can be judged: nothing is offered.
         qDebug() << "Software update: the current commit is unknown; nothing to apply";

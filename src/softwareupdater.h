@@ -43,8 +43,8 @@ public:
     bool isFirmwareFileNewer(const QString &name) const;
     static bool isApplicationFileNewer(const QString &name);
 
-    QString getCurrentOstreeHash() const;
-    // The same, queued: `done` gets the hash (empty when unknown) unless `context` has gone.
+    // The system's current OSTree commit, from the command queue: `done` gets the hash (empty
+    // when unknown) unless `context` has gone.
     void askCurrentOstreeHash(QObject *context, std::function<void(const QString &)> done) const;
     bool rebootRequired() const { return m_rebootRequired; }
     QString appUpdateFile() const { return m_appUpdateFile; }
@@ -118,7 +118,8 @@ private:
     QDir m_workDir;
     bool m_rebootRequired = false;
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
-    void pruneAppliedSuperblocks();
+    // Drops the superblocks up to the one that made `currentHash` (none offered when unknown).
+    void pruneAppliedSuperblocks(const QString &currentHash);
     void extractNextSuperblock();
     void systemUpdateFailed();
     void announceSystemUpdate();

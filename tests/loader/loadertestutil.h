@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 // Helpers the loader's tests share: a stick in the sandbox, the OSTree stand-ins, waiting.
 namespace LoaderTest {
@@ -75,6 +76,19 @@ inline bool waitFor(const std::function<bool()> &done, int ms)
         QTest::qSleep(5);
     }
     return true;
+}
+
+// Asks a question that answers from the event loop and waits for the answer:
+// QCOMPARE(answer([&](auto done) { updater.checkUSBForUpdates(done); }), Yes).
+constexpr int Yes = 1;
+constexpr int No = 0;
+constexpr int NoAnswer = -1;
+inline int answer(const std::function<void(std::function<void(bool)>)> &ask, int ms = 60000)
+{
+    auto got = std::make_shared<int>(NoAnswer);
+    ask([got](bool a) { *got = a ? Yes : No; });
+    waitFor([got]() { return *got != NoAnswer; }, ms);
+    return *got;
 }
 
 inline QList<QStringList> callsOf(const SandboxFixture &sb, const QString &program)

@@ -63,7 +63,7 @@ private slots:
         currentCommit(QByteArray(64, 'a')); // the branch; the sandbox has no deployment at all
         scriptOstree(sb, QStringLiteral("admin-deploy"), 1);
         Loader *loader = Loader::loaderPtr();
-        QVERIFY(loader->updatesAvailable());
+        QCOMPARE(answer([&](auto done) { loader->updatesAvailable(this, done); }), Yes);
         MainWindow window;
         QCOMPARE(window.ui->upgradeButton->text(), QStringLiteral("Upgrade to "));
         QSignalSpy done(loader, &Loader::softwareUpdateCompleted);
@@ -95,7 +95,7 @@ private slots:
                  "../superblock_5_eeeeeeee", "sub/superblock_6_ffffffff", "--to-command=touch PWNED", "superblock_7_1234567/",
                  "superblock_8_123456789", "evil.sh"});
         SoftwareUpdater updater;
-        QVERIFY(updater.checkUSBForUpdates());
+        QCOMPARE(answer([&](auto done) { updater.checkUSBForUpdates(done); }), Yes);
         QCOMPARE(updater.availableVersion(), QStringLiteral("3.5.0"));
         QCOMPARE(updater.superblocks(), (QList<QByteArray>{"superblock_1_aaaaaaaa", "superblock_3_cccccccc"}));
         for (const QStringList &c : callsOf(sb, QStringLiteral("tar")))
@@ -106,7 +106,7 @@ private slots:
         QSignalSpy done(&updater, &SoftwareUpdater::softwareUpdateCompleted);
         const QStringList before = QDir(work()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         sb.clearRecordedCommands();
-        updater.updatesAvailable();
+        QCOMPARE(answer([&](auto done) { updater.updatesAvailable(done); }), Yes);
         updater.updateSoftware();
         QVERIFY(waitFor([&]() { return !done.isEmpty(); }, 10000));
         const QString folder = updater.extractionFolder();
@@ -164,7 +164,7 @@ private slots:
         QSignalSpy done(&updater, &SoftwareUpdater::softwareUpdateCompleted);
         QSignalSpy status(&updater, &SoftwareUpdater::statusUpdate);
         QSignalSpy details(&updater, &SoftwareUpdater::detailedStatusUpdate);
-        QVERIFY(updater.updatesAvailable());
+        QCOMPARE(answer([&](auto done) { updater.updatesAvailable(done); }), Yes);
         if (fault == QLatin1String("nostart")) {
             QFile::remove(sb.root() + QStringLiteral("/bin/ostree"));
             QVERIFY(writeFile(sb.root() + QStringLiteral("/bin/ostree"), "#!/nonexistent/interpreter\n"));
@@ -227,7 +227,7 @@ private slots:
             }
         }
         SoftwareUpdater updater;
-        QVERIFY(!updater.checkUSBForUpdates());
+        QCOMPARE(answer([&](auto done) { updater.checkUSBForUpdates(done); }), No);
     }
 
     void pruning_data()
@@ -251,7 +251,7 @@ private slots:
         package(QStringLiteral("pyxenLineQ5Updates_V3.5.0.swu"),
                 {"README.txt", "superblock_1_aaaaaaaa", "superblock_2_bbbbbbbb", "superblock_3_cccccccc"});
         SoftwareUpdater updater;
-        QVERIFY(updater.checkUSBForUpdates());
+        QCOMPARE(answer([&](auto done) { updater.checkUSBForUpdates(done); }), Yes);
         QCOMPARE(updater.superblocks(), needed);
     }
 
@@ -263,7 +263,7 @@ private slots:
         for (const char *n : {"pyxenLineQ5Updates_V3.4.0-1.swu", "pyxenLineQ5Updates_V3.5.0.swu", "pyxenLineQ5Updates_3.5.0.swu"})
             package(QString::fromLatin1(n), {"README.txt", "superblock_1_aaaaaaaa"});
         SoftwareUpdater updater;
-        QVERIFY(updater.checkUSBForUpdates());
+        QCOMPARE(answer([&](auto done) { updater.checkUSBForUpdates(done); }), Yes);
         QCOMPARE(updater.availableVersion(), QStringLiteral("3.5.0"));
         QCOMPARE(updater.currentVersion(), QStringLiteral("3.4.0"));
     }

@@ -110,18 +110,21 @@ private slots:
     void detection()
     {
         Loader *loader = Loader::loaderPtr();
-        QVERIFY(loader->updatesAvailable());
+        QCOMPARE(answer([&](auto done) { loader->updatesAvailable(this, done); }), Yes);
         QCOMPARE(loader->availableVersion(), QStringLiteral("3.5.0"));
         // Read from the real executable: its version is a plain 8-bit text.
         QCOMPARE(loader->currentVersion(), QStringLiteral("3.4.0"));
-        QCOMPARE(loader->currentOstreeHash(), commits.at(0));
+        QString hash = QStringLiteral("none yet");
+        loader->askCurrentOstreeHash(this, [&hash](const QString &h) { hash = h; });
+        QVERIFY(waitFor([&]() { return hash != QLatin1String("none yet"); }, 10000));
+        QCOMPARE(hash, commits.at(0));
         const QList<QByteArray> expected{"superblock_1_" + commits.at(1).left(8).toLatin1(),
                                          "superblock_2_" + commits.at(2).left(8).toLatin1()};
         QCOMPARE(loader->availableSuperblocks(), expected);
         QVERIFY(loader->getReadme().contains(QLatin1String("Faster titrations")));
         // The device runs what its branch holds: nothing waits to be deployed.
         SoftwareUpdater fresh;
-        QVERIFY(!fresh.deploymentRequired());
+        QCOMPARE(answer([&](auto done) { fresh.deploymentRequired(done); }), No);
     }
 
     void fullSignedUpdate()
@@ -160,7 +163,7 @@ private slots:
         // Asked afresh, nothing waits to be deployed. The first deployment reference a listing
         // gives is the rollback, which would have made a deployment "required" at every boot.
         SoftwareUpdater fresh;
-        QVERIFY(!fresh.deploymentRequired());
+        QCOMPARE(answer([&](auto done) { fresh.deploymentRequired(done); }), No);
         QStringList refs;
         for (const QString &r : output(QStringLiteral("ostree"), {"refs", "--repo=" + repo()}).split(QLatin1Char('\n')))
             if (r.contains(QLatin1String("ostree")))
@@ -192,7 +195,7 @@ private slots:
         SoftwareUpdater updater;
         QSignalSpy status(&updater, &SoftwareUpdater::statusUpdate);
         QSignalSpy done(&updater, &SoftwareUpdater::softwareUpdateCompleted);
-        QVERIFY(updater.updatesAvailable());
+        QCOMPARE(answer([&](auto done) { updater.updatesAvailable(done); }), Yes);
         sb.clearRecordedCommands();
         updater.updateSoftware();
         QVERIFY(waitFor([&]() { return !done.isEmpty(); }, 120000));

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(QProcess::execute(QStringLiteral(LOADER_TEST_DIR "/make-package.py"),
                                    QStringList{stick() + QStringLiteral("/pyxenLineQ5Updates_V3.5.0.swu")} + members), 0);
         ScriptRunner::srPtr()->setExitHandler([this](int status) { exits.append(status); });
-        QVERIFY(Loader::loaderPtr()->updatesAvailable());
+        QCOMPARE(answer([&](auto done) { Loader::loaderPtr()->updatesAvailable(this, done); }), Yes);
         window = new MainWindow;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(tools->ui->loaderVersionLabel->text(), QStringLiteral("V1.1.3"));
         QCOMPARE(tools->ui->currentVersionLabel->text(), QStringLiteral("3.4.0"));
         QCOMPARE(tools->ui->availableVersionLabel->text(), QStringLiteral("3.5.0"));
-        QCOMPARE(tools->ui->ostreeHashLabel->text(), QString::fromLatin1(hash.left(8)));
+        // The hash is asked for when the window is made and shown when it comes.
+        QVERIFY(waitFor([&]() { return tools->ui->ostreeHashLabel->text() == QString::fromLatin1(hash.left(8)); }, 10000));
         const auto *model = qobject_cast<QStringListModel *>(tools->ui->superblockListView->model());
         QCOMPARE(model->rowCount(), 8);
         QCOMPARE(model->stringList().first(), QStringLiteral("superblock_1_aaaaaaaa"));

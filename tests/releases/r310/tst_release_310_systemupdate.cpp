@@ -6,6 +6,7 @@
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "loadertestutil.h"
+#include "pausewatch.h"
 #include "resourcemanager.h"
 #include "softwareupdater.h"
 #include "usbdisk.h"
@@ -34,6 +35,7 @@ private slots:
     void stepThatCannotStartFailsAtOnce();
     void nothingOffered_data();
     void nothingOffered();
+    void checkHoldsNoPause();
 
 private:
     bool buildFixture(const QByteArray &variant = {});
@@ -262,6 +264,31 @@ void TestRelease310SystemUpdate::nothingOffered()
     for (const QStringList &c : callsOf(*m_sb, "tar"))
         QVERIFY2(!c.contains("-x"), qPrintable(c.join(' ')));
     QCOMPARE(QDir(work).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
+}
+
+// The check of a stick with a ".tgz" package, every stand-in taking a second: the copy, the
+// package's test read and listing and the commit query leave the GUI thread free, in order.
+void TestRelease310SystemUpdate::checkHoldsNoPause()
+{
+    QDir(stickFolder()).removeRecursively();
+    QDir().mkpath(stickFolder());
+    QVERIFY(buildFixture());
+    useScriptedOstree(*m_sb);
+    scriptOstree(*m_sb, "rev-parse", 0, m_commits.at(0).toLatin1() + "\n");
+    QVERIFY(writeFile(m_sb->root() + "/standin/delay", "1\n"));
+    m_sb->clearRecordedCommands();
+    PauseWatch pauses;
+    pauses.start();
+    check();
+    pauses.stop();
+    QFile::remove(m_sb->root() + "/standin/delay");
+    QVERIFY2(pauses.longestMs() < PauseWatch::LongestAllowedMs, qPrintable(QString::number(pauses.longestMs())));
+    QStringList names;
+    for (const QStringList &c : m_sb->recordedCommands())
+        names << c.value(0);
+    QCOMPARE(names.join(' '), QString("mount cp umount chmod tar tar ostree"));
+    QCOMPARE(m_rm->versionStatusQml(), QString("System Update Available"));
+    QCOMPARE(m_updater->superblocks().size(), 2);
 }
 
 QTEST_MAIN(TestRelease310SystemUpdate)
