@@ -75,6 +75,8 @@ ApplicationWindow {
 
     // Whether the last screenshot was written; the confirmation reports it a second later.
     property bool screenshotSaved: false
+    // The methods of a stick just attached are read once it is mounted, one read at a time.
+    property bool stickMethodsPending: false
     // Message-popup code of a screenshot that could not be written.
     readonly property int screenshotFailedCode: 20
 
@@ -386,11 +388,18 @@ ApplicationWindow {
             return
         itemClicked = 0
         if (typeof rm !== "undefined" && rm.usbIsReady === true) {
+            // The picture as the screen is at the tap; written once the stick is mounted (no
+            // second screenshot meanwhile), the controller answering true once it is there.
             screenshotClicker.enabled = false
-            // The controller answers true once the picture is on the stick.
-            var saved = typeof reportController !== "undefined" ? reportController.handleScreenShotImage() : false
-            screenshotSaved = saved === true
-            screenshotconfirmation.start()
+            if (typeof reportController === "undefined" || reportController.grabScreenShot() !== true) {
+                screenshotSaved = false
+                screenshotconfirmation.start()
+                return
+            }
+            rm.withStick(mainWindow, function () {
+                screenshotSaved = reportController.handleScreenShotImage() === true
+                screenshotconfirmation.start()
+            })
         } else {
             pages.screenShotConfirmPopup.changeText(5)
             showPopup(pages.screenShotConfirmPopup)
@@ -480,12 +489,16 @@ ApplicationWindow {
     }
 
     function usbTimeElapsed() {
-        if (rm.usbIsReady !== true)
+        if (rm.usbIsReady !== true || stickMethodsPending)
             return
-        if (rm.methodImport() === true)
-            showPopup(pages.usbDetectionPopUp)
-        else if (method.importRefusals.length > 0)
-            showMethodRefusals()
+        stickMethodsPending = true
+        rm.withStick(mainWindow, function () {
+            stickMethodsPending = false
+            if (rm.methodImport() === true)
+                showPopup(pages.usbDetectionPopUp)
+            else if (method.importRefusals.length > 0)
+                showMethodRefusals()
+        })
     }
 
     // The method files of a stick that were refused, each with why.

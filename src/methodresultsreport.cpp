@@ -221,7 +221,12 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
         return;
     }
 
+    // On the stick, whose mount the caller holds; without one nothing lands in the bare mount point.
     USBDir dir(reportType == QLatin1String("Method") ? QStringLiteral("/PyxenLine_export/MethodReport/") : QString());
+    if (!dir.isMounted()) {
+        qDebug().noquote() << "methodPdfGeneration: the stick is not mounted for" << name;
+        return;
+    }
     if (!dir.exists())
         dir.mkpath(dir.path());
     // A name that would lead out of the folder (through a link on the stick) writes nothing.

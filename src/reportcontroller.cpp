@@ -493,8 +493,19 @@ void ReportController::exportInput(const QJsonObject &params)
 // --- screenshots -----------------------------------------------------------------------------
 
 #if VANTREL_HAS_SCREENSHOTS
+bool ReportController::grabScreenShot()
+{
+    m_screenShot = m_window ? m_window->grabWindow() : QImage();
+    if (m_screenShot.isNull())
+        qDebug() << "ReportController: the window gave no picture";
+    return !m_screenShot.isNull();
+}
+
 bool ReportController::handleScreenShotImage()
 {
+    // The picture grabbed at the tap, or the window as it is now when none was.
+    const QImage image = m_screenShot.isNull() && m_window ? m_window->grabWindow() : m_screenShot;
+    m_screenShot = QImage();
     if (!m_window)
         return false;
     USBDir dir(QStringLiteral("/PyxenLine/Screenshots/"));
@@ -506,7 +517,6 @@ bool ReportController::handleScreenShotImage()
         qDebug() << "ReportController: no screenshot folder on the stick";
         return false;
     }
-    const QImage image = m_window->grabWindow();
     if (image.isNull()) {
         qDebug() << "ReportController: the window gave no picture";
         return false;
@@ -547,10 +557,13 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     qDebug() << "Method UpdatedAt Time" << mUpdatedAt;
     // The report's own date and time follow the settings as they are now.
     setDateAndTimeFormat();
-    USBDir dir(QStringLiteral("/PyxenLine/MethodReport/"));
-    if (dir.isMounted() && !dir.leadsOffStick() && !dir.exists())
-        dir.mkpath(dir.path());
-    const QString folder = dir.path() + QLatin1Char('/');
+    // The file goes to the stick, mounted by the caller (a receipt needs no stick).
+    std::unique_ptr<USBDir> dir;
+    if (m_isCSV) {
+        dir = std::make_unique<USBDir>(QStringLiteral("/PyxenLine/MethodReport/"));
+        if (dir->isMounted() && !dir->leadsOffStick() && !dir->exists())
+            dir->mkpath(dir->path());
+    }
 
     const QJsonObject electrode = jsonObject(electrodeObj);
     const QJsonObject titrant = jsonObject(titrantObj);
@@ -624,9 +637,9 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     }
 
     if (m_isCSV) {
-        if (!dir.isMounted())
+        if (!dir->isMounted())
             return false;
-        const QString path = methodReportPath(folder, serialNumber(), mUpdatedAt, methodName);
+        const QString path = methodReportPath(dir->path() + QLatin1Char('/'), serialNumber(), mUpdatedAt, methodName);
         if (path.isEmpty())
             return false;
         return WholeFile::write(path, text.toUtf8()) == WholeFile::NoError;

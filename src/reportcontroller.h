@@ -65,8 +65,9 @@ public:
                                     const QString &methodName);
 
 public slots:
-    // The method report of one stored method: a CSV file on the stick (isCSV) or a receipt.
-    // True only when the file reached the stick or the receipt printed.
+    // The method report of one stored method: a CSV file on the stick (isCSV), whose mount the
+    // caller holds (rm.withStick()), or a receipt. True only when the file reached the stick or
+    // the receipt printed.
     bool methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
                           const QString &titrationObj, const QString &setupObj, const QString &custumObject,
                           const QString &reportValueObject, const QDateTime &mUpdatedAt, const QString &methodName
@@ -75,7 +76,8 @@ public slots:
 #endif
                           );
 #if VANTREL_HAS_METHOD_RESULTS_PDF
-    // The method-results report: a PDF of one two-column table on the stick. `filename` must
+    // The method-results report: a PDF of one two-column table on the stick, whose mount the
+    // caller holds (rm.withStick()). `filename` must
     // be a plain name (".pdf" is added when missing); anything else writes nothing.
     void methodPdfGeneration(QString valueObject, QString electrodeObj, QString titrantObj, QString titrationObj,
                              QString setupObj, QString methodName, QString mupdatedAt, QString custumObj,
@@ -109,7 +111,11 @@ public slots:
     QString returnBuildNumber() const;
     QString iseTypeShortFormat(const QString &iseType) const;
 #if VANTREL_HAS_SCREENSHOTS
-    // A picture of the main window on the stick; true only when it was saved there.
+    // Takes the picture of the main window now (at the tap), for handleScreenShotImage();
+    // false when the window gave none.
+    bool grabScreenShot();
+    // The picture grabbed (the window as it is now when none was) on the stick, whose mount the
+    // caller holds (rm.withStick()); true only when it was saved there.
     bool handleScreenShotImage();
 #endif
 #if VANTREL_HAS_REPORT_RM_SLOT
@@ -136,6 +142,7 @@ private:
     QString m_titratorModelString;
     ResourceManager *m_rm = nullptr;
     QPointer<QQuickWindow> m_window;
+    QImage m_screenShot;   // grabbed at the tap, written once the stick is mounted
 #if VANTREL_HAS_REPORT_RM_SLOT
     ResourceManager *m_resourceManagerPtr = nullptr;
 #endif

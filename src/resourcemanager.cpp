@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHostAddress>
+#include <QJSValue>
 #include <QNetworkInterface>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -334,6 +335,21 @@ void ResourceManager::copyDatabaseToMountedUsb()
     }
     QFile::remove(local);
     setVersionStatusQml(failure.isEmpty() ? QStringLiteral(QT_TR_NOOP("Process Complete")) : failure);
+}
+
+void ResourceManager::withStick(QObject *context, const QJSValue &then)
+{
+    if (!then.isCallable()) {
+        qWarning() << "ResourceManager::withStick: no function to call";
+        return;
+    }
+    usbDisk->withMount(context, [then](bool mounted) {
+        QJSValue call = then;
+        const QJSValue result = call.call({QJSValue(mounted)});
+        if (result.isError())
+            qWarning().noquote() << "ResourceManager::withStick:" << result.property(QStringLiteral("fileName")).toString()
+                                 << result.property(QStringLiteral("lineNumber")).toInt() << result.toString();
+    });
 }
 
 int ResourceManager::methodExport()

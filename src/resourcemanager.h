@@ -6,6 +6,7 @@
 #include <QString>
 
 class Beeper;
+class QJSValue;
 class ImportExport;
 class NetworkDiscovery;
 class Printer;
@@ -85,6 +86,11 @@ public:
     // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
+    // The pages' way to the stick: `then` (a function) is called from the event loop with
+    // whether the stick is mounted and usable, the mount held while it runs (USBDisk::withMount),
+    // so the stick's operations called in it (methodImport(), methodExport(), the method
+    // report, the screenshot) find it mounted. Never called once `context` is gone.
+    Q_INVOKABLE void withStick(QObject *context, const QJSValue &then);
     // Queues "systemctl restart b2qt" (ended after 30 s); false when it cannot be run at all.
     // A restart that fails later is told by restartFailed().
     Q_INVOKABLE bool restartApp();
@@ -121,10 +127,11 @@ public slots:
     void copyDatabaseToUsb();
     // All methods to PyxenLine/methods_backup on the stick, each file whole or not at all; 1
     // when every one was written, else 0 with transferFailure telling why (empty when there was
-    // no stick or no method).
+    // no stick or no method). Called with the stick's mount held (withStick()): without one
+    // nothing is written.
     int methodExport();
     // The method files on the stick read into the method list (nothing stored); true when
-    // any method was found.
+    // any method was found. Called with the stick's mount held, as methodExport().
     bool methodImport();
     // All methods to /var/Vantrel/methods_backup (kept through a factory reset).
     bool backupMethods();

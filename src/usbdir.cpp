@@ -20,7 +20,8 @@ USBDir::USBDir(const QString &path)
 
 USBDir::~USBDir()
 {
-    ResourceManager::rmPtr()->usbDisk->unmount();
+    if (m_mounted)
+        ResourceManager::rmPtr()->usbDisk->unmount();
 }
 
 QString USBDir::toUsbPath(const QString &path)

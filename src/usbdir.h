@@ -2,9 +2,10 @@
 
 #include <QDir>
 
-// A folder on the USB stick, holding one mount of it for its life. Paths are taken below the
-// mount point. When the mount failed, or the path leads off the stick (a folder link on it
-// pointing elsewhere), it creates nothing.
+// A folder on the USB stick, holding one more mount of it for its life. The stick is mounted
+// by USBDisk::withMount() beforehand: made without a mount held, the folder is not mounted (it
+// mounts nothing itself). Paths are taken below the mount point. When not mounted, or when the
+// path leads off the stick (a folder link on it pointing elsewhere), it creates nothing.
 class USBDir : public QDir
 {
 public:

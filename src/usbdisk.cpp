@@ -45,9 +45,7 @@ void USBDisk::queueReadonly()
 
 void USBDisk::queueCommand(const QString &command, const QStringList &arguments, After after)
 {
-    auto done = [this, command, after](const CommandRunner::Result &r) {
-        if (!m_queued.isEmpty())
-            m_queued.removeFirst();
+    auto done = [command, after](const CommandRunner::Result &r) {
         const QString error = QString::fromLocal8Bit(r.standardError);
         if (after)
             after(r.ok(), error);
@@ -55,28 +53,7 @@ void USBDisk::queueCommand(const QString &command, const QStringList &arguments,
             qWarning().noquote() << "usbflash:" << command << "failed:" << r.standardError << r.standardOutput
                                  << "exit code" << r.exitCode;
     };
-    m_queued.append({CommandRunner::queue(command, arguments, CommandLimitMs, this, done), command, arguments, after});
-}
-
-// A user that mounts the stick in place waits for what the pull, the last unmount or the
-// start-up left queued (an unmount, the read-only mount point), in its order, before its own mount.
-void USBDisk::settleQueued()
-{
-    while (!m_queued.isEmpty()) {
-        const Queued next = m_queued.first();
-        if (CommandRunner::finishRunning(next.job)) {
-            // Delivered (and taken off the list), unless it would not even end when killed.
-            if (!m_queued.isEmpty() && m_queued.first().job == next.job)
-                m_queued.removeFirst();
-            continue;
-        }
-        m_queued.removeFirst();
-        if (CommandRunner::cancel(next.job)) {
-            const CommandRunner::Result r = CommandRunner::run(next.command, next.arguments, CommandLimitMs);
-            if (next.after)
-                next.after(r.ok(), QString::fromLocal8Bit(r.standardError));
-        }
-    }
+    CommandRunner::queue(command, arguments, CommandLimitMs, this, done);
 }
 
 void USBDisk::setError(bool error)
@@ -84,18 +61,6 @@ void USBDisk::setError(bool error)
     m_error = error;
     if (error)
         emit usbHasError();
-}
-
-bool USBDisk::setReadonly(const QString &path)
-{
-    qDebug() << "USBDISK::setReadonly";
-    const CommandRunner::Result r = CommandRunner::run(QStringLiteral("chmod"), {QStringLiteral("444"), path}, CommandLimitMs);
-    if (!r.ok()) {
-        qWarning().noquote() << "Error: Unable to set USB mount point to read-only" << r.standardError
-                             << r.standardOutput << "exit code" << r.exitCode;
-        return false;
-    }
-    return true;
 }
 
 bool USBDisk::isVolumeWritable() const
@@ -114,99 +79,30 @@ bool USBDisk::isVolumeWritable() const
     return false;
 }
 
-// A user of the stick that comes while the attach test is still running takes its place: the
-// test's programs not started yet are dropped, its results no longer count, and a mount it
-// made is taken over. The pull does the same without waiting for a step that is running.
-bool USBDisk::supersedeTest(bool waitForRunning)
+// The pull ends the attach test: its programs not started yet are dropped, a running one is
+// not waited for, and its results no longer count.
+void USBDisk::supersedeTest()
 {
     if (!m_testing)
-        return false;
-    // A step of the test that is running now ends first (this user waits for the stick
-    // anyway); its result may queue the next steps, which are dropped.
-    bool ranOne = waitForRunning;
-    while (m_testing && ranOne) {
-        ranOne = false;
-        const QList<quint64> jobs = m_testJobs;
-        for (quint64 job : jobs)
-            ranOne = CommandRunner::finishRunning(job) || ranOne;
-    }
-    if (!m_testing)
-        return false;
+        return;
     for (quint64 job : qAsConst(m_testJobs))
         CommandRunner::cancel(job);
     m_testJobs.clear();
     ++m_testGeneration;
     m_testing = false;
-    qDebug() << "usbflash: the attach test gives way to a user of the stick";
-    return true;
+    qDebug() << "usbflash: the attach test gives way to the pull";
 }
 
 bool USBDisk::mount()
 {
-    // A stick mounted already is only counted: nothing to wait for (an unmount queued clears
-    // the mounted flag when it is queued).
-    bool superseded = false;
-    if (!m_mounted || m_testing) {
-        superseded = supersedeTest(true);
-        settleQueued();
+    // Only counted: the mount itself is queued by withMount(), and nothing here waits for a program.
+    if (!m_mounted) {
+        qWarning() << "usbflash: the stick is not mounted - a user that needs it asks withMount() first";
+        return false;
     }
-    bool mountedHere = false;
-    if (m_mounted) {
-        ++m_openMounts;
-        qDebug() << "USB mounted " << m_openMounts << " times";
-    } else if (isVolumeWritable()) {
-        m_mounted = true;
-        m_openMounts = 1;
-        m_error = false;
-        qDebug() << "For some reason we already had the USB mounted";
-    } else {
-        const QString mountPoint = PlatformRoot::usbMountPoint();
-        if (!QFileInfo::exists(mountPoint))
-            QDir().mkpath(mountPoint);
-        const QString node = USB::diskNode();
-        if (node.isEmpty()) {
-            m_openMounts = 0;
-            m_mounted = false;
-            return false;
-        }
-        const QStringList args{node, mountPoint, QStringLiteral("-o"), mountOptions()};
-        m_mountCommand = QStringLiteral("mount ") + args.join(QLatin1Char(' '));
-        const CommandRunner::Result r = CommandRunner::run(QStringLiteral("mount"), args, CommandLimitMs);
-        mountedHere = r.ok();
-        if (r.ok()) {
-            qDebug().noquote() << "usbflash mounted with: " << m_mountCommand;
-            m_openMounts = 1;
-            m_error = false;
-            m_mounted = true;
-            m_mountedNode = node;
-        } else if (superseded && isVolumeWritable()) {
-            // The attach test's own mount came first: it is taken over, the test leaves it.
-            qDebug() << "usbflash: the attach test's mount is taken over";
-            m_openMounts = 1;
-            m_error = false;
-            m_mounted = true;
-        } else {
-            qWarning().noquote() << "usbflash mount failed: " << r.standardError;
-            qWarning().noquote() << r.standardOutput << r.standardError;
-            qWarning() << "exit code" << r.exitCode << "started" << r.started << "timed out" << r.timedOut;
-            m_openMounts = 0;
-            m_mounted = false;
-            setError(true);
-        }
-    }
-    if (m_mounted && !m_error && !isVolumeWritable()) {
-        // A stick read-only or pulled right after the mount: the mount made here goes again,
-        // or the mount point stays taken and no later stick could be mounted.
-        if (mountedHere)
-            CommandRunner::run(QStringLiteral("umount"), {PlatformRoot::usbMountPoint()}, CommandLimitMs);
-        m_mounted = false;
-        setError(true);
-        m_openMounts = 0;
-    }
-    // Callers of withMount() that came during a test this mount superseded are served now.
-    if (!m_waiting.isEmpty())
-        requestMount();
-    return m_mounted;
+    ++m_openMounts;
+    qDebug() << "USB mounted " << m_openMounts << " times";
+    return true;
 }
 
 void USBDisk::withMount(QObject *context, Then then)
@@ -226,8 +122,14 @@ void USBDisk::requestMount()
     }
     const QString node = USB::diskNode();
     if (node.isEmpty()) {
-        // No stick to mount: as mount(), no error of its own.
-        QTimer::singleShot(0, this, [this] { finishWaiting(false); });
+        // No stick to mount: no error of its own. Told from the event loop, to those waiting
+        // then, unless a stick came meanwhile (its test or mount serves them).
+        QTimer::singleShot(0, this, [this] {
+            if (m_testing || m_mountJob || m_mounted || !USB::diskNode().isEmpty())
+                requestMount();
+            else
+                finishWaiting(false);
+        });
         return;
     }
     const QString mountPoint = PlatformRoot::usbMountPoint();
@@ -246,8 +148,8 @@ void USBDisk::requestMount()
     });
 }
 
-// Still mounted when the callers' turn comes (a user in place may have given the last mount
-// back meanwhile): served, else the mount is asked for anew.
+// Still mounted when the callers' turn comes (the last mount may have been given back
+// meanwhile): served, else the mount is asked for anew.
 void USBDisk::serveWaiting()
 {
     if (m_mounted)
@@ -266,7 +168,7 @@ void USBDisk::mountQueued(const CommandRunner::Result &r, const QString &node)
         m_error = false;
         m_mountedNode = node;
     } else if (m_mounted || isVolumeWritable()) {
-        // Mounted meanwhile by a user in place, or left mounted by a umount that failed.
+        // Left mounted by a umount that failed.
         qDebug() << "For some reason we already had the USB mounted";
         m_mounted = true;
         m_error = false;
@@ -425,7 +327,7 @@ void USBDisk::resetState()
     qDebug() << "USBDISK::resetState";
     // The stick is gone: the test's steps not started are dropped, a running one is not waited for,
     // and so is a user's mount: its callers hear that there is no stick.
-    supersedeTest(false);
+    supersedeTest();
     ++m_mountGeneration;
     if (m_mountJob && CommandRunner::cancel(m_mountJob))
         m_mountJob = 0;

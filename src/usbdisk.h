@@ -18,7 +18,7 @@ class USB;
 // unmount when the stick is pulled and the read-only mount point at start-up run their programs
 // through the command queue: the GUI thread does not wait for them. So do the flows that use the
 // stick: withMount() queues the mount and goes on from the event loop with it held, and the last
-// unmount() queues the umount. Only mount() on a stick not mounted yet runs its program in place.
+// unmount() queues the umount. mount() only counts one more user of a mount held already.
 class USBDisk : public QObject
 {
     Q_OBJECT
@@ -29,8 +29,6 @@ public:
     bool hasError() const { return m_error; }
     int openMounts() const { return m_openMounts; }
     void setError(bool error);
-    // "chmod 444 PATH"; true when it succeeded.
-    bool setReadonly(const QString &path);
     // Queues "chmod 444" of the bare mount point (start-up, once the first frame is out).
     void protectMountPoint();
     // True while the attach test's programs are still running.
@@ -54,7 +52,8 @@ signals:
     void usbDiskStatusChanged();
 
 public slots:
-    // Takes one mount; true when the stick is mounted and usable afterwards.
+    // Takes one more mount of a stick mounted already (by withMount()); false, with a warning,
+    // when it is not: nothing is mounted here.
     bool mount();
     // Gives one mount back; when none is left, queues the umount and the read-only mount point.
     void unmount();
@@ -67,9 +66,8 @@ private:
     using After = std::function<void(bool ok, const QString &error)>;
     void queueReadonly();
     void finishTest(bool mountedHere);
-    bool supersedeTest(bool waitForRunning);
+    void supersedeTest();
     void queueCommand(const QString &command, const QStringList &arguments, After after = {});
-    void settleQueued();
     void requestMount();
     void serveWaiting();
     void mountQueued(const CommandRunner::Result &r, const QString &node);
@@ -84,9 +82,7 @@ private:
     bool m_debouncing = false;
     bool m_testing = false;
     int m_testGeneration = 0;
-    QList<quint64> m_testJobs;   // the test's programs, for a user that takes over
-    struct Queued { quint64 job; QString command; QStringList arguments; After after; };
-    QList<Queued> m_queued;      // the pull's, unmount's and start-up's programs not delivered yet
+    QList<quint64> m_testJobs;   // the test's programs, for the pull that ends it
     struct Waiting { QPointer<QObject> context; bool hasContext; Then then; };
     QList<Waiting> m_waiting;    // withMount() callers; one queued mount serves them all
     quint64 m_mountJob = 0;      // that mount, while it is queued

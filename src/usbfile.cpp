@@ -24,7 +24,8 @@ USBFile::~USBFile()
         flush();
         close();
     }
-    ResourceManager::rmPtr()->usbDisk->unmount();
+    if (m_mounted)
+        ResourceManager::rmPtr()->usbDisk->unmount();
 }
 
 QString USBFile::toUsbName(const QString &name)

@@ -2,9 +2,10 @@
 
 #include <QFile>
 
-// A file on the USB stick. It holds one mount of the stick from its construction to its
-// destruction; names without "/media/usb" are taken below the mount point. When the mount
-// failed it opens nothing, so nothing lands in the bare mount-point folder.
+// A file on the USB stick. It holds one more mount of the stick from its construction to its
+// destruction; the stick is mounted by USBDisk::withMount() beforehand (made without a mount
+// held, the file is not mounted). Names without "/media/usb" are taken below the mount point.
+// When not mounted it opens nothing, so nothing lands in the bare mount-point folder.
 class USBFile : public QFile
 {
     Q_OBJECT

@@ -209,6 +209,13 @@ Item {
             PropertyChanges { target: root; visible: true }
         },
         State {
+            name: "importStart"
+            PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
+            PropertyChanges { target: headerText; text: qsTr("Import") + ls.translatedText }
+            PropertyChanges { target: messageText; text: qsTr("Import In Progress") + ls.translatedText }
+            PropertyChanges { target: root; visible: true }
+        },
+        State {
             name: "exportCompleted"
             PropertyChanges { target: headerText; text: "Export" }
             PropertyChanges { target: messageText; text: "Report Export Completed" }

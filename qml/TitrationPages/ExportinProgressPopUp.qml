@@ -18,9 +18,13 @@ PopupBackground {
     property alias mouseArea: mouseArea
     // Whether the last run wrote every chosen report.
     property bool exportedAll: false
+    // The reports are being written (the stick's mount asked for): no cancel, no second run.
+    property bool writing: false
 
     function startTimer() {
         console.log("ExportinProgressPopUp.startTimer")
+        if (writing)
+            return
         progressBar.value = 0
         simpletimer.start()
     }
@@ -68,19 +72,35 @@ PopupBackground {
         return chosen > 0 && done === chosen && failed === 0
     }
 
+    // The reports are written once the stick is mounted (rm.withStick), the popup shown with its
+    // bar full meanwhile and its cancel taking no tap; a receipt needs no stick.
+    function writeReports() {
+        writing = true
+        var toStick = typeof reportController === "undefined" || reportController.isCSV === true
+        if (toStick && typeof rm !== "undefined")
+            rm.withStick(popup, function () { showOutcome(processList()) })
+        else
+            showOutcome(processList())
+    }
+
+    function showOutcome(all) {
+        writing = false
+        exportedAll = all
+        dm.exportCompleted()
+        hideSinglePopup(popup)
+        if (exportedAll) {
+            showPopup(exportCompletePopUp)
+        } else {
+            exportImportErrorPopUp.changeText(5)
+            showPopup(exportImportErrorPopUp)
+        }
+    }
+
     function tick() {
         if (progressBar.value === 100) {
             simpletimer.stop()
             dynamicTimer = 25
-            exportedAll = processList()
-            dm.exportCompleted()
-            hideSinglePopup(popup)
-            if (exportedAll) {
-                showPopup(exportCompletePopUp)
-            } else {
-                exportImportErrorPopUp.changeText(5)
-                showPopup(exportImportErrorPopUp)
-            }
+            writeReports()
         }
         if (progressBar.value < progressBar.maximumValue)
             progressBar.value = progressBar.value + 1
@@ -95,6 +115,8 @@ PopupBackground {
 
     // Nothing has been written before the bar is full, so there is nothing to take back.
     function cancel() {
+        if (writing)
+            return
         hidePopup()
         simpletimer.stop()
         hideSinglePopup(popup)
@@ -108,6 +130,7 @@ PopupBackground {
         y: 73
         width: 60
         height: 60
+        enabled: !popup.writing
         onClicked: popup.cancel()
     }
 

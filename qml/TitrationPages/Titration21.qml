@@ -153,6 +153,8 @@ MainContentBackground {
         sideBar.backButton.iconSource = "../assets/Icons_LeftNav/LeftNav_Back_Active.png"
     }
 
+    // Import and export go on once the stick is mounted (rm.withStick), the busy popup taking
+    // every tap meanwhile.
     function installMethods() {
         settleDeletions()
         dbTimer.start()
@@ -160,7 +162,16 @@ MainContentBackground {
             showTransferResult(5)
             return
         }
-        if (!rm.methodImport()) {
+        busy_popup.showHidePopup("importStart")
+        rm.withStick(mainContentBackground1, function () {
+            var found = rm.methodImport()
+            busy_popup.dismiss()
+            showImportedMethods(found)
+        })
+    }
+
+    function showImportedMethods(found) {
+        if (!found) {
             if (method.importRefusals.length > 0)
                 showMethodRefusals()
             else
@@ -185,7 +196,16 @@ MainContentBackground {
             showTransferResult(5)
             return
         }
-        if (rm.methodExport() !== 1 && rm.transferFailure !== "") {
+        busy_popup.showHidePopup("exportStart")
+        rm.withStick(mainContentBackground1, function () {
+            var exported = rm.methodExport()
+            busy_popup.dismiss()
+            offerMethodReports(exported)
+        })
+    }
+
+    function offerMethodReports(exported) {
+        if (exported !== 1 && rm.transferFailure !== "") {
             showTransferFailure(rm.transferFailure)
             return
         }

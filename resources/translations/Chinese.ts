@@ -2930,6 +2930,14 @@ maximum burette volume</source>
         <source>Restarting Application...</source>
         <translation>正在重启应用程序...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>正在导入</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

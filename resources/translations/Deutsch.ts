@@ -2930,6 +2930,14 @@ max. Bürettenvolumen sein</translation>
         <source>Restarting Application...</source>
         <translation>Anwendung wird neu gestartet...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>Import läuft</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

@@ -2930,6 +2930,14 @@ au volume max. de la burette</translation>
         <source>Restarting Application...</source>
         <translation>Redémarrage de l&apos;application...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>Importation en cours</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

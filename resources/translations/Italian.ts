@@ -2930,6 +2930,14 @@ al volume max. della buretta</translation>
         <source>Restarting Application...</source>
         <translation>Riavvio dell&apos;applicazione...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>Importazione in corso</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

@@ -2930,6 +2930,14 @@ maximum burette volume</source>
         <source>Restarting Application...</source>
         <translation>アプリケーション再起動中...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>インポート中</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

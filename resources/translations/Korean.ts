@@ -2930,6 +2930,14 @@ maximum burette volume</source>
         <source>Restarting Application...</source>
         <translation>애플리케이션 다시 시작 중...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>가져오는 중</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

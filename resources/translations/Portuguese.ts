@@ -2930,6 +2930,14 @@ o volume máx. da bureta</translation>
         <source>Restarting Application...</source>
         <translation>Reiniciando o aplicativo...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>Importação em andamento</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

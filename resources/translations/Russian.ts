@@ -2930,6 +2930,14 @@ maximum burette volume</source>
         <source>Restarting Application...</source>
         <translation>Перезапуск приложения...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>Идёт импорт</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

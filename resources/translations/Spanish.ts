@@ -2930,6 +2930,14 @@ el volumen máx. de la bureta</translation>
         <source>Restarting Application...</source>
         <translation>Reiniciando la aplicación...</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Import In Progress</source>
+        <translation>Importación en curso</translation>
+    </message>
 </context>
 <context>
     <name>PowerPopup</name>

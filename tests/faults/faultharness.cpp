@@ -30,6 +30,7 @@
 #include "phmethod.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
+#include "stickmount.h"
 #include "sysinfomodel.h"
 #include "updatesignature.h"
 #include "usbdisk.h"
@@ -211,7 +212,10 @@ int work(const QString &moment, const QString &tag)
         }
         for (;;) {
             say(QStringLiteral("BEGIN export"));
-            if (startup.resourceManager()->methodExport() != 1)
+            ResourceManager *rm = startup.resourceManager();
+            int exported = 0;
+            StickMount::run(rm->usbDisk, [&](bool) { exported = rm->methodExport(); });
+            if (exported != 1)
                 return say(QStringLiteral("ERROR the export failed")), 4;
             say(QStringLiteral("DONE export"));
         }
@@ -356,11 +360,15 @@ int work(const QString &moment, const QString &tag)
                     say(QStringLiteral("HAVE ") + name);
                 }
             }
-            if (rm->methodExport() != 1)
+            int exported = 0;
+            StickMount::run(rm->usbDisk, [&](bool) { exported = rm->methodExport(); });
+            if (exported != 1)
                 return say(QStringLiteral("ERROR the export failed")), 4;
         }
         for (;;) {
-            if (!rm->methodImport() || method->importedMethodCount() < 3)
+            bool found = false;
+            StickMount::run(rm->usbDisk, [&](bool) { found = rm->methodImport(); });
+            if (!found || method->importedMethodCount() < 3)
                 return say(QStringLiteral("ERROR the stick was not read")), 4;
             say(QStringLiteral("BEGIN staged"));
             if (!method->saveMethodList(QStringLiteral("_temp")))

@@ -10,6 +10,7 @@
 #include "platformroot.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
+#include "stickmount.h"
 #include "updatesigner.h"
 #include "usb.h"
 #include "usbdisk.h"
@@ -55,6 +56,8 @@ private:
     std::thread pullAfter(int us);
     void verifyWholeExport(const QString &stick);
     static int storedMethods();
+    // Every method to the stick, its mount asked for as the library page does.
+    int exportMethods();
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     std::unique_ptr<Signer> m_signer;
@@ -90,6 +93,13 @@ void TstPulledStick::init()
     m_rm->usb->usbDevChanged();
     QDir(m_sandbox->path("/sticks")).removeRecursively();
     QFile::remove(m_sandbox->root() + "/standin/stick");
+}
+
+int TstPulledStick::exportMethods()
+{
+    int exported = -1;
+    StickMount::run(m_rm->usbDisk, [&](bool) { exported = m_rm->methodExport(); });
+    return exported;
 }
 
 int TstPulledStick::storedMethods()
@@ -160,14 +170,15 @@ void TstPulledStick::pulledDuringExport()
     QFETCH(int, us);
     plugIn("first");
     std::thread pull = pullAfter(us);
-    const int result = m_rm->methodExport();
+    int result = -1;
+    QVERIFY(StickMount::run(m_rm->usbDisk, [&](bool) { result = m_rm->methodExport(); }));
     pull.join();
     QVERIFY(result == 0 || result == 1);
     QCOMPARE(storedMethods(), m_methods);
     // The next stick gets every method, each file whole.
     m_rm->usb->usbDevChanged();
     plugIn("second");
-    QCOMPARE(m_rm->methodExport(), 1);
+    QCOMPARE(exportMethods(), 1);
     verifyWholeExport("second");
 }
 
@@ -181,9 +192,9 @@ void TstPulledStick::pulledDuringImport()
     QFETCH(int, us);
     // A stick with every method on it.
     plugIn("first");
-    QCOMPARE(m_rm->methodExport(), 1);
+    QCOMPARE(exportMethods(), 1);
     std::thread pull = pullAfter(us);
-    m_rm->methodImport();
+    QVERIFY(StickMount::run(m_rm->usbDisk, [&](bool) { m_rm->methodImport(); }));
     pull.join();
     // Read into the list only: nothing is installed, nothing stored changes.
     QCOMPARE(storedMethods(), m_methods);
@@ -191,8 +202,10 @@ void TstPulledStick::pulledDuringImport()
     // The next stick is read whole.
     m_rm->usb->usbDevChanged();
     plugIn("second");
-    QCOMPARE(m_rm->methodExport(), 1);
-    QVERIFY(m_rm->methodImport());
+    QCOMPARE(exportMethods(), 1);
+    bool found = false;
+    QVERIFY(StickMount::run(m_rm->usbDisk, [&](bool) { found = m_rm->methodImport(); }));
+    QVERIFY(found);
     QCOMPARE(m_method->importedMethodCount(), m_methods);
     QCOMPARE(storedMethods(), m_methods);
 }
@@ -286,12 +299,13 @@ void TstPulledStick::refusedMountLeavesTheMountPointFree()
     QFile readonly(m_sandbox->root() + "/sticks/first.readonly");
     QVERIFY(readonly.open(QIODevice::WriteOnly));
     readonly.close();
-    QVERIFY(!m_rm->usbDisk->mount());
+    QVERIFY(!StickMount::take(m_rm->usbDisk));
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
     m_rm->usb->usbDevChanged();
     init();
     plugIn("second");
-    QVERIFY(m_rm->usbDisk->mount());
+    QVERIFY(StickMount::take(m_rm->usbDisk));
     m_rm->usbDisk->unmount();
 }
 

@@ -13,6 +13,7 @@
 #include "reportmodel.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
+#include "stickmount.h"
 #include "usb.h"
 #include "usbdisk.h"
 
@@ -556,7 +557,13 @@ void TstReportController::methodReport()
     QVERIFY(!m_rc->methodTextReport(1, electrode, titrant, "{}", "{}", common, rows, changed, "Acid Test 2"));
     plugIn();
     m_rc->setIsCSV(true);
-    QVERIFY(m_rc->methodTextReport(1, electrode, titrant, "not json", "", common, rows, changed, "../Acid Test/2"));
+    // Without the stick's mount held nothing is written; with it the file is there.
+    QVERIFY(!m_rc->methodTextReport(1, electrode, titrant, "{}", "{}", common, rows, changed, "Acid Test 2"));
+    bool written = false;
+    QVERIFY(StickMount::run(ResourceManager::rmPtr()->usbDisk, [&](bool) {
+        written = m_rc->methodTextReport(1, electrode, titrant, "not json", "", common, rows, changed, "../Acid Test/2");
+    }));
+    QVERIFY(written);
     const QStringList files = QDir(stick("MethodReport")).entryList(QDir::Files);
     QCOMPARE(files, QStringList({"12345_20240314_0905_.._Acid_Test_2_method.csv"}));
     QFile f(stick("MethodReport/" + files.first()));
@@ -573,7 +580,7 @@ void TstReportController::screenshot()
 {
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick 2.9\nimport QtQuick.Window 2.2\nWindow { visible: true; width: 64; height: 48;"
-                    " Rectangle { anchors.fill: parent; color: 'darkcyan' } }");
+                    " Rectangle { objectName: 'fill'; anchors.fill: parent; color: 'darkcyan' } }");
     QVERIFY(!engine.rootObjects().isEmpty());
     auto *windowPtr = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     QVERIFY(windowPtr);
@@ -586,11 +593,19 @@ void TstReportController::screenshot()
         QSKIP("this platform gives no window pictures (the click path takes one under X)");
     }
     plugIn();
-    QVERIFY(m_rc->handleScreenShotImage());
+    // The picture is the window at the grab (the tap), written once the stick is mounted.
+    QVERIFY(m_rc->grabScreenShot());
+    window.findChild<QObject *>("fill")->setProperty("color", QColor(Qt::red));
+    bool saved = false;
+    QVERIFY(StickMount::run(ResourceManager::rmPtr()->usbDisk, [&](bool) { saved = m_rc->handleScreenShotImage(); }));
+    QVERIFY(saved);
     const QStringList shots = QDir(stick("Screenshots")).entryList({"*.jpg"});
     QCOMPARE(shots.size(), 1);
     QVERIFY(QRegularExpression("^\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.jpg$").match(shots.first()).hasMatch());
-    QCOMPARE(QImage(stick("Screenshots/" + shots.first())).size(), QSize(64, 48));
+    const QImage shot(stick("Screenshots/" + shots.first()));
+    QCOMPARE(shot.size(), QSize(64, 48));
+    const QColor centre = shot.pixelColor(32, 24);
+    QVERIFY2(centre.red() < 60 && centre.green() > 100 && centre.blue() > 100, qPrintable(centre.name()));
     m_rc->loadImageCapturingWindow(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "datamanagerbase.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
+#include "stickmount.h"
 #include "usb.h"
 #include "usbdir.h"
 #include "usbdisk.h"
@@ -32,6 +33,7 @@ private slots:
     void unusableSticks_data();
     void unusableSticks();
     void fileAndFolderShareOneMount();
+    void noMountCreatesNothing_data();
     void noMountCreatesNothing();
     void pathRules();
     void databaseCopyToTheStick();
@@ -171,32 +173,35 @@ void TstUsbStick::unusableSticks()
         m_sandbox->setStandInAnswer("mount", "mount: busy\n", 32);
     }
     QSignalSpy error(m_rm->usbDisk, &USBDisk::usbHasError);
-    QVERIFY(!m_rm->usbDisk->mount());
+    QVERIFY(!StickMount::take(m_rm->usbDisk));
     QCOMPARE(error.count(), 1);
     QVERIFY(!m_rm->usbIsReady());
     QVERIFY(!m_rm->usbNoError());
-    m_rm->usbDisk->unmount();
     m_rm->usbDisk->resetState();
     QVERIFY(m_rm->usbNoError());
 }
 
-// A folder and a file held at once mount the stick once and unmount it once, after the last.
+// A folder and a file held at once, with the caller's mount, mount the stick once and unmount
+// it once, after the last.
 void TstUsbStick::fileAndFolderShareOneMount()
 {
     plugIn("sda1", "stick");
+    QVERIFY(StickMount::take(m_rm->usbDisk));
     {
         USBDir folder("/PyxenLine/");
         QVERIFY(folder.isMounted());
         QVERIFY(folder.mkpath(folder.absolutePath()));
         {
             USBFile file("PyxenLine/note.txt");
-            QCOMPARE(m_rm->usbDisk->openMounts(), 2);
+            QCOMPARE(m_rm->usbDisk->openMounts(), 3);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("kept");
             // Left open on purpose: it is flushed and closed before the mount goes.
         }
         QCOMPARE(commandNames().count("umount"), 0);
     }
+    QCOMPARE(commandNames().count("umount"), 0);
+    m_rm->usbDisk->unmount();
     QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(commandNames().count("mount"), 1);
     QCOMPARE(commandNames().count("umount"), 1);
@@ -205,9 +210,20 @@ void TstUsbStick::fileAndFolderShareOneMount()
     QCOMPARE(kept.readAll(), QByteArray("kept"));
 }
 
-// Without a stick nothing is opened or created in the bare mount-point folder.
+void TstUsbStick::noMountCreatesNothing_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::newRow("no stick") << false;
+    QTest::newRow("a stick, no mount held") << true;
+}
+
+// Without a mount held (no stick, or nobody asked withMount()) nothing is mounted in place,
+// and nothing is opened or created in the bare mount-point folder.
 void TstUsbStick::noMountCreatesNothing()
 {
+    QFETCH(bool, attached);
+    if (attached)
+        plugIn("sda1", "stick");
     {
         USBDir folder("/PyxenLine/methods_backup/");
         QVERIFY(!folder.isMounted());
@@ -216,7 +232,9 @@ void TstUsbStick::noMountCreatesNothing()
         QVERIFY(!file.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir(m_sandbox->path("/media/usb")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-    QVERIFY(!commandNames().contains("mount"));
+    QCOMPARE(m_rm->usbDisk->openMounts(), 0);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(commandNames().isEmpty());
 }
 
 void TstUsbStick::pathRules()

@@ -137,3 +137,15 @@ function titles(model) {
         list.push(model.get(i).title)
     return list
 }
+
+// Runs fn(mounted) with the stick's mount held, as the pages reach the stick (rm.withStick),
+// waits until it has run and gives back what it returned.
+function withStick(test, rm, fn) {
+    var box = { done: false, value: undefined }
+    rm.withStick(null, function (mounted) {
+        box.value = fn(mounted)
+        box.done = true
+    })
+    test.tryVerify(function () { return box.done }, 20000, "the stick's mount")
+    return box.value
+}

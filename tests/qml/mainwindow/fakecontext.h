@@ -7,9 +7,11 @@
 #include "clock.h"
 
 #include <QDateTime>
+#include <QJSValue>
 #include <QObject>
 #include <QQmlContext>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 class FakeSetup : public QObject
@@ -169,6 +171,12 @@ public:
 public slots:
     void refreshIpAddress() { calls << QStringLiteral("refreshIpAddress"); }
     bool methodImport() { calls << QStringLiteral("methodImport"); return methodsOnStick; }
+    // As the real one: `then` from the event loop, the stick taken as mounted.
+    void withStick(QObject *context, const QJSValue &then)
+    {
+        calls << QStringLiteral("withStick");
+        QTimer::singleShot(0, context, [then] { QJSValue(then).call({QJSValue(true)}); });
+    }
     void playNotify() { calls << QStringLiteral("playNotify"); }
     void playWarning() { calls << QStringLiteral("playWarning"); }
     void updateSystem() { calls << QStringLiteral("updateSystem"); }
@@ -184,8 +192,10 @@ class FakeReportController : public QObject
     Q_OBJECT
 public:
     bool saveSucceeds = true;
+    int grabs = 0;
     int screenshots = 0;
 public slots:
+    bool grabScreenShot() { ++grabs; return true; }
     bool handleScreenShotImage() { ++screenshots; return saveSucceeds; }
 signals:
     void dismissPopup(QString popupState);

@@ -299,10 +299,12 @@ void tst_MainWindow::screenshotConfirmsOnlyAWrittenImage()
     QVERIFY(f.load());
     for (int tap = 1; tap <= 5; ++tap)
         f.eval("screenshotTapped()");
-    QCOMPARE(f.fakes.reportController.screenshots, 0);
+    QCOMPARE(f.fakes.reportController.grabs, 0);
     f.eval("screenshotTapped()");
-    QCOMPARE(f.fakes.reportController.screenshots, 1);
+    // The picture is taken at the tap and written once the stick is mounted.
+    QCOMPARE(f.fakes.reportController.grabs, 1);
     QVERIFY(!f.eval("screenshotClicker.enabled").toBool());
+    QTRY_COMPARE(f.fakes.reportController.screenshots, 1);
     QCOMPARE(f.eval("itemClicked").toInt(), 0);
     MainWindowFixture::clearMessages();
     QTRY_VERIFY_WITH_TIMEOUT(MainWindowFixture::logged(confirmation), 20000);

@@ -163,7 +163,8 @@ TestCase {
         verify(dm.methodCount > 0)
         select.state = "print"
         library.exportMethods()
-        compare(window.currentPopup, select)
+        // The choice comes once the stick is mounted.
+        tryCompare(window, "currentPopup", select, 20000)
         compare(select.state, "print")
         window.hidePopup()
         // Print likewise, with a printer.

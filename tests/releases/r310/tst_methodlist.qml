@@ -154,7 +154,8 @@ TestCase {
         plugIn()
         result.code = -1
         library.customExportButton1.clicked()
-        compare(result.code, 0)
+        // The export goes on once the stick is mounted.
+        tryCompare(result, "code", 0, 20000)
         compare(result.message, "No Methods available for Export")
         compare(window.currentPopup, result)
     }
@@ -167,7 +168,7 @@ TestCase {
         var select = PageTest.find(window, "SelectExportMethodsPopup")
         select.state = "print"
         library.customExportButton1.clicked()
-        compare(window.currentPopup, select)
+        tryCompare(window, "currentPopup", select, 20000)
         compare(select.state, "export")
         compare(reportController.isCSV, true)
         compare(dm.methodLogList.length, 2)
@@ -184,7 +185,7 @@ TestCase {
         var progress = PageTest.find(window, "ExportinProgressPopUp")
         progress.methodlist = [dm.methodLogList[0].id]
         testDriver.clearDebugLines()
-        verify(progress.processList(), "the report written")
+        verify(PageTest.withStick(testCase, rm, function () { return progress.processList() }), "the report written")
         var lines = testDriver.debugLines().filter(function(l) { return l.indexOf("Method exported at") >= 0 })
         compare(lines.length, 1)
         verify(lines[0].indexOf("2016-04-15") >= 0, lines[0])
@@ -198,7 +199,7 @@ TestCase {
             testDriver.removeFile("sticks/lab/PyxenLine/methods_backup/" + files[i])
         result.code = -1
         library.customImportButton1.clicked()
-        compare(result.code, 1)
+        tryCompare(result, "code", 1, 20000)
         compare(result.message, "USB does not contain an Importation file")
         compare(window.currentPopup, result)
         compare(installPopup.visible, false)

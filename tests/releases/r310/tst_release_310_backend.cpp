@@ -11,6 +11,7 @@
 #include "reportcontroller.h"
 #include "resourcemanager.h"
 #include "sandboxfixture.h"
+#include "stickmount.h"
 #include "sysinfomodel.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
@@ -197,8 +198,11 @@ void TestRelease310Backend::standardisedByExistence()
 
 void TestRelease310Backend::report(const QString &reportType, const QString &filename)
 {
-    m_dm->reportController()->methodPdfGeneration(QString(), "{}", "{}", "{}", "{}", "Method A", "2016-04-15",
-                                                  "{}", 1, reportType, filename);
+    // With the stick's mount held, as the application's callers hold it.
+    QVERIFY(StickMount::run(ResourceManager::rmPtr()->usbDisk, [&](bool) {
+        m_dm->reportController()->methodPdfGeneration(QString(), "{}", "{}", "{}", "{}", "Method A", "2016-04-15",
+                                                      "{}", 1, reportType, filename);
+    }));
     QVERIFY(!ResourceManager::rmPtr()->usbDisk->isMounted());
 }
 
@@ -279,8 +283,10 @@ void TestRelease310Backend::methodReportConcentrationInUse()
     QFETCH(QString, shown);
     const QString rows = R"({"1": {"heading": "Titrant Actual Concentration", "value": "titrantConcentration", "index": 2,
                                    "digit": 4, "unitValue": "resultUnits"}})";
-    m_dm->reportController()->methodPdfGeneration(rows, "{}", titrant, "{}", "{}", "Method A", "2016-04-15", "{}", 1,
-                                                  "Method", "concentration.pdf");
+    QVERIFY(StickMount::run(ResourceManager::rmPtr()->usbDisk, [&](bool) {
+        m_dm->reportController()->methodPdfGeneration(rows, "{}", titrant, "{}", "{}", "Method A", "2016-04-15", "{}",
+                                                      1, "Method", "concentration.pdf");
+    }));
     const QString file = stick() + "/PyxenLine_export/MethodReport/concentration.pdf";
     QVERIFY(QFileInfo(file).isFile());
     QProcess pdf;

@@ -30,7 +30,7 @@ TestCase {
         verify(testDriver.writeFile("sticks/lab/readme.txt", "stick"))
         PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
-        compare(rm.methodExport(), 1)
+        compare(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }), 1)
         verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Chloride_in_water.json").indexOf("Chloride in water") > 0)
         verify(testDriver.removeFile("dev/sda1"))
         detached.wait(20000)

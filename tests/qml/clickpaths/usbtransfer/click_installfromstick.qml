@@ -46,7 +46,7 @@ TestCase {
         PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
-        verify(rm.methodExport() >= 1)
+        verify(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }) >= 1)
         verify(testDriver.sqlExec("DELETE FROM methodSetupTable WHERE methodName IN ('Nitrate', 'Sulfate')"))
         verify(testDriver.removeFile("dev/sda1"))
         detached.wait(20000)

@@ -9,6 +9,7 @@ import "../summary/SummaryFixture.js" as Fixture
 // run state that concentration and that result. The test files give the table of cases
 // (test_concentrationInTheReports_data).
 TestCase {
+    id: reportTest
     property var window: null
     property var busy: null
     property int previousId: 0
@@ -205,10 +206,12 @@ TestCase {
         var values = PageTest.find(window, "AllTitrationReportValues")
         verify(popup && values)
         reportController.isCSV = true
-        verify(reportController.methodTextReport(method.id, JSON.stringify(electrode), JSON.stringify(titrant),
-                                                 JSON.stringify(titration), JSON.stringify(setup),
-                                                 popup.createObjectForPdf(electrode, titrant, titration),
-                                                 values.getMethodTextObject(), new Date(2024, 2, 14, 9, 5), "ConcReport"))
+        verify(PageTest.withStick(reportTest, rm, function () {
+            return reportController.methodTextReport(method.id, JSON.stringify(electrode), JSON.stringify(titrant),
+                                                     JSON.stringify(titration), JSON.stringify(setup),
+                                                     popup.createObjectForPdf(electrode, titrant, titration),
+                                                     values.getMethodTextObject(), new Date(2024, 2, 14, 9, 5), "ConcReport")
+        }))
         busy.dismiss()
         return testDriver.readFile("sticks/stick/PyxenLine/MethodReport/" + dm.mfgSerialNum + "_20240314_0905_ConcReport_method.csv")
     }

@@ -8,6 +8,7 @@ import "../logs/LogFixture.js" as Logs
 // cycles, exported as PDF and CSV to a simulated stick, the row tables, the known-addition
 // text, the cycle images, the measurement report and the method report template.
 TestCase {
+    id: testCase
     name: "ReportFormat"
     when: windowShown
     property var window: null
@@ -327,9 +328,11 @@ TestCase {
         verify(testDriver.writeFile("sticks/stick/.keep", ""))
         verify(testDriver.makeFifo("dev/sda1"))
         reportController.isCSV = true
-        verify(reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
-                                                 JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
-                                                 new Date(2024, 2, 14, 9, 5), name))
+        verify(PageTest.withStick(testCase, rm, function () {
+            return reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
+                                                     JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
+                                                     new Date(2024, 2, 14, 9, 5), name)
+        }))
         verify(testDriver.removeFile("dev/sda1"))
         return testDriver.readFile("sticks/stick/PyxenLine/MethodReport/12345_20240314_0905_" + name + "_method.csv")
     }
@@ -529,9 +532,11 @@ TestCase {
         verify(testDriver.writeFile("sticks/stick/.keep", ""))
         verify(testDriver.makeFifo("dev/sda1"))
         reportController.isCSV = true
-        verify(reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
-                                                 JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
-                                                 new Date(2024, 2, 14, 9, 5), "Acid Test 2"))
+        verify(PageTest.withStick(testCase, rm, function () {
+            return reportController.methodTextReport(7, JSON.stringify(electrode), JSON.stringify(titrant), JSON.stringify(titration),
+                                                     JSON.stringify(setup), JSON.stringify({ blank_Unit: "M" }), page.getMethodTextObject(),
+                                                     new Date(2024, 2, 14, 9, 5), "Acid Test 2")
+        }))
         verify(testDriver.removeFile("dev/sda1"))
         var text = testDriver.readFile("sticks/stick/PyxenLine/MethodReport/12345_20240314_0905_Acid_Test_2_method.csv")
         verify(text.indexOf("      Method Report\n\n") === 0, text)
@@ -543,6 +548,8 @@ TestCase {
         verify(text.indexOf("ISE Type") < 0, "no ISE type for a pH electrode")
         verify(text.indexOf("Conc. Value") < 0)
         // Without a stick nothing is written and the call says so.
-        verify(!reportController.methodTextReport(7, "{", "", "", "", "", page.getMethodTextObject(), new Date(), "x"))
+        verify(!PageTest.withStick(testCase, rm, function () {
+            return reportController.methodTextReport(7, "{", "", "", "", "", page.getMethodTextObject(), new Date(), "x")
+        }))
     }
 }

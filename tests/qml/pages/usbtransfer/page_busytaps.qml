@@ -41,6 +41,7 @@ TestCase {
     function test_tapsUnderTheMessage_data() {
         return [
             { tag: "export", show: function () { busy.showHidePopup("exportStart") } },
+            { tag: "import", show: function () { busy.showHidePopup("importStart") } },
             { tag: "export completed", show: function () { busy.showHidePopup("exportCompleted") } },
             { tag: "print", show: function () { busy.showHidePopup("printStart") } },
             { tag: "print completed", show: function () { busy.showHidePopup("printCompleted") } },

@@ -98,7 +98,7 @@ TestCase {
         PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
         window.hidePopup()
-        verify(rm.methodExport() >= 1)
+        verify(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }) >= 1)
         verify(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Base.json").indexOf("Base") > 0)
         deleteStored("Base")
         compare(storedNames(), ["Acid"])
@@ -258,7 +258,7 @@ TestCase {
         // The list emptied between the question and the answer.
         verify(testDriver.removeFile("sticks/lab/PyxenLine/methods_backup/Acid.json"))
         verify(testDriver.removeFile("sticks/lab/PyxenLine/methods_backup/Base.json"))
-        verify(!rm.methodImport())
+        verify(!PageTest.withStick(testCase, rm, function () { return rm.methodImport() }))
         compare(method.importedMethodCount, 0)
         detection.yesButton.clicked()
         tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp"
@@ -272,7 +272,7 @@ TestCase {
         window.hidePopup()
         sideBar.switchToSection(0, true)
         verify(rm.usbIsReady)
-        verify(rm.methodExport() >= 1)
+        verify(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }) >= 1)
         var document = JSON.parse(testDriver.readFile("sticks/lab/PyxenLine/methods_backup/Acid.json"))
         var methods = document.methodSetupTable
         for (var key in methods)
@@ -309,7 +309,7 @@ TestCase {
         window.hidePopup()
         sideBar.switchToSection(0, true)
         verify(rm.usbIsReady)
-        verify(rm.methodExport() >= 1)
+        verify(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }) >= 1)
         var folder = "sticks/lab/PyxenLine/methods_backup/"
         var document = JSON.parse(testDriver.readFile(folder + "Acid.json"))
         for (var key in document.methodSetupTable)
@@ -341,7 +341,7 @@ TestCase {
         var files = testDriver.listFiles(folder)
         for (var i = 0; i < files.length; ++i)
             verify(testDriver.removeFile(folder + files[i]))
-        verify(rm.methodExport() >= 1)
+        verify(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }) >= 1)
         var acid = testDriver.readFile(folder + "Acid.json")
         var document = JSON.parse(acid)
         for (var key in document.methodSetupTable)
@@ -394,7 +394,7 @@ TestCase {
             verify(testDriver.removeFile(folder + files[f]))
         verify(testDriver.sqlExec("DELETE FROM methodSetupTable WHERE id != 99999"))
         verify(method.saveMethodValues("Stick", ""))
-        verify(rm.methodExport() >= 1)
+        verify(PageTest.withStick(testCase, rm, function () { return rm.methodExport() }) >= 1)
         var exported = testDriver.readFile(folder + "Stick.json")
         verify(testDriver.removeFile(folder + "Stick.json"))
         var names = ["Stick M0001", "Stick M0002", "Stick M0003", "Stick M0004", "Stick M0005", "Stick M0006"]

@@ -104,6 +104,8 @@ TestCase {
     function exportMethodsFromTheLibrary() {
         window.hidePopup()
         library.exportMethods()
+        // The export goes on once the stick is mounted, the busy popup shown meanwhile.
+        tryVerify(function () { return busy.state !== "exportStart" }, 20000)
     }
 
     function test_entries_data() {
@@ -164,7 +166,7 @@ TestCase {
         window.hidePopup()
 
         // The method import reads nothing through a link off the stick.
-        var offered = rm.methodImport()
+        var offered = PageTest.withStick(testCase, rm, function () { return rm.methodImport() })
         if (data.read) {
             compare(offered, false)
             compare(ls.shown(method.importRefusals), data.read)
@@ -284,9 +286,11 @@ TestCase {
         compare(partFiles("sticks/full"), [])
         window.hidePopup()
         reportController.isCSV = true
-        verify(!reportController.methodTextReport(method.id, JSON.stringify(electrode), JSON.stringify(titrant),
-                                                  JSON.stringify(titration), JSON.stringify(setup), "{}", "{}",
-                                                  new Date(2024, 2, 14, 9, 5), "Alpha"))
+        verify(!PageTest.withStick(testCase, rm, function () {
+            return reportController.methodTextReport(method.id, JSON.stringify(electrode), JSON.stringify(titrant),
+                                                     JSON.stringify(titration), JSON.stringify(setup), "{}", "{}",
+                                                     new Date(2024, 2, 14, 9, 5), "Alpha")
+        }))
         compare(testDriver.listFiles("sticks/full/PyxenLine/MethodReport"), [])
         rm.versionStatusQml = ""
         rm.copyDatabaseToUsb()
