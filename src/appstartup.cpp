@@ -122,9 +122,18 @@ void AppStartup::selectStyle()
     QGuiApplication::setFont(font);
 }
 
+void AppStartup::takeOffFileSelector(QQmlEngine &engine)
+{
+    // The pages have no variants in "+selector" folders. The file selector an application
+    // engine brings would look for them at every URL a page sets (a page file, a picture, a
+    // font): about 100 k instructions each, 17 M for the main window's page slots alone.
+    engine.setUrlInterceptor(nullptr);
+}
+
 void AppStartup::showStartupScreen(QQmlEngine &engine)
 {
     selectStyle();
+    takeOffFileSelector(engine);
     // In the main engine: the imports the picture needs (Qt Quick, its window, the controls'
     // style) are then resolved once, not again for the main window.
     QQmlComponent screen(&engine, QUrl(QStringLiteral("qrc:/startup.qml")));
@@ -280,6 +289,7 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
 
 bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &window)
 {
+    takeOffFileSelector(engine);
     setContextProperties(engine.rootContext());
     // The start-up screen goes off the screen now and is taken down once the main window has
     // drawn its first frame (its scene's teardown is no part of the way to that frame).

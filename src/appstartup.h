@@ -95,6 +95,7 @@ public:
     UsbHandler *usbHandler() const { return m_usbHandler; }
 
 private:
+    static void takeOffFileSelector(QQmlEngine &engine);
     void closeStartupScreenAfterFirstFrame(QQuickWindow *window);
     // Connects a back-end signal to a function of the main window when the window has it.
     void connectToMainWindow(QObject *sender, const char *signal, const char *function);
