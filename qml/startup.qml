@@ -30,4 +30,13 @@ ApplicationWindow {
             scale: 0.85
         }
     }
+
+    // The home page's background, decoded on the picture reader's thread while the back end is
+    // built: the home page finds it decoded.
+    Image {
+        objectName: "homeBackgroundPreload"
+        visible: false
+        asynchronous: true
+        source: "assets/Icons_Misc/BG_Home_Glow.png"
+    }
 }

@@ -49,6 +49,7 @@
 #include <QDebug>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -121,13 +122,28 @@ void AppStartup::selectStyle()
     QGuiApplication::setFont(font);
 }
 
-void AppStartup::showStartupScreen()
+void AppStartup::takeOffFileSelector(QQmlEngine &engine)
+{
+    // The pages have no variants in "+selector" folders. The file selector an application
+    // engine brings would look for them at every URL a page sets (a page file, a picture, a
+    // font): about 100 k instructions each, 17 M for the main window's page slots alone.
+    engine.setUrlInterceptor(nullptr);
+}
+
+void AppStartup::showStartupScreen(QQmlEngine &engine)
 {
     selectStyle();
-    m_startupEngine = std::make_unique<QQmlApplicationEngine>();
-    m_startupEngine->load(QUrl(QStringLiteral("qrc:/startup.qml")));
-    if (m_startupEngine->rootObjects().isEmpty())
-        qWarning() << "AppStartup: the start-up screen did not load";
+    takeOffFileSelector(engine);
+    // In the main engine: the imports the picture needs (Qt Quick, its window, the controls'
+    // style) are then resolved once, not again for the main window.
+    QQmlComponent screen(&engine, QUrl(QStringLiteral("qrc:/startup.qml")));
+    m_startupWindow = screen.create();
+    if (!m_startupWindow) {
+        qWarning().noquote() << "AppStartup: the start-up screen did not load" << screen.errorString();
+        return;
+    }
+    // The engine takes it down with itself should the main window never draw its first frame.
+    m_startupWindow->setParent(&engine);
     // Let the screen show while the back end is built.
     QCoreApplication::processEvents();
 }
@@ -273,16 +289,37 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
 
 bool AppStartup::loadMainWindow(QQmlApplicationEngine &engine, const QUrl &window)
 {
+    takeOffFileSelector(engine);
     setContextProperties(engine.rootContext());
-    m_startupEngine.reset();
+    // The start-up screen goes off the screen now and is taken down once the main window has
+    // drawn its first frame (its scene's teardown is no part of the way to that frame).
+    if (auto *screen = qobject_cast<QWindow *>(m_startupWindow.data()))
+        screen->hide();
     engine.load(window);
     if (engine.rootObjects().isEmpty()) {
         qWarning() << "AppStartup: the main window did not load";
+        delete m_startupWindow.data();
         return false;
     }
+    closeStartupScreenAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     // The report controller takes the window for screenshots (with the report generation).
     connectMainWindow(engine.rootObjects().constFirst());
     return true;
+}
+
+void AppStartup::closeStartupScreenAfterFirstFrame(QQuickWindow *window)
+{
+    if (!m_startupWindow)
+        return;
+    if (!window) {
+        delete m_startupWindow.data();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection]() {
+        QObject::disconnect(*connection);
+        delete m_startupWindow.data();
+    }, Qt::QueuedConnection);
 }
 
 void AppStartup::connectMainWindow(QObject *window)
@@ -357,7 +394,7 @@ void AppStartup::finish()
 bool AppStartup::run(QQmlApplicationEngine &engine)
 {
     openDatabase();
-    showStartupScreen();
+    showStartupScreen(engine);
     createBackEnd();
     if (!loadMainWindow(engine))
         return false;

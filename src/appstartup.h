@@ -24,6 +24,7 @@ class TitrationLogModel;
 class QQmlContext;
 class ReportModel;
 class QQmlEngine;
+class QQuickWindow;
 
 // The application's start-up sequence, shared by the program and the QML test runner so that
 // the back end and the pages' context properties are made in one place:
@@ -56,8 +57,8 @@ public:
     // Step 1. False when the database cannot be opened or repaired; start-up goes on all the
     // same, so that the instrument always comes up.
     bool openDatabase();
-    // Step 2.
-    void showStartupScreen();
+    // Step 2, in the engine the main window is loaded in afterwards.
+    void showStartupScreen(QQmlEngine &engine);
     // Steps 3 and 4.
     void createBackEnd();
     // Step 5, on the root context of any engine (the main one, or a test's).
@@ -94,6 +95,8 @@ public:
     UsbHandler *usbHandler() const { return m_usbHandler; }
 
 private:
+    static void takeOffFileSelector(QQmlEngine &engine);
+    void closeStartupScreenAfterFirstFrame(QQuickWindow *window);
     // Connects a back-end signal to a function of the main window when the window has it.
     void connectToMainWindow(QObject *sender, const char *signal, const char *function);
 
@@ -110,6 +113,6 @@ private:
     StandardisationLogModel *m_standardisationLog = nullptr;
     TitrationLogModel *m_titrationLog = nullptr;
     ReportModel *m_reportModel = nullptr;
-    std::unique_ptr<QQmlApplicationEngine> m_startupEngine;
+    QPointer<QObject> m_startupWindow;
     QPointer<QObject> m_mainWindow;
 };

@@ -1,26 +1,24 @@
 import QtQuick 2.9
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 
-// A side-bar icon: transparent ground, a dark circle only while pressed; the default label of
-// the button style shows `iconSource`.
-Button {
+// A side-bar icon: transparent ground, a dark circle only while pressed, `iconSource` at its own
+// size in the middle of the label area.
+TouchButton {
     id: control
     width: 50
     height: 55
 
-    style: ButtonStyle {
-        background: Rectangle {
-            color: colors.transparentColor
+    Rectangle {
+        y: 2.5
+        width: 50
+        height: 50
+        radius: 25
+        color: colors.elephantColor
+        visible: control.pressed
+    }
 
-            Rectangle {
-                y: 2.5
-                width: 50
-                height: 50
-                radius: 25
-                color: colors.elephantColor
-                visible: control.pressed
-            }
-        }
+    Image {
+        x: control.labelX + Math.round((control.labelWidth - width) / 2)
+        y: control.labelY + Math.round((control.labelHeight - height) / 2)
+        source: control.iconSource
     }
 }

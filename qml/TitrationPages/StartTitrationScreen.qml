@@ -567,7 +567,7 @@ MainContentBackground {
         }
         if (mainWindow.processIndex === 0) {
             currentDynamicContent.injectSummaryModel()
-            currentDynamicContent.push(currentDynamicContent.titrationSummary)
+            currentDynamicContent.push(currentDynamicContent.summaryPage())
         } else if (mainWindow.processIndex === 1) {
             currentDynamicContent.injectSummaryModel()
             currentDynamicContent.push(currentDynamicContent.standardizationSummary)

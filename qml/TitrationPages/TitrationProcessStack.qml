@@ -19,7 +19,10 @@ CustomStackView {
     property var paths: PathConstants
     property var colors: ColorConstants
     property var strings: StringConstants
-    property alias titrationSummary: titrationSummary
+    // The summary, null until a run hands its result over (or summaryPage() is asked): a process
+    // that ends in its set-up never makes it.
+    readonly property Item titrationSummary: _summary
+    property Item _summary: null
 
     initialItem: firstPage()
 
@@ -68,9 +71,16 @@ CustomStackView {
             setupPage.multipleOptionsCustomEntries(selectedIndex, option)
     }
 
+    function summaryPage() {
+        if (!_summary)
+            _summary = summaryKind.createObject(page, { visible: false })
+        return _summary
+    }
+
     function injectSummaryModel() {
-        titrationSummary.injectSummaryModel()
-        titrationSummary.updateBlankConcentration()
+        var summary = summaryPage()
+        summary.injectSummaryModel()
+        summary.updateBlankConcentration()
     }
 
     // Pops every page above this stack off the main window's current stack.
@@ -95,8 +105,8 @@ CustomStackView {
         id: startTitration
         visible: false
     }
-    TitrationSummary {
-        id: titrationSummary
-        visible: false
+    Component {
+        id: summaryKind
+        TitrationSummary {}
     }
 }

@@ -167,6 +167,13 @@ def stir_levels(svg_dir):
                    "translate 12,2 scale 1.5,1.5 path '%s'" % fan, *dots, "PNG32:" + out)
 
 
+# The full-screen pictures are decoded by the GUI thread before the first screen shows: written
+# without metadata and with the row filter that decodes fastest (none for a palette picture, "sub"
+# for a true-colour one), they decode in half the instructions of the encoder's own choice.
+PALETTE_FAST = ["-strip", "-define", "png:compression-filter=0", "-define", "png:compression-level=9"]
+TRUECOLOUR_FAST = ["-strip", "-define", "png:compression-filter=1", "-define", "png:compression-level=9"]
+
+
 def pictures(svg_dir):
     beaker = icon_path(svg_dir, "beaker-outline")
     # Start-up picture: the dark slate of the start-up screen with the beaker mark and the name.
@@ -175,13 +182,13 @@ def pictures(svg_dir):
            "-fill", WHITE, "-font", ROBOTO, "-pointsize", "54", "-gravity", "north",
            "-annotate", "+0+262", "Vantrel",
            "-fill", "#ccd8d9", "-pointsize", "22", "-annotate", "+0+336", "Titrator",
-           "PNG24:" + os.path.join(HERE, "Icons_Misc", "StartUpScreen.png"))
+           *TRUECOLOUR_FAST, "PNG24:" + os.path.join(HERE, "Icons_Misc", "StartUpScreen.png"))
     # Home background: the dark home tiles' ground with a soft blue glow at the top right.
     magick("-size", "1280x960", "radial-gradient:#2b5878-#21323D", "-crop", "640x480+100+380",
-           "+repage", "PNG24:" + os.path.join(HERE, "Icons_Misc", "BG_Home_Glow.png"))
+           "+repage", *PALETTE_FAST, "PNG8:" + os.path.join(HERE, "Icons_Misc", "BG_Home_Glow.png"))
     # The template's blurred home ground, 914 x 470.
     magick("-size", "1828x940", "radial-gradient:#2b5878-#21323D", "-crop", "914x470+143+372",
-           "+repage", "-blur", "0x12", "PNG24:" + os.path.join(HERE, "Images", "BG_Home_Blur.png"))
+           "+repage", "-blur", "0x12", *PALETTE_FAST, "PNG8:" + os.path.join(HERE, "Images", "BG_Home_Blur.png"))
     # Warning picture of the warning screen, 272 x 235.
     alert = icon_path(svg_dir, "alert")
     os.makedirs(os.path.join(HERE, "Images", "WarningIcons"), exist_ok=True)

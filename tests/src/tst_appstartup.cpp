@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ void TestAppStartup::contextPropertiesAndWiring()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("import QtQuick 2.9\nimport QtQuick.Window 2.2\n"
                 "Window {\n"
+                "  visible: true; width: 64; height: 48\n"
                 "  property var codes: []\n"
                 "  property string seen: [typeof dm, typeof setup, typeof ls, typeof measurement,\n"
                 "      typeof measurementTemp, typeof calibrationCycleModel, typeof measurementLogModel,\n"
@@ -60,13 +62,22 @@ void TestAppStartup::contextPropertiesAndWiring()
     }
     AppStartup startup;
     QVERIFY(startup.openDatabase());
-    startup.showStartupScreen();
-    startup.createBackEnd();
     QQmlApplicationEngine engine;
+    startup.showStartupScreen(engine);
+    // The start-up screen is in the main window's engine, shown while the back end is built.
+    QPointer<QQuickWindow> screen = engine.findChild<QQuickWindow *>(QStringLiteral("startupWindow"));
+    QVERIFY(screen);
+    QVERIFY(screen->isVisible());
+    QVERIFY(engine.rootObjects().isEmpty());
+    startup.createBackEnd();
     QVERIFY(startup.loadMainWindow(engine, QUrl::fromLocalFile(file)));
     startup.finish();
     QObject *window = startup.mainWindow();
     QVERIFY(window);
+    QCOMPARE(engine.rootObjects(), QList<QObject *>({window}));
+    // Off the screen as the main window loads, taken down once the main window has drawn.
+    QVERIFY(!screen || !screen->isVisible());
+    QTRY_VERIFY(!screen);
     QCOMPARE(window->property("seen").toString(),
              QString("object,object,object,object,object,object,object,object"));
     for (const QString &name : AppStartup::contextPropertyNames())

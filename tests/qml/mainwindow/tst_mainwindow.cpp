@@ -942,6 +942,14 @@ void tst_MainWindow::startupScreenNeedsNoContextObject()
     QVERIFY(image);
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
     QCOMPARE(image->property("scale").toReal(), 0.85);
+    // The home page's background, read off the GUI thread under the very name the home page
+    // asks for, so that the home page takes it from the picture cache.
+    QObject *preload = window->findChild<QObject *>(QStringLiteral("homeBackgroundPreload"));
+    QVERIFY(preload);
+    QVERIFY(preload->property("asynchronous").toBool());
+    QCOMPARE(preload->property("source").toUrl(),
+             QUrl(QStringLiteral("qrc:/TitrationPages/Titration01.qml")).resolved(QUrl(QStringLiteral("../assets/Icons_Misc/BG_Home_Glow.png"))));
+    QTRY_COMPARE(preload->property("status").toInt(), 1); // Image.Ready
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 

@@ -57,6 +57,7 @@ private slots:
     void aPageAskedForEarlyIsMadeAtOnce();
     void keyboardPanelWhenATextFieldTakesTheFocus();
     void aFirstPageMadeLateGoesUnderWhatWasPushed();
+    void aProcessMakesOnlyWhatItUses();
     void askingWhichPageIsShownMakesNoPage_data();
     void askingWhichPageIsShownMakesNoPage();
 };
@@ -158,6 +159,27 @@ void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce()
     QObject *made = madePage(registry, page);
     QVERIFY(made);
     QCOMPARE(f.object(shown), made);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+// The titration process makes the one set-up variant it shows, and its summary only when a run
+// hands a result over.
+void tst_PageLoading::aProcessMakesOnlyWhatItUses()
+{
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    QObject *registry = f.registry();
+    f.eval("dynamicLoader.loadTitrationWithSetup()");
+    QObject *stack = madePage(registry, "titrationProcessStack");
+    QVERIFY(stack);
+    QCOMPARE(f.eval("Object.keys(titrationProcessStack._setupPages).length").toInt(), 1);
+    QCOMPARE(stack->property("titrationSummary").value<QObject *>(), nullptr);
+    QObject *summary = f.eval("titrationProcessStack.summaryPage()").value<QObject *>();
+    QVERIFY(summary);
+    QCOMPARE(f.eval("titrationProcessStack.summaryPage()").value<QObject *>(), summary);
+    QCOMPARE(stack->property("titrationSummary").value<QObject *>(), summary);
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 

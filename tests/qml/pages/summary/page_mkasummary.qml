@@ -17,7 +17,7 @@ TestCase {
     function initTestCase() {
         window = PageTest.createMainWindow(this)
         stack = PageTest.find(window, "processStack", function (o) { return o.titrationSummary !== undefined })
-        summary = stack.titrationSummary
+        summary = stack.summaryPage()
         table = summary.mkaSummaryFlickable
         titrationSummaryPage = PageTest.find(window, "Titration Summary", function (o) {
             return o !== summary && o.summaryFlickable !== undefined })

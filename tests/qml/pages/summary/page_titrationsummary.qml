@@ -20,7 +20,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         stack = PageTest.find(window, "processStack", function (o) { return o.titrationSummary !== undefined })
         verify(stack !== null)
-        summary = stack.titrationSummary
+        summary = stack.summaryPage()
         table = summary.summaryFlickable
         titrationSummaryPage = PageTest.find(window, "Titration Summary", function (o) {
             return o !== summary && o.summaryFlickable !== undefined })
