@@ -8,16 +8,9 @@ import QtQuick.VirtualKeyboard 2.1
 import QtQuick.VirtualKeyboard.Settings 2.0
 import "Background"
 import "MainWindow"
-import "BurettePages"
 import "Buttons"
 import "CustomComponent"
-import "LogPages"
-import "MeterPages"
-import "Popup"
-import "SettingsPages"
-import "Setup"
 import "TitrationPages"
-import "ReportPages"
 import "Constants/Colors.js" as ColorConstants
 import "Constants/Paths.js" as PathConstants
 import "Constants/Strings.js" as StringConstants
