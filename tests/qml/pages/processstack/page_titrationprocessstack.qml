@@ -45,7 +45,7 @@ TestCase {
         stack.onlySetup = false
         stack.mkaType = false
         stack.initStack()
-        stack.push(stack.titrationSummary)
+        stack.push(stack.summaryPage())
         compare(stack.depth, 2)
         stack.initStack()
         compare(stack.depth, 1)
