@@ -570,7 +570,7 @@ MainContentBackground {
             currentDynamicContent.push(currentDynamicContent.summaryPage())
         } else if (mainWindow.processIndex === 1) {
             currentDynamicContent.injectSummaryModel()
-            currentDynamicContent.push(currentDynamicContent.standardizationSummary)
+            currentDynamicContent.push(currentDynamicContent.summaryPage())
         }
         if (advanceId) {
             titration.sampleIDValue = nextSampleId(titration.sampleIDValue)

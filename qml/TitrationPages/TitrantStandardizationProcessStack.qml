@@ -19,9 +19,15 @@ CustomStackView {
     property var paths: PathConstants
     property var colors: ColorConstants
     property var strings: StringConstants
-    property alias standardizationSummary: standardizationSummary
+    // The summary, null until a run hands its result over (or summaryPage() is asked): a process
+    // that ends in its set-up never makes it.
+    readonly property Item standardizationSummary: _summary
+    property Item _summary: null
 
-    initialItem: firstPage()
+    // The page the stack is made with: the pre-check, which skipSetup's default asks for. Not a
+    // binding on the flags: a process sets them one by one before initStack() picks its first
+    // page, and a binding would make a set-up variant for every step on the way.
+    initialItem: titration14
 
     // The first page: the pre-check when the setup is skipped, else the setup page the flags
     // choose.
@@ -29,11 +35,16 @@ CustomStackView {
         return skipSetup ? titration14 : activeSetupPage()
     }
 
-    // The setup page in charge, by onlySetup and mkaType alone.
+    // The setup page in charge, by onlySetup and mkaType alone. The four variants are made when
+    // a process first asks for them: a process uses one.
+    property var _setupPages: ({})
     function activeSetupPage() {
-        if (onlySetup)
-            return mkaType ? titrantSetupMka : titrantSetupOnly
-        return mkaType ? titrantSetupMkaDynamic : titrantSetupDynamic
+        var key = (mkaType ? "mka" : "regular") + (onlySetup ? "Only" : "Dynamic")
+        if (!_setupPages[key]) {
+            var kind = mkaType ? setupMkaKind : setupKind
+            _setupPages[key] = kind.createObject(root, { onlySetup: onlySetup, visible: false })
+        }
+        return _setupPages[key]
     }
 
     function initStack() {
@@ -60,8 +71,14 @@ CustomStackView {
             setupPage.multipleOptionsCustomEntries(selectedIndex, option)
     }
 
+    function summaryPage() {
+        if (!_summary)
+            _summary = summaryKind.createObject(root, { visible: false })
+        return _summary
+    }
+
     function injectSummaryModel() {
-        standardizationSummary.injectSummaryModel()
+        summaryPage().injectSummaryModel()
     }
 
     // Pops every page above this stack off the main window's current stack.
@@ -70,30 +87,20 @@ CustomStackView {
             currentStack.pop(root)
     }
 
-    TitrantSetupDynamic {
-        id: titrantSetupDynamic
-        visible: false
+    Component {
+        id: setupKind
+        TitrantSetupDynamic {}
     }
-    TitrantSetupDynamic {
-        id: titrantSetupOnly
-        onlySetup: true
-        visible: false
-    }
-    TitrantSetupMkaDynamic {
-        id: titrantSetupMkaDynamic
-        visible: false
-    }
-    TitrantSetupMkaDynamic {
-        id: titrantSetupMka
-        onlySetup: true
-        visible: false
+    Component {
+        id: setupMkaKind
+        TitrantSetupMkaDynamic {}
     }
     Titration14 {
         id: titration14
         visible: false
     }
-    StandardizationSummary {
-        id: standardizationSummary
-        visible: false
+    Component {
+        id: summaryKind
+        StandardizationSummary {}
     }
 }

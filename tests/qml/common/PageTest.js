@@ -117,6 +117,19 @@ function find(root, name, filter) {
     return all.length > 0 ? all[0] : null
 }
 
+// The set-up page a process stack shows for `mka` and `onlySetup`, asked of the stack as a
+// process asks for it (the stack makes a variant when it is first asked for); the stack's own
+// flags stay as they were.
+function setupVariant(stack, mka, onlySetup) {
+    var flags = [stack.mkaType, stack.onlySetup]
+    stack.mkaType = mka
+    stack.onlySetup = onlySetup
+    var page = stack.activeSetupPage()
+    stack.mkaType = flags[0]
+    stack.onlySetup = flags[1]
+    return page
+}
+
 // The rows of a ListModel as plain objects with the given roles.
 function rows(model, roles) {
     var list = []

@@ -58,6 +58,8 @@ private slots:
     void keyboardPanelWhenATextFieldTakesTheFocus();
     void aFirstPageMadeLateGoesUnderWhatWasPushed();
     void aProcessMakesOnlyWhatItUses();
+    void theTitrantProcessMakesOnlyWhatItUses_data();
+    void theTitrantProcessMakesOnlyWhatItUses();
     void askingWhichPageIsShownMakesNoPage_data();
     void askingWhichPageIsShownMakesNoPage();
 };
@@ -180,6 +182,49 @@ void tst_PageLoading::aProcessMakesOnlyWhatItUses()
     QVERIFY(summary);
     QCOMPARE(f.eval("titrationProcessStack.summaryPage()").value<QObject *>(), summary);
     QCOMPARE(stack->property("titrationSummary").value<QObject *>(), summary);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+void tst_PageLoading::theTitrantProcessMakesOnlyWhatItUses_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("variants");
+    QTest::addColumn<bool>("onlySetup");
+    QTest::newRow("standardisation with its set-up") << "loadTitrantStandardizationWithSetup" << 1 << false;
+    QTest::newRow("set-up alone") << "loadTitrantSetup" << 1 << true;
+    QTest::newRow("standardisation without set-up") << "loadTitrantStandardization" << 0 << false;
+}
+
+// The titrant standardisation makes the one set-up variant it shows (none when it starts on the
+// pre-check), and its summary only when a run hands a result over.
+void tst_PageLoading::theTitrantProcessMakesOnlyWhatItUses()
+{
+    QFETCH(QString, start);
+    QFETCH(int, variants);
+    QFETCH(bool, onlySetup);
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    QObject *registry = f.registry();
+    f.eval("dynamicLoader." + start + "()");
+    QObject *stack = madePage(registry, "titrantStandardizationProcessStack");
+    QVERIFY(stack);
+    QCOMPARE(f.eval("Object.keys(titrantStandardizationProcessStack._setupPages).length").toInt(), variants);
+    if (variants > 0) {
+        QCOMPARE(f.eval("titrantStandardizationProcessStack.currentItem === "
+                        "titrantStandardizationProcessStack.activeSetupPage()").toBool(), true);
+        QCOMPARE(f.eval("titrantStandardizationProcessStack.currentItem.onlySetup").toBool(), onlySetup);
+    } else {
+        QCOMPARE(f.eval("titrantStandardizationProcessStack.currentItem.objectName").toString(),
+                 QStringLiteral("Standardize Titrant Pre-Check"));
+    }
+    QCOMPARE(stack->property("standardizationSummary").value<QObject *>(), nullptr);
+    QObject *summary = f.eval("titrantStandardizationProcessStack.summaryPage()").value<QObject *>();
+    QVERIFY(summary);
+    QCOMPARE(summary->objectName(), QStringLiteral("Standardization Summary"));
+    QCOMPARE(f.eval("titrantStandardizationProcessStack.summaryPage()").value<QObject *>(), summary);
+    QCOMPARE(stack->property("standardizationSummary").value<QObject *>(), summary);
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 

@@ -44,17 +44,13 @@ TestCase {
     // Every instance of the ten setup pages (in the method, process and calibration stacks)
     // holds its icon as a direct child at a fixed place, whatever the header text.
     function test_1_setupIcons(data) {
-        // The process stack makes its set-up variants when a process first asks for one: every
-        // variant is asked for here, so that each instance is looked at.
-        var process = window.pageRegistry.pageNamed("titrationProcessStack")
-        var flags = [process.mkaType, process.onlySetup]
-        for (var v = 0; v < 4; ++v) {
-            process.mkaType = v >= 2
-            process.onlySetup = v % 2 === 1
-            process.activeSetupPage()
+        // The process stacks make their set-up variants when a process first asks for one:
+        // every variant is asked for here, so that each instance is looked at.
+        var processes = ["titrationProcessStack", "titrantStandardizationProcessStack"]
+        for (var s = 0; s < processes.length; ++s) {
+            for (var v = 0; v < 4; ++v)
+                PageTest.setupVariant(window.pageRegistry.pageNamed(processes[s]), v >= 2, v % 2 === 1)
         }
-        process.mkaType = flags[0]
-        process.onlySetup = flags[1]
         var found = setupIcons().filter(function(e) { return e.page && e.page.objectName === data.page })
         compare(found.length, data.pages, "instances of " + data.page)
         for (var i = 0; i < found.length; ++i) {

@@ -89,7 +89,7 @@ TestCase {
         var standardisation = window.currentDynamicContent
         Fixture.storeRun(this, "Standardization", [{ calCon: 0.125 }, { calCon: 0.25 }])
         standardisation.injectSummaryModel()
-        standardisation.push(standardisation.standardizationSummary)
+        standardisation.push(standardisation.summaryPage())
         PageTest.settle(testCase, window)
         compare(standardisation.standardizationSummary.summaryFlickable.rsdText, "47.14%")
         verify(testDriver.grab(window, "summary_standardisation") !== "")

@@ -167,7 +167,7 @@ TestCase {
         var stack = PageTest.find(window, "processStack", function (o) { return o.standardizationSummary !== undefined })
         stack.skipSetup = true
         stack.initStack()
-        stack.push(stack.standardizationSummary)
+        stack.push(stack.summaryPage())
         compare(stack.depth, 2)
         stack.skipSetup = false
         stack.onlySetup = true

@@ -19,7 +19,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         stack = PageTest.find(window, "processStack", function (o) { return o.standardizationSummary !== undefined })
         verify(stack !== null)
-        summary = stack.standardizationSummary
+        summary = stack.summaryPage()
         table = summary.summaryFlickable
         logSummary = PageTest.find(window, "Standardization Summary", function (o) { return o !== summary })
         verify(logSummary !== null)

@@ -17,15 +17,17 @@ TestCase {
     function initTestCase() {
         window = PageTest.createMainWindow(this)
         step = PageTest.find(window, "Setup Titrant", function (o) { return o.processVariant === false && o.multipleOptionsOrigin === "phTitrant" })
-        process = PageTest.find(window, "Setup Titrant", function (o) { return o.processVariant === true && o.multipleOptionsOrigin === "phTitrantDynamic" && !o.onlySetup })
-        processOnly = PageTest.find(window, "Setup Titrant", function (o) { return o.multipleOptionsOrigin === "phTitrantDynamic" && o.onlySetup })
-        verify(step && process && processOnly)
         titrationStack = PageTest.find(window, "titrationStack")
         // the titrant standardisation's process stack
         processStack = PageTest.find(window, "processStack", function (o) {
             return o.fromDynamicLoader !== undefined && o.titrationSummary === undefined
         })
         verify(titrationStack && processStack)
+        process = PageTest.setupVariant(processStack, false, false)
+        processOnly = PageTest.setupVariant(processStack, false, true)
+        verify(step && process && processOnly)
+        compare([process.processVariant, process.multipleOptionsOrigin, process.onlySetup], [true, "phTitrantDynamic", false])
+        compare([processOnly.multipleOptionsOrigin, processOnly.onlySetup], ["phTitrantDynamic", true])
     }
 
     function findWhere(filter) {
@@ -251,10 +253,13 @@ TestCase {
         compare(page.preStirValue, "30.5")
     }
 
+    // The known-addition titrant setup: a variant of the process stack, or the main window's
+    // titration step.
     function knownAddition(onlySetup, processVariant) {
+        if (processVariant)
+            return PageTest.setupVariant(processStack, true, onlySetup)
         return PageTest.find(window, "Setup Titrant", function (o) {
-            return o.multipleOptionsOrigin === (processVariant ? "mkaTitrantDynamic" : "mkaTitrant")
-                    && o.onlySetup === onlySetup
+            return o.multipleOptionsOrigin === "mkaTitrant" && o.onlySetup === onlySetup
         })
     }
 

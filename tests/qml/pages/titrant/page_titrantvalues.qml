@@ -284,7 +284,8 @@ TestCase {
 
     // From a row of the standardisation step to its page and back through the process stack.
     function test_roundTripFromTheProcessStep() {
-        var process = PageTest.find(window, "Setup Titrant", function (o) { return o.multipleOptionsOrigin === "phTitrantDynamic" && !o.onlySetup })
+        var process = PageTest.setupVariant(window.pageRegistry.pageNamed("titrantStandardizationProcessStack"), false, false)
+        compare([process.multipleOptionsOrigin, process.onlySetup], ["phTitrantDynamic", false])
         titrant.concInputMode = "Standardization"
         titrant.standTechnique = "Preset End Pt."
         titrant.endPointsValues = 4.005
