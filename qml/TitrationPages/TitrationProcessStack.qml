@@ -24,7 +24,10 @@ CustomStackView {
     readonly property Item titrationSummary: _summary
     property Item _summary: null
 
-    initialItem: firstPage()
+    // The page the stack is made with: the empty run page, which skipSetup's default asks for.
+    // Not a binding on the flags: a process sets them one by one before initStack() picks its
+    // first page, and a binding would make a set-up variant for every step on the way.
+    initialItem: startTitration
 
     // The first page: the empty run page when the setup is skipped, else the setup page the
     // flags choose.
@@ -35,14 +38,22 @@ CustomStackView {
     // The setup page in charge, by onlySetup and mkaType alone. The four variants are made when
     // a process first asks for them: a process uses one.
     property var _setupPages: ({})
-    function activeSetupPage() {
-        var key = (mkaType ? "mka" : "regular") + (onlySetup ? "Only" : "Dynamic")
+    function setupPageFor(mka, only) {
+        var key = (mka ? "mka" : "regular") + (only ? "Only" : "Dynamic")
         if (!_setupPages[key]) {
-            var kind = mkaType ? setupMkaKind : setupKind
-            _setupPages[key] = kind.createObject(page, { onlySetup: onlySetup, visible: false })
+            var kind = mka ? setupMkaKind : setupKind
+            _setupPages[key] = kind.createObject(page, { onlySetup: only, visible: false })
         }
         return _setupPages[key]
     }
+    function activeSetupPage() {
+        return setupPageFor(mkaType, onlySetup)
+    }
+
+    // The variant most processes ask for (regular, the whole process) follows the stack in the
+    // next turn of the event loop: made with the stack in idle time, it is ready for a later tap;
+    // a tap that made the stack has made what it shows already.
+    Component.onCompleted: Qt.callLater(setupPageFor, false, false)
 
     function initStack() {
         if (depth > 1)
