@@ -144,6 +144,7 @@ void AppStartup::showStartupScreen(QQmlEngine &engine)
     }
     // The engine takes it down with itself should the main window never draw its first frame.
     m_startupWindow->setParent(&engine);
+    emit startupScreenMade(qobject_cast<QQuickWindow *>(m_startupWindow.data()));
     // Let the screen show while the back end is built.
     QCoreApplication::processEvents();
 }

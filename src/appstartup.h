@@ -94,6 +94,10 @@ public:
     ResourceManager *resourceManager() const { return m_rm; }
     UsbHandler *usbHandler() const { return m_usbHandler; }
 
+signals:
+    // The start-up screen exists and is about to be drawn (the start-up benchmark stamps it).
+    void startupScreenMade(QQuickWindow *screen);
+
 private:
     static void takeOffFileSelector(QQmlEngine &engine);
     void closeStartupScreenAfterFirstFrame(QQuickWindow *window);

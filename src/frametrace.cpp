@@ -34,6 +34,18 @@ void FrameTrace::attachToEngine(QObject *engine)
     });
 }
 
+void FrameTrace::watchStartupScreen(QQuickWindow *screen)
+{
+    if (!screen || mode().isEmpty())
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(screen, &QQuickWindow::frameSwapped, screen, [connection]() {
+        QObject::disconnect(*connection);
+        std::fprintf(stderr, "frametrace startup-picture\n");
+        std::fflush(stderr);
+    });
+}
+
 FrameTrace::FrameTrace(QQuickWindow *window, const QString &mode, QObject *parent)
     : QObject(parent), m_window(window), m_mode(mode)
 {

@@ -10,6 +10,7 @@ class QQuickWindow;
 
 // Time stamps of a window's frames for the start-up benchmark, written to the standard error
 // as lines "frametrace ..." (nothing else of the program changes):
+//   frametrace startup-picture                at the start-up screen's first frame on screen;
 //   frametrace first-frame vmhwm=KB           at the window's first frame on screen;
 //   frametrace section NAME ms=T vmhwm=KB     T from a side-bar section button's tap to the
 //                                             section page's first frame;
@@ -30,6 +31,8 @@ public:
     static QString mode();
     // Traces the first QQuickWindow a QQmlApplicationEngine creates from now on.
     static void attachToEngine(QObject *engine);
+    // Stamps the start-up screen's first frame.
+    static void watchStartupScreen(QQuickWindow *screen);
 
     explicit FrameTrace(QQuickWindow *window, const QString &mode, QObject *parent = nullptr);
 

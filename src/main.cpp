@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     AppStartup startup;
     QQmlApplicationEngine engine;
     FrameTrace::attachToEngine(&engine);
+    QObject::connect(&startup, &AppStartup::startupScreenMade, &FrameTrace::watchStartupScreen);
     if (!startup.run(engine))
         return 1;
     return app.exec();

@@ -50,11 +50,6 @@ CustomStackView {
         return setupPageFor(mkaType, onlySetup)
     }
 
-    // The variant most processes ask for (regular, the whole process) follows the stack in the
-    // next turn of the event loop: made with the stack in idle time, it is ready for a later tap;
-    // a tap that made the stack has made what it shows already.
-    Component.onCompleted: Qt.callLater(setupPageFor, false, false)
-
     function initStack() {
         if (depth > 1)
             resetStack()

@@ -2,7 +2,8 @@
 // default): the program in a fresh sandbox root against the simulated slave, and an empty Qt
 // Quick window with the main window's imports. Both run offscreen with the software renderer.
 // It prints the medians and their ratios of
-//   - the time from starting the process to its main window's first frame (frameSwapped),
+//   - the time from starting the process to its main window's first frame (frameSwapped), and
+//     for the program to its start-up screen's first frame as well,
 //   - the peak resident memory (VmHWM) at that frame,
 // and, for the program, the time from the first frame to the last page made in idle time, the
 // peak memory once every page is made, the time from a tap on each side-bar section to the
@@ -33,6 +34,7 @@ namespace {
 
 struct Start
 {
+    double pictureMs = -1;     // the start-up picture's first frame (program only)
     double firstFrameMs = -1;
     double peakMb = -1;        // VmHWM at the first frame
     double peakAfterMb = -1;   // VmHWM after the section taps (program only)
@@ -68,6 +70,7 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
     process.setReadChannel(QProcess::StandardError);
     process.setStandardOutputFile(QProcess::nullDevice());
 
+    static const QRegularExpression picture(QStringLiteral("^frametrace startup-picture"));
     static const QRegularExpression firstFrame(QStringLiteral("^frametrace first-frame vmhwm=(\\d+)"));
     static const QRegularExpression section(QStringLiteral("^frametrace section (\\S+) ms=([0-9.]+) vmhwm=(\\d+)"));
     static const QRegularExpression done(QStringLiteral("^frametrace done vmhwm=(\\d+)"));
@@ -88,7 +91,9 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
         while (process.canReadLine()) {
             const QString line = QString::fromLocal8Bit(process.readLine()).trimmed();
             QRegularExpressionMatch m;
-            if ((m = firstFrame.match(line)).hasMatch()) {
+            if (picture.match(line).hasMatch()) {
+                start.pictureMs = clock.nsecsElapsed() / 1e6;
+            } else if ((m = firstFrame.match(line)).hasMatch()) {
                 start.firstFrameMs = clock.nsecsElapsed() / 1e6;
                 start.peakMb = kbToMb(m.captured(1));
             } else if ((m = section.match(line)).hasMatch()) {
@@ -188,7 +193,7 @@ int main(int argc, char *argv[])
                             QStringLiteral("titrationSetupMenu"), QStringLiteral("summary"),
                             QStringLiteral("methodLibrary"), QStringLiteral("logs"), QStringLiteral("settingsMenu"),
                             QStringLiteral("keyboard")};
-    QVector<double> appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections, idleDone, peakIdle;
+    QVector<double> appPicture, appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections, idleDone, peakIdle;
     QMap<QString, QVector<double>> sectionMs, earlyMs, lateMs;
     for (int i = 0; i < starts; ++i) {
         const Start a = runProgram(QStringLiteral("sections"), database);
@@ -200,6 +205,7 @@ int main(int argc, char *argv[])
                          a.firstFrameMs < 0 ? "none" : "ok", e.firstFrameMs < 0 ? "none" : "ok");
             return 1;
         }
+        appPicture << a.pictureMs;
         appFrame << a.firstFrameMs;
         appPeak << a.peakMb;
         appPeakAfter << a.peakAfterMb;
@@ -225,6 +231,8 @@ int main(int argc, char *argv[])
     std::printf("\nbench_startup: medians of %d starts each, offscreen, software renderer, %d cores of %s\n",
                 starts, QThread::idealThreadCount(), qPrintable(cpuName()));
     std::printf("  %-34s %10s %14s %7s\n", "", "Vantrel", "empty window", "ratio");
+    std::printf("  %-34s %7.0f ms %11.0f ms %6.2fx\n", "exec to the start-up picture", median(appPicture), frameE,
+                median(appPicture) / frameE);
     std::printf("  %-34s %7.0f ms %11.0f ms %6.2fx\n", "exec to first frame", frameA, frameE, frameA / frameE);
     std::printf("  %-34s %7.1f MB %11.1f MB %6.2fx\n", "peak resident memory (VmHWM)", peakA, peakE, peakA / peakE);
     std::printf("  %-34s %7.1f MB\n", "  once every page is made", median(peakIdle));

@@ -190,21 +190,18 @@ void tst_PageLoading::theTitrantProcessMakesOnlyWhatItUses_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("variants");
     QTest::addColumn<bool>("onlySetup");
-    QTest::addColumn<int>("afterATurn");
-    QTest::newRow("standardisation with its set-up") << "loadTitrantStandardizationWithSetup" << 1 << false << 1;
-    QTest::newRow("set-up alone") << "loadTitrantSetup" << 1 << true << 2;
-    QTest::newRow("standardisation without set-up") << "loadTitrantStandardization" << 0 << false << 1;
+    QTest::newRow("standardisation with its set-up") << "loadTitrantStandardizationWithSetup" << 1 << false;
+    QTest::newRow("set-up alone") << "loadTitrantSetup" << 1 << true;
+    QTest::newRow("standardisation without set-up") << "loadTitrantStandardization" << 0 << false;
 }
 
 // The titrant standardisation makes the one set-up variant it shows (none when it starts on the
-// pre-check), the usual variant (regular, the whole process) in the next turn of the event loop,
-// and its summary only when a run hands a result over.
+// pre-check), and its summary only when a run hands a result over.
 void tst_PageLoading::theTitrantProcessMakesOnlyWhatItUses()
 {
     QFETCH(QString, start);
     QFETCH(int, variants);
     QFETCH(bool, onlySetup);
-    QFETCH(int, afterATurn);
     MainWindowFixture f;
     f.lazy = true;
     f.fakes.setup.isDataUpdated = true;
@@ -222,8 +219,6 @@ void tst_PageLoading::theTitrantProcessMakesOnlyWhatItUses()
         QCOMPARE(f.eval("titrantStandardizationProcessStack.currentItem.objectName").toString(),
                  QStringLiteral("Standardize Titrant Pre-Check"));
     }
-    QTRY_COMPARE(f.eval("Object.keys(titrantStandardizationProcessStack._setupPages).length").toInt(), afterATurn);
-    QCOMPARE(f.eval("titrantStandardizationProcessStack._setupPages.regularDynamic.onlySetup").toBool(), false);
     QCOMPARE(stack->property("standardizationSummary").value<QObject *>(), nullptr);
     QObject *summary = f.eval("titrantStandardizationProcessStack.summaryPage()").value<QObject *>();
     QVERIFY(summary);
