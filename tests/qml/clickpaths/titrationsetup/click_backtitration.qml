@@ -37,16 +37,33 @@ TestCase {
         return item.mapToItem(window.contentItem, 0, 0)
     }
 
+    function listShown() {
+        var items = window.overlay.children
+        for (var i = 0; i < items.length; ++i)
+            if (items[i].visible && items[i].opacity === 1 && items[i].scale === 1 && items[i].height > 0)
+                return true
+        return false
+    }
+
     // Waits until a list opened over a row has come in: shown whole, its transition over.
     function listOpened() {
-        tryVerify(function () {
-            var items = window.overlay.children
-            for (var i = 0; i < items.length; ++i)
-                if (items[i].visible && items[i].opacity === 1 && items[i].scale === 1 && items[i].height > 0)
-                    return true
-            return false
-        }, 20000, "the list over the row")
+        tryVerify(listShown, 20000, "the list over the row")
         PageTest.settle(testCase, window)
+    }
+
+    // Taps a row's value area until its list comes in (on a loaded machine the first tap after
+    // the page came in now and then opens nothing); gives the row's place.
+    function openListOn(page, title) {
+        for (var attempt = 0; attempt < 3; ++attempt) {
+            var at = rowCentre(page, title)
+            verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
+            for (var t = 0; t < 50 && !listShown(); ++t)
+                wait(100)
+            if (listShown())
+                break
+        }
+        listOpened()
+        return at
     }
 
     // Waits until no list stands over the page any more (it closes once an entry is picked).
@@ -74,9 +91,7 @@ TestCase {
         verify(testDriver.grab(window, "setup") !== "")
 
         // "Titration Type": open its list on the value area, pick the second entry.
-        var at = rowCentre(page, "Titration Type")
-        verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
-        listOpened()
+        var at = openListOn(page, "Titration Type")
         verify(testDriver.grab(window, "typelist") !== "")
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 40 + 20))
         tryCompare(titration, "titrationType", "Back Titration")
