@@ -246,7 +246,7 @@ void ReportController::finishRun(bool print, const QString &reportFor)
         return;
     }
     // The move goes on once the stick is mounted, the busy popup shown meanwhile.
-    auto move = [this, reportFor](bool) {
+    auto move = [this, reportFor]() {
         const bool moved = moveReportsToUSB(reportFor);
         if (!m_failedFile.isEmpty())
             emit showPopupMultiInput(QStringLiteral("fileNotCreated"), 0, m_failedFile);
@@ -258,9 +258,9 @@ void ReportController::finishRun(bool print, const QString &reportFor)
             emit showPopupMultiInput(QStringLiteral("usbNotReady"), 0, QString());
     };
     if (USBDisk *disk = ResourceManager::rmPtr()->usbDisk)
-        disk->withMount(this, move);
+        disk->mount(this, [move](USBMount) { move(); });
     else
-        move(false);
+        move();
 }
 
 void ReportController::fetchReportValues(QSqlQuery query, const QString &fileType, const QString &format,
@@ -329,8 +329,7 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         return false;
     }
     USBDir dir(stick);
-    USBDisk *disk = ResourceManager::rmPtr()->usbDisk;
-    if (!dir.isMounted() || !disk || !disk->isMounted() || disk->hasError()) {
+    if (!dir.isMounted() || ResourceManager::rmPtr()->usbDisk->hasError()) {
         qDebug() << "Error: USB was not ready.";
         return false;
     }

@@ -46,7 +46,7 @@ ResourceManager::ResourceManager()
     , m_versionStatusQml(QStringLiteral(QT_TR_NOOP("No new software available.")))
 {
     usb = new USB;
-    usbDisk = new USBDisk(usb);
+    usbDisk = new USBDisk(USBDisk::Access::ReadWrite, [usb = usb] { return USB::diskNode(usb->nodeFilter()); });
     usbHost = new USBHost(usb);
     softwareUpdater = new SoftwareUpdater;
     beeperObject = new Beeper(nullptr);
@@ -306,7 +306,7 @@ void ResourceManager::setTransferFailure(const QString &text)
 void ResourceManager::copyDatabaseToUsb()
 {
     // Copied once the stick is mounted; the status tells the outcome.
-    usbDisk->withMount(this, [this](bool) { copyDatabaseToMountedUsb(); });
+    usbDisk->mount(this, [this](USBMount) { copyDatabaseToMountedUsb(); });
 }
 
 void ResourceManager::copyDatabaseToMountedUsb()
@@ -343,9 +343,9 @@ void ResourceManager::withStick(QObject *context, const QJSValue &then)
         qWarning() << "ResourceManager::withStick: no function to call";
         return;
     }
-    usbDisk->withMount(context, [then](bool mounted) {
+    usbDisk->mount(context, [then](USBMount stick) {
         QJSValue call = then;
-        const QJSValue result = call.call({QJSValue(mounted)});
+        const QJSValue result = call.call({QJSValue(stick.isMounted())});
         if (result.isError())
             qWarning().noquote() << "ResourceManager::withStick:" << result.property(QStringLiteral("fileName")).toString()
                                  << result.property(QStringLiteral("lineNumber")).toInt() << result.toString();

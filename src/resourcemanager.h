@@ -87,7 +87,7 @@ public:
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
     // The pages' way to the stick: `then` (a function) is called from the event loop with
-    // whether the stick is mounted and usable, the mount held while it runs (USBDisk::withMount),
+    // whether the stick is mounted and usable, the mount held while it runs (USBDisk::mount),
     // so the stick's operations called in it (methodImport(), methodExport(), the method
     // report, the screenshot) find it mounted. Never called once `context` is gone.
     Q_INVOKABLE void withStick(QObject *context, const QJSValue &then);
