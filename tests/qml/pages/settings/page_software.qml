@@ -7,7 +7,8 @@ import "SettingsTest.js" as SettingsTest
 // the refreshes before the push, and the update button without a stick, with a waiting
 // firmware, with an unsigned firmware on the stick (refused, its status shown, gone with the
 // stick and for a later stick that offers nothing), and a signed application whose
-// installation fails (said, the button back).
+// installation fails (said, the button back); the check of a signed newer application with every
+// instrument program slow, tapped once and twice.
 TestCase {
     id: testCase
     name: "SoftwareVersions"
@@ -164,6 +165,70 @@ TestCase {
         compare(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.0"), -1)
         verify(testDriver.removeFile("opt/Vantrel/bin/Vantrel.new/blocker"))
         verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.0"))
+        pull()
+    }
+
+    // The names of the programs recorded since the first `from` characters of the log.
+    function programsSince(from) {
+        return testDriver.readFile("commands.log").substring(from).split("\n").filter(function (l) {
+            return l !== ""
+        }).map(function (l) { return l.split("\t")[0] })
+    }
+
+    function count(list, name) {
+        return list.filter(function (n) { return n === name }).length
+    }
+
+    function test_07_checkTappedOnceAndTwice_data() {
+        return [
+            { tag: "one tap", second: "" },
+            { tag: "a second tap at once", second: "at once" },
+            { tag: "a second tap during the copy", second: "copy" }
+        ]
+    }
+
+    // With every instrument program taking half a second, one tap offers the signed newer
+    // application; a second tap while the check runs takes nothing: one mount, one copy, the
+    // stick given back once, and no copy deleted while it runs.
+    function test_07_checkTappedOnceAndTwice(data) {
+        verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.1", "application 3.9.1"))
+        var plugged = testDriver.readFile("commands.log").length
+        plugIn()
+        // The attach test's programs over.
+        tryVerify(function () {
+            var programs = programsSince(plugged)
+            return programs.indexOf("mount") >= 0 && programs[programs.length - 1] === "chmod"
+        }, 20000)
+        rm.systemUpdateAvail = false
+        verify(testDriver.writeFile("standin/delay", "0.5"))
+        var from = testDriver.readFile("commands.log").length
+        testDriver.clearDebugLines()
+        try {
+            firmware.uploadButton.clicked()
+            compare(firmware.uploadButton.text, "Checking USB...")
+            if (data.second === "at once")
+                firmware.uploadButton.clicked()
+            if (data.second === "copy") {
+                tryVerify(function () {
+                    return testDriver.debugLines().some(function (l) { return l.indexOf("Copying files:") === 0 })
+                }, 20000)
+                compare(firmware.uploadButton.text, "Checking USB...")
+                firmware.uploadButton.clicked()
+            }
+            tryCompare(firmware.uploadButton, "text", "Update System", 20000)
+            compare(rm.versionStatusQml, "New Application Available!")
+            // The stick given back: its umount and the read-only mount point after the copy.
+            tryVerify(function () { return count(programsSince(from), "chmod") === 1 }, 20000)
+            var programs = programsSince(from)
+            compare(programs, ["mount", "cp", "umount", "chmod"])
+            verify(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.1") >= 0)
+            compare(testDriver.warningLines().filter(function (l) { return l.indexOf("QProcess") >= 0 }), [])
+            if (data.second !== "")
+                verify(testDriver.logged("SW Updater: a check of the stick is running; this request takes nothing"))
+        } finally {
+            testDriver.removeFile("standin/delay")
+        }
+        verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.1"))
         pull()
     }
 }
