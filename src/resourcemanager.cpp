@@ -320,15 +320,17 @@ void ResourceManager::copyDatabaseToMountedUsb()
         if (!folder.isMounted()) {
             failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
         } else if (folder.leadsOffStick() || !(folder.exists() || folder.mkpath(folder.absolutePath()))) {
-            failure = StickFailure::text(StickFailure::DatabaseCopy,
-                                         folder.leadsOffStick() ? StickFailure::LeadsOff : StickFailure::NotWritten);
+            failure = StickFailure::text(StickFailure::DatabaseCopy, folder.leadsOffStick()
+                                                                         ? StickFailure::linkReason(folder.path())
+                                                                         : StickFailure::NotWritten);
         } else if (!backupDatabaseFile(local)) {
             failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
         } else {
             const QString target = FileNames::pathInside(folder.absolutePath(), QStringLiteral("VantrelDB"));
             const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed : WholeFile::copy(local, target);
             if (target.isEmpty())
-                failure = StickFailure::text(StickFailure::DatabaseCopy, StickFailure::LeadsOff);
+                failure = StickFailure::text(StickFailure::DatabaseCopy,
+                                             StickFailure::linkReason(folder.filePath(QStringLiteral("VantrelDB"))));
             else if (error != WholeFile::NoError)
                 failure = StickFailure::text(StickFailure::DatabaseCopy, StickFailure::reasonOf(error));
         }
@@ -360,7 +362,7 @@ int ResourceManager::methodExport()
         return 0;
     if (folder.leadsOffStick()) {
         qWarning().noquote() << "ResourceManager: methods not exported -" << folder.path() << "leads off the stick";
-        setTransferFailure(StickFailure::text(StickFailure::MethodExport, StickFailure::LeadsOff));
+        setTransferFailure(StickFailure::text(StickFailure::MethodExport, StickFailure::linkReason(folder.path())));
         return 0;
     }
     WholeFile::Error error = WholeFile::NoError;
@@ -374,15 +376,21 @@ int ResourceManager::methodExport()
 
 bool ResourceManager::methodImport()
 {
+    MethodModel *model = DataManagerBase::dmPtr()->methodModel();
     USBDir folder(QStringLiteral("/PyxenLine/methods_backup/"));
-    if (!folder.isMounted())
-        return false;
-    if (folder.leadsOffStick()) {
-        // Nothing is read through a folder link that points off the stick.
-        qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
-        MethodModel *model = DataManagerBase::dmPtr()->methodModel();
+    if (!folder.isMounted()) {
+        // Nothing of an earlier stick is offered, or refused, again.
         model->clearMethodList();
-        model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
+        model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: the stick could not be mounted.")});
+        return false;
+    }
+    if (folder.leadsOffStick()) {
+        // Nothing is read through a folder link that points off the stick, or round in a loop.
+        qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
+        model->clearMethodList();
+        model->setImportRefusals({StickFailure::linkReason(folder.path()) == StickFailure::LinkLoop
+                                      ? SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads in a loop.")
+                                      : SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
         return false;
     }
     return MethodBackup::importMethods(folder, false);

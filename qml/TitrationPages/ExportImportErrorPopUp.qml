@@ -57,6 +57,11 @@ PopupBackground {
         messageText.text = text + ls.translatedText
     }
 
+    // Why a transfer failed, as the back end words it (English, translated here).
+    function showFailure(text) {
+        showMessage(qsTr("Error Message"), qsTranslate("ResourceManager", text))
+    }
+
     Image {
         x: 504
         y: 87
