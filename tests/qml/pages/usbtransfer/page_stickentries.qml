@@ -444,13 +444,20 @@ TestCase {
     }
 
     // The failure in the display language.
-    function test_failureTranslated() {
+    function test_failureTranslated_data() {
+        return [ { tag: "Deutsch", language: "Deutsch" }, { tag: "Japanese", language: "日本語" } ]
+    }
+
+    function test_failureTranslated(data) {
         fullStick()
-        ls.updateLanguage("Deutsch")
+        ls.updateLanguage(data.language)
         try {
             exportMethodsFromTheLibrary()
             verify(result.message !== "Method export failed: the stick is full.", result.message)
             compare(result.message, qsTranslate("ResourceManager", "Method export failed: the stick is full."))
+            var report = methodReportOutcome()
+            verify(report !== "Method report failed: the stick is full.", report)
+            compare(report, qsTranslate("ResourceManager", "Method report failed: the stick is full."))
         } finally {
             ls.updateLanguage("English")
         }
