@@ -98,6 +98,9 @@ PopupBackground {
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 32
+            // A failure with its reason is a long sentence: made smaller where it would not fit.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 16
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
