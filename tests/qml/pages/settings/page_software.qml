@@ -187,6 +187,10 @@ TestCase {
         ]
     }
 
+    function copying() {
+        return testDriver.debugLines().some(function (l) { return l.indexOf("Copying files:") === 0 })
+    }
+
     // With every instrument program taking half a second, one tap offers the signed newer
     // application; a second tap while the check runs takes nothing: one mount, one copy, the
     // stick given back once, and no copy deleted while it runs.
@@ -209,9 +213,7 @@ TestCase {
             if (data.second === "at once")
                 firmware.uploadButton.clicked()
             if (data.second === "copy") {
-                tryVerify(function () {
-                    return testDriver.debugLines().some(function (l) { return l.indexOf("Copying files:") === 0 })
-                }, 20000)
+                tryVerify(copying, 20000)
                 compare(firmware.uploadButton.text, "Checking USB...")
                 firmware.uploadButton.clicked()
             }
@@ -229,6 +231,43 @@ TestCase {
             testDriver.removeFile("standin/delay")
         }
         verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.1"))
+        pull()
+    }
+
+    // The stick pulled while its update is copied, every program slow: the check ends (offered
+    // only for a whole signed copy), and the pulled stick's hold given back after its reset
+    // unmounts nothing more: the next stick's test follows at once.
+    function test_08_stickPulledDuringTheCopy() {
+        verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.2", "application 3.9.2"))
+        var plugged = testDriver.readFile("commands.log").length
+        plugIn()
+        tryVerify(function () {
+            var programs = programsSince(plugged)
+            return programs.indexOf("mount") >= 0 && programs[programs.length - 1] === "chmod"
+        }, 20000)
+        rm.systemUpdateAvail = false
+        verify(testDriver.writeFile("standin/delay", "0.5"))
+        var from = testDriver.readFile("commands.log").length
+        testDriver.clearDebugLines()
+        try {
+            firmware.uploadButton.clicked()
+            tryVerify(copying, 20000)
+            pull()
+            tryVerify(function () { return firmware.uploadButton.text !== "Checking USB..." }, 20000)
+            if (rm.systemUpdateAvail)
+                compare(testDriver.readFile("var/Vantrel/Vantrel_V3.9.2"), "application 3.9.2")
+            else
+                compare(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.2"), -1)
+            plugIn()
+            tryVerify(function () {
+                var programs = programsSince(from)
+                return programs.length >= 7 && programs[programs.length - 1] === "chmod"
+            }, 20000)
+            compare(programsSince(from), ["mount", "cp", "umount", "chmod", "mount", "umount", "chmod"])
+        } finally {
+            testDriver.removeFile("standin/delay")
+        }
+        verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.2"))
         pull()
     }
 }
