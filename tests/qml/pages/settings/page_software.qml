@@ -187,6 +187,21 @@ TestCase {
         ]
     }
 
+    // A stick in and its attach test over, then every instrument program made slow; the
+    // length of the program log from which on the check's programs come.
+    function plugInSlow() {
+        var plugged = testDriver.readFile("commands.log").length
+        plugIn()
+        tryVerify(function () {
+            var programs = programsSince(plugged)
+            return programs.indexOf("mount") >= 0 && programs[programs.length - 1] === "chmod"
+        }, 20000)
+        rm.systemUpdateAvail = false
+        verify(testDriver.writeFile("standin/delay", "0.5"))
+        testDriver.clearDebugLines()
+        return testDriver.readFile("commands.log").length
+    }
+
     function copying() {
         return testDriver.debugLines().some(function (l) { return l.indexOf("Copying files:") === 0 })
     }
@@ -196,17 +211,7 @@ TestCase {
     // stick given back once, and no copy deleted while it runs.
     function test_07_checkTappedOnceAndTwice(data) {
         verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.1", "application 3.9.1"))
-        var plugged = testDriver.readFile("commands.log").length
-        plugIn()
-        // The attach test's programs over.
-        tryVerify(function () {
-            var programs = programsSince(plugged)
-            return programs.indexOf("mount") >= 0 && programs[programs.length - 1] === "chmod"
-        }, 20000)
-        rm.systemUpdateAvail = false
-        verify(testDriver.writeFile("standin/delay", "0.5"))
-        var from = testDriver.readFile("commands.log").length
-        testDriver.clearDebugLines()
+        var from = plugInSlow()
         try {
             firmware.uploadButton.clicked()
             compare(firmware.uploadButton.text, "Checking USB...")
@@ -239,16 +244,7 @@ TestCase {
     // unmounts nothing more: the next stick's test follows at once.
     function test_08_stickPulledDuringTheCopy() {
         verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.2", "application 3.9.2"))
-        var plugged = testDriver.readFile("commands.log").length
-        plugIn()
-        tryVerify(function () {
-            var programs = programsSince(plugged)
-            return programs.indexOf("mount") >= 0 && programs[programs.length - 1] === "chmod"
-        }, 20000)
-        rm.systemUpdateAvail = false
-        verify(testDriver.writeFile("standin/delay", "0.5"))
-        var from = testDriver.readFile("commands.log").length
-        testDriver.clearDebugLines()
+        var from = plugInSlow()
         try {
             firmware.uploadButton.clicked()
             tryVerify(copying, 20000)
