@@ -35,11 +35,7 @@ Item {
             stack.onlySetup = options.onlySetup
         stack.initStack()
         if (options.reload) {
-            // The page as made: its registry name would make the calibration stack.
-            if (stack === pages.madePage("electrodeCalibrationProcessStack"))
-                stack.fromDynmaicLoader = true
-            else
-                stack.fromDynamicLoader = true
+            stack.fromDynamicLoader = true
             stack.loadModel()
         }
         if (options.fullscreen)
