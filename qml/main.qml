@@ -20,7 +20,8 @@ import "CustomComponent/SharedFunctions.js" as Shared
 import Vantrel.Pages 1.0
 
 // The application's one window: its stacks and frames, the routing between them, the functions
-// every page calls and the back end's events. Every page is declared once, in a PageSlot that
+// every page calls and the back end's events (signals of the window, which MainWindow/
+// BackEndEvents handles). Every page is declared once, in a PageSlot that
 // names it, in the section file of the stack or frame that shows it (MainWindow/: the processes,
 // the home, settings, logs, methods, burette, measurement and first-run stacks, the popups) or
 // here (the side bar, the run screens, the overlays). The home page and the side bar are made at
