@@ -117,8 +117,8 @@ ApplicationWindow {
     function convertFloatResToInt(resolutionAsFloat) { return Shared.convertFloatResToInt(resolutionAsFloat) }
     function formatFloat(value) { return value.toFixed(titrant.checkDecimal(value)) }
     function leftPad(number, targetLength) { return Shared.leftPad(number, targetLength) }
-    function celsiusToFahrenheit(celsius) { return Shared.celsiusToFahrenheit(celsius) }
-    function fahrenheitToCelsius(fahrenheit) { return Shared.fahrenheitToCelsius(fahrenheit) }
+    function celciousTfahrenhite(celcious) { return Shared.celciousTfahrenhite(celcious) }
+    function fahrenhiteTcelcious(fahrenhite) { return Shared.fahrenhiteTcelcious(fahrenhite) }
 
     function indexOfElementIn(element, model) {
         for (var i = 0; i < model.count; ++i) {

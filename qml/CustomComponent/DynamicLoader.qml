@@ -35,7 +35,11 @@ Item {
             stack.onlySetup = options.onlySetup
         stack.initStack()
         if (options.reload) {
-            stack.fromDynamicLoader = true
+            // The page as made: its registry name would make the calibration stack.
+            if (stack === pages.madePage("electrodeCalibrationProcessStack"))
+                stack.fromDynmaicLoader = true
+            else
+                stack.fromDynamicLoader = true
             stack.loadModel()
         }
         if (options.fullscreen)

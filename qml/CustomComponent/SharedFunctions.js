@@ -31,12 +31,12 @@ function leftPad(number, targetLength) {
     return output
 }
 
-function celsiusToFahrenheit(celsius) {
-    return celsius * 1.8 + 32
+function celciousTfahrenhite(celcious) {
+    return celcious * 1.8 + 32
 }
 
-function fahrenheitToCelsius(fahrenheit) {
-    return (fahrenheit - 32) * 0.5555555555555556
+function fahrenhiteTcelcious(fahrenhite) {
+    return (fahrenhite - 32) * 0.5555555555555556
 }
 
 // Stirrer speed step of a speed name; undefined for any other text.

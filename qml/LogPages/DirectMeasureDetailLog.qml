@@ -58,7 +58,7 @@ MainContentBackground {
         if (setup.temperatureFormat_Index == 0)
             tempValue.text = Number(measureOBj.temp).toFixed(1) + "C" + source
         else
-            tempValue.text = Number(celsiusToFahrenheit(measureOBj.temp)).toFixed(1) + "F" + source
+            tempValue.text = Number(celciousTfahrenhite(measureOBj.temp)).toFixed(1) + "F" + source
         calibrationValue.text = measureOBj.calLogId
         calibrationDateValue.text = displayValues.formatDate(measureOBj.calDateTime)
         calibrationTimeValue.text = displayValues.formatTime(measureOBj.calDateTime)

@@ -202,7 +202,7 @@ MainContentBackground {
         y: 284
         text: !page.visible ? "" : (setup.temperatureFormat_Index == 0
                ? measurement.temp.toFixed(1) + "°C"
-               : celsiusToFahrenheit(measurement.temp).toFixed(1) + "°F")
+               : celciousTfahrenhite(measurement.temp).toFixed(1) + "°F")
         font.pixelSize: 43
         font.family: robotoMedium.name
         horizontalAlignment: Text.AlignHCenter

@@ -18,7 +18,7 @@ CustomStackView {
     property var strings: StringConstants
     property bool skipSetup: true
     property bool onlySetup: false
-    property bool fromDynamicLoader: false
+    property bool fromDynmaicLoader: false
     property bool processRunning: false
     property alias electrodeSetupDynamic: electrodeSetupDynamic
     property alias electrodeSetupOnly: electrodeSetupOnly
@@ -73,7 +73,7 @@ CustomStackView {
     // A fresh opening by the process loader rebuilds the first page's rows and notes the
     // electrode type it starts from; every load refills the setup page in charge.
     function loadModel() {
-        if (fromDynamicLoader === true) {
+        if (fromDynmaicLoader === true) {
             var first = initialItem
             if (first && typeof first.reIntializeUI === "function") {
                 first.reIntializeUI()
@@ -81,7 +81,7 @@ CustomStackView {
             }
         }
         activeSetupPage().loadModelData()
-        fromDynamicLoader = false
+        fromDynmaicLoader = false
     }
 
     function resetProcessForBackButton() {

@@ -91,7 +91,7 @@ MainContentBackground {
     function temperatureText() {
         if (setup.temperatureFormat_Index === 0)
             return measurement.temp.toFixed(1) + "°C"
-        return celsiusToFahrenheit(measurement.temp).toFixed(1) + "°F"
+        return celciousTfahrenhite(measurement.temp).toFixed(1) + "°F"
     }
 
     function lastCalibrationText() {

@@ -16,7 +16,7 @@ CalibrationTableView {
 
     function temperatureText(celsius) {
         return setup.temperatureFormat_Index == 0 ? Number(celsius).toFixed(1) + "°C"
-                                                  : celsiusToFahrenheit(Number(celsius)).toFixed(1) + "F"
+                                                  : celciousTfahrenhite(Number(celsius)).toFixed(1) + "F"
     }
 
     function differenceText(celsius) {

@@ -30,7 +30,7 @@ MainContentBackground {
 
     function loadUI() {
         var text = setup.temperatureFormat_Index === 0 ? dm.probeTemp.toFixed(1)
-                                                      : celsiusToFahrenheit(dm.probeTemp).toFixed(1)
+                                                      : celciousTfahrenhite(dm.probeTemp).toFixed(1)
         textInputLastValue = text
         textEdit1.text = text
     }
@@ -50,8 +50,8 @@ MainContentBackground {
             offset = setup.temperatureInputAtc - shown + setup.getTemperatureOffset()
             offset = Number(offset.toFixed(1))
         } else {
-            setup.temperatureInputAtc = fahrenheitToCelsius(value)
-            offset = setup.temperatureInputAtc - fahrenheitToCelsius(shown) + setup.getTemperatureOffset()
+            setup.temperatureInputAtc = fahrenhiteTcelcious(value)
+            offset = setup.temperatureInputAtc - fahrenhiteTcelcious(shown) + setup.getTemperatureOffset()
         }
         setup.setTemperatureOffset(offset)
         tempOffset = offset
@@ -93,7 +93,7 @@ MainContentBackground {
             var revision = probePage.settingsRevision
             var sum = dm.probeTemp + setup.getTemperatureOffset()
             return setup.temperatureFormat_Index === 0 ? sum.toFixed(1) + qsTr("°C")
-                                                      : celsiusToFahrenheit(sum).toFixed(1) + qsTr("°F")
+                                                      : celciousTfahrenhite(sum).toFixed(1) + qsTr("°F")
         }
     }
 
@@ -145,7 +145,7 @@ MainContentBackground {
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 5
                 text: setup.temperatureFormat_Index === 0 ? dm.probeTemperature().toFixed(1)
-                                                         : celsiusToFahrenheit(dm.probeTemperature()).toFixed(1)
+                                                         : celciousTfahrenhite(dm.probeTemperature()).toFixed(1)
 
                 onActiveFocusChanged: {
                     if (activeFocus) {

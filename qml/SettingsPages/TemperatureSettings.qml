@@ -22,7 +22,7 @@ MainContentBackground {
     function loadUI() {
         var text = setup.temperatureFormat_Index === 0
                 ? setup.temperatureInput.toFixed(1)
-                : celsiusToFahrenheit(setup.temperatureInput).toFixed(2)
+                : celciousTfahrenhite(setup.temperatureInput).toFixed(2)
         textInputLastValue = text
         textEdit1.text = text
         console.log("Index:::::::::::::::" + setup.temperatureFormat_Index)
@@ -37,7 +37,7 @@ MainContentBackground {
             errorMessage.visible = true
             return
         }
-        setup.temperatureInput = unit === 0 ? value : fahrenheitToCelsius(value)
+        setup.temperatureInput = unit === 0 ? value : fahrenhiteTcelcious(value)
         console.log("temperature input :" + setup.temperatureInput)
         currentStack.pop()
         setup.setSetupValues()
@@ -81,7 +81,7 @@ MainContentBackground {
                 font.pixelSize: 21
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: setup.temperatureFormat_Index === 0 ? setup.temperatureInput
-                                                         : celsiusToFahrenheit(setup.temperatureInput)
+                                                         : celciousTfahrenhite(setup.temperatureInput)
 
                 onActiveFocusChanged: {
                     if (activeFocus) {

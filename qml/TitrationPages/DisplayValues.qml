@@ -71,7 +71,7 @@ Item {
     function getConvertedTemp(temp) {
         if (setup.temperatureFormat_Index == 0)
             return temp
-        return celsiusToFahrenheit(temp)
+        return celciousTfahrenhite(temp)
     }
 
     // A difference of two temperatures (an offset) in the set unit: scaled, not shifted.

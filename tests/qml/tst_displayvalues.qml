@@ -14,8 +14,8 @@ Item {
         property int temperatureFormat_Index: 0
     }
 
-    function celsiusToFahrenheit(celsius) {
-        return celsius * 1.8 + 32
+    function celciousTfahrenhite(celcious) {
+        return celcious * 1.8 + 32
     }
 
     DisplayValues {

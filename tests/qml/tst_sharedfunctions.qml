@@ -95,9 +95,9 @@ TestCase {
     }
 
     function test_temperatures() {
-        compare(Shared.celsiusToFahrenheit(25), 77)
-        compare(Shared.celsiusToFahrenheit(-40), -40)
-        fuzzyCompare(Shared.fahrenheitToCelsius(77), 25, 1e-12)
+        compare(Shared.celciousTfahrenhite(25), 77)
+        compare(Shared.celciousTfahrenhite(-40), -40)
+        fuzzyCompare(Shared.fahrenhiteTcelcious(77), 25, 1e-12)
     }
 
     function test_stirSpeeds() {

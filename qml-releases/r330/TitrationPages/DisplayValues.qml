@@ -80,7 +80,7 @@ Item {
     function getConvertedTemp(temp) {
         if (_index("temperatureFormat_Index") == 0)
             return temp
-        return celsiusToFahrenheit(temp)
+        return celciousTfahrenhite(temp)
     }
 
     // A difference of two temperatures (an offset) in the set unit: scaled, not shifted.

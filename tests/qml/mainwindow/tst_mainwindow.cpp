@@ -557,7 +557,7 @@ void tst_MainWindow::sharedFunctionsOfTheWindow()
     QCOMPARE(f.eval("typeof sigFigs(1234.5678, 3)").toString(), QStringLiteral("number"));
     QCOMPARE(f.eval("sigFigs(1234.5678, 3)").toInt(), 1230);
     QCOMPARE(f.eval("sigFigsDec(1234.5, 3, 2)").toInt(), 1230);
-    QCOMPARE(f.eval("celsiusToFahrenheit(25)").toInt(), 77);
+    QCOMPARE(f.eval("celciousTfahrenhite(25)").toInt(), 77);
     QVERIFY(f.eval("formatNum.test('Sample 1')").toBool());
     QVERIFY(!f.eval("formatNum.test('\u00c9chantillon')").toBool());
     f.fakes.setup.language = QStringLiteral("Deutsch");

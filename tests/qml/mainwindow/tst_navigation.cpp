@@ -356,7 +356,7 @@ void tst_Navigation::processStarts()
     QCOMPARE(f.object("lastPageInCurrentStack"), f.object(recordsPage ? "titration21" : "display01"));
     QCOMPARE(f.eval(stack + ".skipSetup").toBool(), skipSetup);
     QCOMPARE(f.eval(stack + ".onlySetup").toBool(), onlySetup);
-    const QString reloadFlag = QStringLiteral("fromDynamicLoader");
+    const QString reloadFlag = stack == "electrodeCalibrationProcessStack" ? "fromDynmaicLoader" : "fromDynamicLoader";
     if (stack == QLatin1String("titrationProcessStack")) {
         // The titration process stack's first load re-initialises its setup page and clears the flag.
         QCOMPARE(MainWindowFixture::logged(QStringLiteral("TitrationSetupDynamic.reInitializeUI")), reload);

@@ -42,7 +42,7 @@ TestCase {
         tryVerify(function () { return shown() === "28.3°C ATC" }, 5000, "shown: " + shown())
         // In Fahrenheit as the settings ask.
         setup.temperatureFormat_Index = 1
-        tryVerify(function () { return p.measure03.temperatureLabel.text === window.celsiusToFahrenheit(28.3).toFixed(1) + "°F" },
+        tryVerify(function () { return p.measure03.temperatureLabel.text === window.celciousTfahrenhite(28.3).toFixed(1) + "°F" },
                   5000, p.measure03.temperatureLabel.text)
         setup.temperatureFormat_Index = 0
     }
