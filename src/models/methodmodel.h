@@ -168,9 +168,6 @@ public slots:
     // time ("hh:mm AP | MM/dd/yyyy", as the pages read it) and the method's row keeps it.
     // The change is announced either way; false when the row could not be written.
     bool recordCalibration(const QDateTime &at);
-    // Installs the listed staged methods under new identifiers and unique names, never
-    // beyond the library's MaxStoredMethods; returns how many it stored.
-    int listToDb(const QVariantList &ids);
     // Installs the entries of `methods` whose entryKey is listed (0 skipped), each once, in
     // the order listed, never beyond MaxStoredMethods. The outcome: "stored", the names as
     // stored; "notStored", one {name, why} a listed entry that was not, why being "full" (the
