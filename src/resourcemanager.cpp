@@ -415,8 +415,8 @@ bool ResourceManager::restartApp()
         qWarning() << "ResourceManager: the restart program cannot be run";
         return false;
     }
-    CommandRunner::queue(command, {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
-                         [this](const CommandRunner::Result &r) {
+    CommandRunner::queueUrgent(command, {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
+                               [this](const CommandRunner::Result &r) {
         if (!r.ok()) {
             qWarning() << "ResourceManager: the restart failed, exit code" << r.exitCode;
             emit restartFailed();
@@ -428,5 +428,5 @@ bool ResourceManager::restartApp()
 void ResourceManager::reboot()
 {
     qInfo() << "ResourceManager: rebooting the instrument";
-    CommandRunner::queue(QStringLiteral("/sbin/reboot"), {}, 30000);
+    CommandRunner::queueUrgent(QStringLiteral("/sbin/reboot"), {}, 30000);
 }

@@ -91,7 +91,8 @@ public:
     // so the stick's operations called in it (methodImport(), methodExport(), the method
     // report, the screenshot) find it mounted. Never called once `context` is gone.
     Q_INVOKABLE void withStick(QObject *context, const QJSValue &then);
-    // Queues "systemctl restart b2qt" (ended after 30 s); false when it cannot be run at all.
+    // Runs "systemctl restart b2qt" at once, behind no program of the queue (ended after 30 s);
+    // false when it cannot be run at all.
     // A restart that fails later is told by restartFailed().
     Q_INVOKABLE bool restartApp();
 
@@ -139,7 +140,7 @@ public slots:
     void checkUsbForUpdate();
     bool promptReboot() const { return m_promptReboot; }
     void resetPromptReboot() { setPromptReboot(false); }
-    // "/sbin/reboot", waited for up to 30 s.
+    // "/sbin/reboot", at once: it waits for no program of the queue (CommandRunner::queueUrgent).
     void reboot() override;
 
 private:
