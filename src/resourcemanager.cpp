@@ -5,6 +5,7 @@
 #include "datamanagerbase.h"
 #include "datamigrator.h"
 #include "filenames.h"
+#include "folderhandle.h"
 #include "importexport.h"
 #include "methodbackup.h"
 #include "methodmodel.h"
@@ -377,7 +378,9 @@ bool ResourceManager::methodImport()
     USBDir folder(QStringLiteral("/PyxenLine/methods_backup/"));
     if (!folder.isMounted())
         return false;
-    if (folder.leadsOffStick()) {
+    // The folder is judged as opened, and read through what was opened.
+    const FolderHandle files(folder.absolutePath());
+    if (folder.leadsOffStick() || (files.isOpen() && !files.isOnStick())) {
         // Nothing is read through a folder link that points off the stick.
         qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
         MethodModel *model = DataManagerBase::dmPtr()->methodModel();
@@ -385,7 +388,7 @@ bool ResourceManager::methodImport()
         model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
         return false;
     }
-    return MethodBackup::importMethods(folder, false);
+    return MethodBackup::importMethods(files, false);
 }
 
 bool ResourceManager::backupMethods()
@@ -398,8 +401,8 @@ bool ResourceManager::backupMethods()
 
 bool ResourceManager::restoreMethods()
 {
-    const QDir folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/methods_backup")));
-    if (!folder.exists() || !MethodBackup::importMethods(folder, true))
+    const FolderHandle folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/methods_backup")));
+    if (!folder.isOpen() || !MethodBackup::importMethods(folder, true))
         return false;
     DataManagerBase::dmPtr()->methodModel()->installAllMethods();
     return true;
