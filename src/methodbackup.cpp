@@ -32,6 +32,8 @@ int MethodBackup::exportMethods(const QDir &folder, const QString &suffix, Whole
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
         qWarning().noquote() << "MethodBackup: cannot create" << folder.absolutePath();
         failure = WholeFile::WriteFailed;
+    } else {
+        WholeFile::removeStaleParts(folder.absolutePath());
     }
     QStringList written;
     for (int i = 0; i < methods.size() && failure == WholeFile::NoError; ++i) {
