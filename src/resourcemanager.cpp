@@ -310,11 +310,25 @@ void ResourceManager::copyDatabaseToUsb()
     usbDisk->withMount(this, [this](bool) { copyDatabaseToMountedUsb(); });
 }
 
+// The database copy made on the instrument before it goes to the stick.
+static QString stickCopyFile()
+{
+    return PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));
+}
+
+void ResourceManager::removeStaleStickCopy()
+{
+    // Left by a copy that was cut short (the program killed, the power lost): a whole database
+    // that nothing reads.
+    if (QFile::exists(stickCopyFile()) && !QFile::remove(stickCopyFile()))
+        qWarning() << "ResourceManager: could not remove" << stickCopyFile();
+}
+
 void ResourceManager::copyDatabaseToMountedUsb()
 {
     // The copy is made here, then put on the stick whole (a stick is a file system of its own,
     // and SQLite's own writes there could leave half a database under the name).
-    const QString local = PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));
+    const QString local = stickCopyFile();
     QString failure;
     {
         USBDir folder(QStringLiteral("/PyxenLine/database_backup"));
@@ -326,6 +340,7 @@ void ResourceManager::copyDatabaseToMountedUsb()
         } else if (!backupDatabaseFile(local)) {
             failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
         } else {
+            WholeFile::removeStaleParts(folder.absolutePath());
             const QString target = FileNames::pathInside(folder.absolutePath(), QStringLiteral("VantrelDB"));
             const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed : WholeFile::copy(local, target);
             if (target.isEmpty())
