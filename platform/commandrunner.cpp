@@ -168,22 +168,6 @@ public:
 
     int count() const { return m_jobs.size() + (m_process ? 1 : 0); }
 
-    bool finishRunning(quint64 id)
-    {
-        QProcess *process = m_process;
-        if (!process || m_current.id != id)
-            return false;
-        const int limit = m_limit.isActive() ? qMax(0, m_limit.remainingTime()) : -1;
-        // The process's own signals deliver the result from inside the wait.
-        if (!process->waitForFinished(limit) && m_process == process && m_current.id == id) {
-            timedOut(process);
-            m_grace.stop();
-            if (!process->waitForFinished(CommandRunner::KillGraceMs) && m_process == process)
-                giveUp();
-        }
-        return true;
-    }
-
 private:
     void startNext()
     {
@@ -343,7 +327,6 @@ public:
     }
 
     bool cancel(quint64 id) { return m_ordered.cancel(id) || m_urgent.cancel(id); }
-    bool finishRunning(quint64 id) { return m_ordered.finishRunning(id) || m_urgent.finishRunning(id); }
     int count() const { return m_ordered.count() + m_urgent.count(); }
 
 private:
@@ -382,11 +365,6 @@ quint64 CommandRunner::queueUrgent(const QString &command, const QStringList &ar
 bool CommandRunner::cancel(quint64 job)
 {
     return CommandQueue::forThisThread()->cancel(job);
-}
-
-bool CommandRunner::finishRunning(quint64 job)
-{
-    return CommandQueue::forThisThread()->finishRunning(job);
 }
 
 int CommandRunner::queuedCount()

@@ -66,12 +66,6 @@ public:
     // Takes a queued program out of the queue if it has not started yet (its `done` is never
     // called then); false when it has started or ended already.
     static bool cancel(quint64 job);
-    // If the queued program is running now, waits for it in the calling thread (up to what is
-    // left of its limit) and delivers its result before returning; false when it is not
-    // running. Only for a caller that waits for programs anyway (the stick's users that
-    // mount it in place).
-    static bool finishRunning(quint64 job);
-
     // How many queued programs have not delivered their result yet (this thread's queue).
     static int queuedCount();
 
