@@ -52,13 +52,16 @@ QString resolvedPath(const QString &path)
     return real;
 }
 
+bool isAtOrBelow(const QString &path, const QString &base)
+{
+    if (path.isEmpty() || base.isEmpty())
+        return false;
+    return path == base || path.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+}
+
 bool isUnder(const QString &path, const QString &boundary)
 {
-    const QString real = resolvedPath(path);
-    const QString base = resolvedPath(boundary);
-    if (real.isEmpty() || base.isEmpty())
-        return false;
-    return real == base || real.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+    return isAtOrBelow(resolvedPath(path), resolvedPath(boundary));
 }
 
 bool onStick(const QString &path)

@@ -31,11 +31,6 @@ bool isPlainName(const QString &name)
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-bool isAtOrBelow(const QString &path, const QString &base)
-{
-    return !base.isEmpty() && (path == base || path.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/')));
-}
-
 // The mount point as written, and where it leads (in a sandbox it is a link to the stick's folder).
 QString mountPoint()
 {
@@ -157,13 +152,13 @@ QString FolderHandle::realPath() const
 
 bool FolderHandle::isOnStick() const
 {
-    return isAtOrBelow(realPath(), mountPointResolved());
+    return FileNames::isAtOrBelow(realPath(), mountPointResolved());
 }
 
 bool FolderHandle::namesStickPath(const QString &path)
 {
     const QString clean = QDir::cleanPath(path);
-    return isAtOrBelow(clean, mountPoint()) || isAtOrBelow(clean, mountPointResolved());
+    return FileNames::isAtOrBelow(clean, mountPoint()) || FileNames::isAtOrBelow(clean, mountPointResolved());
 }
 
 QList<QByteArray> FolderHandle::entryNames() const
@@ -243,7 +238,7 @@ bool FolderHandle::makePath(const QString &path)
     const QString clean = QDir::cleanPath(path);
     if (!namesStickPath(clean))
         return QDir().mkpath(clean);
-    const QString base = isAtOrBelow(clean, mountPoint()) ? mountPoint() : mountPointResolved();
+    const QString base = FileNames::isAtOrBelow(clean, mountPoint()) ? mountPoint() : mountPointResolved();
     FolderHandle current(base);
     if (!current.isOpen() || !current.isOnStick())
         return false;

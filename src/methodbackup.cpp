@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QJsonDocument>
 
-
 QString MethodBackup::fileNameFor(const QString &methodName, int id, const QStringList &taken)
 {
     const QString base = FileNames::safeName(methodName);
