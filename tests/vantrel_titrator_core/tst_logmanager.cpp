@@ -141,6 +141,33 @@ private slots:
         QVERIFY(!read(log.currentFileName()).contains("first"));
     }
 
+    void exportMirrorsTheTree()
+    {
+        LogManager log;
+        log.setLogfileDir(QStringLiteral("logFiles/mkaLogs"));
+        log.setLogfileBasename(QStringLiteral("mkalog"));
+        log.newCyclicLogfile(100);
+        log.writeLogLine(QStringLiteral("row\r\n"));
+        log.newCyclicLogfile(100);
+        QFile other(logPath(QStringLiteral("logFiles/mkaLogs/unrelated.txt")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+
+        const QString target = m_sandbox->path(QStringLiteral("/media/usb/PyxenLine/Logs"));
+        const QString mirrored = target + QStringLiteral("/var/Vantrel/log/logFiles/mkaLogs/");
+        // An existing target file is kept.
+        QDir().mkpath(mirrored);
+        QFile kept(mirrored + QStringLiteral("mkalog-002.txt"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
+
+        log.exportLogs(QStringLiteral("/media/usb/PyxenLine/Logs"));
+        QVERIFY(read(mirrored + QStringLiteral("mkalog-001.txt")).contains("row\r\n"));
+        QCOMPARE(read(mirrored + QStringLiteral("mkalog-002.txt")), QByteArray("kept"));
+        QVERIFY(!QFile::exists(mirrored + QStringLiteral("unrelated.txt")));
+    }
+
     void removeStaysInsideTheFolder()
     {
         LogManager log;

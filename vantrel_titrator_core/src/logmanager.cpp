@@ -130,6 +130,32 @@ int LogManager::writeTimestampedLogLine(const QString &text)
     return Ok;
 }
 
+QStringList LogManager::listLogfiles() const
+{
+    QStringList names;
+    const QStringList entries = QDir(m_logFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : entries) {
+        if (!m_baseName.isEmpty() && name.startsWith(m_baseName, Qt::CaseSensitive))
+            names.append(name);
+    }
+    return names;
+}
+
+void LogManager::exportLogs(const QString &dir)
+{
+    const QString target = withSlash(PlatformRoot::path(dir));
+    qDebug() << "Exporting logfiles to: " << target;
+    // The instrument's folder tree is repeated under the target.
+    QString mirrored = PlatformRoot::instrumentPath(m_logFolder);
+    while (mirrored.startsWith(QLatin1Char('/')))
+        mirrored.remove(0, 1);
+    const QString targetFolder = target + mirrored;
+    QDir().mkpath(targetFolder);
+    const QStringList names = listLogfiles();
+    for (const QString &name : names)
+        QFile::copy(m_logFolder + name, targetFolder + name); // an existing target is kept
+}
+
 void LogManager::closeLogfile()
 {
     if (m_file.isOpen()) {

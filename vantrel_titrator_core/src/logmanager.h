@@ -32,6 +32,9 @@ public:
     int writeLogLine(const QString &text);
     // Writes "[yy-MM-dd-hh-mm-ss] ", the text and "\n". 2 when no file is open.
     int writeTimestampedLogLine(const QString &text);
+    // Copies this object's log files into dir, mirroring the instrument's folder tree under it;
+    // an existing target is kept.
+    void exportLogs(const QString &dir);
     void closeLogfile();
     // Deletes a file of this folder by its name (no folder part). 0 when removed, 4 when not.
     int removeLogfile(const QString &fileName);
@@ -46,6 +49,7 @@ public:
 private:
     QString nextFileNumber(int maxFiles);
     void openLogfile(const QString &fileName, bool deleteFirst);
+    QStringList listLogfiles() const;
     static QString timeStamp();
 
     QString m_logFolder;
