@@ -689,6 +689,21 @@ bool MethodModel::installOne(MethodModel *m)
     return true;
 }
 
+int MethodModel::listToDb(const QVariantList &ids)
+{
+    QVariantList keys;
+    for (const QVariant &v : ids) {
+        const int wanted = v.toInt();
+        if (wanted == 0)
+            continue;
+        for (const MethodModel *m : qAsConst(m_methods)) {
+            if (m->id() == wanted)
+                keys << m->entryKey();
+        }
+    }
+    return installEntries(keys).value(QStringLiteral("stored")).toList().size();
+}
+
 QVariantMap MethodModel::installEntries(const QVariantList &keys)
 {
     QVariantList stored;

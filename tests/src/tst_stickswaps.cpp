@@ -14,6 +14,7 @@
 #include "stickmount.h"
 #include "usb.h"
 #include "usbdisk.h"
+#include "usbhandler.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -39,6 +40,7 @@ private slots:
     void folderSwappedBeforeItsOpen_data();
     void folderSwappedBeforeItsOpen();
     void reportFolderSwappedMidMove();
+    void folderCopyOverAnExistingFile();
 
 private:
     QString stick(const QString &rel = QString()) const { return m_sandbox->root() + "/sticks/lab/" + rel; }
@@ -230,6 +232,34 @@ void TstStickSwaps::reportFolderSwappedMidMove()
     QCOMPARE(QDir(stick("PyxenLine/TitrationReport.moved")).entryList(QDir::Files | QDir::Hidden), reports.mid(0, 2));
     QCOMPARE(outsideEntries(), QStringList());
     QCOMPARE(QDir(local).entryList(QDir::Files), reports.mid(2));
+}
+
+
+// The folder copy onto a tree that already holds a file of a name it copies: without overwrite
+// the copy ends there with false and the file is kept; with it the file is replaced whole.
+void TstStickSwaps::folderCopyOverAnExistingFile()
+{
+    const QString from = outside("copy-from/");
+    const QString to = stick("copy-to/");
+    QVERIFY(QDir().mkpath(from + "sub") && QDir().mkpath(to + "sub"));
+    const auto put = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QVERIFY(put(from + "a.txt", "new a") && put(from + "sub/b.txt", "new b"));
+    QVERIFY(put(to + "sub/b.txt", "old b"));
+
+    QVERIFY(!UsbHandler::copyFolder(from, to, false));
+    QCOMPARE(read(to + "sub/b.txt"), QByteArray("old b"));
+
+    QVERIFY(UsbHandler::copyFolder(from, to, true));
+    QCOMPARE(read(to + "a.txt"), QByteArray("new a"));
+    QCOMPARE(read(to + "sub/b.txt"), QByteArray("new b"));
+    QCOMPARE(QDir(to + "sub").entryList(QDir::Files | QDir::Hidden), QStringList{"b.txt"});
 }
 
 QTEST_GUILESS_MAIN(TstStickSwaps)

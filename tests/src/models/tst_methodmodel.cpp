@@ -98,6 +98,7 @@ private slots:
     void newTitration();
     void installStagedMethods();
     void installStopsAtTheLibraryLimit();
+    void installByMethodId();
     void stagedListSavedUnderItsIds();
     void installChosenCopiesOfOneFile_data();
     void installChosenCopiesOfOneFile();
@@ -497,6 +498,27 @@ void TstMethodModel::installStagedMethods()
     QCOMPARE(MethodModel::storedMethodCount(), before + 3);
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Base")));
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Acid~3")));
+}
+
+// The install by method id takes the same road as the install by entry: 0 and an id no staged
+// entry bears are skipped, an id as a text is taken, the library's limit holds.
+void TstMethodModel::installByMethodId()
+{
+    MethodModel stored;
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(stored.saveMethodValues(QStringLiteral("Kept %1").arg(i)));
+    QVERIFY(MethodModel::createTables(QStringLiteral("_import")));
+    QSqlQuery q;
+    for (int id = 31; id <= 33; ++id)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_import (id, methodName) VALUES (%1, 'Staged %1')").arg(id)));
+    MethodModel m;
+    m.loadMethodList(QStringLiteral("_import"));
+    QCOMPARE(m.listToDb({0, 12345, QStringLiteral("32")}), 1);
+    QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 32")));
+    QCOMPARE(m.listToDb({31, 33}), 1);
+    QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
+    QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 31")));
+    QVERIFY(!MethodModel::isNameTaken(QStringLiteral("Staged 33")));
 }
 
 void TstMethodModel::installStopsAtTheLibraryLimit()
