@@ -229,6 +229,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     }
     if (!dir.exists())
         dir.mkpath(dir.path());
+    WholeFile::removeStaleParts(dir.path());
     // A name that would lead out of the folder (through a link on the stick) writes nothing.
     const QString path = dir.exists() ? FileNames::pathInside(dir.absolutePath(), name) : QString();
     if (path.isEmpty()) {

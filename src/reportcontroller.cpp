@@ -354,6 +354,7 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         const QString from = PlatformRoot::path(InstrumentReports + (sub.isEmpty() ? kindFolder(reportType) : sub));
         const QString to = FileNames::resolvedPath(dir.path() + QLatin1Char('/') + sub);
         const QStringList files = QDir(from).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        WholeFile::removeStaleParts(to);
         for (const QString &name : files) {
             const QString target = FileNames::pathInside(to, name);
             const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed
@@ -521,6 +522,7 @@ bool ReportController::handleScreenShotImage()
         qDebug() << "ReportController: the window gave no picture";
         return false;
     }
+    WholeFile::removeStaleParts(dir.path());
     const QString name = FileNames::pathInside(dir.path(), Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
                                                                 + QStringLiteral(".jpg"));
     QByteArray bytes;
@@ -563,6 +565,8 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
         dir = std::make_unique<USBDir>(QStringLiteral("/PyxenLine/MethodReport/"));
         if (dir->isMounted() && !dir->leadsOffStick() && !dir->exists())
             dir->mkpath(dir->path());
+        if (dir->isMounted())
+            WholeFile::removeStaleParts(dir->path());
     }
 
     const QJsonObject electrode = jsonObject(electrodeObj);

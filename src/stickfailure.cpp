@@ -6,7 +6,7 @@ namespace StickFailure {
 
 Reason reasonOf(WholeFile::Error error)
 {
-    return error == WholeFile::NoSpace ? Full : NotWritten;
+    return error == WholeFile::NoSpace ? Full : error == WholeFile::OffStick ? LeadsOff : NotWritten;
 }
 
 QString text(Operation operation, Reason reason)
