@@ -200,14 +200,13 @@ void TstReportController::titrationPdfOnTheStick()
     QVERIFY(page1.contains("Report: Titration Results"));
     QVERIFY(page1.contains("Analysis Results:"));
     QVERIFY(page1.contains("Method Name"));
-    QVERIFY(page1.contains("Sample Amount"));
-    QVERIFY(!page1.contains("Equivalence Point Volume"));
+    // Both cycles fit on page 1, whole; the summary runs on onto page 2.
+    QCOMPARE(page1.count("Cycle Number"), 2);
+    QCOMPARE(page1.count("Equivalence Point Volume"), 2);
+    QVERIFY(page1.contains("Result Summary"));
     const QString page2 = run("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
-    // Past the header (the model text), cycle 1's third row opens page 2.
-    const QStringList lines = page2.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.size() > 2, qPrintable(page2));
-    QCOMPARE(lines[1].trimmed(), QString("Equivalence Point Volume"));
-    QVERIFY(page2.contains("Result Summary"));
+    QVERIFY(!page2.contains("Cycle Number"));
+    QVERIFY(page2.contains("Temperature"));
     // The logo on every page and both curves.
     const QString images = run("pdfimages", {"-list", pdf});
     const int imageCount = images.split('\n', Qt::SkipEmptyParts).size() - 2;
