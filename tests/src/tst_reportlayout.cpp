@@ -54,15 +54,6 @@ QList<Box> words(const QString &pdf)
                  });
 }
 
-// The titration PDF of a report string, written into the sandbox's report folder; its path.
-QString titrationPdf(const QString &report, const QByteArray images[5])
-{
-    ReportGenerator generator(QStringLiteral("Layout Titrator"), nullptr);
-    const ReportOutput out = generator.PDFReportGeneration(report, 3, images, QDateTime(QDate(2024, 3, 14), QTime(9, 5)),
-                                                           QStringLiteral("Titration"), 0, QStringLiteral("12345"));
-    return out.written ? ReportGenerator::titrationFolder(QStringLiteral("Titration")) + out.fileName : QString();
-}
-
 // Every picture with its box, in points.
 QList<Box> pictures(const QString &pdf)
 {
@@ -75,6 +66,38 @@ QList<Box> pictures(const QString &pdf)
     return boxes(QString::fromUtf8(xml.readAll()), QStringLiteral("<image ([^>]*)/>()"), [](const QString &a) {
         return QRectF(attr(a, "left"), attr(a, "top"), attr(a, "width"), attr(a, "height"));
     });
+}
+
+// The curves among the pictures (the logo is narrower).
+QList<Box> curves(const QString &pdf)
+{
+    QList<Box> big;
+    for (const Box &b : pictures(pdf))
+        if (b.rect.width() > 120)
+            big << b;
+    return big;
+}
+
+// The titration PDF of these rows with a curve beside each of the first five cycles, written into
+// the sandbox's report folder and kept in the test output as `keptAs`; its path.
+QString titrationPdf(const QList<QStringList> &method, const QStringList &cycleSections,
+                     const QList<QStringList> &summary, const QString &keptAs)
+{
+    using namespace ReportFixture;
+    const QString report = rowsJson(method) + "+++++" + cycleSections.join("=====") + "+++++" + rowsJson(summary) + "*****pH";
+    QByteArray images[5];
+    for (int i = 0; i < 5; ++i)
+        images[i] = curvePng(Qt::blue);
+    ReportGenerator generator(QStringLiteral("Layout Titrator"), nullptr);
+    const ReportOutput out = generator.PDFReportGeneration(report, 3, images, QDateTime(QDate(2024, 3, 14), QTime(9, 5)),
+                                                           QStringLiteral("Titration"), 0, QStringLiteral("12345"));
+    if (!out.written)
+        return QString();
+    const QString pdf = ReportGenerator::titrationFolder(QStringLiteral("Titration")) + out.fileName;
+    QDir().mkpath(QString(VANTREL_TEST_OUTPUT));
+    QFile::remove(QString(VANTREL_TEST_OUTPUT) + "/" + keptAs);
+    QFile::copy(pdf, QString(VANTREL_TEST_OUTPUT) + "/" + keptAs);
+    return pdf;
 }
 
 } // namespace
@@ -115,24 +138,9 @@ void TstReportLayout::valuesStayClearOfTheCurves()
         cycles << rowsJson(rows);
     }
     QList<QStringList> summary{{"Average Sample Concentration (1)", "Avg Conc 1", "0.5001", "F*Consumption mmol"}};
-    const QString report = rowsJson(method) + "+++++" + cycles.join("=====") + "+++++" + rowsJson(summary) + "*****pH";
-    QByteArray images[5];
-    for (int i = 0; i < 5; ++i)
-        images[i] = curvePng(Qt::blue);
-    const QString pdf = titrationPdf(report, images);
+    const QString pdf = titrationPdf(method, cycles, summary, "longunits.pdf");
     QVERIFY(!pdf.isEmpty());
-
-    QDir().mkpath(QString(VANTREL_TEST_OUTPUT));
-    QFile::remove(QString(VANTREL_TEST_OUTPUT) + "/longunits.pdf");
-    QFile::copy(pdf, QString(VANTREL_TEST_OUTPUT) + "/longunits.pdf");
-
-    const QList<Box> curves = [&] {
-        QList<Box> big;
-        for (const Box &b : pictures(pdf))
-            if (b.rect.width() > 120)   // the curves, not the logo
-                big << b;
-        return big;
-    }();
+    const QList<Box> curves = ::curves(pdf);
     QCOMPARE(curves.size(), 5);
     const QList<Box> all = words(pdf);
     QVERIFY(all.size() > 50);
@@ -181,22 +189,10 @@ void TstReportLayout::cycleBlocksStayWhole()
         sections << rowsJson(rows);
     }
     QList<QStringList> summary{{"Average Sample Concentration (1)", "Avg Conc 1", "0.5001", "M"}};
-    const QString report = rowsJson(method) + "+++++" + sections.join("=====") + "+++++" + rowsJson(summary) + "*****pH";
-    QByteArray images[5];
-    for (int i = 0; i < 5; ++i)
-        images[i] = curvePng(Qt::blue);
-    const QString pdf = titrationPdf(report, images);
+    const QString pdf = titrationPdf(method, sections, summary, QString("blocks_%1_%2.pdf").arg(methodRows).arg(cycleRows));
     QVERIFY(!pdf.isEmpty());
-    QDir().mkpath(QString(VANTREL_TEST_OUTPUT));
-    const QString kept = QString(VANTREL_TEST_OUTPUT) + QString("/blocks_%1_%2.pdf").arg(methodRows).arg(cycleRows);
-    QFile::remove(kept);
-    QFile::copy(pdf, kept);
-
     const QList<Box> all = words(pdf);
-    QList<Box> curves;
-    for (const Box &b : pictures(pdf))
-        if (b.rect.width() > 120)   // the curves, not the logo
-            curves << b;
+    const QList<Box> curves = ::curves(pdf);
     QCOMPARE(curves.size(), qMin(cycles, 5));
     const double valueX = 350 * 72.0 / 80;   // the value column, in points
     const double pageFull = 776 * 72.0 / 80;
