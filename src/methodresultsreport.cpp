@@ -296,16 +296,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
         const int digit = d.value(QStringLiteral("digit")).toInt();
         const int index = d.value(QStringLiteral("index")).toInt();
         QString value;
-        auto numberOrText = [&](const QJsonObject &from) {
-            const QJsonValue v = from.value(key);
-            if (!v.isDouble())
-                return v.toVariant().toString();
-            if (digit == 7)
-                return QString::number(v.toDouble(), 'f', electrodeDecimals);
-            if (digit == 4)
-                return getSigFigs(v.toDouble(), 4);
-            return QString::number(v.toDouble(), 'f', qBound(0, digit, 12));
-        };
+        auto numberOrText = [&](const QJsonObject &from) { return templateNumber(from.value(key), digit, electrodeDecimals); };
         switch (index) {
         case 1:
             value = text(s.electrode, key);

@@ -119,23 +119,50 @@ void ReportController::setDateAndTimeFormat()
     }
 }
 
-QString ReportController::getSigFigs(double num, int digit)
+QObject *ReportController::numberFormatter()
 {
     // One engine for the process: the numbers are those of the pages' own formatter.
-    if (!m_sigFigsEngine) {
-        m_sigFigsEngine = std::make_unique<QQmlEngine>();
-        QQmlComponent component(m_sigFigsEngine.get(), QUrl(QStringLiteral("qrc:/TitrationPages/DisplayValues.qml")));
-        m_sigFigsObject = component.create(m_sigFigsEngine->rootContext());
-        if (!m_sigFigsObject)
+    if (!m_formatterEngine) {
+        m_formatterEngine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(m_formatterEngine.get(), QUrl(QStringLiteral("qrc:/TitrationPages/DisplayValues.qml")));
+        m_formatter = component.create(m_formatterEngine->rootContext());
+        if (!m_formatter)
             qDebug().noquote() << "ReportController: the number formatter did not load" << component.errorString();
     }
-    if (!m_sigFigsObject)
-        return QString();
+    return m_formatter;
+}
+
+QString ReportController::getSigFigs(double num, int digit)
+{
+    QObject *formatter = numberFormatter();
     QVariant result;
-    if (!QMetaObject::invokeMethod(m_sigFigsObject, "sigFigsDec", Q_RETURN_ARG(QVariant, result),
-                                   Q_ARG(QVariant, num), Q_ARG(QVariant, digit), Q_ARG(QVariant, 5)))
+    if (!formatter
+        || !QMetaObject::invokeMethod(formatter, "sigFigsDec", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, num),
+                                      Q_ARG(QVariant, digit), Q_ARG(QVariant, 5)))
         return QString();
     return result.toString();
+}
+
+QString ReportController::getFixed(double num, int decimals)
+{
+    QObject *formatter = numberFormatter();
+    QVariant result;
+    if (!formatter
+        || !QMetaObject::invokeMethod(formatter, "fixedForm", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, num),
+                                      Q_ARG(QVariant, qBound(0, decimals, 12))))
+        return QString();
+    return result.toString();
+}
+
+QString ReportController::templateNumber(const QJsonValue &value, int digit, int resolutionDecimals)
+{
+    if (!value.isDouble())
+        return value.toVariant().toString();
+    if (digit == 7)
+        return getFixed(value.toDouble(), resolutionDecimals);
+    if (digit == 4)
+        return getSigFigs(value.toDouble(), 4);
+    return getFixed(value.toDouble(), digit);
 }
 
 void ReportController::drawLine(QPainter &painter, QLine &line)
@@ -594,13 +621,7 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     context.endPointDecimals = titration.value(QStringLiteral("displayUnits")).toString() == QLatin1String("pH")
         ? resolutionDecimals : 1;
     auto numberText = [&](const QJsonValue &v, int digits) {
-        if (!v.isDouble())
-            return v.isString() ? v.toString() : QString();
-        if (digits == 7)
-            return QString::number(v.toDouble(), 'f', resolutionDecimals);
-        if (digits == 4)
-            return getSigFigs(v.toDouble(), 4);
-        return QString::number(v.toDouble(), 'f', qMax(0, digits));
+        return v.isDouble() || v.isString() ? templateNumber(v, digits, resolutionDecimals) : QString();
     };
     const QString separator = m_isCSV ? QStringLiteral(" , ") : QStringLiteral(" : ");
     QString text = QStringLiteral("      Method Report\n\n");
