@@ -104,7 +104,7 @@ void ResourceManager::updateFirmware()
 
 void ResourceManager::reboot()
 {
-    CommandRunner::queue(QStringLiteral("/sbin/reboot"), {}, 30000, this, [](const CommandRunner::Result &r) {
+    CommandRunner::queueUrgent(QStringLiteral("/sbin/reboot"), {}, 30000, this, [](const CommandRunner::Result &r) {
         if (!r.ok())
             qWarning().noquote() << "Reboot failed:" << r.exitCode << r.standardError;
     });
@@ -112,8 +112,8 @@ void ResourceManager::reboot()
 
 void ResourceManager::restartApp()
 {
-    CommandRunner::queue(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
-                         [](const CommandRunner::Result &r) {
+    CommandRunner::queueUrgent(QStringLiteral("systemctl"), {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000,
+                               this, [](const CommandRunner::Result &r) {
         if (!r.ok())
             qWarning().noquote() << "Restarting the application failed:" << r.exitCode << r.standardError;
     });

@@ -42,7 +42,8 @@ public:
 
     // Asks the software updater; `answer` comes from the event loop.
     void updatesAvailable(std::function<void(bool)> answer);
-    // Both queued: they return at once, a failure is logged.
+    // Both run at once, behind no program of the queue (a stick's mount stuck included); they
+    // return at once, a failure is logged.
     void reboot();
     Q_INVOKABLE void restartApp();
     Q_INVOKABLE bool wipeDatabase();

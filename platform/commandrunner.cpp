@@ -65,7 +65,7 @@ CommandRunner::Result CommandRunner::run(const QString &command, const QStringLi
         result.timedOut = true;
         qWarning() << "CommandRunner:" << command << "did not end within" << timeoutMs << "ms";
         process.kill();
-        process.waitForFinished(1000);
+        process.waitForFinished(KillGraceMs);
     }
     result.standardOutput = process.readAllStandardOutput();
     result.standardError = process.readAllStandardError();
@@ -88,40 +88,71 @@ QProcess *CommandRunner::start(const QString &command, const QStringList &argume
 
 namespace {
 
-// The queue of one thread: one program at a time, through QProcess's signals, so that the
-// thread's event loop never waits for a program.
-class CommandQueue : public QObject
+CommandRunner::Kill &killForTests()
+{
+    static CommandRunner::Kill kill;
+    return kill;
+}
+
+void killProgram(QProcess *process)
+{
+    if (killForTests())
+        killForTests()(process);
+    else
+        process->kill();
+}
+
+struct Job {
+    QString command;
+    QStringList arguments;
+    int timeoutMs = CommandRunner::NoLimit;
+    bool hasContext = false;
+    QPointer<QObject> context;
+    CommandRunner::Done done;
+    quint64 id = 0;
+};
+
+// One lane of a thread's queue: one program at a time, in the order queued, through QProcess's
+// signals, so that the thread's event loop never waits for a program.
+class CommandLane : public QObject
 {
 public:
-    struct Job {
-        QString command;
-        QStringList arguments;
-        int timeoutMs = CommandRunner::NoLimit;
-        bool hasContext = false;
-        QPointer<QObject> context;
-        CommandRunner::Done done;
-        quint64 id = 0;
-    };
-
-    static CommandQueue *forThisThread()
+    CommandLane()
     {
-        static QThreadStorage<CommandQueue *> queues;
-        if (!queues.hasLocalData())
-            queues.setLocalData(new CommandQueue);
-        return queues.localData();
+        m_limit.setSingleShot(true);
+        connect(&m_limit, &QTimer::timeout, this, &CommandLane::limitReached);
+        m_grace.setSingleShot(true);
+        connect(&m_grace, &QTimer::timeout, this, &CommandLane::graceOver);
     }
 
-    quint64 add(Job job)
+    ~CommandLane() override
     {
-        job.id = ++m_lastId;
-        const quint64 id = job.id;
+        // Nothing is delivered any more once the thread ends.
+        m_jobs.clear();
+        if (m_process) {
+            m_process->disconnect(this);
+            // A program running as the thread ends gets a moment to finish, then it is ended.
+            if (!m_process->waitForFinished(2000)) {
+                killProgram(m_process);
+                m_process->waitForFinished(CommandRunner::KillGraceMs);
+            }
+            if (m_process->state() != QProcess::NotRunning)
+                letGo(m_process);
+        }
+        for (QProcess *process : qAsConst(m_givenUp)) {
+            if (process && process->state() != QProcess::NotRunning)
+                letGo(process);
+        }
+    }
+
+    void add(Job job)
+    {
         m_jobs.enqueue(std::move(job));
         if (!m_process && !m_startPending) {
             // Never inside the caller's own call: its result comes from the event loop.
             m_startPending = true;
             QTimer::singleShot(0, this, [this] { m_startPending = false; startNext(); });
         }
-        return id;
     }
 
     bool cancel(quint64 id)
@@ -137,54 +168,7 @@ public:
 
     int count() const { return m_jobs.size() + (m_process ? 1 : 0); }
 
-    bool finishRunning(quint64 id)
-    {
-        QProcess *process = m_process;
-        if (!process || m_current.id != id)
-            return false;
-        const int limit = m_limit.isActive() ? qMax(0, m_limit.remainingTime()) : -1;
-        // The process's own signals deliver the result from inside the wait.
-        if (!process->waitForFinished(limit) && m_process == process && m_current.id == id) {
-            m_result.timedOut = true;
-            qWarning() << "CommandRunner:" << m_current.command << "did not end within" << m_current.timeoutMs << "ms";
-            process->kill();
-            process->waitForFinished(1000);
-        }
-        return true;
-    }
-
-    ~CommandQueue() override
-    {
-        // Nothing is delivered any more once the thread ends.
-        m_jobs.clear();
-        if (m_process) {
-            m_process->disconnect(this);
-            // A program running as the thread ends gets a moment to finish, then it is ended.
-            if (!m_process->waitForFinished(2000)) {
-                m_process->kill();
-                m_process->waitForFinished(1000);
-            }
-        }
-    }
-
 private:
-    CommandQueue()
-    {
-        m_limit.setSingleShot(true);
-        connect(&m_limit, &QTimer::timeout, this, [this] {
-            if (!m_process)
-                return;
-            // A thread held up past the limit may find the program ended long before: its end,
-            // not yet handled, is looked for first (and delivered from inside this look).
-            QProcess *process = m_process;
-            if (process->state() != QProcess::Running || process->waitForFinished(0) || m_process != process)
-                return;
-            m_result.timedOut = true;
-            qWarning() << "CommandRunner:" << m_current.command << "did not end within" << m_current.timeoutMs << "ms";
-            m_process->kill();
-        });
-    }
-
     void startNext()
     {
         while (!m_process && !m_jobs.isEmpty()) {
@@ -212,9 +196,81 @@ private:
         }
     }
 
+    void limitReached()
+    {
+        QProcess *process = m_process;
+        if (!process)
+            return;
+        // A thread held up past the limit may find the program started, even ended, long
+        // before: what it told, not handled yet, is looked at first (an end is delivered from
+        // inside the look).
+        if (process->state() == QProcess::Starting)
+            process->waitForStarted(0);
+        if (m_process == process && process->state() == QProcess::Running)
+            process->waitForFinished(0);
+        if (m_process != process)
+            return; // it had ended, or could not start: delivered already
+        timedOut(process);
+    }
+
+    // Past its limit: killed, and given a short while to end.
+    void timedOut(QProcess *process)
+    {
+        m_result.timedOut = true;
+        QDebug warning = qWarning();
+        warning << "CommandRunner:" << m_current.command << "did not end within" << m_current.timeoutMs << "ms";
+        // A program still starting is killed again once it has started, should the first kill
+        // have come too early for it.
+        if (process->state() == QProcess::Starting) {
+            warning << "(still starting)";
+            connect(process, &QProcess::started, process, [process] { killProgram(process); });
+        }
+        killProgram(process);
+        m_grace.start(CommandRunner::KillGraceMs);
+    }
+
+    void graceOver()
+    {
+        QProcess *process = m_process;
+        if (!process || process->waitForFinished(0) || m_process != process)
+            return;
+        giveUp();
+    }
+
+    // The program did not end after its kill: delivered as timed out, left to end by itself.
+    void giveUp()
+    {
+        QProcess *process = m_process;
+        qWarning() << "CommandRunner:" << m_current.command << "did not end after it was killed; given up";
+        m_limit.stop();
+        m_grace.stop();
+        m_process = nullptr;
+        process->disconnect(this);
+        // Deleted once it has ended: deleting a running QProcess waits for it.
+        connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process, &QObject::deleteLater);
+        connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                process->deleteLater();
+        });
+        m_givenUp.removeAll(nullptr);
+        m_givenUp << process;
+        m_result.started = true;
+        m_result.exitCode = -1;
+        deliver();
+        startNext();
+    }
+
+    // A program that outlives the queue is not waited for (it may never end).
+    static void letGo(QProcess *process)
+    {
+        process->disconnect();
+        process->setParent(nullptr);
+    }
+
     void finishCurrent(bool started)
     {
         m_limit.stop();
+        m_grace.stop();
         QProcess *process = m_process;
         m_process = nullptr;
         m_result.started = started;
@@ -243,24 +299,67 @@ private:
     Job m_current;
     CommandRunner::Result m_result;
     QProcess *m_process = nullptr;
+    QList<QPointer<QProcess>> m_givenUp;
     QTimer m_limit;
+    QTimer m_grace;
     bool m_startPending = false;
+};
+
+// The queue of one thread: the ordered lane of every program, and the lane of the restarts and
+// reboots the user asked for, which waits for nothing in the first.
+class CommandQueue
+{
+public:
+    static CommandQueue *forThisThread()
+    {
+        static QThreadStorage<CommandQueue *> queues;
+        if (!queues.hasLocalData())
+            queues.setLocalData(new CommandQueue);
+        return queues.localData();
+    }
+
+    quint64 add(Job job, bool urgent)
+    {
+        job.id = ++m_lastId;
+        const quint64 id = job.id;
+        (urgent ? m_urgent : m_ordered).add(std::move(job));
+        return id;
+    }
+
+    bool cancel(quint64 id) { return m_ordered.cancel(id) || m_urgent.cancel(id); }
+    int count() const { return m_ordered.count() + m_urgent.count(); }
+
+private:
+    CommandLane m_ordered;
+    CommandLane m_urgent;
     quint64 m_lastId = 0;
 };
 
-} // namespace
-
-quint64 CommandRunner::queue(const QString &command, const QStringList &arguments, int timeoutMs,
-                             QObject *context, Done done)
+Job makeJob(const QString &command, const QStringList &arguments, int timeoutMs, QObject *context,
+            CommandRunner::Done done)
 {
-    CommandQueue::Job job;
+    Job job;
     job.command = command;
     job.arguments = arguments;
     job.timeoutMs = timeoutMs;
     job.hasContext = context != nullptr;
     job.context = context;
     job.done = std::move(done);
-    return CommandQueue::forThisThread()->add(std::move(job));
+    return job;
+}
+
+} // namespace
+
+quint64 CommandRunner::queue(const QString &command, const QStringList &arguments, int timeoutMs,
+                             QObject *context, Done done)
+{
+    return CommandQueue::forThisThread()->add(makeJob(command, arguments, timeoutMs, context, std::move(done)), false);
+}
+
+quint64 CommandRunner::queueUrgent(const QString &command, const QStringList &arguments, int timeoutMs,
+                                   QObject *context, Done done)
+{
+    return CommandQueue::forThisThread()->add(makeJob(command, arguments, timeoutMs, context, std::move(done)), true);
 }
 
 bool CommandRunner::cancel(quint64 job)
@@ -268,12 +367,12 @@ bool CommandRunner::cancel(quint64 job)
     return CommandQueue::forThisThread()->cancel(job);
 }
 
-bool CommandRunner::finishRunning(quint64 job)
-{
-    return CommandQueue::forThisThread()->finishRunning(job);
-}
-
 int CommandRunner::queuedCount()
 {
     return CommandQueue::forThisThread()->count();
+}
+
+void CommandRunner::setKillForTests(Kill kill)
+{
+    killForTests() = std::move(kill);
 }

@@ -1,5 +1,6 @@
 #include "filenames.h"
 
+#include "folderhandle.h"
 #include "platformroot.h"
 
 #include <QDir>
@@ -55,13 +56,16 @@ QString resolvedPath(const QString &path)
     return real;
 }
 
+bool isAtOrBelow(const QString &path, const QString &base)
+{
+    if (path.isEmpty() || base.isEmpty())
+        return false;
+    return path == base || path.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+}
+
 bool isUnder(const QString &path, const QString &boundary)
 {
-    const QString real = resolvedPath(path);
-    const QString base = resolvedPath(boundary);
-    if (real.isEmpty() || base.isEmpty())
-        return false;
-    return real == base || real.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+    return isAtOrBelow(resolvedPath(path), resolvedPath(boundary));
 }
 
 bool onStick(const QString &path)
@@ -84,10 +88,10 @@ QString pathInside(const QString &folder, const QString &fileName)
     if (base.isEmpty())
         return QString();
     // A folder on the stick must stay on it however its path is reached: its own real path
-    // already follows a folder link, so it is judged against the mount point.
-    const QString mountPoint = QDir::cleanPath(PlatformRoot::usbMountPoint());
-    const QString given = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    const bool stickFolder = given == mountPoint || given.startsWith(mountPoint + QLatin1Char('/'));
+    // already follows a folder link, so it is judged against the mount point. A path given
+    // already resolved lies below where the mount point leads (in a sandbox the mount point is
+    // itself a link), and is judged the same way.
+    const bool stickFolder = FolderHandle::namesStickPath(QFileInfo(folder).absoluteFilePath());
     if (stickFolder && !onStick(base))
         return QString();
     const QString path = QDir(base).filePath(fileName);

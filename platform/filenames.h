@@ -12,6 +12,8 @@ QString safeName(const QString &name);
 // `path` (absolute) with every link followed: the real path of each entry that is there, the
 // parts that are not there yet appended as given. Empty for a link that leads nowhere.
 QString resolvedPath(const QString &path);
+// True when `path` is `base` or lies below it, as written (nothing resolved).
+bool isAtOrBelow(const QString &path, const QString &base);
 // True when `path`, resolved, is `boundary` (resolved too) or lies below it.
 bool isUnder(const QString &path, const QString &boundary);
 // True when `path` resolves under the stick's mount point resolved (in a sandbox the mount

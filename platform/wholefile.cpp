@@ -1,5 +1,8 @@
 #include "wholefile.h"
 
+#include "filenames.h"
+#include "folderhandle.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -60,28 +63,40 @@ WholeFile::Error put(const Source &source, qint64 expected, const QString &targe
                      const QString &temporaryName)
 {
     const QFileInfo info(target);
-    const QString folder = info.absolutePath();
     const QString name = info.fileName();
-    const QString temporary = QDir(folder).filePath(temporaryName.isEmpty() ? QLatin1Char('.') + name + QStringLiteral(".part")
-                                                                            : temporaryName);
-    const QByteArray tmp = QFile::encodeName(temporary);
-    const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
+    const QString temporaryFile = temporaryName.isEmpty() ? QLatin1Char('.') + name + QStringLiteral(".part") : temporaryName;
+    const QString temporary = QDir(info.absolutePath()).filePath(temporaryFile);
+    // The folder is opened once and judged as opened; the files in it are reached through it.
+    const FolderHandle folder(info.absolutePath());
+    if (!folder.isOpen()) {
+        const int error = errno;
+        qWarning().noquote() << "WholeFile: cannot open the folder of" << target << QString::fromLocal8Bit(std::strerror(error));
+        return errorOf(error);
+    }
+    if (FolderHandle::namesStickPath(folder.path()) && !folder.isOnStick()) {
+        qWarning().noquote() << "WholeFile: refused" << target << "- its folder, as opened, lies off the stick";
+        return WholeFile::OffStick;
+    }
+    const int dir = folder.descriptor();
+    const QByteArray tmp = QFile::encodeName(temporaryFile);
+    const QByteArray finalName = QFile::encodeName(name);
     auto fail = [&](const char *step, int error) {
         qWarning().noquote() << "WholeFile:" << step << temporary << "failed:" << QString::fromLocal8Bit(std::strerror(error));
-        ::unlink(tmp.constData());
+        ::unlinkat(dir, tmp.constData(), 0);
         return errorOf(error);
     };
 
     // A link or a folder in the way is not written through.
     struct stat st {};
-    if (::lstat(tmp.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstatat(dir, tmp.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(st.st_mode)) {
             qWarning().noquote() << "WholeFile: a folder is in the way:" << temporary;
             return WholeFile::WriteFailed;
         }
-        ::unlink(tmp.constData());
+        ::unlinkat(dir, tmp.constData(), 0);
     }
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, modeOf(permissions));
+    // Made new here: whatever is put in its place meanwhile is not opened.
+    const int fd = ::openat(dir, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modeOf(permissions));
     if (fd < 0) {
         const int error = errno;
         qWarning().noquote() << "WholeFile: cannot create" << temporary << QString::fromLocal8Bit(std::strerror(error));
@@ -104,10 +119,11 @@ WholeFile::Error put(const Source &source, qint64 expected, const QString &targe
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
+                error = errno;
                 ::close(fd);
                 qWarning().noquote() << "WholeFile: the source of" << temporary << "cannot be read:"
-                                     << QString::fromLocal8Bit(std::strerror(errno));
-                ::unlink(tmp.constData());
+                                     << QString::fromLocal8Bit(std::strerror(error));
+                ::unlinkat(dir, tmp.constData(), 0);
                 return WholeFile::SourceUnreadable;
             }
             if (n == 0)
@@ -130,21 +146,21 @@ WholeFile::Error put(const Source &source, qint64 expected, const QString &targe
     if (::fstat(fd, &st) != 0 || st.st_size != expected || written != expected) {
         ::close(fd);
         qWarning().noquote() << "WholeFile:" << temporary << "holds" << st.st_size << "bytes of" << expected;
-        ::unlink(tmp.constData());
+        ::unlinkat(dir, tmp.constData(), 0);
         return written < expected ? WholeFile::SourceUnreadable : WholeFile::WriteFailed;
     }
     if (::close(fd) != 0)
         return fail("closing", errno);
-    if (!WholeFile::syncFolder(folder))
+    if (!folder.sync())
         return fail("syncing the folder of", errno ? errno : EIO);
-    if (std::rename(tmp.constData(), finalName.constData()) != 0)
+    if (::renameat(dir, tmp.constData(), dir, finalName.constData()) != 0)
         return fail("renaming", errno);
-    if (!WholeFile::syncFolder(folder)) {
-        // The name may not have reached the device: not there rather than perhaps half there.
+    if (!folder.sync()) {
+        // The older file of that name is gone already: the new one, whole, stays under it.
         error = errno ? errno : EIO;
-        ::unlink(finalName.constData());
-        qWarning().noquote() << "WholeFile: the folder of" << target << "could not be synced";
-        return errorOf(error);
+        qWarning().noquote() << "WholeFile: the folder of" << target << "could not be synced after the rename:"
+                             << QString::fromLocal8Bit(std::strerror(error));
+        return WholeFile::NotSynced;
     }
     return WholeFile::NoError;
 }
@@ -176,14 +192,24 @@ WholeFile::Error WholeFile::copy(const QString &source, const QString &target, Q
     return e;
 }
 
-bool WholeFile::syncFolder(const QString &folder)
+int WholeFile::removeStaleParts(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL; // a file system without folder syncs
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return ok;
+    const FolderHandle handle(folder);
+    if (!handle.isOpen() || (FolderHandle::namesStickPath(handle.path()) && !handle.isOnStick()))
+        return 0;
+    int removed = 0;
+    for (const QByteArray &raw : handle.entryNames()) {
+        if (!raw.startsWith('.') || !raw.endsWith(".part") || raw.size() <= 6)
+            continue;
+        const QString name = QString::fromUtf8(raw);
+        const QString written = name.mid(1, name.size() - 6);
+        // Only what the instrument itself would have written there.
+        if (name.toUtf8() != raw || written.isEmpty() || FileNames::safeName(written) != written)
+            continue;
+        if (handle.removeFile(name)) {
+            qDebug().noquote() << "WholeFile: removed the stale" << name << "from" << folder;
+            ++removed;
+        }
+    }
+    return removed;
 }

@@ -20,7 +20,8 @@ import "CustomComponent/SharedFunctions.js" as Shared
 import Vantrel.Pages 1.0
 
 // The application's one window: its stacks and frames, the routing between them, the functions
-// every page calls and the back end's events. Every page is declared once, in a PageSlot that
+// every page calls and the back end's events (signals of the window, which MainWindow/
+// BackEndEvents handles). Every page is declared once, in a PageSlot that
 // names it, in the section file of the stack or frame that shows it (MainWindow/: the processes,
 // the home, settings, logs, methods, burette, measurement and first-run stacks, the popups) or
 // here (the side bar, the run screens, the overlays). The home page and the side bar are made at
@@ -68,8 +69,6 @@ ApplicationWindow {
 
     // Whether the last screenshot was written; the confirmation reports it a second later.
     property bool screenshotSaved: false
-    // The methods of a stick just attached are read once it is mounted, one read at a time.
-    property bool stickMethodsPending: false
     // Message-popup code of a screenshot that could not be written.
     readonly property int screenshotFailedCode: 20
 
@@ -108,47 +107,18 @@ ApplicationWindow {
         changeKeyboardLanguage()
     }
 
+    // --- shared script functions (NumberFormat.js, SharedFunctions.js) -------------------------
     // The time the header clock shows.
-    function now() {
-        return ClockTime.now()
-    }
-
-    // --- shared script functions ---------------------------------------------------------------
-    function regexExp() {
-        return Shared.regexExp()
-    }
-
-    function regexExpNum() {
-        return Shared.regexExpNum(setup.language)
-    }
-
-    function sigFigs(n, sig) {
-        return NumberFormat.sigFigs(n, sig, false)
-    }
-
-    function sigFigsDec(n, sig, dec) {
-        return NumberFormat.sigFigsDec(n, sig, dec)
-    }
-
-    function convertFloatResToInt(resolutionAsFloat) {
-        return Shared.convertFloatResToInt(resolutionAsFloat)
-    }
-
-    function formatFloat(value) {
-        return value.toFixed(titrant.checkDecimal(value))
-    }
-
-    function leftPad(number, targetLength) {
-        return Shared.leftPad(number, targetLength)
-    }
-
-    function celciousTfahrenhite(celcious) {
-        return Shared.celciousTfahrenhite(celcious)
-    }
-
-    function fahrenhiteTcelcious(fahrenhite) {
-        return Shared.fahrenhiteTcelcious(fahrenhite)
-    }
+    function now() { return ClockTime.now() }
+    function regexExp() { return Shared.regexExp() }
+    function regexExpNum() { return Shared.regexExpNum(setup.language) }
+    function sigFigs(n, sig) { return NumberFormat.sigFigs(n, sig, false) }
+    function sigFigsDec(n, sig, dec) { return NumberFormat.sigFigsDec(n, sig, dec) }
+    function convertFloatResToInt(resolutionAsFloat) { return Shared.convertFloatResToInt(resolutionAsFloat) }
+    function formatFloat(value) { return value.toFixed(titrant.checkDecimal(value)) }
+    function leftPad(number, targetLength) { return Shared.leftPad(number, targetLength) }
+    function celciousTfahrenhite(celcious) { return Shared.celciousTfahrenhite(celcious) }
+    function fahrenhiteTcelcious(fahrenhite) { return Shared.fahrenhiteTcelcious(fahrenhite) }
 
     function indexOfElementIn(element, model) {
         for (var i = 0; i < model.count; ++i) {
@@ -168,24 +138,11 @@ ApplicationWindow {
     function setElectrodeType() {
     }
 
-    function _editedInProcess() {
-        return currentStack != measureStack && currentStack != methodStack
-    }
-
-    function electrodeChanged() {
-        if (_editedInProcess())
-            electrode.isElectrodeChanged = true
-    }
-
-    function titrantChanged() {
-        if (_editedInProcess())
-            titrant.isTitrantChanged = true
-    }
-
-    function titrationChanged() {
-        if (_editedInProcess())
-            titration.isTitrationChanged = true
-    }
+    // A part of the method edited in a process (not in the measure section or the method library).
+    function _editedInProcess() { return currentStack != measureStack && currentStack != methodStack }
+    function electrodeChanged() { if (_editedInProcess()) electrode.isElectrodeChanged = true }
+    function titrantChanged() { if (_editedInProcess()) titrant.isTitrantChanged = true }
+    function titrationChanged() { if (_editedInProcess()) titration.isTitrationChanged = true }
 
     function setStartTitrationButtonVisiblity() {
         return !(titration.titrationType == "Back Titration"
@@ -405,8 +362,29 @@ ApplicationWindow {
         screenshotClicker.enabled = true
     }
 
-    // --- functions the back end calls (routing comes with the navigation) ----------------------
-    // --- back-end events, connected by the start-up code --------------------------------------
+    // --- the back end's events ------------------------------------------------------------------
+    // The start-up code connects the back end's signals to these by name (a page raises one by
+    // calling it); BackEndEvents handles them.
+    signal titrationCompleted()
+    signal newPoint(var point)
+    signal stableCalibration()
+    signal unStableCalibration()
+    signal stopQmlCalibration()
+    signal showSlopeError()
+    signal qmlDispenseCompleted()
+    signal qmlDispenseWait()
+    signal qmlRinseCompleted()
+    signal usbStatusChanged()
+    signal exportQueryError(var errMsg, var iserr)
+    signal calibrationNotificationQmlSlot(var etype)
+    signal logSaved()
+    signal qmlSoftwareUpdateCompleted(var successful)
+    signal qmlShowSoftwareUpdateWarning()
+
+    BackEndEvents {
+        id: backEndEvents
+    }
+
     // The run screen in the full-screen container, or null when none is shown (a run screen not
     // made is not shown: asking for one by its name would make it).
     function runScreenInCharge() {
@@ -416,148 +394,9 @@ ApplicationWindow {
         return null
     }
 
-    function titrationCompleted() {
-        console.log("titrationCompleted Slot")
-        tc.qmlStopTitration()
-        var screen = runScreenInCharge()
-        if (screen)
-            screen.titrationCompleted()
-    }
-
-    function newPoint(point) {
-        console.log("New Point")
-        console.log("Point - " + point)
-        var screen = runScreenInCharge()
-        if (screen)
-            screen.addPointToChart(point)
-    }
-
-    function stableCalibration() {
-        if (dm.deviceMode === "Measurement")
-            pages.measure01.stableMeasurement()
-        else if (currentDynamicContent && typeof currentDynamicContent.stableCalibration === "function")
-            currentDynamicContent.stableCalibration()
-    }
-
-    function unStableCalibration() {
-        if (dm.deviceMode === "Measurement")
-            pages.measure01.unStableMeasurement()
-        else if (currentDynamicContent && typeof currentDynamicContent.unStableCalibration === "function")
-            currentDynamicContent.unStableCalibration()
-    }
-
-    function stopQmlCalibration() {
-        tc.qmlStopStirrer()
-        if (currentDynamicContent && typeof currentDynamicContent.stopCalibration === "function")
-            currentDynamicContent.stopCalibration()
-    }
-
-    function showSlopeError() {
-        pages.exportImportErrorPopUp.changeText(7)
-        showPopup(pages.exportImportErrorPopUp)
-    }
-
-    function qmlDispenseCompleted() {
-        console.log("Dispense completed - Main")
-        pages.burette01.dispenseCompleted()
-    }
-
-    function qmlDispenseWait() {
-        console.log("Dispense Wait - Main")
-        pages.burette01.dispenseWait()
-    }
-
-    function qmlRinseCompleted() {
-        console.log("rinse completed - Main")
-        pages.burette01.rinseCompleted()
-    }
-
-    function usbStatusChanged() {
-        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.madePage("titration01"))
-            return
-        if (rm.usbIsReady === true)
-            usbTime.start()
-        else if (pages.usbDetectionPopUp.visible === true)
-            hidePopup()
-    }
-
-    function usbTimeElapsed() {
-        if (rm.usbIsReady !== true || stickMethodsPending)
-            return
-        stickMethodsPending = true
-        rm.withStick(mainWindow, function (mounted) {
-            stickMethodsPending = false
-            // A stick gone (or not mountable) since it was seen offers nothing and says nothing
-            // here: the stick's state tells of it.
-            if (mounted !== true)
-                return
-            if (rm.methodImport() === true)
-                showPopup(pages.usbDetectionPopUp)
-            else if (method.importRefusals.length > 0)
-                showMethodRefusals()
-        })
-    }
-
     // The method files of a stick that were refused, each with why.
     function showMethodRefusals() {
         pages.dynamicLoader.loadTitrationValidationPopUp(qsTr("Methods refused") + ls.translatedText, ls.shown(method.importRefusals), "")
-    }
-
-    function exportQueryError(errMsg, iserr) {
-        console.log("export err " + errMsg)
-        if (iserr == true) {
-            pages.dynamicLoader.loadTitrationValidationPopUp("Error", errMsg, "")
-            return
-        }
-        pages.exportinProgressPopUp.startTimer()
-        showPopup(pages.exportinProgressPopUp)
-        currentStack.pop()
-    }
-
-    readonly property string calibrationDueText: "Calibration due time interval has been reached without a calibration being performed - perform a calibration on the electrode."
-    readonly property string logFullText: "You are nearing the maximum amount of saved data points. Press Ignore to automatically overwrite data points. Press View Log for other options including exporting the data log."
-    readonly property string maintenanceDueText: "Maintenance due time interval has been reached - perform any required maintenance on the instrument."
-
-    // Notification by code: beep, title, message and second button.
-    function notificationFor(etype) {
-        switch (etype) {
-        case 1: return [false, "pH Calibration Due", calibrationDueText, ""]
-        case 2: return [false, "Redox Calibration Due", calibrationDueText, ""]
-        case 3: return [false, "ISE Calibration Due", calibrationDueText, ""]
-        case 4: return [false, "Titration Log Full", logFullText, "View Log"]
-        case 5: return [true, "Titrant Log Full", logFullText, "View Log"]
-        case 6: return [true, "Titration Log Full", logFullText, "View Log"]
-        case 7: return [true, "Measurement Log Full", logFullText, "View Log"]
-        case 8: return [true, "Calibration Log Full", logFullText, "View Log"]
-        case 9: return [false, "Maintenance due", maintenanceDueText, ""]
-        }
-        return null
-    }
-
-    function calibrationNotificationQmlSlot(etype) {
-        var n = notificationFor(etype)
-        if (!n)
-            return
-        if (n[0])
-            setup.startBeep()
-        pages.dynamicLoader.loadNotificationPopUp(n[1], n[2], n[3])
-    }
-
-    function logSaved() {
-        pages.dynamicLoader.loadSuccessPopUp(qsTr("Measurement Saved"), qsTr("Your measurement has been saved"), "")
-    }
-
-    function qmlSoftwareUpdateCompleted(successful) {
-        if (pages.softwareProgressPopUp.visible !== true)
-            return
-        if (successful == true)
-            hidePopup()
-        else
-            pages.softwareProgressPopUp.swUpdateCloseButton.visible = true
-    }
-
-    function qmlShowSoftwareUpdateWarning() {
-        showPopup(pages.softwareUpdatePopup)
     }
 
     // --- measuring follows the measure stack ---------------------------------------------------
@@ -593,81 +432,51 @@ ApplicationWindow {
     TitrationStack {
         id: titrationStack
 
-        NumberAnimation { id: titrationSlideIn; target: titrationStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation {
-            id: titrationSlideOut; target: titrationStack; property: "y"; from: 0; to: -640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: titrationStack.visible = false
-        }
+        SectionSlide { id: titrationSlideIn; target: titrationStack; from: -640; to: 0 }
+        SectionSlide { id: titrationSlideOut; target: titrationStack; from: 0; to: -640; hidesStack: true }
     }
 
     SettingsStack {
         id: settingsStack
 
-        NumberAnimation { id: settingsSlideInUp; target: settingsStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation { id: settingsSlideInDown; target: settingsStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation {
-            id: settingsSlideOutUp; target: settingsStack; property: "y"; from: 0; to: -640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: settingsStack.visible = false
-        }
-        NumberAnimation {
-            id: settingsSlideOutDown; target: settingsStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: settingsStack.visible = false
-        }
+        SectionSlide { id: settingsSlideInUp; target: settingsStack; from: 640; to: 0 }
+        SectionSlide { id: settingsSlideInDown; target: settingsStack; from: -640; to: 0 }
+        SectionSlide { id: settingsSlideOutUp; target: settingsStack; from: 0; to: -640; hidesStack: true }
+        SectionSlide { id: settingsSlideOutDown; target: settingsStack; from: 0; to: 640; hidesStack: true }
     }
 
     LogStack {
         id: logStack
 
-        NumberAnimation { id: logsSlideInUp; target: logStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation { id: logsSlideInDown; target: logStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation {
-            id: logsSlideOutUp; target: logStack; property: "y"; from: 0; to: -640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: logStack.visible = false
-        }
-        NumberAnimation {
-            id: logsSlideOutDown; target: logStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: logStack.visible = false
-        }
+        SectionSlide { id: logsSlideInUp; target: logStack; from: 640; to: 0 }
+        SectionSlide { id: logsSlideInDown; target: logStack; from: -640; to: 0 }
+        SectionSlide { id: logsSlideOutUp; target: logStack; from: 0; to: -640; hidesStack: true }
+        SectionSlide { id: logsSlideOutDown; target: logStack; from: 0; to: 640; hidesStack: true }
     }
 
     MethodStack {
         id: methodStack
 
-        NumberAnimation { id: methodsSlideInUp; target: methodStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation { id: methodsSlideInDown; target: methodStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation {
-            id: methodsSlideOutUp; target: methodStack; property: "y"; from: 0; to: -640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: methodStack.visible = false
-        }
-        NumberAnimation {
-            id: methodsSlideOutDown; target: methodStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: methodStack.visible = false
-        }
+        SectionSlide { id: methodsSlideInUp; target: methodStack; from: 640; to: 0 }
+        SectionSlide { id: methodsSlideInDown; target: methodStack; from: -640; to: 0 }
+        SectionSlide { id: methodsSlideOutUp; target: methodStack; from: 0; to: -640; hidesStack: true }
+        SectionSlide { id: methodsSlideOutDown; target: methodStack; from: 0; to: 640; hidesStack: true }
     }
 
     BuretteStack {
         id: buretteStack
 
-        NumberAnimation { id: buretteSlideInUp; target: buretteStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation { id: buretteSlideInDown; target: buretteStack; property: "y"; from: -640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation {
-            id: buretteSlideOutUp; target: buretteStack; property: "y"; from: 0; to: -640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: buretteStack.visible = false
-        }
-        NumberAnimation {
-            id: buretteSlideOutDown; target: buretteStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: buretteStack.visible = false
-        }
+        SectionSlide { id: buretteSlideInUp; target: buretteStack; from: 640; to: 0 }
+        SectionSlide { id: buretteSlideInDown; target: buretteStack; from: -640; to: 0 }
+        SectionSlide { id: buretteSlideOutUp; target: buretteStack; from: 0; to: -640; hidesStack: true }
+        SectionSlide { id: buretteSlideOutDown; target: buretteStack; from: 0; to: 640; hidesStack: true }
     }
 
     MeasureStack {
         id: measureStack
 
-        NumberAnimation { id: measureSlideIn; target: measureStack; property: "y"; from: 640; to: 0; duration: 0; easing.type: Easing.InOutQuad }
-        NumberAnimation {
-            id: measureSlideOut; target: measureStack; property: "y"; from: 0; to: 640; duration: 0; easing.type: Easing.InOutQuad
-            onStopped: measureStack.visible = false
-        }
+        SectionSlide { id: measureSlideIn; target: measureStack; from: 640; to: 0 }
+        SectionSlide { id: measureSlideOut; target: measureStack; from: 0; to: 640; hidesStack: true }
     }
 
     PageSlot {
@@ -969,6 +778,6 @@ ApplicationWindow {
         objectName: "usbDetectionTimer"
         interval: 1000
         repeat: false
-        onTriggered: usbTimeElapsed()
+        onTriggered: backEndEvents.usbTimeElapsed()
     }
 }

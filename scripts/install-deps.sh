@@ -14,7 +14,7 @@ PKGS=(
   qml-module-qt-labs-settings qml-module-qtcharts qml-module-qttest qml-module-qtquick-templates2
   libeigen3-dev libbenchmark-dev clang-14 libclang-rt-14-dev libssl-dev libsqlite3-dev
   fonts-roboto-unhinted fonts-noto-cjk xvfb xdotool x11-apps imagemagick sqlite3 python3
-  ostree libostree-dev gnupg poppler-utils stress-ng
+  ostree libostree-dev gnupg poppler-utils stress-ng socat
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,5 +1,6 @@
 #include "importexport.h"
 
+#include "folderhandle.h"
 #include "propertyrow.h"
 #include "wholefile.h"
 
@@ -122,7 +123,7 @@ bool ImportExport::exportTable(const QString &table, const QString &query, QJson
 
 bool ImportExport::writeDocument(const QJsonDocument &document)
 {
-    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    FolderHandle::makePath(QFileInfo(m_fileName).absolutePath());
     // Whole or not at all (the old file stays until the new one is whole): a write cut short
     // (power lost, stick pulled, a stick full) leaves no truncated file under the name. The
     // rows of every table are readable by the application's user alone.
@@ -139,22 +140,22 @@ void ImportExport::removeFile()
     QFile::remove(m_fileName);
 }
 
-bool ImportExport::readDocument(QJsonDocument &document, qint64 maxBytes) const
+bool ImportExport::readDocument(QJsonDocument &document) const
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "ImportExport: cannot read" << m_fileName << "-" << file.errorString();
         return false;
     }
-    const QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
-    if (maxBytes >= 0 && bytes.size() > maxBytes) {
-        qWarning().noquote() << "ImportExport:" << m_fileName << "is longer than" << maxBytes << "bytes";
-        return false;
-    }
+    return parseDocument(file.readAll(), m_fileName, document);
+}
+
+bool ImportExport::parseDocument(const QByteArray &bytes, const QString &name, QJsonDocument &document)
+{
     QJsonParseError error;
     document = QJsonDocument::fromJson(bytes, &error);
     if (document.isNull()) {
-        qWarning().noquote() << "ImportExport:" << m_fileName << "is not a table document:" << error.errorString()
+        qWarning().noquote() << "ImportExport:" << name << "is not a table document:" << error.errorString()
                              << "at offset" << error.offset;
         return false;
     }

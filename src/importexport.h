@@ -40,9 +40,10 @@ public:
     bool writeDocument(const QJsonDocument &document);
     WholeFile::Error lastWriteError() const { return m_writeError; }
     void removeFile();
-    // Reads and parses the file; false (and a log line) when it is missing, empty, not JSON
-    // or (with maxBytes not negative) longer than maxBytes, which is then not read further.
-    bool readDocument(QJsonDocument &document, qint64 maxBytes = -1) const;
+    // Reads and parses the file; false (and a log line) when it is missing, empty or not JSON.
+    bool readDocument(QJsonDocument &document) const;
+    // Parses the bytes of a table document (`name` for the log); false when they are not JSON.
+    static bool parseDocument(const QByteArray &bytes, const QString &name, QJsonDocument &document);
 
     // Inserts the rows of the file's tables named in `allowedTables` (each only when the table
     // exists) into those tables plus `suffix` (a staging copy made on first use); mode 0

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QJsonDocument>
 
-#include <dirent.h>
-
 QString MethodBackup::fileNameFor(const QString &methodName, int id, const QStringList &taken)
 {
     const QString base = FileNames::safeName(methodName);
@@ -33,6 +31,8 @@ int MethodBackup::exportMethods(const QDir &folder, const QString &suffix, Whole
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
         qWarning().noquote() << "MethodBackup: cannot create" << folder.absolutePath();
         failure = WholeFile::WriteFailed;
+    } else {
+        WholeFile::removeStaleParts(folder.absolutePath());
     }
     QStringList written;
     for (int i = 0; i < methods.size() && failure == WholeFile::NoError; ++i) {
@@ -80,7 +80,7 @@ static QString shownName(const QString &fileName)
     return shown.size() > 40 ? shown.left(39) + QChar(0x2026) : shown;
 }
 
-bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
+bool MethodBackup::importMethods(const FolderHandle &folder, bool removeFiles)
 {
     MethodModel *model = DataManagerBase::dmPtr()->methodModel();
     model->clearMethodList();
@@ -90,18 +90,14 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     // names that are not UTF-8 (no text names them as they are). They are counted, not listed.
     int skipped = 0;
     // (Read as the directory lists them: a stick of thousands of files costs no look at each.)
-    if (DIR *dir = ::opendir(QFile::encodeName(folder.absolutePath()).constData())) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray raw(entry->d_name);
-            if (!raw.toLower().endsWith(".json") || raw.startsWith('.'))
-                continue;
-            const QString name = QString::fromUtf8(raw);
-            if (name.toUtf8() != raw)
-                ++skipped;
-            else
-                names << name;
-        }
-        ::closedir(dir);
+    for (const QByteArray &raw : folder.entryNames()) {
+        if (!raw.toLower().endsWith(".json") || raw.startsWith('.'))
+            continue;
+        const QString name = QString::fromUtf8(raw);
+        if (name.toUtf8() != raw)
+            ++skipped;
+        else
+            names << name;
     }
     names.sort();
 
@@ -118,28 +114,30 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
     int notRead = 0;
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
-        const QFileInfo info(folder.absoluteFilePath(name));
-        if (info.isSymLink()) {
+        // Opened as it is, through the folder, and judged by what was opened: a file swapped
+        // for a link after the listing is not read through it.
+        const FolderHandle::Entry file = folder.entry(name);
+        if (file.kind() == FolderHandle::Entry::Link) {
             qWarning().noquote() << "MethodBackup: not read, a link:" << name;
             ++skipped;
             continue;
         }
-        if (!info.isFile())
+        if (file.kind() != FolderHandle::Entry::Regular)
             continue;
-        if (info.size() > MaxFileBytes) {
+        if (file.size() > MaxFileBytes) {
             refuse(name, SHOWN_TEXT("MethodBackup", "larger than %1 KB").arg(MaxFileBytes / 1024));
             continue;
         }
-        if (read.size() >= MaxMethodsPerFolder || filesRead >= MaxFilesPerFolder || bytesRead + info.size() > MaxFolderBytes) {
+        if (read.size() >= MaxMethodsPerFolder || filesRead >= MaxFilesPerFolder || bytesRead + file.size() > MaxFolderBytes) {
             notRead = names.size() - i;
             break;
         }
         ++filesRead;
-        bytesRead += info.size();
-        qDebug().noquote() << "Importing: " << info.absoluteFilePath();
-        ImportExport file(info.absoluteFilePath());
+        bytesRead += file.size();
+        qDebug().noquote() << "Importing: " << folder.path() + QLatin1Char('/') + name;
+        QByteArray bytes;
         QJsonDocument document;
-        if (!file.readDocument(document, MaxFileBytes) || !document.isObject()) {
+        if (!file.read(&bytes, MaxFileBytes) || !ImportExport::parseDocument(bytes, name, document) || !document.isObject()) {
             refuse(name, SHOWN_TEXT("MethodBackup", "not a method file"));
             continue;
         }
@@ -156,7 +154,7 @@ bool MethodBackup::importMethods(const QDir &folder, bool removeFiles)
         }
         read += methods;
         if (removeFiles)
-            QFile::remove(info.absoluteFilePath());
+            folder.removeFile(name);
     }
     if (refused > MaxListedRefusals)
         refusals << SHOWN_TEXT("MethodBackup", "%1 more files refused").arg(refused - MaxListedRefusals);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folderhandle.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -35,7 +36,9 @@ public:
     // the refusals, each with its file and why, go to the model's importRefusals, with the
     // count of method files not read at all (links, names that are not UTF-8). Each file read
     // is removed when removeFiles. True when any method was read.
-    static bool importMethods(const QDir &folder, bool removeFiles);
+    // The folder is read through its descriptor: every file opened without following a link
+    // and judged as opened.
+    static bool importMethods(const FolderHandle &folder, bool removeFiles);
     // The file name for a method: its name made safe, "_<id>" added when `taken` has it.
     static QString fileNameFor(const QString &methodName, int id, const QStringList &taken);
 };

@@ -95,7 +95,7 @@ bool apply(int key, QString *label, QString *value, const MethodReportContext &c
     const QString resultUnits = text(c.titration, "resultUnits");
     const QString titrationControl = text(c.titration, "titrationProcessControl");
     const QString titrantControl = text(c.titrant, "standProcessControl");
-    auto fixed = [](double x, int n) { return QString::number(x, 'f', n); };
+    auto fixed = [&f](double x, int n) { return f.getFixed(x, n); };
     auto is = [&l](std::initializer_list<const char *> list) { return oneOf(l, list); };
 
     if (l == QLatin1String("Titrator Model"))

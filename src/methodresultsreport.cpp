@@ -229,6 +229,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     }
     if (!dir.exists())
         dir.mkpath(dir.path());
+    WholeFile::removeStaleParts(dir.path());
     // A name that would lead out of the folder (through a link on the stick) writes nothing.
     const QString path = dir.exists() ? FileNames::pathInside(dir.absolutePath(), name) : QString();
     if (path.isEmpty()) {
@@ -295,16 +296,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
         const int digit = d.value(QStringLiteral("digit")).toInt();
         const int index = d.value(QStringLiteral("index")).toInt();
         QString value;
-        auto numberOrText = [&](const QJsonObject &from) {
-            const QJsonValue v = from.value(key);
-            if (!v.isDouble())
-                return v.toVariant().toString();
-            if (digit == 7)
-                return QString::number(v.toDouble(), 'f', electrodeDecimals);
-            if (digit == 4)
-                return getSigFigs(v.toDouble(), 4);
-            return QString::number(v.toDouble(), 'f', qBound(0, digit, 12));
-        };
+        auto numberOrText = [&](const QJsonObject &from) { return templateNumber(from.value(key), digit, electrodeDecimals); };
         switch (index) {
         case 1:
             value = text(s.electrode, key);

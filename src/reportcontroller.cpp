@@ -119,23 +119,50 @@ void ReportController::setDateAndTimeFormat()
     }
 }
 
-QString ReportController::getSigFigs(double num, int digit)
+QObject *ReportController::numberFormatter()
 {
     // One engine for the process: the numbers are those of the pages' own formatter.
-    if (!m_sigFigsEngine) {
-        m_sigFigsEngine = std::make_unique<QQmlEngine>();
-        QQmlComponent component(m_sigFigsEngine.get(), QUrl(QStringLiteral("qrc:/TitrationPages/DisplayValues.qml")));
-        m_sigFigsObject = component.create(m_sigFigsEngine->rootContext());
-        if (!m_sigFigsObject)
+    if (!m_formatterEngine) {
+        m_formatterEngine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(m_formatterEngine.get(), QUrl(QStringLiteral("qrc:/TitrationPages/DisplayValues.qml")));
+        m_formatter = component.create(m_formatterEngine->rootContext());
+        if (!m_formatter)
             qDebug().noquote() << "ReportController: the number formatter did not load" << component.errorString();
     }
-    if (!m_sigFigsObject)
-        return QString();
+    return m_formatter;
+}
+
+QString ReportController::getSigFigs(double num, int digit)
+{
+    QObject *formatter = numberFormatter();
     QVariant result;
-    if (!QMetaObject::invokeMethod(m_sigFigsObject, "sigFigsDec", Q_RETURN_ARG(QVariant, result),
-                                   Q_ARG(QVariant, num), Q_ARG(QVariant, digit), Q_ARG(QVariant, 5)))
+    if (!formatter
+        || !QMetaObject::invokeMethod(formatter, "sigFigsDec", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, num),
+                                      Q_ARG(QVariant, digit), Q_ARG(QVariant, 5)))
         return QString();
     return result.toString();
+}
+
+QString ReportController::getFixed(double num, int decimals)
+{
+    QObject *formatter = numberFormatter();
+    QVariant result;
+    if (!formatter
+        || !QMetaObject::invokeMethod(formatter, "fixedForm", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, num),
+                                      Q_ARG(QVariant, qBound(0, decimals, 12))))
+        return QString();
+    return result.toString();
+}
+
+QString ReportController::templateNumber(const QJsonValue &value, int digit, int resolutionDecimals)
+{
+    if (!value.isDouble())
+        return value.toVariant().toString();
+    if (digit == 7)
+        return getFixed(value.toDouble(), resolutionDecimals);
+    if (digit == 4)
+        return getSigFigs(value.toDouble(), 4);
+    return getFixed(value.toDouble(), digit);
 }
 
 void ReportController::drawLine(QPainter &painter, QLine &line)
@@ -354,6 +381,7 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         const QString from = PlatformRoot::path(InstrumentReports + (sub.isEmpty() ? kindFolder(reportType) : sub));
         const QString to = FileNames::resolvedPath(dir.path() + QLatin1Char('/') + sub);
         const QStringList files = QDir(from).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        WholeFile::removeStaleParts(to);
         for (const QString &name : files) {
             const QString target = FileNames::pathInside(to, name);
             const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed
@@ -522,6 +550,7 @@ bool ReportController::handleScreenShotImage()
         qDebug() << "ReportController: the window gave no picture";
         return false;
     }
+    WholeFile::removeStaleParts(dir.path());
     const QString name = FileNames::pathInside(dir.path(), Clock::now().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
                                                                 + QStringLiteral(".jpg"));
     QByteArray bytes;
@@ -566,6 +595,8 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
         dir = std::make_unique<USBDir>(QStringLiteral("/PyxenLine/MethodReport/"));
         if (dir->isMounted() && !dir->leadsOffStick() && !dir->exists())
             dir->mkpath(dir->path());
+        if (dir->isMounted())
+            WholeFile::removeStaleParts(dir->path());
     }
 
     const QJsonObject electrode = jsonObject(electrodeObj);
@@ -593,13 +624,7 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     context.endPointDecimals = titration.value(QStringLiteral("displayUnits")).toString() == QLatin1String("pH")
         ? resolutionDecimals : 1;
     auto numberText = [&](const QJsonValue &v, int digits) {
-        if (!v.isDouble())
-            return v.isString() ? v.toString() : QString();
-        if (digits == 7)
-            return QString::number(v.toDouble(), 'f', resolutionDecimals);
-        if (digits == 4)
-            return getSigFigs(v.toDouble(), 4);
-        return QString::number(v.toDouble(), 'f', qMax(0, digits));
+        return v.isDouble() || v.isString() ? templateNumber(v, digits, resolutionDecimals) : QString();
     };
     const QString separator = m_isCSV ? QStringLiteral(" , ") : QStringLiteral(" : ");
     QString text = QStringLiteral("      Method Report\n\n");

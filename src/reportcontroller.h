@@ -94,6 +94,11 @@ public slots:
     QString returnTextSpace(QString textValue, int value);
 
     QString getSigFigs(double num, int digit);
+    // `num` with exactly `decimals` decimals, as the pages write it (no sign on a zero).
+    QString getFixed(double num, int decimals);
+    // A number of a method template by its digits code: 7 the electrode's resolution decimals,
+    // 4 four significant figures, any other n that many decimals; a text as it is.
+    QString templateNumber(const QJsonValue &value, int digit, int resolutionDecimals);
     QString getFormattedDateString(const QDateTime &datetime) const;
     QString getFormattedTimeString(const QDateTime &datetime) const;
     QString getPDFformattedDateTimeString(const QDateTime &datetime) const;
@@ -156,6 +161,8 @@ private:
     QString m_moveFailure;
     bool m_printWaiting = false;
 
-    std::unique_ptr<QQmlEngine> m_sigFigsEngine;
-    QObject *m_sigFigsObject = nullptr;
+    // The pages' number formatter, in an engine of its own; null when it did not load.
+    QObject *numberFormatter();
+    std::unique_ptr<QQmlEngine> m_formatterEngine;
+    QObject *m_formatter = nullptr;
 };

@@ -346,77 +346,93 @@ ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, i
         }
     }
 
-    // The cycles, each with its curve beside its rows.
+    // The cycles, each with its curve beside its rows. A cycle's block (its rows and its curve)
+    // that does not fit below the rows already on the page opens the next page whole, so a block
+    // is never parted from its heading row; the section heading goes with the first block. Only
+    // a block longer than a whole page is continued row by row.
+    struct CycleBlock
+    {
+        Rows rows;              // the rows drawn: those with a label
+        bool sevenRows = false; // the block as stored has seven rows: its curve beside its heading
+        int lastFullLine = -1;  // below the duration row, from the block's top; -1 without one
+        QImage image;
+        // The curve's top from the block's top: beside the heading row, or a quarter down to the
+        // duration row (the block's end without one).
+        int imageOffset(int top) const
+        {
+            const int last = top + (lastFullLine >= 0 ? lastFullLine : rows.size() * Pitch);
+            return sevenRows ? 0 : (top + (top + last) / 2) / 2 - top;
+        }
+        int height(int top) const
+        {
+            return qMax(rows.size() * Pitch, image.isNull() ? 0 : imageOffset(top) + 150);
+        }
+    };
+    auto isDuration = [](const QString &label) {
+        return label == QLatin1String("Titration Duration (Minutes)")
+            || label == QLatin1String("Standardization Duration (Minutes)");
+    };
+    QVector<CycleBlock> blocks;
+    for (int k = 0; k < report.cycles.size(); ++k) {
+        CycleBlock block;
+        block.sevenRows = report.cycles[k].size() == 7;
+        for (const Row &row : report.cycles[k]) {
+            const QString label = unquoted(row.value(0));
+            if (row.size() < 4 || label.isEmpty())
+                continue;
+            block.rows.append(row);
+            if (isDuration(label))
+                block.lastFullLine = block.rows.size() * Pitch;
+        }
+        // Cycles after the fifth have no curve; data that is no picture draws nothing.
+        if (k < 5)
+            block.image.loadFromData(cycleImages[k], "PNG");
+        blocks.append(block);
+    }
+    auto fits = [&](int top, int extent) { return top + extent <= PageFull; };
+
+    const int firstHeight = blocks.isEmpty() ? 0 : Pitch + blocks[0].height(y + Pitch);
+    if (y > ContentTop && !fits(y, firstHeight) && fits(ContentTop, firstHeight)) {
+        drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+        newPage();
+        y = ContentTop;
+    }
     drawColourdColoumn(painter, QLine(LeftEdge, y, RightEdge, y));
     painter.setPen(textPen);
     painter.setFont(reportFont(13, QFont::DemiBold));
     painter.drawText(LabelX, y + Baseline, tr("Analysis Results:"));
     y += Pitch;
-    for (int k = 0; k < report.cycles.size(); ++k) {
-        const Rows &rows = report.cycles[k];
-        if (rows.size() == 7 && y > PageFull) {
+    for (const CycleBlock &block : blocks) {
+        if (y > ContentTop && !fits(y, block.height(y))) {
             newPage();
             drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
             y = ContentTop;
         }
-        QImage image;
-        if (k < 5)
-            image.loadFromData(cycleImages[k], "PNG");
-        int blockTop = 0;
-        int lastFullLine = 0;
+        const int blockTop = y;
         bool imageDrawn = false;
-        for (int i = 0; i < rows.size(); ++i) {
-            const Row &row = rows[i];
-            const QString label = unquoted(row.value(0));
-            if (row.size() < 4 || label.isEmpty())
-                continue;
+        for (int i = 0; i < block.rows.size(); ++i) {
+            const Row &row = block.rows[i];
             painter.setPen(textPen);
-            bool closeRow = true;
-            if (k == 0 && i == 2) {
+            painter.setFont(reportFont(13, i == 0 ? QFont::DemiBold : QFont::Normal));
+            drawCycleRowAt(row, y + Baseline);
+            y += Pitch;
+            if (y > PageFull) {
+                // A block longer than a page: its curve beside its heading.
                 drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
+                if (!imageDrawn)
+                    painter.drawImage(QRect(ImageX, blockTop, 170, 150), block.image);
+                imageDrawn = true;
                 newPage();
                 drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
-                painter.setPen(textPen);
-                painter.setFont(reportFont(13, QFont::Normal));
-                drawCycleRowAt(row, 174);
-                if (!imageDrawn)
-                    painter.drawImage(QRect(ImageX, 148, 170, 150), image);
-                imageDrawn = true;
-                y = 183;
-            } else {
-                painter.setFont(reportFont(13, i == 0 ? QFont::DemiBold : QFont::Normal));
-                if (i == 0)
-                    blockTop = y;
-                drawCycleRowAt(row, y + Baseline);
-                y += Pitch;
-                if (y > PageFull) {
-                    drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
-                    if (!imageDrawn && y - blockTop > 124) {
-                        painter.drawImage(QRect(ImageX, blockTop - 10, 170, 150), image);
-                        imageDrawn = true;
-                    }
-                    newPage();
-                    drawLine(painter, QLine(LeftEdge, ContentTop, RightEdge, ContentTop));
-                    if (!imageDrawn)
-                        painter.drawImage(QRect(ImageX, ContentTop, 170, 150), image);
-                    imageDrawn = true;
-                    y = ContentTop;
-                    closeRow = false;
-                }
-            }
-            if (!closeRow)
+                y = ContentTop;
                 continue;
-            if (label == QLatin1String("Titration Duration (Minutes)")
-                || label == QLatin1String("Standardization Duration (Minutes)")) {
-                drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
-                lastFullLine = y;
-            } else {
-                drawLine(painter, QLine(LeftEdge, y, mka ? RightEdge : 440, y));
             }
+            const bool fullLine = mka || isDuration(unquoted(row.value(0)));
+            drawLine(painter, QLine(LeftEdge, y, fullLine ? RightEdge : 440, y));
         }
         if (!imageDrawn) {
-            const int top = rows.size() == 7 ? blockTop : (blockTop + (blockTop + lastFullLine) / 2) / 2;
-            painter.drawImage(QRect(QPoint(ImageX, top), QPoint(619, top + 149)), image);
+            const int top = blockTop + block.imageOffset(blockTop);
+            painter.drawImage(QRect(QPoint(ImageX, top), QPoint(619, top + 149)), block.image);
         }
     }
 

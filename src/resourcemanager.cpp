@@ -5,6 +5,7 @@
 #include "datamanagerbase.h"
 #include "datamigrator.h"
 #include "filenames.h"
+#include "folderhandle.h"
 #include "importexport.h"
 #include "methodbackup.h"
 #include "methodmodel.h"
@@ -309,11 +310,25 @@ void ResourceManager::copyDatabaseToUsb()
     usbDisk->mount(this, [this](USBMount) { copyDatabaseToMountedUsb(); });
 }
 
+// The database copy made on the instrument before it goes to the stick.
+static QString stickCopyFile()
+{
+    return PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));
+}
+
+void ResourceManager::removeStaleStickCopy()
+{
+    // Left by a copy that was cut short (the program killed, the power lost): a whole database
+    // that nothing reads.
+    if (QFile::exists(stickCopyFile()) && !QFile::remove(stickCopyFile()))
+        qWarning() << "ResourceManager: could not remove" << stickCopyFile();
+}
+
 void ResourceManager::copyDatabaseToMountedUsb()
 {
     // The copy is made here, then put on the stick whole (a stick is a file system of its own,
     // and SQLite's own writes there could leave half a database under the name).
-    const QString local = PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));
+    const QString local = stickCopyFile();
     QString failure;
     {
         USBDir folder(QStringLiteral("/PyxenLine/database_backup"));
@@ -326,6 +341,7 @@ void ResourceManager::copyDatabaseToMountedUsb()
         } else if (!backupDatabaseFile(local)) {
             failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
         } else {
+            WholeFile::removeStaleParts(folder.absolutePath());
             const QString target = FileNames::pathInside(folder.absolutePath(), QStringLiteral("VantrelDB"));
             const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed : WholeFile::copy(local, target);
             if (target.isEmpty())
@@ -384,7 +400,9 @@ bool ResourceManager::methodImport()
         model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: the stick could not be mounted.")});
         return false;
     }
-    if (folder.leadsOffStick()) {
+    // The folder is judged as opened, and read through what was opened.
+    const FolderHandle files(folder.absolutePath());
+    if (folder.leadsOffStick() || (files.isOpen() && !files.isOnStick())) {
         // Nothing is read through a folder link that points off the stick, or round in a loop.
         qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
         model->clearMethodList();
@@ -393,7 +411,7 @@ bool ResourceManager::methodImport()
                                       : SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
         return false;
     }
-    return MethodBackup::importMethods(folder, false);
+    return MethodBackup::importMethods(files, false);
 }
 
 bool ResourceManager::backupMethods()
@@ -406,8 +424,8 @@ bool ResourceManager::backupMethods()
 
 bool ResourceManager::restoreMethods()
 {
-    const QDir folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/methods_backup")));
-    if (!folder.exists() || !MethodBackup::importMethods(folder, true))
+    const FolderHandle folder(PlatformRoot::path(QStringLiteral("/var/Vantrel/methods_backup")));
+    if (!folder.isOpen() || !MethodBackup::importMethods(folder, true))
         return false;
     DataManagerBase::dmPtr()->methodModel()->installAllMethods();
     return true;
@@ -423,8 +441,8 @@ bool ResourceManager::restartApp()
         qWarning() << "ResourceManager: the restart program cannot be run";
         return false;
     }
-    CommandRunner::queue(command, {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
-                         [this](const CommandRunner::Result &r) {
+    CommandRunner::queueUrgent(command, {QStringLiteral("restart"), QStringLiteral("b2qt")}, 30000, this,
+                               [this](const CommandRunner::Result &r) {
         if (!r.ok()) {
             qWarning() << "ResourceManager: the restart failed, exit code" << r.exitCode;
             emit restartFailed();
@@ -436,5 +454,5 @@ bool ResourceManager::restartApp()
 void ResourceManager::reboot()
 {
     qInfo() << "ResourceManager: rebooting the instrument";
-    CommandRunner::queue(QStringLiteral("/sbin/reboot"), {}, 30000);
+    CommandRunner::queueUrgent(QStringLiteral("/sbin/reboot"), {}, 30000);
 }

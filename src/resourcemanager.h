@@ -84,6 +84,8 @@ public:
     // Installs the methods a factory reset kept in /var/Vantrel/methods_backup (each file
     // removed once read); false when there were none.
     bool restoreMethods();
+    // At start: removes the database copy for the stick that a cut-short copy left behind.
+    void removeStaleStickCopy();
     // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
@@ -92,7 +94,8 @@ public:
     // so the stick's operations called in it (methodImport(), methodExport(), the method
     // report, the screenshot) find it mounted. Never called once `context` is gone.
     Q_INVOKABLE void withStick(QObject *context, const QJSValue &then);
-    // Queues "systemctl restart b2qt" (ended after 30 s); false when it cannot be run at all.
+    // Runs "systemctl restart b2qt" at once, behind no program of the queue (ended after 30 s);
+    // false when it cannot be run at all.
     // A restart that fails later is told by restartFailed().
     Q_INVOKABLE bool restartApp();
 
@@ -141,7 +144,7 @@ public slots:
     void checkUsbForUpdate();
     bool promptReboot() const { return m_promptReboot; }
     void resetPromptReboot() { setPromptReboot(false); }
-    // "/sbin/reboot", waited for up to 30 s.
+    // "/sbin/reboot", at once: it waits for no program of the queue (CommandRunner::queueUrgent).
     void reboot() override;
 
 private:

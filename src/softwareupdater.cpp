@@ -450,7 +450,8 @@ bool SoftwareUpdater::installApplication()
                                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                                                        | QFileDevice::ReadOther | QFileDevice::ExeOther,
                                                    QFileInfo(temporary).fileName());
-    if (error != WholeFile::NoError) {
+    // (A folder not synced after the rename has the new program in place all the same.)
+    if (error != WholeFile::NoError && error != WholeFile::NotSynced) {
         installationFailed(QStringLiteral("cannot put the new program in place of ") + target);
         return false;
     }

@@ -8,7 +8,7 @@ namespace StickFailure {
 
 Reason reasonOf(WholeFile::Error error)
 {
-    return error == WholeFile::NoSpace ? Full : NotWritten;
+    return error == WholeFile::NoSpace ? Full : error == WholeFile::OffStick ? LeadsOff : NotWritten;
 }
 
 Reason linkReason(const QString &path)

@@ -1,6 +1,7 @@
 #include "usbdir.h"
 
 #include "filenames.h"
+#include "folderhandle.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
 #include "usbdisk.h"
@@ -43,11 +44,12 @@ bool USBDir::mkpath(const QString &path) const
         return false;
     }
     const QString target = toUsbPath(path);
-    if (!FileNames::onStick(target)) {
-        qWarning().noquote() << "USBDir: refused" << path << "- it leads off the stick";
+    // Every folder made inside one opened and judged to be on the stick.
+    if (!FileNames::onStick(target) || !FolderHandle::makePath(target)) {
+        qWarning().noquote() << "USBDir: refused" << path << "- it leads off the stick or cannot be made";
         return false;
     }
-    return QDir::mkpath(target);
+    return true;
 }
 
 bool USBDir::leadsOffStick() const

@@ -1,10 +1,11 @@
 #include "usbhandler.h"
 
 #include "clock.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 UsbHandler::UsbHandler(QObject *parent)
@@ -43,9 +44,11 @@ bool UsbHandler::copyFolder(const QString &source, const QString &target, bool o
                 return false;
             continue;
         }
-        if (overwrite && QFileInfo::exists(dest))
-            QFile::remove(dest);
-        if (!QFile::copy(e.absoluteFilePath(), dest))
+        // Without overwrite a file of that name ends the copy; with it, the new file replaces
+        // the old one in one step. Each file lands whole or not at all.
+        if (!overwrite && QFileInfo::exists(dest))
+            return false;
+        if (WholeFile::copy(e.absoluteFilePath(), dest) != WholeFile::NoError)
             return false;
     }
     return true;

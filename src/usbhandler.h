@@ -13,7 +13,7 @@ public:
 
     Q_INVOKABLE void exportToUsb();
     Q_INVOKABLE void updateApp() { emit updateApplicationSoftware(); }
-    // Copies a folder tree; false at the first entry that fails.
+    // Copies a folder tree, each file written whole; false at the first entry that fails.
     static bool copyFolder(const QString &source, const QString &target, bool overwrite);
 
 signals:

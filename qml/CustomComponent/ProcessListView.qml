@@ -170,7 +170,7 @@ ListView {
                 id: volume1Text
                 x: 90; y: 64; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: (cycleVeqp === undefined ? "" : control.isIseMka ? slope.toFixed(1) + "mV/dec" : cycleVeqp.toFixed(3) + " mL") + ls.translatedText
+                text: (cycleVeqp === undefined ? "" : control.isIseMka ? NumberFormat.fixedForm(slope, 1) + "mV/dec" : cycleVeqp.toFixed(3) + " mL") + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true

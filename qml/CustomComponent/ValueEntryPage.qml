@@ -89,7 +89,7 @@ MainContentBackground {
         var n = Number(value)
         if (value === undefined || value === null || isNaN(n))
             return ""
-        return n.toFixed(decimals)
+        return NumberFormat.fixedForm(n, decimals)
     }
 
     // The electrode kind of the method, read when asked (its setter raises no change signal);
@@ -157,7 +157,7 @@ MainContentBackground {
         var value = parseFloat(text)
         if (storeForm)
             return storeForm(value, text)
-        var stored = decimals >= 0 ? value.toFixed(decimals) : value
+        var stored = decimals >= 0 ? NumberFormat.fixedForm(value, decimals) : value
         return stored === 0 ? 0 : stored   // never a negative zero
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../CustomComponent"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // One entry of the direct-measurement log in full: the measurement, its temperature and the
 // electrode calibration in force when it was logged; Export and Print of that entry.
@@ -35,30 +36,30 @@ MainContentBackground {
         var unit = measureOBj.directMeasurementUnit
         if (measureOBj.readMode === "pH") {
             valueLabelKey = QT_TR_NOOP("pH Value")
-            pHValue.text = Number(measureOBj.scaledValue).toFixed(convertFloatResToInt(measureOBj.resolution)) + unit
+            pHValue.text = NumberFormat.fixedForm(measureOBj.scaledValue, convertFloatResToInt(measureOBj.resolution)) + unit
             iseTypeRow.visible = false
             slopeLabelKey = QT_TR_NOOP("Slope Value")
-            slopeValue.text = Number(measureOBj.calAvg).toFixed(1) + "%"
+            slopeValue.text = NumberFormat.fixedForm(measureOBj.calAvg, 1) + "%"
         } else if (measureOBj.readMode === "Redox") {
             valueLabelKey = QT_TR_NOOP("Redox Value")
-            pHValue.text = Number(measureOBj.scaledValue).toFixed(1) + unit
+            pHValue.text = NumberFormat.fixedForm(measureOBj.scaledValue, 1) + unit
             iseTypeRow.visible = false
             slopeLabelKey = QT_TR_NOOP("Offset Value")
-            slopeValue.text = Number(measureOBj.calAvg).toFixed(1) + "mV"
+            slopeValue.text = NumberFormat.fixedForm(measureOBj.calAvg, 1) + "mV"
         } else {
             valueLabelKey = QT_TR_NOOP("Concentration")
             pHValue.text = String(sigFigsDec(measureOBj.scaledValue, measureOBj.significantDigits, 4))
                     + (unit === "None" ? "" : unit)
             iseTypeRow.visible = true
             slopeLabelKey = QT_TR_NOOP("Slope Value")
-            slopeValue.text = Number(measureOBj.calAvg).toFixed(1) + "mV/dec"
+            slopeValue.text = NumberFormat.fixedForm(measureOBj.calAvg, 1) + "mV/dec"
         }
-        mVValue.text = Number(measureOBj.mV).toFixed(1) + "mV"
+        mVValue.text = NumberFormat.fixedForm(measureOBj.mV, 1) + "mV"
         var source = measureOBj.isATC ? " (ATC)" : " (MAN)"
         if (setup.temperatureFormat_Index == 0)
-            tempValue.text = Number(measureOBj.temp).toFixed(1) + "C" + source
+            tempValue.text = NumberFormat.fixedForm(measureOBj.temp, 1) + "C" + source
         else
-            tempValue.text = Number(celciousTfahrenhite(measureOBj.temp)).toFixed(1) + "F" + source
+            tempValue.text = NumberFormat.fixedForm(celciousTfahrenhite(measureOBj.temp), 1) + "F" + source
         calibrationValue.text = measureOBj.calLogId
         calibrationDateValue.text = displayValues.formatDate(measureOBj.calDateTime)
         calibrationTimeValue.text = displayValues.formatTime(measureOBj.calDateTime)

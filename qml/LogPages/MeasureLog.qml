@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The direct-measurement log, newest first: number, sample identifier, date and time, and the
 // value with its unit. A row opens the entry's detail page.
@@ -17,7 +18,7 @@ LogListPage {
         if (!control)
             return ["", "", "", ""]
         return [String(control.id), control.sampleIdValue, dateTimeText(control.mupdatedAt),
-                Number(control.scaledValue).toFixed(convertFloatResToInt(control.resolution)) + " "
+                NumberFormat.fixedForm(control.scaledValue, convertFloatResToInt(control.resolution)) + " "
                 + control.directMeasurementUnit]
     }
 

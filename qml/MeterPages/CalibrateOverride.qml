@@ -4,6 +4,7 @@ import "../Background"
 import "../Buttons"
 import "../CustomComponent"
 import "CalibrationKind.js" as CalibrationKind
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The reading of a running calibration point: the value the meter evaluates, its unit, the
 // potential, the temperature with its source and the stability mark. While the reading is
@@ -83,9 +84,9 @@ MainContentBackground {
         if (parseInt(value) === 9999)
             return 9999
         if (measurement.readMode === "Redox")
-            return value.toFixed(1)
+            return NumberFormat.fixedForm(value, 1)
         if (measurement.readMode === "pH")
-            return value.toFixed(decimals)
+            return NumberFormat.fixedForm(value, decimals)
         return sigFigsDec(value, measurement.significantDigits, 4)
     }
 
@@ -201,8 +202,8 @@ MainContentBackground {
         x: 70
         y: 284
         text: !page.visible ? "" : (setup.temperatureFormat_Index == 0
-               ? measurement.temp.toFixed(1) + "°C"
-               : celciousTfahrenhite(measurement.temp).toFixed(1) + "°F")
+               ? NumberFormat.fixedForm(measurement.temp, 1) + "°C"
+               : NumberFormat.fixedForm(celciousTfahrenhite(measurement.temp), 1) + "°F")
         font.pixelSize: 43
         font.family: robotoMedium.name
         horizontalAlignment: Text.AlignHCenter
@@ -213,7 +214,7 @@ MainContentBackground {
         id: label3
         x: 300
         y: 284
-        text: !page.visible ? "" : (Math.round(calibrationCycleModel.voltage * 10000) / 10000).toFixed(1) + "  mV"
+        text: !page.visible ? "" : NumberFormat.fixedForm(Math.round(calibrationCycleModel.voltage * 10000) / 10000, 1) + "  mV"
         font.pixelSize: 43
         font.family: robotoMedium.name
         horizontalAlignment: Text.AlignHCenter

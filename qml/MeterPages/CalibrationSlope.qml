@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "CalibrationKind.js" as CalibrationKind
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The slope of a one-point calibration: shown from the point, replaced on the keypad page, and
 // stored in the point and the calibration on Save, which then opens the summary.
@@ -25,7 +26,7 @@ MainContentBackground {
         slopeBox.border.color = colors.summerSkyColor
         var points = dm.calibrationcycles
         if (points.length > 0)
-            textEdit2 = points[0].slope.toFixed(1)
+            textEdit2 = NumberFormat.fixedForm(points[0].slope, 1)
         calibrationSlopeValue.textEdit2 = textEdit2
         if (!dm.calibrationModel)
             return

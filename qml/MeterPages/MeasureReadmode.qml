@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../CustomComponent"
 import "../CustomComponent/SharedFunctions.js" as Shared
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The running direct measurement: the reading in its unit, temperature, potential, the
 // ATC/MAN badge, stability, sample identifier, sensor name and last calibration. From here the
@@ -82,16 +83,16 @@ MainContentBackground {
         if (typeof mc !== "undefined" && mc.isMeasureOutOfRange())
             return qsTr("Out of Range") + ls.translatedText
         if (measurement.readMode === "Redox")
-            return measurement.scaledValue.toFixed(1)
+            return NumberFormat.fixedForm(measurement.scaledValue, 1)
         if (measurement.readMode === "pH")
-            return measurement.scaledValue.toFixed(countDecimal(measurement.resolution))
+            return NumberFormat.fixedForm(measurement.scaledValue, countDecimal(measurement.resolution))
         return String(sigFigsDec(measurement.scaledValue, measurement.significantDigits, 4))
     }
 
     function temperatureText() {
         if (setup.temperatureFormat_Index === 0)
-            return measurement.temp.toFixed(1) + "°C"
-        return celciousTfahrenhite(measurement.temp).toFixed(1) + "°F"
+            return NumberFormat.fixedForm(measurement.temp, 1) + "°C"
+        return NumberFormat.fixedForm(celciousTfahrenhite(measurement.temp), 1) + "°F"
     }
 
     function lastCalibrationText() {
@@ -301,7 +302,7 @@ MainContentBackground {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
-        text: live ? measurement.mV.toFixed(1) + "  mV" : ""
+        text: live ? NumberFormat.fixedForm(measurement.mV, 1) + "  mV" : ""
     }
 
     Label {

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The point of a temperature-probe calibration: the probe's reading, the reference temperature
 // and the offset, in the instrument's temperature unit. The offset is a difference of two
@@ -15,12 +16,12 @@ CalibrationTableView {
     ]
 
     function temperatureText(celsius) {
-        return setup.temperatureFormat_Index == 0 ? Number(celsius).toFixed(1) + "°C"
-                                                  : celciousTfahrenhite(Number(celsius)).toFixed(1) + "F"
+        return setup.temperatureFormat_Index == 0 ? NumberFormat.fixedForm(celsius, 1) + "°C"
+                                                  : NumberFormat.fixedForm(celciousTfahrenhite(Number(celsius)), 1) + "F"
     }
 
     function differenceText(celsius) {
-        return displayValues.getConvertedTempDifference(celsius).toFixed(1)
+        return NumberFormat.fixedForm(displayValues.getConvertedTempDifference(celsius), 1)
                 + (setup.temperatureFormat_Index == 0 ? "°C" : "F")
     }
 

@@ -449,7 +449,12 @@ Item {
             return noOfEndPoints == 3 ? _fixed(titration.endPointValues_Third, resolution) : "NILL"
         case "Standardization End Point Value":
             return _fixed(titrant.standTechnique === "Preset End Pt." ? titrant.endPointsValues : cycleModel.epValue1, resolution)
-        case "Initial pH": return titration.displayUnits === "pH" ? cycleModel.initialpH : "NILL"
+        case "Initial pH":
+            // With the digits the summary shows it ("2" is stored for 2.000).
+            if (titration.displayUnits !== "pH")
+                return "NILL"
+            var initial = String(cycleModel.initialpH)
+            return initial.trim() === "" || isNaN(Number(initial)) ? initial : _fixed(initial, resolution)
         case "Duration (Minutes)": return _durationText(_seconds(cycleModel.runningDuration))
         case "Back Blank Value (Reagent Value)": return runtitration.titrationType === "Back Blank" ? _sig(cycleModel.calCon) : "NILL"
         case "Blank Value": return runtitration.titrationType === "Direct Blank" ? _sig(cycleModel.calCon) : "NILL"

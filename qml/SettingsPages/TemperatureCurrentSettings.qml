@@ -3,6 +3,7 @@ import "../Background"
 import "../Buttons"
 import "../MeterPages"
 import "TemperatureEntry.js" as TemperatureEntry
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // One-point calibration of the temperature probe: the true temperature entered gives the offset
 // that the back end adds to the probe's raw reading; the calibration is recorded ("ATC" record,
@@ -29,8 +30,8 @@ MainContentBackground {
     property int settingsRevision: 0
 
     function loadUI() {
-        var text = setup.temperatureFormat_Index === 0 ? dm.probeTemp.toFixed(1)
-                                                      : celciousTfahrenhite(dm.probeTemp).toFixed(1)
+        var text = setup.temperatureFormat_Index === 0 ? NumberFormat.fixedForm(dm.probeTemp, 1)
+                                                      : NumberFormat.fixedForm(celciousTfahrenhite(dm.probeTemp), 1)
         textInputLastValue = text
         textEdit1.text = text
     }
@@ -92,8 +93,8 @@ MainContentBackground {
         text: {
             var revision = probePage.settingsRevision
             var sum = dm.probeTemp + setup.getTemperatureOffset()
-            return setup.temperatureFormat_Index === 0 ? sum.toFixed(1) + qsTr("°C")
-                                                      : celciousTfahrenhite(sum).toFixed(1) + qsTr("°F")
+            return setup.temperatureFormat_Index === 0 ? NumberFormat.fixedForm(sum, 1) + qsTr("°C")
+                                                      : NumberFormat.fixedForm(celciousTfahrenhite(sum), 1) + qsTr("°F")
         }
     }
 
@@ -144,8 +145,8 @@ MainContentBackground {
                 font.pixelSize: 21
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 5
-                text: setup.temperatureFormat_Index === 0 ? dm.probeTemperature().toFixed(1)
-                                                         : celciousTfahrenhite(dm.probeTemperature()).toFixed(1)
+                text: setup.temperatureFormat_Index === 0 ? NumberFormat.fixedForm(dm.probeTemperature(), 1)
+                                                         : NumberFormat.fixedForm(celciousTfahrenhite(dm.probeTemperature()), 1)
 
                 onActiveFocusChanged: {
                     if (activeFocus) {

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import "../Background"
 import "../Buttons"
 import "TemperatureEntry.js" as TemperatureEntry
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The manual temperature, the working temperature while no probe is connected: shown and taken
 // in the chosen unit, stored in °C.
@@ -21,8 +22,8 @@ MainContentBackground {
 
     function loadUI() {
         var text = setup.temperatureFormat_Index === 0
-                ? setup.temperatureInput.toFixed(1)
-                : celciousTfahrenhite(setup.temperatureInput).toFixed(2)
+                ? NumberFormat.fixedForm(setup.temperatureInput, 1)
+                : NumberFormat.fixedForm(celciousTfahrenhite(setup.temperatureInput), 2)
         textInputLastValue = text
         textEdit1.text = text
         console.log("Index:::::::::::::::" + setup.temperatureFormat_Index)

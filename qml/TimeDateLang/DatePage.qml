@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.0
 import "../CustomComponent/ClockTime.js" as ClockTime
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month
 // and offers the chosen date as three texts; it stores nothing.
@@ -107,10 +108,6 @@ Rectangle {
         ListElement { year: "2030" }
     }
 
-    function twoDigits(n) {
-        return n < 10 ? "0" + n : "" + n
-    }
-
     // Row of a year in the year list. A year outside the list (the instrument's clock or a stored
     // date before 2000 or after 2030) is added first, so that the picker can show it.
     function yearIndex(year) {
@@ -170,7 +167,7 @@ Rectangle {
         if (count > days)
             dayModel.remove(days, count - days)
         for (var d = count + 1; d <= days; ++d)
-            dayModel.append({ day: twoDigits(d) })
+            dayModel.append({ day: NumberFormat.twoDigits(d) })
     }
 
     function set31DayModel() { setDayCount(31) }

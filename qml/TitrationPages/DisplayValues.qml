@@ -3,7 +3,7 @@ import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // Number, date, time and temperature texts of the pages. The report generator creates its own
 // instance in an engine without context objects: there the settings read as 0 (the first
-// patterns) and sigFigsDec/sigFigs work unchanged.
+// patterns) and sigFigsDec, sigFigs and fixedForm work unchanged.
 Item {
     id: displayValue
 
@@ -23,6 +23,10 @@ Item {
 
     function sigFigs(n, sig) {
         return NumberFormat.sigFigs(n, sig, true)
+    }
+
+    function fixedForm(value, decimals) {
+        return NumberFormat.fixedForm(value, decimals)
     }
 
     function switchDateFormat(currentDate) {

@@ -84,7 +84,8 @@ PopupBackground {
     }
 
     // Units and dates the method report reads, for the method being reported (`reported`, an
-    // entry of the method list); without it, for the current method.
+    // entry of the method list); without it, for the current method. The times it prints are in
+    // the instrument's time format, as the report's own.
     function createObjectForPdf(electrode, titrant, titration, reported) {
         var source = reported ? reported : method
         var now = new Date()
@@ -110,7 +111,7 @@ PopupBackground {
             maxTotalVolume_Unit: "mL",
             mcreatedAt: source.mupdatedAt ? source.mupdatedAt.toLocaleString(Qt.locale(), Locale.ShortFormat) : "",
             mcreatedAtText: getFormattedDate(source.mcreatedAt),
-            mcreatedAtTimeText: getFormattedTime(source.mcreatedAt),
+            mcreatedAtTimeText: displayValues.formatTimeWithSeconds(source.mcreatedAt),
             measurementstability_unit: "mV/minute",
             methodName: source.methodName,
             mupdatedAt: getFormattedDate(source.mupdatedAt) + " " + get24HrFormattedTime(source.mupdatedAt),
@@ -140,7 +141,7 @@ PopupBackground {
             threshold_Unit: "mV/mL",
             titrantMolecularWeight_Unit: "g/mol",
             titrantinDate: getFormattedDate(titrant.mupdatedAt),
-            titrantinTime: get24HrFormattedTime(titrant.mupdatedAt),
+            titrantinTime: displayValues.formatTimeWithSeconds(titrant.mupdatedAt),
             titrationGraph: "image",
             totalSolutionVolume_unit: "mL"
         }

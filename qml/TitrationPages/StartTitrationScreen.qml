@@ -4,6 +4,7 @@ import QtCharts 2.2
 import "../Background"
 import "../Buttons"
 import "../CustomComponent"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The full-screen run screen: every cycle of a titration, blank, standardisation or
 // known-addition run is started, watched and stopped here, and "Complete" stores the run and
@@ -101,7 +102,7 @@ MainContentBackground {
         mkamodel.insert(mkamodel.count, {
             cycleValue: rowNo,
             volValue: mkaVol.toFixed(3),
-            mVValue: mkamV.toFixed(1),
+            mVValue: NumberFormat.fixedForm(mkamV, 1),
             concValue: concText,
             precisionValue: precisionText
         })
@@ -253,7 +254,7 @@ MainContentBackground {
             valueAxisY.min = ph ? Number((yMin - 0.4).toFixed(1)) : yMin - 20
         }
         splineSeries.append(x, y)
-        pHValueLabel.text = ph ? y.toFixed(2) : y.toFixed(1)
+        pHValueLabel.text = NumberFormat.fixedForm(y, ph ? 2 : 1)
         mLValueLabel.text = x.toFixed(3)
     }
 

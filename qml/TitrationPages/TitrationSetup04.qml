@@ -65,7 +65,7 @@ MainContentBackground {
             return ""
         var value = titration[name]
         var n = Number(value)
-        return (value === undefined || isNaN(n)) ? "" : n.toFixed(3)
+        return (value === undefined || isNaN(n)) ? "" : NumberFormat.fixedForm(n, 3)
     }
 
     // The message that refuses `text` in the current unit, or "".

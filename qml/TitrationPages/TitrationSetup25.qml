@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent/SharedFunctions.js" as Shared
 
 // How samples are named: the prefix of automatically numbered identifiers of the titration
 // setup, or, on the measurement stack, the prefix or the one manual identifier of the direct
@@ -56,10 +57,7 @@ MainContentBackground {
     }
 
     function leftPad(number, targetLength) {
-        var output = number + ""
-        while (output.length < targetLength)
-            output = "0" + output
-        return output
+        return Shared.leftPad(number, targetLength)
     }
 
     function hasValidCharacters(text) {

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../CustomComponent"
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The results of the titration just run, or of a stored titration opened from the titration
 // log: the regular results table or, for a known-addition electrode, the known-addition table,
@@ -95,7 +96,7 @@ MainContentBackground {
                 numOfResults: lines,
                 cycleNum: c.cycleNo,
                 cycId: c.id,
-                initialPh: Number(c.initialpH).toFixed(decimals),
+                initialPh: NumberFormat.fixedForm(c.initialpH, decimals),
                 calCon: String(sigFigsDec(c.calCon, 4, 5)),
                 calCon2: String(sigFigsDec(c.calCon2, 4, 5)),
                 calCon3: String(sigFigsDec(c.calCon3, 4, 5)),
@@ -135,7 +136,7 @@ MainContentBackground {
                 cycId: c.id,
                 cycleNum: c.cycleno,
                 calconc: String(sigFigsDec(c.avgCalconc, 4, 5)),
-                slopeValue: Number(c.slope).toFixed(1),
+                slopeValue: NumberFormat.fixedForm(c.slope, 1),
                 precision: Number(c.avgPrecision).toFixed(1),
                 incInAvg: c.inclAvg === 1
             })

@@ -10,11 +10,13 @@
 // property whose read makes the page (a QML property map holds values, and could not make the
 // page at its first read).
 //
-// Adding a page: add its name below, and its PageSlot { name; source; properties } in the
-// section file of the stack or frame that shows it (see qml/MainWindow/); a page that idle time
-// should make early goes into main.qml's `idleOrder` too. A release that leaves the page out
-// drops its slot in its overlay and is listed in tests/releases/tst_pagenames.qml, which fails on
-// a slot without its name and on a name without its slot, in every release's page set.
+// Adding a page: add its name below, its PageSlot { name; source; properties } in the section
+// file of the stack or frame that shows it (see qml/MainWindow/), and its file in qml/qml.qrc
+// (the pages are compiled in from that list); a page that idle time should make early goes into
+// main.qml's `idleOrder` too. A release that leaves the page out drops its slot in its overlay
+// and is listed in tests/releases/tst_pagenames.qml, which fails on a slot without its name and on
+// a name without its slot, in every release's page set. tst_pagename_literals fails on a name
+// written in the pages (pages.madePage("..."), pages.NAME, firstPage, idleOrder) that is not here.
 #define VANTREL_PAGE_NAMES(X) \
     X(dynamicLoader) \
     X(displayValues) \

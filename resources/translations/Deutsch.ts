@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>Messung gespeichert</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>Ihre Messung wurde gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ gespeichert als</translation>
     <message>
         <source>Tap to enter text</source>
         <translation>Text eingeben</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>Messung gespeichert</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>Ihre Messung wurde gespeichert</translation>
     </message>
     <message>
         <source>Methods refused</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7784,14 +7795,6 @@ been saved as</source>
     <name>main</name>
     <message>
         <source>Tap to enter text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>Mesure enregistrée</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>Votre mesure a été enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ enregistrée sous</translation>
     <message>
         <source>Tap to enter text</source>
         <translation>Saisir du texte</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>Mesure enregistrée</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>Votre mesure a été enregistrée</translation>
     </message>
     <message>
         <source>Methods refused</source>

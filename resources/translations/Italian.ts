@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>Misura salvata</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>La misura è stata salvata</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ salvato come</translation>
     <message>
         <source>Tap to enter text</source>
         <translation>Inserire testo</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>Misura salvata</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>La misura è stata salvata</translation>
     </message>
     <message>
         <source>Methods refused</source>

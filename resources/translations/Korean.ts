@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>측정값 저장됨</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>측정값이 저장되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ been saved as</source>
     <message>
         <source>Tap to enter text</source>
         <translation>텍스트 입력</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>측정값 저장됨</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>측정값이 저장되었습니다</translation>
     </message>
     <message>
         <source>Methods refused</source>

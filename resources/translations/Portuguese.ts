@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>Medição salva</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>Sua medição foi salva</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ salvo como</translation>
     <message>
         <source>Tap to enter text</source>
         <translation>Digitar texto</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>Medição salva</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>Sua medição foi salva</translation>
     </message>
     <message>
         <source>Methods refused</source>

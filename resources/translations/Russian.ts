@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>Измерение сохранено</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>Измерение сохранено</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ been saved as</source>
     <message>
         <source>Tap to enter text</source>
         <translation>Ввод текста</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>Измерение сохранено</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>Измерение сохранено</translation>
     </message>
     <message>
         <source>Methods refused</source>

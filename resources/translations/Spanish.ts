@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BackEndEvents</name>
+    <message>
+        <source>Measurement Saved</source>
+        <translation>Medición guardada</translation>
+    </message>
+    <message>
+        <source>Your measurement has been saved</source>
+        <translation>Se ha guardado su medición</translation>
+    </message>
+</context>
+<context>
     <name>Burette01</name>
     <message>
         <source>Burette</source>
@@ -7821,14 +7832,6 @@ guardado como</translation>
     <message>
         <source>Tap to enter text</source>
         <translation>Introducir texto</translation>
-    </message>
-    <message>
-        <source>Measurement Saved</source>
-        <translation>Medición guardada</translation>
-    </message>
-    <message>
-        <source>Your measurement has been saved</source>
-        <translation>Se ha guardado su medición</translation>
     </message>
     <message>
         <source>Methods refused</source>

@@ -691,28 +691,17 @@ bool MethodModel::installOne(MethodModel *m)
 
 int MethodModel::listToDb(const QVariantList &ids)
 {
-    if (!createTables())
-        return 0;
-    int stored = 0;
-    int room = MaxStoredMethods - storedMethodCount();
+    QVariantList keys;
     for (const QVariant &v : ids) {
         const int wanted = v.toInt();
         if (wanted == 0)
             continue;
-        for (MethodModel *m : qAsConst(m_methods)) {
-            if (m->id() != wanted)
-                continue;
-            if (room <= 0) {
-                qWarning().noquote() << "MethodModel: the library is full, not installing" << m->methodName();
-                continue;
-            }
-            if (installOne(m)) {
-                ++stored;
-                --room;
-            }
+        for (const MethodModel *m : qAsConst(m_methods)) {
+            if (m->id() == wanted)
+                keys << m->entryKey();
         }
     }
-    return stored;
+    return installEntries(keys).value(QStringLiteral("stored")).toList().size();
 }
 
 QVariantMap MethodModel::installEntries(const QVariantList &keys)

@@ -168,8 +168,8 @@ public slots:
     // time ("hh:mm AP | MM/dd/yyyy", as the pages read it) and the method's row keeps it.
     // The change is announced either way; false when the row could not be written.
     bool recordCalibration(const QDateTime &at);
-    // Installs the listed staged methods under new identifiers and unique names, never
-    // beyond the library's MaxStoredMethods; returns how many it stored.
+    // Installs, for each listed method id (0 skipped), every staged entry of `methods` that bears
+    // it, through installEntries; returns how many it stored.
     int listToDb(const QVariantList &ids);
     // Installs the entries of `methods` whose entryKey is listed (0 skipped), each once, in
     // the order listed, never beyond MaxStoredMethods. The outcome: "stored", the names as

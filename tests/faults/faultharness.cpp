@@ -374,16 +374,17 @@ int work(const QString &moment, const QString &tag)
             if (!method->saveMethodList(QStringLiteral("_temp")))
                 return say(QStringLiteral("ERROR the list was not staged")), 4;
             say(QStringLiteral("DONE staged"));
-            QVariantList ids;
+            // Every entry chosen, as the installation page hands them.
+            QVariantList keys;
             for (const MethodModel *m : method->methods()) {
-                ids << m->id();
+                keys << m->entryKey();
                 say(QStringLiteral("BEGIN ") + MethodModel::uniqueName(m->methodName()));
             }
             const int last = nextId(QStringLiteral("methodSetupTable")) - 1;
             say(QStringLiteral("BEGIN install"));
-            const int stored = method->listToDb(ids);
-            if (stored != ids.size())
-                return say(QStringLiteral("ERROR %1 of %2 methods installed").arg(stored).arg(ids.size())), 4;
+            const int stored = method->installEntries(keys).value(QStringLiteral("stored")).toList().size();
+            if (stored != keys.size())
+                return say(QStringLiteral("ERROR %1 of %2 methods installed").arg(stored).arg(keys.size())), 4;
             QSqlQuery q;
             q.prepare(QStringLiteral("SELECT id, methodName FROM methodSetupTable WHERE id > :last"));
             q.bindValue(QStringLiteral(":last"), last);

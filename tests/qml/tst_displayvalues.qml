@@ -55,6 +55,20 @@ Item {
             compare(r, data.result)
         }
 
+        // The fixed form the report writer takes from here: no sign on a zero.
+        function test_fixedForm_data() {
+            return [
+                { tag: "offset just below zero", n: -0.04, dec: 1, result: "0.0" },
+                { tag: "negative", n: -0.06, dec: 1, result: "-0.1" },
+                { tag: "pH", n: 7.0049, dec: 2, result: "7.00" },
+                { tag: "no decimals", n: -0.4, dec: 0, result: "0" }
+            ]
+        }
+
+        function test_fixedForm(data) {
+            compare(displayValues.fixedForm(data.n, data.dec), data.result)
+        }
+
         function test_sigFigs_data() {
             return [
                 { tag: "large", n: 1234.5678, sig: 3, result: "1230" },

@@ -36,6 +36,12 @@ TestCase {
             { tag: "fixed, none", text: NumberFormat.fixedForm(-0.4, 0), result: "0" },
             { tag: "fixed, minus zero itself", text: NumberFormat.fixedForm(-0, 2), result: "0.00" },
             { tag: "fixed, a real negative", text: NumberFormat.fixedForm(-0.05, 1), result: "-0.1" },
+            { tag: "fixed, three decimals", text: NumberFormat.fixedForm(-0.0004, 3), result: "0.000" },
+            { tag: "fixed, two decimals, just short of a hundredth", text: NumberFormat.fixedForm(-0.0049, 2), result: "0.00" },
+            { tag: "fixed, two decimals, past half a hundredth", text: NumberFormat.fixedForm(-0.006, 2), result: "-0.01" },
+            { tag: "fixed, a stored text", text: NumberFormat.fixedForm("-0.04", 1), result: "0.0" },
+            { tag: "fixed, a large negative keeps its sign", text: NumberFormat.fixedForm(-10.04, 1), result: "-10.0" },
+            { tag: "fixed, a tiny float", text: NumberFormat.fixedForm(-1e-12, 0), result: "0" },
             { tag: "short", text: NumberFormat.shortForm(-0.0004, 3), result: "0" },
             { tag: "significant figures", text: NumberFormat.sigFigsDec(-0.000001, 4, 5), result: "0.00000" },
             { tag: "significant figures, negative", text: NumberFormat.sigFigsDec(-0.05, 4, 5), result: "-0.05000" }

@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         const qint64 before = FrameTrace::peakResidentKb();
         QElapsedTimer timer;
         timer.start();
-        const bool any = MethodBackup::importMethods(QDir(folder), false);
+        const bool any = MethodBackup::importMethods(FolderHandle(folder), false);
         const double ms = timer.nsecsElapsed() / 1e6;
         const qint64 grown = FrameTrace::peakResidentKb() - before;
         const bool ok = any == offered && !model->importRefusals().isEmpty()

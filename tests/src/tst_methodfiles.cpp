@@ -134,7 +134,7 @@ void TstMethodFiles::exportThenReadInMemory()
     QVERIFY(files.contains(QString("Acid_1_%1.json").arg(a)) || files.contains(QString("Acid_1_%1.json").arg(b)));
 
     const int before = scalar("SELECT COUNT(*) FROM methodSetupTable").toInt();
-    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QVERIFY(MethodBackup::importMethods(FolderHandle(folder), false));
     QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable").toInt(), before);
     QCOMPARE(m_method->methods().size(), 2);
     QStringList names;
@@ -162,13 +162,13 @@ void TstMethodFiles::badFilesAreSkipped()
               R"({"setupTable(instrumentName) VALUES('x')--": {"1": {"id": 1}},
                   "methodSetupTable": {"5": {"id": 5, "methodName": "Old one", "methodPassword": "plain"}}})");
     const QString nameBefore = scalar("SELECT instrumentName FROM setupTable").toString();
-    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QVERIFY(MethodBackup::importMethods(FolderHandle(folder), false));
     QCOMPARE(m_method->methods().size(), 1);
     const MethodModel *old = m_method->methods().first();
     QCOMPARE(old->methodName(), QString("Old one"));
     QVERIFY(old->methodPassword().startsWith("pbkdf2-sha256$"));
     QCOMPARE(scalar("SELECT instrumentName FROM setupTable").toString(), nameBefore);
-    QVERIFY(!MethodBackup::importMethods(QDir(m_sandbox->path("/var/Vantrel/none")), false));
+    QVERIFY(!MethodBackup::importMethods(FolderHandle(m_sandbox->path("/var/Vantrel/none")), false));
 }
 
 // Methods kept through a factory reset are installed at the next start, their files removed.
@@ -403,7 +403,7 @@ void TstMethodFiles::stickValuesKeepTheirRules()
     writeFile(folder + "/b_changed.json", QJsonDocument(changed).toJson(QJsonDocument::Compact).replace(placeholder, value));
 
     const int stored = scalar("SELECT COUNT(*) FROM methodSetupTable").toInt();
-    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QVERIFY(MethodBackup::importMethods(FolderHandle(folder), false));
     QCOMPARE(scalar("SELECT COUNT(*) FROM methodSetupTable").toInt(), stored);
     QStringList names;
     for (const MethodModel *m : m_method->methods()) {
@@ -447,7 +447,7 @@ void TstMethodFiles::stickBoundsAreKept()
     }
     many.insert("methodSetupTable", methods);
     writeDocument(folder + "/many.json", many);
-    QVERIFY(!MethodBackup::importMethods(QDir(folder), false));
+    QVERIFY(!MethodBackup::importMethods(FolderHandle(folder), false));
     QCOMPARE(m_method->methods().size(), 0);
     QCOMPARE(m_method->importRefusals(), QString("many.json: more than %1 methods in one file").arg(MethodModel::MaxMethodsPerDocument));
 
@@ -455,7 +455,7 @@ void TstMethodFiles::stickBoundsAreKept()
     const int files = MethodBackup::MaxMethodsPerFolder + 20;
     for (int i = 0; i < files; ++i)
         writeDocument(folder + QString("/m%1.json").arg(i, 3, 10, QChar('0')), sound);
-    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QVERIFY(MethodBackup::importMethods(FolderHandle(folder), false));
     QCOMPARE(m_method->methods().size(), MethodBackup::MaxMethodsPerFolder);
     QCOMPARE(m_method->importRefusals(), QString("20 files not read (%1 at most)").arg(MethodBackup::MaxMethodsPerFolder));
 }
@@ -528,7 +528,7 @@ void TstMethodFiles::entriesNotReadAreCounted()
     else if (kind == "utf-8 name")
         QVERIFY(rawFile("S\xc3\xa4ure.json"));
 
-    QVERIFY(MethodBackup::importMethods(QDir(folder), false));
+    QVERIFY(MethodBackup::importMethods(FolderHandle(folder), false));
     QStringList names;
     for (const MethodModel *m : m_method->methods())
         names << m->methodName();

@@ -1,6 +1,8 @@
 // Stored reports written out: the titration PDF (checked with poppler), the summary and raw
 // data CSV files moved to a simulated stick, receipts on a pty, and the controller's selections,
 // failure states and unsafe inputs.
+#include "calibrationcyclemodel.h"
+#include "calibrationmodel.h"
 #include "databaseconnection.h"
 #include "vantrel_release.h"
 #include "datamanagerbase.h"
@@ -78,6 +80,8 @@ private slots:
     void exportInputSelections();
     void lastSaveOfACalibrationIsWrittenLast();
     void methodReport();
+    void methodReportValuesRoundingToZero_data();
+    void methodReportValuesRoundingToZero();
     void screenshot();
     void formats();
     void drawingSlots();
@@ -200,14 +204,13 @@ void TstReportController::titrationPdfOnTheStick()
     QVERIFY(page1.contains("Report: Titration Results"));
     QVERIFY(page1.contains("Analysis Results:"));
     QVERIFY(page1.contains("Method Name"));
-    QVERIFY(page1.contains("Sample Amount"));
-    QVERIFY(!page1.contains("Equivalence Point Volume"));
+    // Both cycles fit on page 1, whole; the summary runs on onto page 2.
+    QCOMPARE(page1.count("Cycle Number"), 2);
+    QCOMPARE(page1.count("Equivalence Point Volume"), 2);
+    QVERIFY(page1.contains("Result Summary"));
     const QString page2 = run("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
-    // Past the header (the model text), cycle 1's third row opens page 2.
-    const QStringList lines = page2.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.size() > 2, qPrintable(page2));
-    QCOMPARE(lines[1].trimmed(), QString("Equivalence Point Volume"));
-    QVERIFY(page2.contains("Result Summary"));
+    QVERIFY(!page2.contains("Cycle Number"));
+    QVERIFY(page2.contains("Temperature"));
     // The logo on every page and both curves.
     const QString images = run("pdfimages", {"-list", pdf});
     const int imageCount = images.split('\n', Qt::SkipEmptyParts).size() - 2;
@@ -546,6 +549,61 @@ void TstReportController::lastSaveOfACalibrationIsWrittenLast()
     QFile f(stick("CalibrationReport/12345_20240602_0800_004_cal.csv"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains("98.7 %"));
+}
+
+// The method report writes its numbers as the pages and the other reports do: a value that
+// rounds to zero has no sign. The offset is the mean of all but the last point's.
+void TstReportController::methodReportValuesRoundingToZero_data()
+{
+    QTest::addColumn<QString>("offsets");
+    QTest::addColumn<double>("predose");
+    QTest::addColumn<double>("endPoint");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("just below zero") << "-0.04,5" << -0.0004 << -0.001
+                                     << QStringList{"Offset Value    , 0.0 mV", "Titrate Predose , 0.000 mL", "Titration EP 1  , 0.00 pH"};
+    QTest::newRow("negative") << "-0.06" << -0.0006 << -0.006
+                              << QStringList{"Offset Value    , -0.1 mV", "Titrate Predose , -0.001 mL", "Titration EP 1  , -0.01 pH"};
+    QTest::newRow("positive") << "0.04,0.2,9" << 1.25 << 7.005
+                              << QStringList{"Offset Value    , 0.1 mV", "Titrate Predose , 1.250 mL", "Titration EP 1  , 7.00 pH"};
+}
+
+void TstReportController::methodReportValuesRoundingToZero()
+{
+    QFETCH(QString, offsets);
+    QFETCH(double, predose);
+    QFETCH(double, endPoint);
+    QFETCH(QStringList, lines);
+    QVERIFY(CalibrationModel::createTable() && CalibrationCycleModel::createTable());
+    QSqlQuery q;
+    QVERIFY(q.exec("INSERT INTO calibrationTable (electrodeType, avgSlope, mcreatedAt) VALUES ('pH', 98.5, '2099-01-01 00:00:00')"));
+    const int calibration = q.lastInsertId().toInt();
+    const QStringList points = offsets.split(',');
+    for (int i = 0; i < points.size(); ++i) {
+        q.prepare("INSERT INTO calibrationCycleTable (calibrationID, offset, mcreatedAt) VALUES (:id, :offset, :at)");
+        q.bindValue(":id", calibration);
+        q.bindValue(":offset", points[i].toDouble());
+        q.bindValue(":at", QString("2099-01-01 00:00:0%1").arg(i));
+        QVERIFY(q.exec());
+    }
+    const QString electrode = R"({"electrodeType":"pH","resolution":0.01})";
+    const QString titration = QString(R"({"titrationTechnique":"Preset End Pt.","noOfEndPoints":1,"displayUnits":"pH",)"
+                                      R"("endPointValues":%1,"preDoseTitrantVolume":%2})").arg(endPoint, 0, 'g', 17).arg(predose, 0, 'g', 17);
+    const QString rows = R"({"1":{"heading":"Offset Value","index":0,"value":"Offset Value"},)"
+                         R"("2":{"heading":"Titrate Predose","index":3,"value":"preDoseTitrantVolume","digit":3,"unitValue":"mL_unit"},)"
+                         R"("3":{"heading":"Titration EP 1","index":3,"value":"endPointValues","digit":7}})";
+    plugIn();
+    m_rc->setIsCSV(true);
+    const QDateTime changed(QDate(2024, 3, 14), QTime(9, 5));
+    bool written = false;
+    QVERIFY(StickMount::run(ResourceManager::rmPtr()->usbDisk, [&](bool) {
+        written = m_rc->methodTextReport(1, electrode, "{}", titration, "{}", R"({"mL_unit":"mL"})", rows, changed, "Zero");
+    }));
+    QSqlQuery("DELETE FROM calibrationCycleTable");
+    QSqlQuery("DELETE FROM calibrationTable");
+    QVERIFY(written);
+    QFile f(stick("MethodReport/12345_20240314_0905_Zero_method.csv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()).split('\n').mid(2, 3), lines);
 }
 
 void TstReportController::methodReport()

@@ -5,6 +5,8 @@
 #include "sandboxfixture.h"
 
 #include <QProcess>
+
+#include <algorithm>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,6 +68,38 @@ QList<Box> pictures(const QString &pdf)
     });
 }
 
+// The curves among the pictures (the logo is narrower).
+QList<Box> curves(const QString &pdf)
+{
+    QList<Box> big;
+    for (const Box &b : pictures(pdf))
+        if (b.rect.width() > 120)
+            big << b;
+    return big;
+}
+
+// The titration PDF of these rows with a curve beside each of the first five cycles, written into
+// the sandbox's report folder and kept in the test output as `keptAs`; its path.
+QString titrationPdf(const QList<QStringList> &method, const QStringList &cycleSections,
+                     const QList<QStringList> &summary, const QString &keptAs)
+{
+    using namespace ReportFixture;
+    const QString report = rowsJson(method) + "+++++" + cycleSections.join("=====") + "+++++" + rowsJson(summary) + "*****pH";
+    QByteArray images[5];
+    for (int i = 0; i < 5; ++i)
+        images[i] = curvePng(Qt::blue);
+    ReportGenerator generator(QStringLiteral("Layout Titrator"), nullptr);
+    const ReportOutput out = generator.PDFReportGeneration(report, 3, images, QDateTime(QDate(2024, 3, 14), QTime(9, 5)),
+                                                           QStringLiteral("Titration"), 0, QStringLiteral("12345"));
+    if (!out.written)
+        return QString();
+    const QString pdf = ReportGenerator::titrationFolder(QStringLiteral("Titration")) + out.fileName;
+    QDir().mkpath(QString(VANTREL_TEST_OUTPUT));
+    QFile::remove(QString(VANTREL_TEST_OUTPUT) + "/" + keptAs);
+    QFile::copy(pdf, QString(VANTREL_TEST_OUTPUT) + "/" + keptAs);
+    return pdf;
+}
+
 } // namespace
 
 class TstReportLayout : public QObject
@@ -74,6 +108,8 @@ class TstReportLayout : public QObject
 private slots:
     void initTestCase();
     void valuesStayClearOfTheCurves();
+    void cycleBlocksStayWhole_data();
+    void cycleBlocksStayWhole();
 
 private:
     std::unique_ptr<SandboxFixture> m_sandbox;
@@ -102,27 +138,9 @@ void TstReportLayout::valuesStayClearOfTheCurves()
         cycles << rowsJson(rows);
     }
     QList<QStringList> summary{{"Average Sample Concentration (1)", "Avg Conc 1", "0.5001", "F*Consumption mmol"}};
-    const QString report = rowsJson(method) + "+++++" + cycles.join("=====") + "+++++" + rowsJson(summary) + "*****pH";
-    QByteArray images[5];
-    for (int i = 0; i < 5; ++i)
-        images[i] = curvePng(Qt::blue);
-    ReportGenerator generator(QStringLiteral("Layout Titrator"), nullptr);
-    const ReportOutput out = generator.PDFReportGeneration(report, 3, images, QDateTime(QDate(2024, 3, 14), QTime(9, 5)),
-                                                           QStringLiteral("Titration"), 0, QStringLiteral("12345"));
-    QVERIFY(out.written);
-    const QString pdf = ReportGenerator::titrationFolder(QStringLiteral("Titration")) + out.fileName;
-
-    QDir().mkpath(QString(VANTREL_TEST_OUTPUT));
-    QFile::remove(QString(VANTREL_TEST_OUTPUT) + "/longunits.pdf");
-    QFile::copy(pdf, QString(VANTREL_TEST_OUTPUT) + "/longunits.pdf");
-
-    const QList<Box> curves = [&] {
-        QList<Box> big;
-        for (const Box &b : pictures(pdf))
-            if (b.rect.width() > 120)   // the curves, not the logo
-                big << b;
-        return big;
-    }();
+    const QString pdf = titrationPdf(method, cycles, summary, "longunits.pdf");
+    QVERIFY(!pdf.isEmpty());
+    const QList<Box> curves = ::curves(pdf);
     QCOMPARE(curves.size(), 5);
     const QList<Box> all = words(pdf);
     QVERIFY(all.size() > 50);
@@ -134,6 +152,90 @@ void TstReportLayout::valuesStayClearOfTheCurves()
     const QString text = run("pdftotext", {pdf, "-"}).simplified();
     for (int c = 0; c < 5; ++c)
         QVERIFY2(text.contains(values[c] + " " + units[c]), qPrintable(values[c] + " " + units[c]));
+}
+
+// Cycles of several lengths after method rows of several lengths, so that blocks meet the end of
+// a page: a cycle's block (its heading row, its values and its curve) is on one page, whole,
+// the section heading on the page of the first block. Each value is "cycle.row".
+void TstReportLayout::cycleBlocksStayWhole_data()
+{
+    QTest::addColumn<int>("methodRows");
+    QTest::addColumn<int>("cycleRows");
+    QTest::addColumn<int>("cycles");
+    QTest::newRow("3 method rows, 5 cycles of 7 rows") << 3 << 7 << 5;
+    QTest::newRow("10 method rows, 4 cycles of 9 rows") << 10 << 9 << 4;
+    QTest::newRow("20 method rows, 3 cycles of 16 rows") << 20 << 16 << 3;
+}
+
+void TstReportLayout::cycleBlocksStayWhole()
+{
+    using namespace ReportFixture;
+    QFETCH(int, methodRows);
+    QFETCH(int, cycleRows);
+    QFETCH(int, cycles);
+    const QStringList labels{"Excluded", "Reagent Amount", "Sample Amount", "Sample Concentration (1)",
+                             "Sample Concentration (2)", "Sample Concentration (3)", "End Point Volume (1)",
+                             "End Point Volume (2)", "End Point Volume (3)", "End Point Value (1)",
+                             "End Point Value (2)", "End Point Value (3)", "Initial pH", "Temperature"};
+    QList<QStringList> method;
+    for (int r = 0; r < methodRows; ++r)
+        method << QStringList{QString("Method Row %1").arg(r + 1), "Row", "text", ""};
+    QStringList sections;
+    for (int c = 1; c <= cycles; ++c) {
+        QList<QStringList> rows{{"Cycle Number", "Cycle Number", QString::number(c), ""}};
+        for (int r = 2; r < cycleRows; ++r)
+            rows << QStringList{labels[r - 2], "Short", QString("%1.%2").arg(c).arg(r, 2, 10, QChar('0')), "mL"};
+        rows << QStringList{"Titration Duration (Minutes)", "Duration", QString("%1.%2").arg(c).arg(cycleRows), "", "0"};
+        sections << rowsJson(rows);
+    }
+    QList<QStringList> summary{{"Average Sample Concentration (1)", "Avg Conc 1", "0.5001", "M"}};
+    const QString pdf = titrationPdf(method, sections, summary, QString("blocks_%1_%2.pdf").arg(methodRows).arg(cycleRows));
+    QVERIFY(!pdf.isEmpty());
+    const QList<Box> all = words(pdf);
+    const QList<Box> curves = ::curves(pdf);
+    QCOMPARE(curves.size(), qMin(cycles, 5));
+    const double valueX = 350 * 72.0 / 80;   // the value column, in points
+    const double pageFull = 776 * 72.0 / 80;
+    auto headingOf = [&](int c) {
+        for (const Box &w : all)
+            if (w.text == QString::number(c) && qAbs(w.rect.left() - valueX) < 2)
+                return w;
+        return Box{0, QRectF(), QString()};
+    };
+    int pagesUsed = 0;
+    for (int c = 1; c <= cycles; ++c) {
+        const Box heading = headingOf(c);
+        QVERIFY2(heading.page > 0, qPrintable(QString("cycle %1 has no heading").arg(c)));
+        if (c == 1) {
+            const auto bar = std::find_if(all.begin(), all.end(), [](const Box &w) { return w.text == "Analysis"; });
+            QVERIFY(bar != all.end());
+            QCOMPARE(bar->page, heading.page);
+        }
+        // Every value of the cycle below its heading on the heading's page, none past the page's end.
+        QRectF block = heading.rect;
+        int values = 0;
+        for (const Box &w : all) {
+            if (!w.text.startsWith(QString::number(c) + "."))
+                continue;
+            ++values;
+            QVERIFY2(w.page == heading.page, qPrintable(QString("%1 on page %2, its heading on page %3")
+                                                             .arg(w.text).arg(w.page).arg(heading.page)));
+            QVERIFY(w.rect.top() > heading.rect.top());
+            QVERIFY2(w.rect.bottom() <= pageFull, qPrintable(w.text));
+            block |= w.rect;
+        }
+        QCOMPARE(values, cycleRows - 1);
+        // Its curve beside its rows, on the same page.
+        if (c <= 5) {
+            const auto curve = std::find_if(curves.begin(), curves.end(), [&](const Box &b) {
+                return b.page == heading.page && b.rect.top() >= heading.rect.top() - 10
+                    && b.rect.bottom() <= block.bottom() + 10;
+            });
+            QVERIFY2(curve != curves.end(), qPrintable(QString("cycle %1's curve is not beside it").arg(c)));
+        }
+        pagesUsed = qMax(pagesUsed, heading.page);
+    }
+    QVERIFY(pagesUsed >= 2);   // each fixture puts a block at a page's end
 }
 
 QTEST_MAIN(TstReportLayout)

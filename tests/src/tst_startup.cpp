@@ -87,7 +87,14 @@ void TestStartup::emptyRootCreatesTheDatabase()
 
 void TestStartup::secondStartMigratesNothing()
 {
+    // A database copy for the stick that a kill cut short is gone after the start.
+    const QString stickCopy = m_sandbox->path("/var/Vantrel/VantrelDB.stickcopy");
+    QFile left(stickCopy);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.write("SQLite format 3");
+    left.close();
     const QString log = startProgram();
+    QVERIFY(!QFile::exists(stickCopy));
     QVERIFY2(log.contains("entering the event loop"), qPrintable(log));
     verifyNoQmlError(log);
     QVERIFY(!log.contains("new database"));

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "platformroot.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -152,8 +153,13 @@ void LogManager::exportLogs(const QString &dir)
     const QString targetFolder = target + mirrored;
     QDir().mkpath(targetFolder);
     const QStringList names = listLogfiles();
-    for (const QString &name : names)
-        QFile::copy(m_logFolder + name, targetFolder + name); // an existing target is kept
+    for (const QString &name : names) {
+        // An existing target is kept; each copy lands whole or not at all.
+        if (QFileInfo::exists(targetFolder + name))
+            continue;
+        if (WholeFile::copy(m_logFolder + name, targetFolder + name) != WholeFile::NoError)
+            qWarning().noquote() << "LogManager: could not export" << name;
+    }
 }
 
 void LogManager::closeLogfile()

@@ -98,6 +98,7 @@ private slots:
     void newTitration();
     void installStagedMethods();
     void installStopsAtTheLibraryLimit();
+    void installByMethodId();
     void stagedListSavedUnderItsIds();
     void installChosenCopiesOfOneFile_data();
     void installChosenCopiesOfOneFile();
@@ -471,9 +472,17 @@ void TstMethodModel::installStagedMethods()
     MethodModel m;
     m.loadMethodList(QStringLiteral("_import"));
     QCOMPARE(m.importedMethodCount(), 2);
-    QCOMPARE(m.listToDb({0, 12345, QStringLiteral("7")}), 1);
-    QCOMPARE(MethodModel::storedMethodCount(), before + 1);
     MethodModel *acid = m.methods().at(0);
+    QCOMPARE(acid->id(), 7);
+    // A free slot, an entry no longer listed and the entry of file 7 (its key as the pages hand
+    // it, a text).
+    MethodModel gone;
+    const QVariantMap outcome = m.installEntries({0, gone.entryKey(), QString::number(acid->entryKey())});
+    QCOMPARE(outcome.value(QStringLiteral("stored")).toStringList(), QStringList{QStringLiteral("Acid~2")});
+    const QVariantList notStored = outcome.value(QStringLiteral("notStored")).toList();
+    QCOMPARE(notStored.size(), 1);
+    QCOMPARE(notStored.at(0).toMap().value(QStringLiteral("why")).toString(), QStringLiteral("gone"));
+    QCOMPARE(MethodModel::storedMethodCount(), before + 1);
     QCOMPARE(acid->methodName(), QStringLiteral("Acid~2"));
     const int newId = acid->titrationSetupModel()->methodId();
     QVERIFY(newId != 7);
@@ -491,6 +500,27 @@ void TstMethodModel::installStagedMethods()
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Acid~3")));
 }
 
+// The install by method id takes the same road as the install by entry: 0 and an id no staged
+// entry bears are skipped, an id as a text is taken, the library's limit holds.
+void TstMethodModel::installByMethodId()
+{
+    MethodModel stored;
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(stored.saveMethodValues(QStringLiteral("Kept %1").arg(i)));
+    QVERIFY(MethodModel::createTables(QStringLiteral("_import")));
+    QSqlQuery q;
+    for (int id = 31; id <= 33; ++id)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO methodSetupTable_import (id, methodName) VALUES (%1, 'Staged %1')").arg(id)));
+    MethodModel m;
+    m.loadMethodList(QStringLiteral("_import"));
+    QCOMPARE(m.listToDb({0, 12345, QStringLiteral("32")}), 1);
+    QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 32")));
+    QCOMPARE(m.listToDb({31, 33}), 1);
+    QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
+    QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 31")));
+    QVERIFY(!MethodModel::isNameTaken(QStringLiteral("Staged 33")));
+}
+
 void TstMethodModel::installStopsAtTheLibraryLimit()
 {
     // Eight stored, three staged and all three asked for: two fit, the third is left out.
@@ -504,13 +534,28 @@ void TstMethodModel::installStopsAtTheLibraryLimit()
     MethodModel m;
     m.loadMethodList(QStringLiteral("_import"));
     QCOMPARE(m.importedMethodCount(), 3);
-    QCOMPARE(m.listToDb({21, 22, 23}), 2);
+    // The entries of files 21, 22 and 23 chosen, in that order.
+    QVariantList keys;
+    for (int id = 21; id <= 23; ++id) {
+        for (const MethodModel *staged : m.methods()) {
+            if (staged->id() == id)
+                keys << staged->entryKey();
+        }
+    }
+    QCOMPARE(keys.size(), 3);
+    const QVariantMap outcome = m.installEntries(keys);
+    QCOMPARE(outcome.value(QStringLiteral("stored")).toStringList(),
+             (QStringList{QStringLiteral("Staged 21"), QStringLiteral("Staged 22")}));
+    QCOMPARE(outcome.value(QStringLiteral("notStored")).toList().size(), 1);
     QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 21")));
     QVERIFY(MethodModel::isNameTaken(QStringLiteral("Staged 22")));
     QVERIFY(!MethodModel::isNameTaken(QStringLiteral("Staged 23")));
     // A full library takes none.
-    QCOMPARE(m.listToDb({23}), 0);
+    const QVariantMap again = m.installEntries({keys.last()});
+    QVERIFY(again.value(QStringLiteral("stored")).toStringList().isEmpty());
+    QCOMPARE(again.value(QStringLiteral("notStored")).toList().at(0).toMap().value(QStringLiteral("why")).toString(),
+             QStringLiteral("full"));
     QCOMPARE(MethodModel::storedMethodCount(), MethodModel::MaxStoredMethods);
 }
 

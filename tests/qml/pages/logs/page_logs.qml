@@ -398,7 +398,12 @@ TestCase {
               value: "0.0123ppm", valueLabel: "Concentration:", slopeLabel: "Slope Value:", slope: "-58.1mV/dec", ise: true },
             { tag: "ise 12.345", o: { readMode: "ISE", value: 12.345, sig: 3, unit: "None" }, value: "12.3", ise: true },
             { tag: "ise 12345", o: { readMode: "ISE", value: 12345, sig: 3, unit: "None" }, value: "12300", ise: true },
-            { tag: "potential", o: { readMode: "pH", mV: -12.34 }, mv: "-12.3mV" }
+            { tag: "potential", o: { readMode: "pH", mV: -12.34 }, mv: "-12.3mV" },
+            // Values that round to zero carry no sign.
+            { tag: "redox just below zero", o: { readMode: "Redox", value: -0.04, resolution: 0.1, unit: "RmV", calAvg: -0.04,
+                                                 mV: -0.04, isATC: false, temp: -0.04 },
+              value: "0.0RmV", slope: "0.0mV", mv: "0.0mV", temp: "0.0C (MAN)" },
+            { tag: "pH just below zero", o: { readMode: "pH", value: -0.004, resolution: 0.01, unit: "pH" }, value: "0.00pH" }
         ]
     }
 

@@ -144,6 +144,25 @@ TestCase {
         compare(rows[1][2], "No")
     }
 
+    // The initial pH with the digits of the screen: the stored text is the shortest form.
+    function test_initialPhDigits_data() {
+        return [
+            { tag: "2 at 0.001", stored: "2", resolution: 3, text: "2.000" },
+            { tag: "7.0049 at 0.01", stored: "7.0049", resolution: 2, text: "7.00" },
+            { tag: "3.06 at 0.1", stored: "3.06", resolution: 1, text: "3.1" },
+            { tag: "just below zero", stored: "-0.0004", resolution: 3, text: "0.000" },
+            { tag: "not measured", stored: "", resolution: 2, text: "" }
+        ]
+    }
+
+    function test_initialPhDigits(data) {
+        titration.displayUnits = "pH"
+        builder.resolution = data.resolution
+        var c = cycle(1)
+        c.initialpH = data.stored
+        compare(builder.titration_CycleArray(c)[13][2], data.text)
+    }
+
     // The additions text marks every change of cycle, not only the next cycle number.
     function test_additionsText() {
         builder.mkaAdditionArray = [

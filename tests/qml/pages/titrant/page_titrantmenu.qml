@@ -20,7 +20,7 @@ TestCase {
         titrationStack = PageTest.find(window, "titrationStack")
         // the titrant standardisation's process stack
         processStack = PageTest.find(window, "processStack", function (o) {
-            return o.fromDynamicLoader !== undefined && o.titrationSummary === undefined
+            return o.standardizationSummary !== undefined
         })
         verify(titrationStack && processStack)
         process = PageTest.setupVariant(processStack, false, false)

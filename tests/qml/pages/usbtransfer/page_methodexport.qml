@@ -223,6 +223,15 @@ TestCase {
             var files = reportFiles()
             compare(files.length, 2, files.join(","))
             verify(files[0].indexOf("Alpha") > 0 || files[1].indexOf("Alpha") > 0)
+            // Every time of a report in the form of its own report time (the instrument's format).
+            var form = function (line) { return line.split(" , ")[1].replace(/\d/g, "9").replace(/[AP]M/, "XM") }
+            for (var f = 0; f < files.length; ++f) {
+                var lines = testDriver.readFile("sticks/lab/PyxenLine/MethodReport/" + files[f]).split("\n")
+                var times = lines.filter(function (l) { return /^[^,]*Time\s* , \S/.test(l) })
+                var reportTime = times.filter(function (l) { return l.indexOf("Report Time") === 0 })[0]
+                verify(times.some(function (l) { return l.indexOf("Titrant In Time") === 0 }), times.join("|"))
+                times.forEach(function (l) { compare(form(l), form(reportTime), l) })
+            }
             compare(progress.exportedAll, true)
         } else {
             // No report could be written: the failure, never "Export completed!".

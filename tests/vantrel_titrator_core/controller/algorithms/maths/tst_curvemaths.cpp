@@ -270,37 +270,60 @@ private slots:
     // Potentials of a sample whose concentration lies outside the fit's bounds (1e-9 to 2 M): the
     // best concentration in the bounds is a bound, which is no estimate of the sample, so the fit
     // says it is undetermined and keeps the start values. Inside, near either bound, it fits.
+    // Far below the lower bound the residual still falls towards it in a valley so flat that
+    // the search stops just short of the bound (a fit of 1.000e-9 M): with the potentials as the
+    // fit's own model gives them (their first reading floored at 1e-9 M), and with additions
+    // only (no reading before them, the concentration hardly matters).
     void knownAdditionConcentrationOnItsBound_data()
     {
         QTest::addColumn<double>("sample");      // mol/L, the concentration the potentials come from
+        QTest::addColumn<QVector<double>>("volumes");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("floor");       // of the concentration the potentials come from
         QTest::addColumn<bool>("slopeFixed");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("1e-12 M, below the bounds") << 1e-12 << false << false;
-        QTest::newRow("1e-12 M, below the bounds, slope fixed") << 1e-12 << true << false;
-        QTest::newRow("5 M, above the bounds") << 5.0 << false << false;
-        QTest::newRow("5 M, above the bounds, slope fixed") << 5.0 << true << false;
-        QTest::newRow("1e-8 M, inside near the lower bound") << 1e-8 << false << true;
-        QTest::newRow("1.5 M, inside near the upper bound") << 1.5 << false << true;
-        QTest::newRow("1.5 M, inside near the upper bound, slope fixed") << 1.5 << true << true;
+        const QVector<double> spread{0, 0.5, 1.0, 2.0, 4.0};
+        const QVector<double> even{0, 0.5, 1.0, 1.5, 2.0, 2.5};   // five additions of 0.5 mL
+        const QVector<double> additions{0.5, 1.0, 1.5, 2.0, 2.5};
+        QTest::newRow("1e-12 M, below the bounds") << 1e-12 << spread << 57.0 << 1e-15 << false << false;
+        QTest::newRow("1e-12 M, below the bounds, slope fixed") << 1e-12 << spread << 57.0 << 1e-15 << true << false;
+        QTest::newRow("5 M, above the bounds") << 5.0 << spread << 57.0 << 1e-15 << false << false;
+        QTest::newRow("5 M, above the bounds, slope fixed") << 5.0 << spread << 57.0 << 1e-15 << true << false;
+        QTest::newRow("1e-8 M, inside near the lower bound") << 1e-8 << spread << 57.0 << 1e-15 << false << true;
+        QTest::newRow("1.5 M, inside near the upper bound") << 1.5 << spread << 57.0 << 1e-15 << false << true;
+        QTest::newRow("1.5 M, inside near the upper bound, slope fixed") << 1.5 << spread << 57.0 << 1e-15 << true << true;
+        QTest::newRow("0.5 mL steps: 1e-14 M, far below") << 1e-14 << even << 59.2 << 1e-15 << false << false;
+        QTest::newRow("0.5 mL steps: 1e-14 M, far below, floored at 1e-9 M") << 1e-14 << even << 59.2 << 1e-9 << false << false;
+        QTest::newRow("0.5 mL steps: 1e-14 M, far below, floored, slope fixed") << 1e-14 << even << 59.2 << 1e-9 << true << false;
+        QTest::newRow("0.5 mL steps: 1e-14 M, far below, additions only") << 1e-14 << additions << 59.2 << 1e-15 << false << false;
+        QTest::newRow("0.5 mL steps: 1e-9 M, on the bound") << 1e-9 << even << 59.2 << 1e-15 << false << false;
+        QTest::newRow("0.5 mL steps: 1.001e-9 M, just inside") << 1.001e-9 << even << 59.2 << 1e-15 << false << true;
+        QTest::newRow("0.5 mL steps: 1e-8 M, inside") << 1e-8 << even << 59.2 << 1e-15 << false << true;
+        QTest::newRow("0.5 mL steps: 1.9 M, inside near the upper bound") << 1.9 << even << 59.2 << 1e-15 << false << true;
+        QTest::newRow("0.5 mL steps: 5 M, above") << 5.0 << even << 59.2 << 1e-15 << false << false;
     }
 
     void knownAdditionConcentrationOnItsBound()
     {
         QFETCH(double, sample);
+        QFETCH(QVector<double>, volumes);
+        QFETCH(double, slope);
+        QFETCH(double, floor);
         QFETCH(bool, slopeFixed);
         QFETCH(bool, fits);
         KnownAdditionModel truth;
         truth.sampleVolume = 50;
         truth.standardConcentration = 0.1;
-        truth.minConcentration = 1e-15;
-        Eigen::MatrixXd volumes(5, 1);
-        volumes << 0, 0.5, 1.0, 2.0, 4.0;
-        const Eigen::VectorXd potentials = truth.evaluate(Eigen::Vector3d(sample, 100, 57), volumes);
+        truth.minConcentration = floor;
+        Eigen::MatrixXd v(volumes.size(), 1);
+        for (int i = 0; i < volumes.size(); ++i)
+            v(i, 0) = volumes[i];
+        const Eigen::VectorXd potentials = truth.evaluate(Eigen::Vector3d(sample, 100, slope), v);
 
         KnownAdditionModel model = truth;
         model.minConcentration = 1e-9;
         model.slopeFixed = slopeFixed;
-        model.fixedSlope = 57;
+        model.fixedSlope = slope;
         const Eigen::Vector3d lower(1e-9, -1024, 50), upper(2.0, 1024, 60);
         const Eigen::VectorXd start = slopeFixed ? Eigen::VectorXd(Eigen::Vector2d(0.001, 150))
                                                  : Eigen::VectorXd(Eigen::Vector3d(0.001, 150, 59.2));
@@ -308,22 +331,28 @@ private slots:
         Eigen::VectorXd p = start;
         if (!fits)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("best concentration lies on its bound"));
-        const int rc = fitKnownAddition(FitOptions(), model, volumes, potentials, p, lower.head(parameters),
+        const int rc = fitKnownAddition(FitOptions(), model, v, potentials, p, lower.head(parameters),
                                         upper.head(parameters));
         if (!fits) {
-            QCOMPARE(rc, int(FitUndetermined));
+            QVERIFY2(rc == int(FitUndetermined), qPrintable(QString("%1, Cx %2").arg(rc).arg(p(0), 0, 'g', 10)));
             QCOMPARE(p, start);
+            // Nor are start values kept that sit a hair above the bound.
+            Eigen::VectorXd near = start;
+            near(0) = sample < 1e-9 ? 1.0000001e-9 : 1.9999999;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("best concentration lies on its bound"));
+            QCOMPARE(fitKnownAddition(FitOptions(), model, v, potentials, near, lower.head(parameters),
+                                      upper.head(parameters)), int(FitUndetermined));
             return;
         }
         QCOMPARE(rc, int(FitOk));
         QVERIFY2(std::fabs(p(0) - sample) <= 1e-4 * sample, qPrintable(QString::number(p(0), 'g', 10)));
         QVERIFY2(std::fabs(p(1) - 100) <= 1e-3, qPrintable(QString::number(p(1), 'g', 10)));
         if (!slopeFixed)
-            QVERIFY2(std::fabs(p(2) - 57) <= 1e-3, qPrintable(QString::number(p(2), 'g', 10)));
+            QVERIFY2(std::fabs(p(2) - slope) <= 1e-3, qPrintable(QString::number(p(2), 'g', 10)));
 
         // The same estimate as start values is kept as it is.
         Eigen::VectorXd again = p;
-        QCOMPARE(fitKnownAddition(FitOptions(), model, volumes, potentials, again, lower.head(parameters),
+        QCOMPARE(fitKnownAddition(FitOptions(), model, v, potentials, again, lower.head(parameters),
                                   upper.head(parameters)), int(FitOk));
         QCOMPARE(again, p);
     }

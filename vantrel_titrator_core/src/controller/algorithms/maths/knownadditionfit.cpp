@@ -106,16 +106,16 @@ private:
 
 // Scan step of log10(Cx), decades.
 constexpr double ScanStep = 0.01;
-// How near (decades of Cx) to a bound an estimate counts as on it: far below the scan step, far
-// above where the refinement stops.
-constexpr double BoundTolerance = 1e-9;
 
-// Whether the concentration lies on one of its search bounds (in log10).
-bool onConcentrationBound(double cx, double uLow, double uHigh)
+// Whether two squared residuals differ by no more than rounding does.
+bool noWorse(double ssr, double than)
 {
-    const double u = std::log10(cx);
-    return u - uLow <= BoundTolerance || uHigh - u <= BoundTolerance;
+    return ssr - than <= 1e-12 * (1.0 + than);
 }
+
+// How near (decades of Cx) to a bound an estimate reads as the bound: 0.01 %, below what the
+// four significant figures of a result tell apart.
+const double BoundTolerance = std::log10(1.0 + 1e-4);
 
 const char *const BoundWarning =
     "fitKnownAddition: the best concentration lies on its bound, the potentials point outside; keeping the start values";
@@ -185,21 +185,32 @@ int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
     const double uLow = std::log10(cxLow);
     const double uHigh = std::log10(cxHigh);
 
-    // Start values that already fit are the estimate, unless their concentration is on a bound
-    // (as a search that ends there, no estimate of the sample).
+    const ConcentrationProfile profile(model, volumes, potentials, rangeOf(lowerBounds, upperBounds, 1),
+                                       rangeOf(lowerBounds, upperBounds, 2),
+                                       model.slopeFixed ? model.fixedSlope : p(2));
+    auto at = [&](double u) { return profile.at(std::pow(10.0, u)); };
+    // A concentration is an estimate of the sample only when it stands clear of both bounds and
+    // both fit the potentials worse. A bound that fits as well means the residual still falls
+    // towards it, however far off the search stopped in a flat valley: the sample lies on or
+    // beyond the bound (or the potentials hardly depend on it), and the bound is no estimate.
+    auto onBound = [&](double cx, double ssr) {
+        if (!(uHigh > uLow))
+            return false;
+        const double u = std::log10(std::max(cx, cxLow));
+        return u - uLow <= BoundTolerance || uHigh - u <= BoundTolerance || noWorse(profile.at(cxLow).ssr, ssr)
+            || noWorse(profile.at(cxHigh).ssr, ssr);
+    };
+
+    // Start values that already fit are the estimate, unless they are a bound.
     const double startSsr = (potentials - model.evaluate(p, volumes)).squaredNorm();
     if (options.maxIterations < 1 || startSsr / double(n) < options.tolerance) {
-        if (uHigh > uLow && onConcentrationBound(std::max(p(0), cxLow), uLow, uHigh)) {
+        if (onBound(p(0), startSsr)) {
             qWarning() << BoundWarning;
             return FitUndetermined;
         }
         report(0, startSsr);
         return FitOk;
     }
-    const ConcentrationProfile profile(model, volumes, potentials, rangeOf(lowerBounds, upperBounds, 1),
-                                       rangeOf(lowerBounds, upperBounds, 2),
-                                       model.slopeFixed ? model.fixedSlope : p(2));
-    auto at = [&](double u) { return profile.at(std::pow(10.0, u)); };
 
     // The whole range of log10(Cx), then the best point refined between its neighbours.
     const int cells = std::max(1, int(std::ceil((uHigh - uLow) / ScanStep)));
@@ -251,13 +262,11 @@ int fitKnownAddition(const FitOptions &options, KnownAdditionModel model,
         bestU = refinedU;
 
     const double cx = std::min(std::max(std::pow(10.0, bestU), cxLow), cxHigh);
-    // The residual falls on towards a bound: the sample's concentration lies outside (or the
-    // potentials are no known-addition series), and the bound is no estimate of it.
-    if (uHigh > uLow && onConcentrationBound(cx, uLow, uHigh)) {
+    const Profile fit = profile.at(cx);
+    if (onBound(cx, fit.ssr)) {
         qWarning() << BoundWarning;
         return FitUndetermined;
     }
-    const Profile fit = profile.at(cx);
     p(0) = cx;
     p(1) = fit.e0;
     if (!model.slopeFixed)

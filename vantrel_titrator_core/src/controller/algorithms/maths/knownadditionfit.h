@@ -33,8 +33,9 @@ enum KnownAdditionFitResult {
     // A potential or a bound was not finite: p holds the start values, clamped into the bounds.
     FitNotFinite = 1,
     // Every concentration in the bounds fits the potentials equally well (a flat curve), or the
-    // best one lies on a bound of the concentration (the potentials point outside the bounds):
-    // p holds the start values, clamped into the bounds.
+    // best one is a bound of the concentration (within 0.01 % of it, or the bound fits as well:
+    // the potentials point to the bound or beyond it): p holds the start values, clamped into
+    // the bounds.
     FitUndetermined = 2,
 };
 
