@@ -5,6 +5,7 @@
 #include "softwareupdater.h"
 #include "usb.h"
 #include "usbdisk.h"
+#include "usbhost.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -33,16 +34,18 @@ ResourceManager::ResourceManager(QObject *parent)
 
     // The loader takes a plain entry named like a stick node for a stick as well.
     m_usb = new USB(USB::NodeFilter::AnyEntry);
-    m_usbDisk = new USBDisk(m_usb);
+    // Read-only: the loader never writes to the stick.
+    m_usbDisk = new USBDisk(USBDisk::Access::ReadOnly, [usb = m_usb] { return USB::diskNode(usb->nodeFilter()); });
+    m_usbDisk->protectMountPoint();
     m_usbHost = new USBHost(m_usb);
     m_softwareUpdater = new SoftwareUpdater;
 
-    connect(m_usb, &USB::usbDiskDetached, m_usbDisk, &USBDisk::unmount);
+    // A pull ends the pulled stick's holds and unmounts it.
     connect(m_usb, &USB::usbDiskDetached, m_usbDisk, &USBDisk::resetState);
     connect(m_usb, &USB::usbDiskDetached, this, &ResourceManager::usbIsReadyChanged);
     connect(m_usb, &USB::usbDiskAttached, m_usbDisk, &USBDisk::testDevice);
     // An attached stick is ready (or not) once its test has ended.
-    connect(m_usbDisk, &USBDisk::deviceTested, this, &ResourceManager::usbIsReadyChanged);
+    connect(m_usbDisk, &USBDisk::usbDiskStatusChanged, this, &ResourceManager::usbIsReadyChanged);
     connect(m_usbDisk, &USBDisk::usbHasError, this, &ResourceManager::usbIsReadyChanged);
     connect(m_usb, &USB::usbHostAttached, m_usbHost, &USBHost::hostAttached);
     connect(m_usb, &USB::usbHostDetached, m_usbHost, &USBHost::hostDetached);

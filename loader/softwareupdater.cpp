@@ -150,8 +150,8 @@ void SoftwareUpdater::checkUSBForUpdates(Answer answer)
 {
     USBDisk *disk = rm()->m_usbDisk;
     qDebug() << "Checking for USB Updates: Mounting USB Drive";
-    disk->mount(this, [this, disk, answer](bool mounted) {
-        if (!mounted) {
+    disk->mount(this, [this, disk, answer](USBMount stick) {
+        if (!stick.isMounted()) {
             qDebug() << "checkUSBForUpdates: Unable to mount disk!";
             answer(false);
             return;
@@ -174,8 +174,13 @@ void SoftwareUpdater::checkUSBForUpdates(Answer answer)
         // A second look must not list the same package twice (its members would be named twice).
         if (!m_updateFileName.isEmpty() && !m_updateFiles.contains(m_updateFileName))
             m_updateFiles.append(m_updateFileName);
-        // The stick is given back before the answer, as the next step mounts it afresh.
-        auto finish = [this, disk, answer](bool found) { disk->unmountThen(this, [answer, found]() { answer(found); }); };
+        // The check holds the stick until it answers; it is given back before the answer, as
+        // the next step mounts it afresh.
+        m_checkMount = std::move(stick);
+        auto finish = [this, disk, answer](bool found) {
+            m_checkMount.release();
+            disk->afterPending(this, [answer, found]() { answer(found); });
+        };
         if (m_updateFiles.isEmpty()) {
             finish(false);
             return;
@@ -267,7 +272,9 @@ void SoftwareUpdater::updatesAvailable(Answer answer)
 
 void SoftwareUpdater::extractReadme(Done done)
 {
-    rm()->m_usbDisk->mount(this, [this, done](bool) {
+    rm()->m_usbDisk->mount(this, [this, done](USBMount stick) {
+        // Kept: the stick stays mounted for the update that is offered.
+        m_offerMount = std::move(stick);
         emit statusUpdate(QStringLiteral("Extracting readme from USB."));
         if (!isPackageName(m_updateFileName)) {
             done();
@@ -383,7 +390,10 @@ void SoftwareUpdater::updateSoftware()
 
 void SoftwareUpdater::extractSuperblocks()
 {
-    rm()->m_usbDisk->mount(this, [this](bool) { extractMountedSuperblocks(); });
+    rm()->m_usbDisk->mount(this, [this](USBMount stick) {
+        m_extractMount = std::move(stick);
+        extractMountedSuperblocks();
+    });
 }
 
 void SoftwareUpdater::extractMountedSuperblocks()
@@ -406,7 +416,8 @@ void SoftwareUpdater::extractMountedSuperblocks()
 void SoftwareUpdater::superblocksExtractedSlot(int code)
 {
     // The stick is given back first; the chain goes on once that has ended.
-    rm()->m_usbDisk->unmountThen(this, [this, code]() { checkExtractedSuperblocks(code); });
+    m_extractMount.release();
+    rm()->m_usbDisk->afterPending(this, [this, code]() { checkExtractedSuperblocks(code); });
 }
 
 void SoftwareUpdater::checkExtractedSuperblocks(int code)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostreeprogress.h"
+#include "usbmount.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -116,4 +117,9 @@ private:
     bool m_superblocksExtracted = false;
     QString m_extractDir;
     OstreeChain::StepRunner *m_steps = nullptr;
+    // The stick held: by the look for a package until it answers, for the offered update once
+    // its notes were read (until a pull), and by the extraction of the superblocks.
+    USBMount m_checkMount;
+    USBMount m_offerMount;
+    USBMount m_extractMount;
 };

@@ -4,7 +4,11 @@
 #include "platformroot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace FileNames {
 
@@ -66,7 +70,13 @@ bool isUnder(const QString &path, const QString &boundary)
 
 bool onStick(const QString &path)
 {
-    return isUnder(path, PlatformRoot::usbMountPoint());
+    return !leadsInLoop(path) && isUnder(path, PlatformRoot::usbMountPoint());
+}
+
+bool leadsInLoop(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP;
 }
 
 QString pathInside(const QString &folder, const QString &fileName)

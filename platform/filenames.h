@@ -18,7 +18,10 @@ bool isAtOrBelow(const QString &path, const QString &base);
 bool isUnder(const QString &path, const QString &boundary);
 // True when `path` resolves under the stick's mount point resolved (in a sandbox the mount
 // point is itself a link to the stick's folder): what is read or written there stays on the stick.
+// A path whose links lead in a loop is not on the stick: it leads nowhere.
 bool onStick(const QString &path);
+// True when following the links of `path` never ends (the system gives up: ELOOP).
+bool leadsInLoop(const QString &path);
 
 // `fileName` directly inside `folder` (absolute path), as its resolved path; empty when the
 // name is not plain, or the resolved result lies elsewhere: a file link pointing out, or, for a

@@ -273,7 +273,7 @@ void ReportController::finishRun(bool print, const QString &reportFor)
         return;
     }
     // The move goes on once the stick is mounted, the busy popup shown meanwhile.
-    auto move = [this, reportFor](bool) {
+    auto move = [this, reportFor]() {
         const bool moved = moveReportsToUSB(reportFor);
         if (!m_failedFile.isEmpty())
             emit showPopupMultiInput(QStringLiteral("fileNotCreated"), 0, m_failedFile);
@@ -285,9 +285,9 @@ void ReportController::finishRun(bool print, const QString &reportFor)
             emit showPopupMultiInput(QStringLiteral("usbNotReady"), 0, QString());
     };
     if (USBDisk *disk = ResourceManager::rmPtr()->usbDisk)
-        disk->withMount(this, move);
+        disk->mount(this, [move](USBMount) { move(); });
     else
-        move(false);
+        move();
 }
 
 void ReportController::fetchReportValues(QSqlQuery query, const QString &fileType, const QString &format,
@@ -356,8 +356,7 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         return false;
     }
     USBDir dir(stick);
-    USBDisk *disk = ResourceManager::rmPtr()->usbDisk;
-    if (!dir.isMounted() || !disk || !disk->isMounted() || disk->hasError()) {
+    if (!dir.isMounted() || ResourceManager::rmPtr()->usbDisk->hasError()) {
         qDebug() << "Error: USB was not ready.";
         return false;
     }
@@ -371,7 +370,8 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         off = off || !FileNames::onStick(to);
         if (off || !made) {
             qWarning().noquote() << "ReportController: no report folder" << to << (off ? "- it leads off the stick" : "");
-            m_moveFailure = StickFailure::text(StickFailure::ReportExport, off ? StickFailure::LeadsOff : StickFailure::NotWritten);
+            m_moveFailure = StickFailure::text(StickFailure::ReportExport,
+                                               off ? StickFailure::linkReason(to) : StickFailure::NotWritten);
             return false;
         }
     }
@@ -389,7 +389,8 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
             if (error != WholeFile::NoError) {
                 qWarning().noquote() << "ReportController: could not move" << name;
                 m_moveFailure = StickFailure::text(StickFailure::ReportExport,
-                                                   target.isEmpty() ? StickFailure::LeadsOff : StickFailure::reasonOf(error));
+                                                   target.isEmpty() ? StickFailure::linkReason(QDir(to).filePath(name))
+                                                                    : StickFailure::reasonOf(error));
                 return false;
             }
             if (!QFile::remove(QDir(from).filePath(name)))
@@ -586,9 +587,11 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     qDebug() << "Method UpdatedAt Time" << mUpdatedAt;
     // The report's own date and time follow the settings as they are now.
     setDateAndTimeFormat();
-    // The file goes to the stick, mounted by the caller (a receipt needs no stick).
+    // The file goes to the stick, mounted by the caller (a receipt needs no stick); why it did
+    // not reach it is told to the page through the resource manager.
     std::unique_ptr<USBDir> dir;
     if (m_isCSV) {
+        ResourceManager::rmPtr()->setTransferFailure(QString());
         dir = std::make_unique<USBDir>(QStringLiteral("/PyxenLine/MethodReport/"));
         if (dir->isMounted() && !dir->leadsOffStick() && !dir->exists())
             dir->mkpath(dir->path());
@@ -664,10 +667,20 @@ bool ReportController::methodTextReport(int id, const QString &electrodeObj, con
     if (m_isCSV) {
         if (!dir->isMounted())
             return false;
-        const QString path = methodReportPath(dir->path() + QLatin1Char('/'), serialNumber(), mUpdatedAt, methodName);
-        if (path.isEmpty())
+        auto failed = [](StickFailure::Reason reason) {
+            ResourceManager::rmPtr()->setTransferFailure(StickFailure::text(StickFailure::MethodReport, reason));
             return false;
-        return WholeFile::write(path, text.toUtf8()) == WholeFile::NoError;
+        };
+        if (dir->leadsOffStick())
+            return failed(StickFailure::linkReason(dir->path()));
+        if (!dir->exists())
+            return failed(StickFailure::NotWritten);
+        const QString folder = dir->path() + QLatin1Char('/');
+        const QString path = methodReportPath(folder, serialNumber(), mUpdatedAt, methodName);
+        if (path.isEmpty())
+            return failed(StickFailure::linkReason(folder));
+        const WholeFile::Error error = WholeFile::write(path, text.toUtf8());
+        return error == WholeFile::NoError || failed(StickFailure::reasonOf(error));
     }
     m_rm = ResourceManager::rmPtr();
     if (!m_rm || !m_rm->printer) {

@@ -67,7 +67,8 @@ public:
 public slots:
     // The method report of one stored method: a CSV file on the stick (isCSV), whose mount the
     // caller holds (rm.withStick()), or a receipt. True only when the file reached the stick or
-    // the receipt printed.
+    // the receipt printed; why a file did not reach a mounted stick is the resource manager's
+    // transferFailure.
     bool methodTextReport(int id, const QString &electrodeObj, const QString &titrantObj,
                           const QString &titrationObj, const QString &setupObj, const QString &custumObject,
                           const QString &reportValueObject, const QDateTime &mUpdatedAt, const QString &methodName

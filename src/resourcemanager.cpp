@@ -47,7 +47,7 @@ ResourceManager::ResourceManager()
     , m_versionStatusQml(QStringLiteral(QT_TR_NOOP("No new software available.")))
 {
     usb = new USB;
-    usbDisk = new USBDisk(usb);
+    usbDisk = new USBDisk(USBDisk::Access::ReadWrite, [usb = usb] { return USB::diskNode(usb->nodeFilter()); });
     usbHost = new USBHost(usb);
     softwareUpdater = new SoftwareUpdater;
     beeperObject = new Beeper(nullptr);
@@ -307,7 +307,7 @@ void ResourceManager::setTransferFailure(const QString &text)
 void ResourceManager::copyDatabaseToUsb()
 {
     // Copied once the stick is mounted; the status tells the outcome.
-    usbDisk->withMount(this, [this](bool) { copyDatabaseToMountedUsb(); });
+    usbDisk->mount(this, [this](USBMount) { copyDatabaseToMountedUsb(); });
 }
 
 // The database copy made on the instrument before it goes to the stick.
@@ -335,8 +335,9 @@ void ResourceManager::copyDatabaseToMountedUsb()
         if (!folder.isMounted()) {
             failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
         } else if (folder.leadsOffStick() || !(folder.exists() || folder.mkpath(folder.absolutePath()))) {
-            failure = StickFailure::text(StickFailure::DatabaseCopy,
-                                         folder.leadsOffStick() ? StickFailure::LeadsOff : StickFailure::NotWritten);
+            failure = StickFailure::text(StickFailure::DatabaseCopy, folder.leadsOffStick()
+                                                                         ? StickFailure::linkReason(folder.path())
+                                                                         : StickFailure::NotWritten);
         } else if (!backupDatabaseFile(local)) {
             failure = QStringLiteral(QT_TR_NOOP("Process Failed"));
         } else {
@@ -344,7 +345,8 @@ void ResourceManager::copyDatabaseToMountedUsb()
             const QString target = FileNames::pathInside(folder.absolutePath(), QStringLiteral("VantrelDB"));
             const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed : WholeFile::copy(local, target);
             if (target.isEmpty())
-                failure = StickFailure::text(StickFailure::DatabaseCopy, StickFailure::LeadsOff);
+                failure = StickFailure::text(StickFailure::DatabaseCopy,
+                                             StickFailure::linkReason(folder.filePath(QStringLiteral("VantrelDB"))));
             else if (error != WholeFile::NoError)
                 failure = StickFailure::text(StickFailure::DatabaseCopy, StickFailure::reasonOf(error));
         }
@@ -359,9 +361,9 @@ void ResourceManager::withStick(QObject *context, const QJSValue &then)
         qWarning() << "ResourceManager::withStick: no function to call";
         return;
     }
-    usbDisk->withMount(context, [then](bool mounted) {
+    usbDisk->mount(context, [then](USBMount stick) {
         QJSValue call = then;
-        const QJSValue result = call.call({QJSValue(mounted)});
+        const QJSValue result = call.call({QJSValue(stick.isMounted())});
         if (result.isError())
             qWarning().noquote() << "ResourceManager::withStick:" << result.property(QStringLiteral("fileName")).toString()
                                  << result.property(QStringLiteral("lineNumber")).toInt() << result.toString();
@@ -376,7 +378,7 @@ int ResourceManager::methodExport()
         return 0;
     if (folder.leadsOffStick()) {
         qWarning().noquote() << "ResourceManager: methods not exported -" << folder.path() << "leads off the stick";
-        setTransferFailure(StickFailure::text(StickFailure::MethodExport, StickFailure::LeadsOff));
+        setTransferFailure(StickFailure::text(StickFailure::MethodExport, StickFailure::linkReason(folder.path())));
         return 0;
     }
     WholeFile::Error error = WholeFile::NoError;
@@ -390,17 +392,23 @@ int ResourceManager::methodExport()
 
 bool ResourceManager::methodImport()
 {
+    MethodModel *model = DataManagerBase::dmPtr()->methodModel();
     USBDir folder(QStringLiteral("/PyxenLine/methods_backup/"));
-    if (!folder.isMounted())
+    if (!folder.isMounted()) {
+        // Nothing of an earlier stick is offered, or refused, again.
+        model->clearMethodList();
+        model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: the stick could not be mounted.")});
         return false;
+    }
     // The folder is judged as opened, and read through what was opened.
     const FolderHandle files(folder.absolutePath());
     if (folder.leadsOffStick() || (files.isOpen() && !files.isOnStick())) {
-        // Nothing is read through a folder link that points off the stick.
+        // Nothing is read through a folder link that points off the stick, or round in a loop.
         qWarning().noquote() << "ResourceManager: methods not read -" << folder.path() << "leads off the stick";
-        MethodModel *model = DataManagerBase::dmPtr()->methodModel();
         model->clearMethodList();
-        model->setImportRefusals({SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
+        model->setImportRefusals({StickFailure::linkReason(folder.path()) == StickFailure::LinkLoop
+                                      ? SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads in a loop.")
+                                      : SHOWN_TEXT("ResourceManager", "Methods not read: a link on the stick leads off the stick.")});
         return false;
     }
     return MethodBackup::importMethods(files, false);

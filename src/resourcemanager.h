@@ -35,8 +35,8 @@ class ResourceManager : public QObject, public SystemServices
     Q_PROPERTY(QString updateButtonStatus READ updateButtonStatus NOTIFY updateButtonStatusChanged)
     Q_PROPERTY(bool updateInProgress READ updateInProgress WRITE setUpdateInProgress)
     Q_PROPERTY(bool promptReboot READ promptReboot WRITE setPromptReboot NOTIFY updateButtonStatusChanged)
-    // Why the last method export to the stick failed, in English (the page translates it in
-    // this context); empty after one that did not fail.
+    // Why the last method export or method report to the stick failed, in English (the page
+    // translates it in this context); empty after one that did not fail.
     Q_PROPERTY(QString transferFailure READ transferFailure NOTIFY transferFailureChanged)
 public:
     static ResourceManager *rmPtr();
@@ -75,6 +75,7 @@ public:
     void setUpdateInProgress(bool value);
     void setCheckingUsb(bool value);
     void setPromptReboot(bool value);
+    void setTransferFailure(const QString &text);
 
     // The JSON backup of the whole database in /var/Vantrel/database_backup.json.
     bool backupDatabase();
@@ -89,7 +90,7 @@ public:
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;
     // The pages' way to the stick: `then` (a function) is called from the event loop with
-    // whether the stick is mounted and usable, the mount held while it runs (USBDisk::withMount),
+    // whether the stick is mounted and usable, the mount held while it runs (USBDisk::mount),
     // so the stick's operations called in it (methodImport(), methodExport(), the method
     // report, the screenshot) find it mounted. Never called once `context` is gone.
     Q_INVOKABLE void withStick(QObject *context, const QJSValue &then);
@@ -134,7 +135,8 @@ public slots:
     // nothing is written.
     int methodExport();
     // The method files on the stick read into the method list (nothing stored); true when
-    // any method was found. Called with the stick's mount held, as methodExport().
+    // any method was found, else the refusals say why (the stick not mounted among them).
+    // Called with the stick's mount held, as methodExport().
     bool methodImport();
     // All methods to /var/Vantrel/methods_backup (kept through a factory reset).
     bool backupMethods();
@@ -158,6 +160,5 @@ private:
     bool m_promptReboot = false;
     QString m_transferFailure;
 
-    void setTransferFailure(const QString &text);
     void copyDatabaseToMountedUsb();
 };

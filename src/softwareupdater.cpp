@@ -120,22 +120,33 @@ static QStringList candidates(const QDir &folder, const QStringList &filters)
 
 void SoftwareUpdater::checkUSBForUpdates()
 {
+    // One check at a time, from the tap on: while a check waits for the stick's mount, looks at
+    // the stick or copies from it, a second tap takes nothing.
+    if (m_checking) {
+        qDebug() << "SW Updater: a check of the stick is running; this request takes nothing";
+        return;
+    }
+    m_checking = true;
+    rm()->setCheckingUsb(true);
     qDebug() << "Checking for USB Updates: Mounting USB Drive";
-    rm()->usbDisk->withMount(this, [this](bool mounted) {
-        if (!mounted) {
+    rm()->usbDisk->mount(this, [this](USBMount stick) {
+        if (!stick.isMounted()) {
             qDebug() << "checkUSBForUpdates: Unable to mount disk!";
+            endCheck();
             return;
         }
-        // The stick stays mounted for the copy: a mount of the check's own, given back when
-        // nothing is copied or the copy has ended.
-        rm()->usbDisk->mount();
-        checkMountedStick();
+        checkMountedStick(std::move(stick));
     });
 }
 
-void SoftwareUpdater::checkMountedStick()
+void SoftwareUpdater::endCheck()
 {
-    rm()->setCheckingUsb(true);
+    m_checking = false;
+    rm()->setCheckingUsb(false);
+}
+
+void SoftwareUpdater::checkMountedStick(USBMount held)
+{
     // The status tells of this stick, not of one before.
     rm()->resetVersionStatus();
     const QDir stick(PlatformRoot::usbMountPoint());
@@ -222,12 +233,11 @@ void SoftwareUpdater::checkMountedStick()
 #endif
         m_filesToCopy.clear();
     }
-    if (m_filesToCopy.isEmpty()) {
-        rm()->usbDisk->unmount();
-        rm()->setCheckingUsb(false);
-    } else {
-        copyUpdateFiles();
-    }
+    // The stick is held for the copy; with nothing to copy it is given back as this ends.
+    if (m_filesToCopy.isEmpty())
+        endCheck();
+    else
+        copyUpdateFiles(std::move(held));
     if (m_rebootRequired) {
         rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Reboot required to perform upgrade.")));
         rm()->setPromptReboot(true);
@@ -261,12 +271,20 @@ void SoftwareUpdater::installationFailed(const QString &what)
     emit softwareUpdateCompleted(false);
 }
 
-void SoftwareUpdater::copyUpdateFiles()
+void SoftwareUpdater::copyUpdateFiles(USBMount held)
 {
     if (m_copyProcess) {
-        m_copyProcess->deleteLater();
-        m_copyProcess = nullptr;
+        // An earlier copy is no longer heard, then ended and deleted.
+        QProcess *old = std::exchange(m_copyProcess, nullptr);
+        old->disconnect(this);
+        if (old->state() == QProcess::NotRunning) {
+            old->deleteLater();
+        } else {
+            connect(old, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), old, &QObject::deleteLater);
+            old->kill();
+        }
     }
+    m_copyMount = std::move(held);
     QStringList args;
     while (!m_filesToCopy.isEmpty())
         args << PlatformRoot::usbMountPoint() + QLatin1Char('/') + m_filesToCopy.takeFirst();
@@ -297,7 +315,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
         m_copyProcess->deleteLater();
         m_copyProcess = nullptr;
     }
-    rm()->usbDisk->unmount();
+    m_copyMount.release();
     qDebug() << "SW Updater: Unmounted USB";
     qDebug() << "Copy Command returned:" << copyResult;
     if (copyResult > 0) {
@@ -311,7 +329,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
             QFile::remove(m_workDir.filePath(*name + QStringLiteral(".sig")));
             name->clear();
         }
-        rm()->setCheckingUsb(false);
+        endCheck();
         return;
     }
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
@@ -323,7 +341,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
         const QString name = m_systemUpdateFile;
         auto damaged = [this, name]() {
             qDebug().noquote() << "SW Updater: the system package is damaged:" << name;
-            rm()->setCheckingUsb(false);
+            endCheck();
         };
         if (!file.isFile() || file.isSymLink()) {
             damaged();
@@ -358,8 +376,10 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
             refuse(m_appUpdateFile, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
         }
     }
+    // Something offered keeps the checking flag set (the button names the offer).
+    m_checking = false;
     if (m_firmwareUpdateFile.isEmpty() && m_appUpdateFile.isEmpty())
-        rm()->setCheckingUsb(false);
+        endCheck();
 }
 
 void SoftwareUpdater::updateSoftware()
@@ -596,13 +616,13 @@ void SoftwareUpdater::updateTarFilesListed(int code)
             pruneAppliedSuperblocks(current);
             if (!m_superblocks.isEmpty())
                 announceSystemUpdate();
-            rm()->setCheckingUsb(false);
+            endCheck();
         });
         return;
     }
     qDebug() << "Software update: Tar file listing failed with status " << code;
     qDebug() << "Software update: Raw superblocks found" << m_superblocks;
-    rm()->setCheckingUsb(false);
+    endCheck();
 }
 
 void SoftwareUpdater::pruneAppliedSuperblocks(const QString &currentHash)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "usbmount.h"
 #include "vantrel_release.h"
 
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
@@ -97,9 +98,12 @@ public slots:
 #endif
 
 private:
-    // The update check on the stick its caller mounted (holding a mount of its own).
-    void checkMountedStick();
-    void copyUpdateFiles();
+    // The update check on the stick it holds; the hold goes with the copy, or ends here when
+    // nothing is copied.
+    void checkMountedStick(USBMount held);
+    void copyUpdateFiles(USBMount held);
+    // The check is over: a new one may start, the button no longer says it checks.
+    void endCheck();
     bool installApplication();
     void flashFirmware();
     // The copy in the work folder and its signature beside it are sound.
@@ -111,7 +115,12 @@ private:
     void installationFailed(const QString &what);
 
     QStringList m_filesToCopy;
+    // A check runs: from the request until nothing is copied, or the copy (and a system
+    // package's listing) has ended.
+    bool m_checking = false;
     QProcess *m_copyProcess = nullptr;
+    // The stick, held while the copy reads it.
+    USBMount m_copyMount;
     QString m_appUpdateFile;
     QString m_firmwareUpdateFile;
     QProcess *m_firmwareProcess = nullptr;

@@ -9,7 +9,7 @@
 #include <QDebug>
 
 USBDir::USBDir()
-    : m_mounted(ResourceManager::rmPtr()->usbDisk->mount())
+    : m_mount(ResourceManager::rmPtr()->usbDisk->shareMount())
 {
 }
 
@@ -19,11 +19,7 @@ USBDir::USBDir(const QString &path)
     setPath(path);
 }
 
-USBDir::~USBDir()
-{
-    if (m_mounted)
-        ResourceManager::rmPtr()->usbDisk->unmount();
-}
+USBDir::~USBDir() = default;
 
 QString USBDir::toUsbPath(const QString &path)
 {
@@ -43,7 +39,7 @@ void USBDir::setPath(const QString &path)
 
 bool USBDir::mkpath(const QString &path) const
 {
-    if (!m_mounted) {
+    if (!isMounted()) {
         qWarning().noquote() << "USBDir: the stick is not mounted; not creating" << path;
         return false;
     }

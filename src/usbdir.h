@@ -1,11 +1,14 @@
 #pragma once
 
+#include "usbmount.h"
+
 #include <QDir>
 
-// A folder on the USB stick, holding one more mount of it for its life. The stick is mounted
-// by USBDisk::withMount() beforehand: made without a mount held, the folder is not mounted (it
-// mounts nothing itself). Paths are taken below the mount point. When not mounted, or when the
-// path leads off the stick (a folder link on it pointing elsewhere), it creates nothing.
+// A folder on the USB stick, holding one more mount of it for its life, shared from the flow
+// that holds the stick (USBDisk::mount()): made without one held, the folder is not mounted (it
+// mounts nothing itself). Paths are taken below the mount point. When not mounted (or once its
+// stick was pulled), or when the path leads off the stick (a folder link on it pointing
+// elsewhere, or links in a loop), it creates nothing.
 class USBDir : public QDir
 {
 public:
@@ -13,7 +16,7 @@ public:
     explicit USBDir(const QString &path);
     ~USBDir();
 
-    bool isMounted() const { return m_mounted; }
+    bool isMounted() const { return m_mount.isMounted(); }
     // True when the folder's path, every link followed, lies outside the stick's mount point
     // resolved: nothing may be read or written through it.
     bool leadsOffStick() const;
@@ -26,5 +29,5 @@ public:
 private:
     USBDir(const USBDir &) = delete;
     USBDir &operator=(const USBDir &) = delete;
-    bool m_mounted = false;
+    USBMount m_mount;
 };

@@ -7,7 +7,7 @@
 #include <QDebug>
 
 USBFile::USBFile()
-    : m_mounted(ResourceManager::rmPtr()->usbDisk->mount())
+    : m_mount(ResourceManager::rmPtr()->usbDisk->shareMount())
 {
 }
 
@@ -19,13 +19,12 @@ USBFile::USBFile(const QString &name)
 
 USBFile::~USBFile()
 {
-    // Everything written reaches the stick before the mount is given back.
+    // Everything written reaches the stick before the mount is given back (the member goes
+    // after this).
     if (isOpen()) {
         flush();
         close();
     }
-    if (m_mounted)
-        ResourceManager::rmPtr()->usbDisk->unmount();
 }
 
 QString USBFile::toUsbName(const QString &name)
@@ -41,7 +40,7 @@ void USBFile::setFileName(const QString &name)
 
 bool USBFile::open(OpenMode mode)
 {
-    if (!m_mounted) {
+    if (!isMounted()) {
         qWarning().noquote() << "USBFile: the stick is not mounted; not opening" << fileName();
         setErrorString(QStringLiteral("USB stick not mounted"));
         return false;

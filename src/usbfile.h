@@ -1,11 +1,14 @@
 #pragma once
 
+#include "usbmount.h"
+
 #include <QFile>
 
 // A file on the USB stick. It holds one more mount of the stick from its construction to its
-// destruction; the stick is mounted by USBDisk::withMount() beforehand (made without a mount
-// held, the file is not mounted). Names without "/media/usb" are taken below the mount point.
-// When not mounted it opens nothing, so nothing lands in the bare mount-point folder.
+// destruction, shared from the flow that holds the stick (USBDisk::mount()); made without one
+// held, the file is not mounted. Names without "/media/usb" are taken below the mount point.
+// When not mounted (or once its stick was pulled) it opens nothing, so nothing lands in the
+// bare mount-point folder.
 class USBFile : public QFile
 {
     Q_OBJECT
@@ -15,7 +18,7 @@ public:
     ~USBFile() override;
 
     void setFileName(const QString &name);
-    bool isMounted() const { return m_mounted; }
+    bool isMounted() const { return m_mount.isMounted(); }
     bool open(OpenMode mode) override;
 
     // The name rule: "/media/usb/" + name unless the name holds the mount point already.
@@ -25,5 +28,5 @@ signals:
     void usbFileClosed();
 
 private:
-    bool m_mounted = false;
+    USBMount m_mount;
 };

@@ -240,45 +240,52 @@ Item {
             PropertyChanges { target: messageText; text: "Report Printing Failed" }
             PropertyChanges { target: root; visible: true }
         },
+        // The header and message handed over (the outcomes below extend it).
         State {
-            name: "recordFound"
+            name: "message"
             PropertyChanges { target: headerText; text: root.headerMSG }
             PropertyChanges { target: messageText; text: root.messageMSG }
             PropertyChanges { target: root; visible: true }
         },
+        // The records found while their export or print still runs: no Close until the outcome.
+        State {
+            name: "recordFound"
+            extend: "message"
+            PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
+        },
         State {
             name: "noRecordFound"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "usbNotReady"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "fileCreated"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "fileNotCreated"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "exportFailed"
-            extend: "recordFound"
+            extend: "message"
             // A sentence with its reason: wider, and made smaller where it would not fit.
             PropertyChanges { target: messageText; width: 400; fontSizeMode: Text.Fit; minimumPixelSize: 16 }
         },
         State {
             name: "reportsMoved"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "copyMethodError"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "methodFull"
-            extend: "recordFound"
+            extend: "message"
         },
         State {
             name: "nullState"

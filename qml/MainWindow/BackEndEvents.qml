@@ -83,8 +83,12 @@ Connections {
         if (rm.usbIsReady !== true || stickMethodsPending)
             return
         stickMethodsPending = true
-        rm.withStick(mainWindow, function () {
+        rm.withStick(mainWindow, function (mounted) {
             stickMethodsPending = false
+            // A stick gone (or not mountable) since it was seen offers nothing and says nothing
+            // here: the stick's state tells of it.
+            if (mounted !== true)
+                return
             if (rm.methodImport() === true)
                 showPopup(pages.usbDetectionPopUp)
             else if (method.importRefusals.length > 0)

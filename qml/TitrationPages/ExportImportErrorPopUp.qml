@@ -57,6 +57,11 @@ PopupBackground {
         messageText.text = text + ls.translatedText
     }
 
+    // Why a transfer failed, as the back end words it (English, translated here).
+    function showFailure(text) {
+        showMessage(qsTr("Error Message"), qsTranslate("ResourceManager", text))
+    }
+
     Image {
         x: 504
         y: 87
@@ -93,6 +98,9 @@ PopupBackground {
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 32
+            // A failure with its reason is a long sentence: made smaller where it would not fit.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 16
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

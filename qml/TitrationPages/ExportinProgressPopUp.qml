@@ -18,6 +18,9 @@ PopupBackground {
     property alias mouseArea: mouseArea
     // Whether the last run wrote every chosen report.
     property bool exportedAll: false
+    // Why the first report of the last run that failed did not reach the stick (the back end's
+    // English sentence); empty when none failed, or the stick was not there.
+    property string failure: ""
     // The reports are being written (the stick's mount asked for): no cancel, no second run.
     property bool writing: false
 
@@ -33,6 +36,7 @@ PopupBackground {
     // report written (or printed).
     function processList() {
         var list = dm.methodLogList
+        failure = ""
         var chosen = 0
         var done = 0
         var failed = 0
@@ -61,10 +65,13 @@ PopupBackground {
                                     ? reportValuesPage.getMethodTextObject() : "{}",
                                 entry.mupdatedAt, entry.methodName) === true
                 }
-                if (ok)
+                if (ok) {
                     written = true
-                else
+                } else {
                     ++failed
+                    if (failure === "" && typeof rm !== "undefined")
+                        failure = rm.transferFailure
+                }
             }
             if (written)
                 ++done
@@ -90,10 +97,13 @@ PopupBackground {
         hideSinglePopup(popup)
         if (exportedAll) {
             showPopup(exportCompletePopUp)
-        } else {
-            exportImportErrorPopUp.changeText(5)
-            showPopup(exportImportErrorPopUp)
+            return
         }
+        if (failure !== "")
+            exportImportErrorPopUp.showFailure(failure)
+        else
+            exportImportErrorPopUp.changeText(5)
+        showPopup(exportImportErrorPopUp)
     }
 
     function tick() {

@@ -138,7 +138,7 @@ MainContentBackground {
 
     // A transfer the stick refused or could not take, with why (the back end's English text).
     function showTransferFailure(text) {
-        exportImportErrorPopUp.showMessage(qsTr("Error Message"), qsTranslate("ResourceManager", text))
+        exportImportErrorPopUp.showFailure(text)
         showPopup(exportImportErrorPopUp)
     }
 

@@ -3354,6 +3354,42 @@ maximum burette volume</source>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>未读取方法：U 盘上的链接指向 U 盘之外。</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>未读取方法：无法挂载 U 盘。</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>未读取方法：U 盘上的链接形成循环。</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>报告导出被拒绝：U 盘上的链接形成循环。</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>方法导出被拒绝：U 盘上的链接形成循环。</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>数据库复制被拒绝：U 盘上的链接形成循环。</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>方法报告失败：U 盘已满。</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>方法报告被拒绝：U 盘上的链接指向 U 盘之外。</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>方法报告失败：无法写入 U 盘。</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>方法报告被拒绝：U 盘上的链接形成循环。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>方法</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>错误信息</translation>
     </message>
 </context>
 <context>

@@ -3354,6 +3354,42 @@ max. Bürettenvolumen sein</translation>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>Methoden nicht gelesen: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Methoden nicht gelesen: Der USB-Stick konnte nicht eingebunden werden.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Methoden nicht gelesen: Eine Verknüpfung auf dem USB-Stick führt im Kreis.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Berichtexport abgelehnt: Eine Verknüpfung auf dem USB-Stick führt im Kreis.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Methodenexport abgelehnt: Eine Verknüpfung auf dem USB-Stick führt im Kreis.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Datenbankkopie abgelehnt: Eine Verknüpfung auf dem USB-Stick führt im Kreis.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Methodenbericht fehlgeschlagen: Der USB-Stick ist voll.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Methodenbericht abgelehnt: Eine Verknüpfung auf dem USB-Stick führt vom Stick weg.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Methodenbericht fehlgeschlagen: Der USB-Stick konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Methodenbericht abgelehnt: Eine Verknüpfung auf dem USB-Stick führt im Kreis.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ standardisieren?</translation>
     <message>
         <source>Methods</source>
         <translation>Methoden</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>Fehlermeldung</translation>
     </message>
 </context>
 <context>

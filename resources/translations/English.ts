@@ -3340,6 +3340,42 @@ maximum burette volume</source>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Methods not read: the stick could not be mounted.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Methods not read: a link on the stick leads in a loop.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Report export refused: a link on the stick leads in a loop.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Method export refused: a link on the stick leads in a loop.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Database copy refused: a link on the stick leads in a loop.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Method report failed: the stick is full.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Method report refused: a link on the stick leads off the stick.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Method report failed: the stick could not be written.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Method report refused: a link on the stick leads in a loop.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6380,10 +6416,6 @@ standardize the titrant?</source>
     <name>Titration21</name>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

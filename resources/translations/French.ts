@@ -3354,6 +3354,42 @@ au volume max. de la burette</translation>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>Méthodes non lues : un lien sur la clé USB mène hors de la clé.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Méthodes non lues : impossible de monter la clé USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Méthodes non lues : un lien sur la clé USB tourne en boucle.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Exportation du rapport refusée : un lien sur la clé USB tourne en boucle.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Exportation des méthodes refusée : un lien sur la clé USB tourne en boucle.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Copie de la base de données refusée : un lien sur la clé USB tourne en boucle.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Échec du rapport de méthode : la clé USB est pleine.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Rapport de méthode refusé : un lien sur la clé USB mène hors de la clé.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Échec du rapport de méthode : impossible d&apos;écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Rapport de méthode refusé : un lien sur la clé USB tourne en boucle.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ standardiser le titrant ?</translation>
     <message>
         <source>Methods</source>
         <translation>Méthodes</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>Message d&apos;erreur</translation>
     </message>
 </context>
 <context>

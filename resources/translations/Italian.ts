@@ -3354,6 +3354,42 @@ al volume max. della buretta</translation>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>Metodi non letti: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Metodi non letti: impossibile montare la chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Metodi non letti: un collegamento sulla chiavetta USB gira in cerchio.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Esportazione del report rifiutata: un collegamento sulla chiavetta USB gira in cerchio.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Esportazione dei metodi rifiutata: un collegamento sulla chiavetta USB gira in cerchio.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Copia del database rifiutata: un collegamento sulla chiavetta USB gira in cerchio.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Rapporto metodo non riuscito: la chiavetta USB è piena.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Rapporto metodo rifiutato: un collegamento sulla chiavetta USB porta fuori dalla chiavetta.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Rapporto metodo non riuscito: impossibile scrivere sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Rapporto metodo rifiutato: un collegamento sulla chiavetta USB gira in cerchio.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ il titolante?</translation>
     <message>
         <source>Methods</source>
         <translation>Metodi</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>Messaggio di errore</translation>
     </message>
 </context>
 <context>

@@ -3354,6 +3354,42 @@ maximum burette volume</source>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>メソッドは読み込まれませんでした：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>メソッドは読み込まれませんでした：USBメモリをマウントできませんでした。</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>メソッドは読み込まれませんでした：USBメモリ上のリンクがループしています。</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>レポートのエクスポートは拒否されました：USBメモリ上のリンクがループしています。</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>メソッドのエクスポートは拒否されました：USBメモリ上のリンクがループしています。</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>データベースのコピーは拒否されました：USBメモリ上のリンクがループしています。</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>メソッドレポートに失敗しました：USBメモリがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>メソッドレポートは拒否されました：USBメモリ上のリンクがUSBメモリの外を指しています。</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>メソッドレポートに失敗しました：USBメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>メソッドレポートは拒否されました：USBメモリ上のリンクがループしています。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>メソッド</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>エラーメッセージ</translation>
     </message>
 </context>
 <context>

@@ -3354,6 +3354,42 @@ maximum burette volume</source>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>메소드를 읽지 않음: USB 메모리의 링크가 USB 메모리 밖을 가리킵니다.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>메소드를 읽지 않음: USB 메모리를 마운트할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>메소드를 읽지 않음: USB 메모리의 링크가 순환합니다.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>보고서 내보내기 거부됨: USB 메모리의 링크가 순환합니다.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>메소드 내보내기 거부됨: USB 메모리의 링크가 순환합니다.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>데이터베이스 복사 거부됨: USB 메모리의 링크가 순환합니다.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>메소드 보고서 실패: USB 메모리가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>메소드 보고서 거부됨: USB 메모리의 링크가 USB 메모리 밖을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>메소드 보고서 실패: USB 메모리에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>메소드 보고서 거부됨: USB 메모리의 링크가 순환합니다.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>메소드</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>오류 메시지</translation>
     </message>
 </context>
 <context>

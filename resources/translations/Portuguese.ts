@@ -3354,6 +3354,42 @@ o volume máx. da bureta</translation>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>Métodos não lidos: um link no pen drive leva para fora do pen drive.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Métodos não lidos: não foi possível montar o pen drive.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Métodos não lidos: um link no pen drive forma um ciclo.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Exportação do relatório recusada: um link no pen drive forma um ciclo.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Exportação dos métodos recusada: um link no pen drive forma um ciclo.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Cópia do banco de dados recusada: um link no pen drive forma um ciclo.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Falha no relatório do método: o pen drive está cheio.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Relatório do método recusado: um link no pen drive leva para fora do pen drive.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Falha no relatório do método: não foi possível gravar no pen drive.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Relatório do método recusado: um link no pen drive forma um ciclo.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ o titulante?</translation>
     <message>
         <source>Methods</source>
         <translation>Métodos</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>Mensagem de erro</translation>
     </message>
 </context>
 <context>

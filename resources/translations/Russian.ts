@@ -3354,6 +3354,42 @@ maximum burette volume</source>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>Методы не прочитаны: ссылка на USB-накопителе ведёт за его пределы.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Методы не прочитаны: не удалось подключить USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Методы не прочитаны: ссылка на USB-накопителе ведёт по кругу.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Экспорт отчёта отклонён: ссылка на USB-накопителе ведёт по кругу.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Экспорт методов отклонён: ссылка на USB-накопителе ведёт по кругу.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Копирование базы данных отклонено: ссылка на USB-накопителе ведёт по кругу.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Не удалось создать отчёт о методе: USB-накопитель заполнен.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Отчёт о методе отклонён: ссылка на USB-накопителе ведёт за его пределы.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Не удалось создать отчёт о методе: не удалось записать на USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Отчёт о методе отклонён: ссылка на USB-накопителе ведёт по кругу.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ standardize the titrant?</source>
     <message>
         <source>Methods</source>
         <translation>Методы</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>Сообщение об ошибке</translation>
     </message>
 </context>
 <context>

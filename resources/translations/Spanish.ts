@@ -3354,6 +3354,42 @@ el volumen máx. de la bureta</translation>
         <source>Methods not read: a link on the stick leads off the stick.</source>
         <translation>Métodos no leídos: un enlace de la memoria USB lleva fuera de la memoria.</translation>
     </message>
+    <message>
+        <source>Methods not read: the stick could not be mounted.</source>
+        <translation>Métodos no leídos: no se pudo montar la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Methods not read: a link on the stick leads in a loop.</source>
+        <translation>Métodos no leídos: un enlace de la memoria USB forma un bucle.</translation>
+    </message>
+    <message>
+        <source>Report export refused: a link on the stick leads in a loop.</source>
+        <translation>Exportación del informe rechazada: un enlace de la memoria USB forma un bucle.</translation>
+    </message>
+    <message>
+        <source>Method export refused: a link on the stick leads in a loop.</source>
+        <translation>Exportación de los métodos rechazada: un enlace de la memoria USB forma un bucle.</translation>
+    </message>
+    <message>
+        <source>Database copy refused: a link on the stick leads in a loop.</source>
+        <translation>Copia de la base de datos rechazada: un enlace de la memoria USB forma un bucle.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick is full.</source>
+        <translation>Error en el informe de método: la memoria USB está llena.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads off the stick.</source>
+        <translation>Informe de método rechazado: un enlace de la memoria USB lleva fuera de la memoria.</translation>
+    </message>
+    <message>
+        <source>Method report failed: the stick could not be written.</source>
+        <translation>Error en el informe de método: no se pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Method report refused: a link on the stick leads in a loop.</source>
+        <translation>Informe de método rechazado: un enlace de la memoria USB forma un bucle.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -6407,10 +6443,6 @@ el titulante?</translation>
     <message>
         <source>Methods</source>
         <translation>Métodos</translation>
-    </message>
-    <message>
-        <source>Error Message</source>
-        <translation>Mensaje de error</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // while the files are written or read. The call ends (no hang, no crash), nothing stored
 // changes, no update is offered or installed from a half copy, and the next stick works: a
 // full export of whole files, a full import, a whole update.
+#include "commandrunner.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "methodmodel.h"
@@ -223,10 +224,8 @@ bool TstPulledStick::copyUpdate()
 {
     m_rm->setSystemUpdateAvail(false);
     m_rm->checkUsbForUpdate();
-    // The copy has ended once its child process is gone and the stick is unmounted (the
-    // check itself runs once its queued mount is in).
-    if (!SandboxFixture::waitForQueuedCommands())
-        return false;
+    // The check has ended once it offers the update or no longer says it checks (it runs once
+    // its queued mount is in), its copy's child process is gone and the stick is unmounted.
     return QTest::qWaitFor(
         [this] {
             const QList<QProcess *> children = m_rm->softwareUpdater->findChildren<QProcess *>();
@@ -234,7 +233,8 @@ bool TstPulledStick::copyUpdate()
                 if (p->state() != QProcess::NotRunning)
                     return false;
             }
-            return !m_rm->usbDisk->isMounted();
+            return (m_rm->systemUpdateAvail() || !m_rm->checkingUsb()) && CommandRunner::queuedCount() == 0
+                   && !m_rm->usbDisk->isMounted();
         },
         20000);
 }
@@ -299,14 +299,13 @@ void TstPulledStick::refusedMountLeavesTheMountPointFree()
     QFile readonly(m_sandbox->root() + "/sticks/first.readonly");
     QVERIFY(readonly.open(QIODevice::WriteOnly));
     readonly.close();
-    QVERIFY(!StickMount::take(m_rm->usbDisk));
+    QVERIFY(!StickMount::take(m_rm->usbDisk).isMounted());
     QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
     m_rm->usb->usbDevChanged();
     init();
     plugIn("second");
-    QVERIFY(StickMount::take(m_rm->usbDisk));
-    m_rm->usbDisk->unmount();
+    QVERIFY(StickMount::take(m_rm->usbDisk).isMounted());
 }
 
 void TstPulledStick::failedCopyLeavesNoUpdateBehind()

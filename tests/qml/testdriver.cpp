@@ -70,12 +70,15 @@ private:
 
 namespace {
 QStringList g_debugLines;
+QStringList g_warningLines;
 QtMessageHandler g_previousHandler = nullptr;
 
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         g_debugLines.append(message);
+    else if (type == QtWarningMsg)
+        g_warningLines.append(message);
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
@@ -100,9 +103,15 @@ QStringList TestDriver::debugLines() const
     return g_debugLines;
 }
 
+QStringList TestDriver::warningLines() const
+{
+    return g_warningLines;
+}
+
 void TestDriver::clearDebugLines()
 {
     g_debugLines.clear();
+    g_warningLines.clear();
     startRecording();
 }
 

@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE int pdfPages(const QString &path) const;
     // The debug and info lines written since the last clearDebugLines() (call it first in a test).
     Q_INVOKABLE QStringList debugLines() const;
+    // The warnings written since then (Qt's own among them).
+    Q_INVOKABLE QStringList warningLines() const;
     Q_INVOKABLE void clearDebugLines();
     // True when one of those lines is exactly `line`.
     Q_INVOKABLE bool logged(const QString &line) const;

@@ -231,7 +231,11 @@ void TstReportController::sixCyclesFiveCurves()
         q.bindValue(":png", curvePng(colours[i]));
         QVERIFY(q.exec());
     }
+    QSignalSpy show(m_rc, &ReportController::showPopupMultiInput);
+    QSignalSpy dismiss(m_rc, &ReportController::dismissPopup);
     m_rc->exportReportFromSummary(9, "Report", "Long", "Titration Log");
+    // No stick: the report stays here, and the export ends saying so.
+    QTRY_COMPARE_WITH_TIMEOUT(states(show, dismiss), QStringList({"recordFound(1)", "usbNotReady"}), 20000);
     const QString pdf = local("TitrationReport/12345_20240314_0905_009_T.pdf");
     QVERIFY(QFile::exists(pdf));
     const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf})).captured(1).toInt();

@@ -33,6 +33,8 @@ private slots:
     void unusableSticks_data();
     void unusableSticks();
     void fileAndFolderShareOneMount();
+    void holdsEndWithTheirStick();
+    void mountAskedBeforeAPullHoldsNothing();
     void noMountCreatesNothing_data();
     void noMountCreatesNothing();
     void pathRules();
@@ -41,6 +43,8 @@ private slots:
 private:
     void plugIn(const QString &node, const QString &stick);
     void pullOut(const QString &node);
+    // A stick put in (its folder `stick`, shown by the next mount) and its attach test over.
+    void plugInTested(const QString &stick);
     QStringList commandNames() const;
 
     std::unique_ptr<SandboxFixture> m_sandbox;
@@ -92,6 +96,20 @@ void TstUsbStick::pullOut(const QString &node)
     QVERIFY(QFile::remove(m_sandbox->path("/dev/" + node)));
 }
 
+void TstUsbStick::plugInTested(const QString &stick)
+{
+    QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/" + stick));
+    QFile which(m_sandbox->root() + "/standin/stick");
+    QVERIFY(which.open(QIODevice::WriteOnly));
+    which.write(stick.toUtf8());
+    which.close();
+    QSignalSpy tested(m_rm->usbDisk, &USBDisk::usbDiskStatusChanged);
+    plugIn("sda1", QString());
+    m_rm->usb->usbDevChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(tested.count(), 1, 20000);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+}
+
 QStringList TstUsbStick::commandNames() const
 {
     QStringList names;
@@ -115,7 +133,7 @@ void TstUsbStick::attachedStickIsTestedAndReady()
     const bool noSymFollow = QVersionNumber::fromString(QSysInfo::kernelVersion()) >= QVersionNumber(5, 10);
     QCOMPARE(calls[0], QStringList({"mount", m_sandbox->path("/dev/sda1"), m_sandbox->path("/media/usb"), "-o",
                                     noSymFollow ? "nosuid,nodev,noexec,nosymfollow" : "nosuid,nodev,noexec"}));
-    QCOMPARE(calls[2], QStringList({"chmod", "444", m_sandbox->path("/media/usb")}));
+    QCOMPARE(calls[2], QStringList({"chmod", "444", "--", m_sandbox->path("/media/usb")}));
     QVERIFY(!m_rm->usbDisk->isMounted());
     pullOut("sda1");
     m_rm->usb->usbDevChanged();
@@ -173,7 +191,7 @@ void TstUsbStick::unusableSticks()
         m_sandbox->setStandInAnswer("mount", "mount: busy\n", 32);
     }
     QSignalSpy error(m_rm->usbDisk, &USBDisk::usbHasError);
-    QVERIFY(!StickMount::take(m_rm->usbDisk));
+    QVERIFY(!StickMount::take(m_rm->usbDisk).isMounted());
     QCOMPARE(error.count(), 1);
     QVERIFY(!m_rm->usbIsReady());
     QVERIFY(!m_rm->usbNoError());
@@ -186,7 +204,8 @@ void TstUsbStick::unusableSticks()
 void TstUsbStick::fileAndFolderShareOneMount()
 {
     plugIn("sda1", "stick");
-    QVERIFY(StickMount::take(m_rm->usbDisk));
+    USBMount held = StickMount::take(m_rm->usbDisk);
+    QVERIFY(held.isMounted());
     {
         USBDir folder("/PyxenLine/");
         QVERIFY(folder.isMounted());
@@ -201,13 +220,83 @@ void TstUsbStick::fileAndFolderShareOneMount()
         QCOMPARE(commandNames().count("umount"), 0);
     }
     QCOMPARE(commandNames().count("umount"), 0);
-    m_rm->usbDisk->unmount();
+    held.release();
     QVERIFY(SandboxFixture::waitForQueuedCommands());
     QCOMPARE(commandNames().count("mount"), 1);
     QCOMPARE(commandNames().count("umount"), 1);
     QFile kept(m_sandbox->root() + "/sticks/stick/PyxenLine/note.txt");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("kept"));
+}
+
+// Two flows hold the stick with one mount; a pull ends every hold of that stick, and giving
+// them back later touches nothing of the stick put in after it, whose own flow keeps it mounted.
+void TstUsbStick::holdsEndWithTheirStick()
+{
+    USBDisk *disk = m_rm->usbDisk;
+    plugInTested("first");
+    USBMount flow = StickMount::take(disk);
+    USBMount other = StickMount::take(disk);
+    QVERIFY(flow.isMounted() && other.isMounted());
+    USBMount file = disk->shareMount();
+    QVERIFY(file.isMounted());
+    QCOMPARE(disk->openMounts(), 3);
+    QCOMPARE(commandNames().count("mount"), 2);   // the test's and the first flow's
+
+    pullOut("sda1");
+    m_rm->usb->usbDevChanged();
+    QVERIFY(!flow.isMounted() && !other.isMounted() && !file.isMounted());
+    QCOMPARE(disk->openMounts(), 0);
+    QVERIFY(!disk->shareMount().isMounted());
+    other.release();
+    QCOMPARE(disk->openMounts(), 0);
+
+    plugInTested("second");
+    USBMount next = StickMount::take(disk);
+    QVERIFY(next.isMounted());
+    QCOMPARE(disk->openMounts(), 1);
+    m_sandbox->clearRecordedCommands();
+    flow.release();
+    file = USBMount();
+    QCOMPARE(disk->openMounts(), 1);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(commandNames().isEmpty());
+    QVERIFY(next.isMounted());
+    QVERIFY(QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
+    next.release();
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QCOMPARE(commandNames(), QStringList({"umount", "chmod"}));
+    QCOMPARE(disk->openMounts(), 0);
+    QVERIFY(!disk->isMounted());
+}
+
+// A mount asked for while the queue is busy and the stick pulled before its turn: the flow gets
+// a hold of nothing, no mount is made for it, and the pulled stick's mount point goes first.
+void TstUsbStick::mountAskedBeforeAPullHoldsNothing()
+{
+    USBDisk *disk = m_rm->usbDisk;
+    plugInTested("first");
+    QFile delay(m_sandbox->root() + "/standin/delay");
+    QVERIFY(delay.open(QIODevice::WriteOnly));
+    delay.write("0.3\n");
+    delay.close();
+    m_sandbox->clearRecordedCommands();
+    disk->protectMountPoint();
+    QObject context;
+    bool answered = false;
+    bool mounted = true;
+    disk->mount(&context, [&](USBMount hold) {
+        mounted = hold.isMounted();
+        answered = true;
+    });
+    pullOut("sda1");
+    m_rm->usb->usbDevChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+    QVERIFY(!mounted);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QFile::remove(delay.fileName());
+    QCOMPARE(commandNames(), QStringList({"chmod", "umount", "chmod"}));
+    QCOMPARE(disk->openMounts(), 0);
 }
 
 void TstUsbStick::noMountCreatesNothing_data()
@@ -217,7 +306,7 @@ void TstUsbStick::noMountCreatesNothing_data()
     QTest::newRow("a stick, no mount held") << true;
 }
 
-// Without a mount held (no stick, or nobody asked withMount()) nothing is mounted in place,
+// Without a mount held (no stick, or nobody asked for one) nothing is mounted in place,
 // and nothing is opened or created in the bare mount-point folder.
 void TstUsbStick::noMountCreatesNothing()
 {
@@ -260,6 +349,7 @@ void TstUsbStick::databaseCopyToTheStick()
     QFile file(copy);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(16).startsWith("SQLite format 3"));
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(!m_rm->usbDisk->isMounted());
     QVERIFY(QFile(m_sandbox->root() + "/sticks/stick.readonly").open(QIODevice::WriteOnly));
     m_rm->usbDisk->resetState();

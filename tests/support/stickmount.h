@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QtTest>
 
-// The stick as the application's users reach it: through USBDisk::withMount(), whose mount is
-// queued and delivered from the event loop.
+// The stick as the application's users reach it: through USBDisk::mount(), whose mount is
+// queued and handed over from the event loop as a hold.
 namespace StickMount {
 
 // Runs fn(mounted) with the stick's mount held and returns once it has run (false when it did
@@ -16,20 +16,26 @@ inline bool run(USBDisk *disk, F fn, int timeoutMs = 20000)
 {
     QObject context;
     bool done = false;
-    disk->withMount(&context, [&](bool mounted) {
-        fn(mounted);
+    disk->mount(&context, [&](USBMount mount) {
+        fn(mount.isMounted());
         done = true;
     });
     return QTest::qWaitFor([&] { return done; }, timeoutMs);
 }
 
-// Takes a mount of the caller's own: true when the stick is mounted and usable; the caller
-// gives it back with unmount().
-inline bool take(USBDisk *disk)
+// A hold of the caller's own, kept until it goes; it holds nothing when the stick could not be
+// mounted and used.
+inline USBMount take(USBDisk *disk, int timeoutMs = 20000)
 {
-    bool mounted = false;
-    run(disk, [&](bool m) { mounted = m && disk->mount(); });
-    return mounted;
+    QObject context;
+    USBMount held;
+    bool done = false;
+    disk->mount(&context, [&](USBMount mount) {
+        held = std::move(mount);
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, timeoutMs);
+    return held;
 }
 
 } // namespace StickMount

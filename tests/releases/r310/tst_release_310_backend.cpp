@@ -203,7 +203,7 @@ void TestRelease310Backend::report(const QString &reportType, const QString &fil
         m_dm->reportController()->methodPdfGeneration(QString(), "{}", "{}", "{}", "{}", "Method A", "2016-04-15",
                                                       "{}", 1, reportType, filename);
     }));
-    QVERIFY(!ResourceManager::rmPtr()->usbDisk->isMounted());
+    QTRY_VERIFY_WITH_TIMEOUT(!ResourceManager::rmPtr()->usbDisk->isMounted(), 20000);
 }
 
 void TestRelease310Backend::methodReportOnTheStick()

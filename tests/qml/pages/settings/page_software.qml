@@ -7,7 +7,8 @@ import "SettingsTest.js" as SettingsTest
 // the refreshes before the push, and the update button without a stick, with a waiting
 // firmware, with an unsigned firmware on the stick (refused, its status shown, gone with the
 // stick and for a later stick that offers nothing), and a signed application whose
-// installation fails (said, the button back).
+// installation fails (said, the button back); the check of a signed newer application with every
+// instrument program slow, tapped once and twice.
 TestCase {
     id: testCase
     name: "SoftwareVersions"
@@ -164,6 +165,105 @@ TestCase {
         compare(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.0"), -1)
         verify(testDriver.removeFile("opt/Vantrel/bin/Vantrel.new/blocker"))
         verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.0"))
+        pull()
+    }
+
+    // The names of the programs recorded since the first `from` characters of the log.
+    function programsSince(from) {
+        return testDriver.readFile("commands.log").substring(from).split("\n").filter(function (l) {
+            return l !== ""
+        }).map(function (l) { return l.split("\t")[0] })
+    }
+
+    function count(list, name) {
+        return list.filter(function (n) { return n === name }).length
+    }
+
+    function test_07_checkTappedOnceAndTwice_data() {
+        return [
+            { tag: "one tap", second: "" },
+            { tag: "a second tap at once", second: "at once" },
+            { tag: "a second tap during the copy", second: "copy" }
+        ]
+    }
+
+    // A stick in and its attach test over, then every instrument program made slow; the
+    // length of the program log from which on the check's programs come.
+    function plugInSlow() {
+        var plugged = testDriver.readFile("commands.log").length
+        plugIn()
+        tryVerify(function () {
+            var programs = programsSince(plugged)
+            return programs.indexOf("mount") >= 0 && programs[programs.length - 1] === "chmod"
+        }, 20000)
+        rm.systemUpdateAvail = false
+        verify(testDriver.writeFile("standin/delay", "0.5"))
+        testDriver.clearDebugLines()
+        return testDriver.readFile("commands.log").length
+    }
+
+    function copying() {
+        return testDriver.debugLines().some(function (l) { return l.indexOf("Copying files:") === 0 })
+    }
+
+    // With every instrument program taking half a second, one tap offers the signed newer
+    // application; a second tap while the check runs takes nothing: one mount, one copy, the
+    // stick given back once, and no copy deleted while it runs.
+    function test_07_checkTappedOnceAndTwice(data) {
+        verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.1", "application 3.9.1"))
+        var from = plugInSlow()
+        try {
+            firmware.uploadButton.clicked()
+            compare(firmware.uploadButton.text, "Checking USB...")
+            if (data.second === "at once")
+                firmware.uploadButton.clicked()
+            if (data.second === "copy") {
+                tryVerify(copying, 20000)
+                compare(firmware.uploadButton.text, "Checking USB...")
+                firmware.uploadButton.clicked()
+            }
+            tryCompare(firmware.uploadButton, "text", "Update System", 20000)
+            compare(rm.versionStatusQml, "New Application Available!")
+            // The stick given back: its umount and the read-only mount point after the copy.
+            tryVerify(function () { return count(programsSince(from), "chmod") === 1 }, 20000)
+            var programs = programsSince(from)
+            compare(programs, ["mount", "cp", "umount", "chmod"])
+            verify(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.1") >= 0)
+            compare(testDriver.warningLines().filter(function (l) { return l.indexOf("QProcess") >= 0 }), [])
+            if (data.second !== "")
+                verify(testDriver.logged("SW Updater: a check of the stick is running; this request takes nothing"))
+        } finally {
+            testDriver.removeFile("standin/delay")
+        }
+        verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.1"))
+        pull()
+    }
+
+    // The stick pulled while its update is copied, every program slow: the check ends (offered
+    // only for a whole signed copy), and the pulled stick's hold given back after its reset
+    // unmounts nothing more: the next stick's test follows at once.
+    function test_08_stickPulledDuringTheCopy() {
+        verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.2", "application 3.9.2"))
+        var from = plugInSlow()
+        try {
+            firmware.uploadButton.clicked()
+            tryVerify(copying, 20000)
+            pull()
+            tryVerify(function () { return firmware.uploadButton.text !== "Checking USB..." }, 20000)
+            if (rm.systemUpdateAvail)
+                compare(testDriver.readFile("var/Vantrel/Vantrel_V3.9.2"), "application 3.9.2")
+            else
+                compare(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.2"), -1)
+            plugIn()
+            tryVerify(function () {
+                var programs = programsSince(from)
+                return programs.length >= 7 && programs[programs.length - 1] === "chmod"
+            }, 20000)
+            compare(programsSince(from), ["mount", "cp", "umount", "chmod", "mount", "umount", "chmod"])
+        } finally {
+            testDriver.removeFile("standin/delay")
+        }
+        verify(testDriver.removeFile("sticks/lab/Vantrel_V3.9.2"))
         pull()
     }
 }

@@ -9,7 +9,9 @@ import "../library/LibraryTest.js" as Library
 // the stick, a file link) what the report export, the method export and import and the database
 // copy read and write, and what the pages say; then a report of each kind, and the methods, to a
 // stick whose own small file system is full: nothing half written, the instrument's copies
-// kept, the failure in words, and the same export whole once there is room.
+// kept, the failure in words, and the same export whole once there is room. Links in a loop are
+// said as such; a summary's export refused with every program slow ends with its sentence and
+// shows no Close before; an import whose mount fails says so, not what an earlier stick refused.
 TestCase {
     id: testCase
     name: "StickEntries"
@@ -19,6 +21,10 @@ TestCase {
     property var busy: null
     property var library: null
     property var result: null
+    property var progress: null
+    property var complete: null
+    property var summary: null
+    property var exportScreen: null
     property int titrationId: -1
 
     // The stick the mount stand-in shows next (a folder under sticks/), put in and taken.
@@ -68,7 +74,11 @@ TestCase {
         busy = PageTest.find(window, "", function (o) { return o.showPopupMultiInput !== undefined && o.present !== undefined })
         library = PageTest.find(window, "Methods", function (o) { return o.populateModel !== undefined })
         result = PageTest.find(window, "ExportImportErrorPopUp", function (o) { return o.parent !== window.contentItem })
-        verify(builder && busy && library && result)
+        progress = PageTest.find(window, "ExportinProgressPopUp")
+        complete = PageTest.find(window, "ExportCompletePopUp")
+        summary = PageTest.find(window, "Titration Summary")
+        exportScreen = PageTest.find(window, "ExportSummaryScreen")
+        verify(builder && busy && library && result && progress && complete && summary && exportScreen)
         testDriver.sqlExec("UPDATE systemInfo SET mfgSerialNum = '12345'")
         Library.makeMethod(testCase, dm, method, "Alpha", "")
         Library.makeMethod(testCase, dm, method, "Beta", "")
@@ -101,6 +111,23 @@ TestCase {
         return busy.state
     }
 
+    // The method report of the first stored method through the export popup, as its bar ends;
+    // "" when it reached the stick, else the outcome's message.
+    function methodReportOutcome() {
+        window.hidePopup()
+        dm.getMethodLogListFromDB()
+        var slots = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
+        slots[0] = dm.methodLogList[0].id
+        progress.methodlist = slots
+        reportController.isCSV = true
+        window.showPopup(progress)
+        progress.writeReports()
+        tryVerify(function () { return !progress.writing && (complete.visible || result.visible) }, 20000)
+        var outcome = complete.visible ? "" : result.message
+        window.hidePopup()
+        return outcome
+    }
+
     function exportMethodsFromTheLibrary() {
         window.hidePopup()
         library.exportMethods()
@@ -113,19 +140,34 @@ TestCase {
         var offReports = "Report export refused: a link on the stick leads off the stick."
         var offCopy = "Database copy refused: a link on the stick leads off the stick."
         var notRead = "Methods not read: a link on the stick leads off the stick."
+        var offReport = "Method report refused: a link on the stick leads off the stick."
+        var loopReports = "Report export refused: a link on the stick leads in a loop."
+        var loopMethods = "Method export refused: a link on the stick leads in a loop."
+        var loopCopy = "Database copy refused: a link on the stick leads in a loop."
+        var loopRead = "Methods not read: a link on the stick leads in a loop."
+        var loopReport = "Method report refused: a link on the stick leads in a loop."
         return [
             { tag: "plain folders", stick: "plain", links: [], on: "PyxenLine" },
             { tag: "folder link within the stick", stick: "within", links: [["sticks/within/PyxenLine", "sticks/within/Real"]],
               folders: ["sticks/within/Real"], on: "Real" },
             { tag: "folder link off the stick", stick: "off", links: [["sticks/off/PyxenLine", "outside"]],
-              reports: offReports, methods: offMethods, copy: offCopy, read: notRead },
+              reports: offReports, methods: offMethods, copy: offCopy, read: notRead, report: offReport },
             { tag: "deeper folder link off the stick", stick: "deep",
               links: [["sticks/deep/PyxenLine/methods_backup", "outside/methods_backup"],
                       ["sticks/deep/PyxenLine/TitrationReport", "outside"],
                       ["sticks/deep/PyxenLine/database_backup", "outside"]],
               reports: offReports, methods: offMethods, copy: offCopy, read: notRead },
             { tag: "folder link leading nowhere", stick: "nowhere", links: [["sticks/nowhere/PyxenLine", "outside/made/here"]],
-              reports: offReports, methods: offMethods, copy: offCopy, read: notRead },
+              reports: offReports, methods: offMethods, copy: offCopy, read: notRead, report: offReport },
+            { tag: "folder link to itself", stick: "loop", links: [["sticks/loop/PyxenLine", "sticks/loop/PyxenLine"]],
+              reports: loopReports, methods: loopMethods, copy: loopCopy, read: loopRead, report: loopReport },
+            { tag: "deeper folder links in loops", stick: "loops",
+              links: [["sticks/loops/PyxenLine/methods_backup", "sticks/loops/PyxenLine/methods_again"],
+                      ["sticks/loops/PyxenLine/methods_again", "sticks/loops/PyxenLine/methods_backup"],
+                      ["sticks/loops/PyxenLine/TitrationReport", "sticks/loops/PyxenLine/TitrationReport"],
+                      ["sticks/loops/PyxenLine/MethodReport", "sticks/loops/PyxenLine/MethodReport"],
+                      ["sticks/loops/PyxenLine/database_backup", "sticks/loops/PyxenLine/database_backup"]],
+              reports: loopReports, methods: loopMethods, copy: loopCopy, read: loopRead, report: loopReport },
             { tag: "file link at a method's name", stick: "filelink",
               links: [["sticks/filelink/PyxenLine/methods_backup/Alpha.json", "outside/secret.json"]],
               on: "PyxenLine", methods: offMethods }
@@ -174,6 +216,9 @@ TestCase {
             compare(offered, true)
             compare(method.importedMethodCount, 2)
         }
+
+        // The method report through the export popup: on the stick, or refused in words.
+        compare(methodReportOutcome(), data.report || "")
 
         // The database copy: its status text.
         rm.versionStatusQml = ""
@@ -292,6 +337,9 @@ TestCase {
                                                      new Date(2024, 2, 14, 9, 5), "Alpha")
         }))
         compare(testDriver.listFiles("sticks/full/PyxenLine/MethodReport"), [])
+        // As the export popup ends: the reason, not a stick said to be missing.
+        compare(methodReportOutcome(), "Method report failed: the stick is full.")
+        compare(testDriver.listFiles("sticks/full/PyxenLine/MethodReport"), [])
         rm.versionStatusQml = ""
         rm.copyDatabaseToUsb()
         tryCompare(rm, "versionStatusQml", "Database copy failed: the stick is full.", 20000)
@@ -313,14 +361,103 @@ TestCase {
         compare(partFiles("sticks/full"), [])
     }
 
+    function test_summaryExportRefused_data() {
+        return [
+            { tag: "report folder linked off the stick", stick: "pageoff",
+              links: [["sticks/pageoff/PyxenLine/TitrationReport", "outside"]],
+              text: "Report export refused: a link on the stick leads off the stick." },
+            { tag: "report folder in a loop", stick: "pageloop",
+              links: [["sticks/pageloop/PyxenLine", "sticks/pageloop/PyxenLine"]],
+              text: "Report export refused: a link on the stick leads in a loop." }
+        ]
+    }
+
+    // A titration's report from its summary's export page, every program slow: while the
+    // export waits for the stick the busy message shows no Close and takes every tap; it ends
+    // with its own sentence, and only then with its Close.
+    function test_summaryExportRefused(data) {
+        verify(testDriver.writeFile("sticks/" + data.stick + "/.keep", ""))
+        data.links.forEach(function (l) { verify(testDriver.makeLink(l[0], l[1])) })
+        // Away from the home page, which offers a new stick's methods (as from a summary).
+        var sideBar = PageTest.find(window, "sideBar")
+        sideBar.switchToLogs(true)
+        useStick(data.stick)
+        var stack = window.currentStack
+        var close = PageTest.find(busy, "busyCloseButton")
+        var cross = PageTest.find(busy, "busyXButton")
+        electrode.electrodeType = "pH"
+        var id = Logs.storeTitration(testCase, { cycles: [{ calCon: 0.5 }, { calCon: 0.25 }] })
+        dm.deviceMode = "Titration"
+        builder.create_Report_Data(id)
+        summary.titrationlogmodelObj = { id: id }
+        exportScreen.modeValue = "Titration Log"
+        exportScreen.loadModelData()
+        exportScreen.reportButton.clicked()
+        verify(testDriver.writeFile("standin/delay", "0.5"))
+        try {
+            exportScreen.exportButton.clicked()
+            compare(busy.state, "recordFound")
+            compare(busy.messageMSG, "1 Record Found")
+            verify(!close.visible && !cross.visible)
+            mouseClick(window.contentItem, 322, 361)        // where the Close stands
+            mouseClick(sideBar.homeButton, sideBar.homeButton.width / 2, sideBar.homeButton.height / 2)
+            compare(busy.state, "recordFound")
+            verify(busy.visible)
+            compare(window.currentStack, stack)
+            tryCompare(busy, "state", "exportFailed", 20000)
+        } finally {
+            testDriver.removeFile("standin/delay")
+        }
+        compare(busy.messageMSG, data.text)
+        verify(close.visible && close.enabled && cross.visible)
+        // (Away from the tap before, which a second one there would make a double click.)
+        mouseClick(close, close.width - 12, close.height / 2)
+        compare(busy.visible, false)
+        verify(testDriver.listFiles("var/Vantrel/PyxenLine/TitrationReport").length > 0, "the instrument keeps the report")
+        clearInstrumentReports()
+    }
+
+    // The library's import: a stick that refuses the read, then one whose mount fails: the
+    // second says so, not what the first refused.
+    function test_importWhoseMountFails() {
+        verify(testDriver.writeFile("sticks/offagain/.keep", ""))
+        verify(testDriver.makeLink("sticks/offagain/PyxenLine", "outside"))
+        useStick("offagain")
+        library.installMethods()
+        tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "TitrationValidationPopUp"
+                                       && window.currentPopup.visible }, 20000)
+        compare(window.currentPopup.shownTitle, "Methods refused")
+        compare(window.currentPopup.shownMessage, "Methods not read: a link on the stick leads off the stick.")
+        window.hidePopup()
+        testDriver.writeFile("standin/mount.exit", "32")
+        try {
+            library.installMethods()
+            tryVerify(function () { return busy.state !== "importStart" }, 20000)
+            tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "TitrationValidationPopUp"
+                                           && window.currentPopup.visible }, 20000)
+            compare(window.currentPopup.shownMessage, "Methods not read: the stick could not be mounted.")
+            compare(method.importedMethodCount, 0)
+        } finally {
+            testDriver.removeFile("standin/mount.exit")
+        }
+        window.hidePopup()
+    }
+
     // The failure in the display language.
-    function test_failureTranslated() {
+    function test_failureTranslated_data() {
+        return [ { tag: "Deutsch", language: "Deutsch" }, { tag: "Japanese", language: "日本語" } ]
+    }
+
+    function test_failureTranslated(data) {
         fullStick()
-        ls.updateLanguage("Deutsch")
+        ls.updateLanguage(data.language)
         try {
             exportMethodsFromTheLibrary()
             verify(result.message !== "Method export failed: the stick is full.", result.message)
             compare(result.message, qsTranslate("ResourceManager", "Method export failed: the stick is full."))
+            var report = methodReportOutcome()
+            verify(report !== "Method report failed: the stick is full.", report)
+            compare(report, qsTranslate("ResourceManager", "Method report failed: the stick is full."))
         } finally {
             ls.updateLanguage("English")
         }
