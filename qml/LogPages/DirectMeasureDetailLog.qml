@@ -408,7 +408,7 @@ MainContentBackground {
         x: 32
         y: 400
         nextShown: false
-        onExportPressed: openExport(qsTr("Direct Measurement Log") + ls.translatedText, 3)
+        onExportPressed: openExport("Direct Measure Log")
         onPrintPressed: printReport(page.measure ? page.measure.id : 0, "Direct Measure Log")
     }
 

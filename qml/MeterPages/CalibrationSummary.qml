@@ -113,8 +113,7 @@ MainContentBackground {
     }
 
     function exportSummary() {
-        exportSummaryScreen.modeValue = qsTr("Calibration Log") + ls.translatedText
-        exportSummaryScreen.loadModelData(2)
+        exportSummaryScreen.loadModelData("Calibration Log")
         currentStack.push(exportSummaryScreen)
     }
 

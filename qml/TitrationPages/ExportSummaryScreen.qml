@@ -12,8 +12,12 @@ MainContentBackground {
     hasInfo: false
     header3Text: qsTr("Export Log") + ls.translatedText
 
-    // The translated name of the log kind on display.
-    property var modeValue: ""
+    // The kind of log entry on display, as the report controller names it: "Titration Log",
+    // "Titrant Log", "Calibration Log" or "Direct Measure Log". The opening page hands it to
+    // loadModelData; the export goes by it, never by the name shown.
+    property string reportKind: ""
+    // The name of that kind in the display language, the page's subject.
+    readonly property string modeValue: kindName(reportKind) + ls.translatedText
     property alias csvRadioButton: csvRadioButton
     property alias reportButton: reportButton
     property alias usbDriveButton: usbDriveButton
@@ -23,23 +27,35 @@ MainContentBackground {
     property alias exportButton: exportButton
     property alias exportText: exportText
 
-    // The log kinds by their English names: where the entry's id is read, the report kind.
-    function exportTarget() {
-        var kinds = [
-            ["Titration Log", "Titration Log", function () { return titrationSummaryPage.titrationlogmodelObj.id }],
-            ["Standardization Log", "Titrant Log", function () { return standardizationSummary.standardizationlogmodelObj.id }],
-            ["Calibration Log", "Calibration Log", function () { return calibrationSummaryLog.cid }],
-            ["Direct Measurement Log", "Direct Measure Log", function () { return directMeasureDetail.measure.id }]
-        ]
-        for (var i = 0; i < kinds.length; ++i) {
-            if (modeValue === kinds[i][0] || modeValue === qsTr(kinds[i][0]))
-                return { reportKind: kinds[i][1], logId: kinds[i][2]() }
+    function kindName(kind) {
+        switch (kind) {
+        case "Titration Log": return qsTr("Titration Log")
+        case "Titrant Log": return qsTr("Standardization Log")
+        case "Calibration Log": return qsTr("Calibration Log")
+        case "Direct Measure Log": return qsTr("Direct Measurement Log")
         }
-        return null
+        return ""
     }
 
+    // The id of the log entry of `kind` on display, read where its page keeps it; null when
+    // there is none.
+    function entryId(kind) {
+        var id
+        if (kind === "Titration Log")
+            id = titrationSummaryPage.titrationlogmodelObj ? titrationSummaryPage.titrationlogmodelObj.id : null
+        else if (kind === "Titrant Log")
+            id = standardizationSummary.standardizationlogmodelObj ? standardizationSummary.standardizationlogmodelObj.id : null
+        else if (kind === "Calibration Log")
+            id = calibrationSummaryLog.cid
+        else if (kind === "Direct Measure Log")
+            id = directMeasureDetail.measure ? directMeasureDetail.measure.id : null
+        var n = Number(id)
+        return id !== null && id !== undefined && id !== "" && Math.floor(n) === n && n > 0 ? n : null
+    }
+
+    // The subject follows the display language.
     function changeExportText() {
-        exportText.text = modeValue
+        exportText.text = Qt.binding(function () { return page.modeValue })
     }
 
     function setDefaultFileSize() {
@@ -52,7 +68,9 @@ MainContentBackground {
         reportButton.checked = false
     }
 
-    function loadModelData() {
+    // Opens the page for the log entry of `kind` (see reportKind) on display.
+    function loadModelData(kind) {
+        reportKind = kind
         changeExportText()
         setDefaultFileSize()
         setDefaultFileType()
@@ -72,13 +90,12 @@ MainContentBackground {
         var format = shortRadioButton.checked ? "short" : "Long"
         if (haveController)
             reportController.fileType = format
-        var target = exportTarget()
         var fileKind = "CSV"
         if (csvRadioButton.checked) {
             if (haveController)
                 reportController.isCSV = true
         } else {
-            fileKind = target && target.reportKind === "Direct Measure Log" ? "PDF" : "Report"
+            fileKind = reportKind === "Direct Measure Log" ? "PDF" : "Report"
         }
         if (rm.usbIsReady !== true) {
             exportImportErrorPopUp.changeText(5)
@@ -86,11 +103,17 @@ MainContentBackground {
             console.log("No Pendrive::::::::::::::::::::::::::::::::::")
             return
         }
-        if (!target)
+        var logId = kindName(reportKind) !== "" ? entryId(reportKind) : null
+        if (logId === null) {
+            console.log("Export not started: no log entry of the kind \"" + reportKind + "\" is shown")
+            exportImportErrorPopUp.showMessage(qsTr("Error Message"),
+                                               qsTr("The export cannot start: no log entry is shown."))
+            showPopup(exportImportErrorPopUp)
             return
-        console.log("Export of", target.reportKind, target.logId, fileKind, format)
+        }
+        console.log("Export of", reportKind, logId, fileKind, format)
         if (haveController)
-            reportController.exportReportFromSummary(target.logId, fileKind, reportController.fileType, target.reportKind)
+            reportController.exportReportFromSummary(logId, fileKind, reportController.fileType, reportKind)
         else
             busy_popup.showPopupMultiInput("usbNotReady", 0, "")
     }
