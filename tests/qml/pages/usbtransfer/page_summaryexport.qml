@@ -202,7 +202,7 @@ TestCase {
             { tag: "measurement log entry", kind: "Direct Measure Log", from: "log", name: "Direct Measurement Log", folder: "MeasurementReport", csv: "_meas.csv", pdf: "_meas.pdf" }
         ]
         // The PDF in Deutsch, CSV files in the two others.
-        var languages = [{ language: "English", pdf: false }, { language: "Deutsch", pdf: true }, { language: "日本語", pdf: false }]
+        var languages = [{ language: "English", asPdf: false }, { language: "Deutsch", asPdf: true }, { language: "日本語", asPdf: false }]
         var rows = []
         for (var l = 0; l < languages.length; ++l)
             for (var e = 0; e < entries.length; ++e) {
@@ -211,7 +211,7 @@ TestCase {
                     row[k] = entries[e][k]
                 row.tag = entries[e].tag + ", " + languages[l].language
                 row.language = languages[l].language
-                row.pdf = languages[l].pdf
+                row.asPdf = languages[l].asPdf
                 rows.push(row)
             }
         return rows
@@ -229,20 +229,20 @@ TestCase {
             verify(shownName !== data.name, "\"" + data.name + "\" translated")
         compare(exportPage.exportText.text, shownName)
         compare(exportPage.csvRadioButton.checked, true)
-        if (data.pdf)
+        if (data.asPdf)
             exportPage.reportButton.clicked()
         exportPage.exportButton.clicked()
         tryCompare(busy, "state", "exportCompleted", 20000)
         verify(busy.visible)
         compare(result.visible, false)
-        var fileKind = !data.pdf ? "CSV" : data.kind === "Direct Measure Log" ? "PDF" : "Report"
+        var fileKind = !data.asPdf ? "CSV" : data.kind === "Direct Measure Log" ? "PDF" : "Report"
         verify(testDriver.logged("Export of " + data.kind + " " + entry.id + " " + fileKind + " short"),
                testDriver.debugLines().filter(function (l) { return l.indexOf("Export") >= 0 }).join(" / "))
-        var wanted = "_" + pad(entry.id) + (data.pdf ? data.pdf : data.csv)
+        var wanted = "_" + pad(entry.id) + (data.asPdf ? data.pdf : data.csv)
         var files = testDriver.listFiles(stick + data.folder)
         verify(files.some(function (f) { return f.indexOf(wanted, f.length - wanted.length) >= 0 }),
                "a file ending in " + wanted + " among " + files.join(", "))
-        if (data.pdf) {
+        if (data.asPdf) {
             var pdf = files.filter(function (f) { return f.indexOf(wanted, f.length - wanted.length) >= 0 })[0]
             verify(testDriver.pdfPages(stick + data.folder + "/" + pdf) >= 1)
         }
