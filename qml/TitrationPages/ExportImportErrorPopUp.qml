@@ -93,6 +93,9 @@ PopupBackground {
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 32
+            // A message of several lines (an outcome with names) gives way in size.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 16
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
