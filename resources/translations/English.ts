@@ -264,7 +264,7 @@ maximum burette volume</source>
     <name>CalibrationLog</name>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Calibration Log</translation>
     </message>
 </context>
 <context>
@@ -465,10 +465,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -545,7 +541,7 @@ maximum burette volume</source>
     <name>CustomImportButton</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Import</translation>
     </message>
 </context>
 <context>
@@ -930,10 +926,6 @@ maximum burette volume</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Direct Measurement Log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1706,7 +1698,7 @@ maximum burette volume</source>
     <name>ExportDropdownComboButton</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titration Log</translation>
     </message>
     <message>
         <source>Titrant Log</source>
@@ -1714,7 +1706,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Calibration Log</translation>
     </message>
     <message>
         <source>Direct Measure Log</source>
@@ -1741,7 +1733,7 @@ maximum burette volume</source>
     <name>ExportImportErrorPopUp</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Error Message</translation>
     </message>
     <message>
         <source>Export</source>
@@ -1749,7 +1741,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Import</translation>
     </message>
     <message>
         <source>Report</source>
@@ -1906,6 +1898,30 @@ maximum burette volume</source>
         <source>Long</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Titration Log</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Standardization Log</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Calibration Log</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Direct Measurement Log</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Error Message</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>The export cannot start: no log entry is shown.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1943,14 +1959,6 @@ maximum burette volume</source>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1961,6 +1969,50 @@ maximum burette volume</source>
     <message>
         <source>Install Selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Install Methods</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Select up to %n method to install</numerusform>
+            <numerusform>Select up to %n methods to install</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>The method library is full: delete a method to make room for one from the USB drive.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>The method library is full</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n method installed</numerusform>
+            <numerusform>%n methods installed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>No method installed</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 stored as %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>%n more under a new name</numerusform>
+            <numerusform>%n more under new names</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2028,10 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -2003,18 +2059,6 @@ maximum burette volume</source>
     <message>
         <source>Installation Failed</source>
         <translation>Installation Failed</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>No method installed</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 method installed</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 methods installed</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2157,7 +2201,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titration Log</translation>
     </message>
     <message>
         <source>Titrant Log</source>
@@ -2165,7 +2209,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Calibration Log</translation>
     </message>
     <message>
         <source>Measurement Log</source>
@@ -2563,21 +2607,33 @@ maximum burette volume</source>
         <source>no method in it</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>more methods than %n for one stick</numerusform>
+            <numerusform>more methods than %n for one stick</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>%n more file refused</numerusform>
+            <numerusform>%n more files refused</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n file not read (%1 at most)</numerusform>
+            <numerusform>%n files not read (%1 at most)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entries not read: links or unreadable names</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n entry not read: links or unreadable names</numerusform>
+            <numerusform>%n entries not read: links or unreadable names</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2606,16 +2662,19 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>more than %n method in one file</numerusform>
+            <numerusform>more than %n methods in one file</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2920,7 +2979,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Import</translation>
     </message>
     <message>
         <source>Import In Progress</source>
@@ -3083,10 +3142,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3109,6 +3164,13 @@ maximum burette volume</source>
     <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>longer than %n character</numerusform>
+            <numerusform>longer than %n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3516,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Import</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3864,10 +3926,6 @@ characters.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4908,7 +4966,7 @@ characters.</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Calibration Log</translation>
     </message>
     <message>
         <source>The calibration log holds up to 50 calibrations of up to five standards each. For each calibration the electrode, the standards, the readings, the slope and offset, the temperature and the date and time are saved.</source>
@@ -5396,7 +5454,7 @@ characters.</source>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titration Log</translation>
     </message>
     <message>
         <source>The titration log holds up to 100 titrations of up to five cycles each, with the raw data of every cycle.</source>
@@ -6373,7 +6431,7 @@ standardize the titrant?</source>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Error Message</translation>
     </message>
 </context>
 <context>
@@ -6668,7 +6726,7 @@ been saved as - </source>
     <name>TitrationLog</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titration Log</translation>
     </message>
     <message>
         <source>Direct Titration</source>
@@ -7242,10 +7300,6 @@ with maximum 3 decimals.</source>
     </message>
     <message>
         <source>Repeat Titration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
