@@ -118,6 +118,15 @@ MainContentBackground {
             busy_popup.showPopupMultiInput("usbNotReady", 0, "")
     }
 
+    // The rows laid out from their texts in the display language.
+    TransferColumns {
+        id: columns
+        width: scrollView.width
+        labels: [exportLabel, fileTypeLabel, exportToLabel, formatLabel]
+        firstOptions: [csvRadioButton, usbDriveButton, shortRadioButton]
+        secondOptions: [reportButton, computerButton, longRadioButton]
+    }
+
     Flickable {
         id: scrollView
         x: 32
@@ -134,51 +143,53 @@ MainContentBackground {
             height: 256
             color: colors.transparentColor
 
-            HeaderLabel { x: 0; y: 8; text: qsTr("Export") + ls.translatedText + ":" }
+            HeaderLabel { id: exportLabel; x: 0; y: 8; text: qsTr("Export") + ls.translatedText + ":" }
             Text {
                 id: exportText
                 objectName: "exportText"
-                x: 110
+                x: columns.optionX
                 y: 8
-                width: 240
+                width: columns.width - columns.optionX
                 height: 40
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 21
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
             }
-            HeaderLabel { x: 0; y: 70; text: qsTr("File Type") + ls.translatedText + ":" }
+            HeaderLabel { id: fileTypeLabel; x: 0; y: 70; text: qsTr("File Type") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: csvRadioButton
-                x: 110; y: 70
+                x: columns.optionX; y: 70; width: Math.min(implicitWidth, columns.firstWidth)
                 text: qsTr("CSV") + ls.translatedText
                 onClicked: { csvRadioButton.checked = true; reportButton.checked = false }
             }
             TransferRadioButton {
                 id: reportButton
-                x: 260; y: 70
+                x: columns.secondX; y: 70; width: Math.min(implicitWidth, columns.secondWidth)
                 text: qsTr("Report") + ls.translatedText
                 onClicked: { reportButton.checked = true; csvRadioButton.checked = false }
             }
-            HeaderLabel { x: 0; y: 115; text: qsTr("Export to") + ls.translatedText + ":" }
+            HeaderLabel { id: exportToLabel; x: 0; y: 115; text: qsTr("Export to") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: usbDriveButton
-                x: 110; y: 115; width: 140
+                x: columns.optionX; y: 115; width: Math.min(implicitWidth, columns.firstWidth)
                 text: qsTr("USB Drive") + ls.translatedText
                 onClicked: { usbDriveButton.checked = true; computerButton.checked = false }
             }
             TransferRadioButton {
                 id: computerButton
-                x: 260; y: 115; width: 140
+                x: columns.secondX; y: 115; width: Math.min(implicitWidth, columns.secondWidth)
                 text: qsTr("Computer") + ls.translatedText
                 onClicked: { computerButton.checked = true; usbDriveButton.checked = false }
             }
             Item {
                 id: formatRect
                 y: 20
-                HeaderLabel { x: 0; y: 140; text: qsTr("Format") + ls.translatedText + ":" }
+                HeaderLabel { id: formatLabel; x: 0; y: 140; text: qsTr("Format") + ls.translatedText + ":" }
                 TransferRadioButton {
                     id: shortRadioButton
-                    x: 110; y: 140
+                    x: columns.optionX; y: 140; width: Math.min(implicitWidth, columns.firstWidth)
                     text: qsTr("Short") + ls.translatedText
                     onClicked: {
                         csvRadioButton.checked = true
@@ -189,7 +200,7 @@ MainContentBackground {
                 }
                 TransferRadioButton {
                     id: longRadioButton
-                    x: 260; y: 140
+                    x: columns.secondX; y: 140; width: Math.min(implicitWidth, columns.secondWidth)
                     text: qsTr("Long") + ls.translatedText
                     onClicked: { longRadioButton.checked = true; shortRadioButton.checked = false }
                 }
