@@ -95,7 +95,7 @@ PopupBackground {
             font.pixelSize: 32
             // A message of several lines (an outcome with names) gives way in size.
             fontSizeMode: Text.Fit
-            minimumPixelSize: 16
+            minimumPixelSize: 12
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -133,7 +133,8 @@ PopupBackground {
             id: text1
             objectName: "installMethodsLimit"
             x: 30
-            y: 20
+            // Under the error line while it shows, however tall it is in the language shown.
+            y: errorMessage.visible ? Math.max(20, errorMessage.y + errorMessage.contentHeight + 2) : 20
             width: 400
             color: colors.arsenicColor
             font.family: robotoRegular.name
@@ -149,7 +150,7 @@ PopupBackground {
             x: 30
             y: Math.max(60, text1.y + text1.height + 8)
             width: 400
-            height: 200 - y
+            height: Math.max(0, 200 - y)
             clip: true
             model: method.methods
             delegate: MethodCheckRow {
