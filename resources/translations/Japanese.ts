@@ -1989,7 +1989,7 @@ maximum burette volume</source>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>
-            <numerusform>インストールするメソッドを最大 %n 件選択</numerusform>
+            <numerusform>最大 %n 件のメソッドを選んでインストール</numerusform>
         </translation>
     </message>
     <message>
