@@ -100,7 +100,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("mV Value")
+        text: labelText(QT_TR_NOOP("mV Value"))
     }
     Text {
         id: mVValue
@@ -123,7 +123,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Electrode Type")
+        text: labelText(QT_TR_NOOP("Electrode Type"))
     }
     Text {
         id: modeValue
@@ -146,7 +146,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Temp. Value")
+        text: labelText(QT_TR_NOOP("Temp. Value"))
     }
     Text {
         id: tempValue
@@ -179,7 +179,7 @@ MainContentBackground {
             color: colors.arsenicColor
             wrapMode: Text.WordWrap
             renderType: Text.NativeRendering
-            text: labelText("ISE Type")
+            text: labelText(QT_TR_NOOP("ISE Type"))
         }
         Text {
             id: iseTypeValue
@@ -205,7 +205,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Date")
+        text: labelText(QT_TR_NOOP("Date"))
     }
     Text {
         id: dateValue
@@ -228,7 +228,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Calibration Log")
+        text: labelText(QT_TR_NOOP("Calibration Log"))
     }
     Text {
         id: calibrationValue
@@ -251,7 +251,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Time")
+        text: labelText(QT_TR_NOOP("Time"))
     }
     Text {
         id: timeValue
@@ -274,7 +274,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Calibration Date")
+        text: labelText(QT_TR_NOOP("Calibration Date"))
     }
     Text {
         id: calibrationDateValue
@@ -297,7 +297,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Electrode Name")
+        text: labelText(QT_TR_NOOP("Electrode Name"))
     }
     Text {
         id: sensorNameValue
@@ -320,7 +320,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Calibration Time")
+        text: labelText(QT_TR_NOOP("Calibration Time"))
     }
     Text {
         id: calibrationTimeValue
@@ -343,7 +343,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Sample ID")
+        text: labelText(QT_TR_NOOP("Sample ID"))
     }
     Text {
         id: sampleIdValue
