@@ -940,6 +940,50 @@ maximum burette volume</source>
         <source>No.</source>
         <translation>序号</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>mV 值</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>电极类型</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>校准时间</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品 ID</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

@@ -940,6 +940,50 @@ max. Bürettenvolumen sein</translation>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>mV-Wert</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Elektrodentyp</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Kalibrierzeit</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

@@ -489,7 +489,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">mV Value</translation>
     </message>
     <message>
         <source>Temp. °C</source>
@@ -628,7 +628,7 @@ maximum burette volume</source>
     <name>DateSettings</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <source>Save Date</source>
@@ -928,6 +928,50 @@ maximum burette volume</source>
         <source>No.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>mV Value</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Electrode Type</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temp. Value</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE Type</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Calibration Log</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Calibration Date</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Electrode Name</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Calibration Time</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>
@@ -962,11 +1006,11 @@ maximum burette volume</source>
     <name>DropdownComboButton</name>
     <message>
         <source>Electrode Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Electrode Type</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Electrode Name</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -978,7 +1022,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ISE Type</translation>
     </message>
     <message>
         <source>Significant Digits</source>
@@ -1114,7 +1158,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sample ID</translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
@@ -1486,11 +1530,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Time</translation>
     </message>
     <message>
         <source>Temperature Input</source>
@@ -1622,7 +1666,7 @@ maximum burette volume</source>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Electrode Name</translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
@@ -2232,7 +2276,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sample ID</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2437,7 +2481,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sample ID</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2712,7 +2756,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ISE Type</translation>
     </message>
     <message>
         <source>Direct Measure Units</source>
@@ -3181,7 +3225,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">mV Value</translation>
     </message>
     <message>
         <source>Temp. °C</source>
@@ -4200,7 +4244,7 @@ characters.</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sample ID</translation>
     </message>
     <message>
         <source>Run</source>
@@ -4419,7 +4463,7 @@ characters.</source>
     <name>TimeHoursDisplay</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Time</translation>
     </message>
     <message>
         <source>Save Time</source>
@@ -4542,7 +4586,7 @@ characters.</source>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Electrode Name</translation>
     </message>
     <message>
         <source>Enter a name for the electrode of up to 14 alphanumeric characters using the keyboard. The name is shown in the method, the logs and the reports. Press the &quot;Save&quot; button to keep the name and return to the electrode setup.</source>
@@ -4882,7 +4926,7 @@ characters.</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <source>Set the current date by turning the month, day and year wheels, then press the &quot;Save&quot; button. The date is shown at the top of every screen and is saved with every log entry.</source>
@@ -4890,7 +4934,7 @@ characters.</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Time</translation>
     </message>
     <message>
         <source>Set the current time by turning the hour and minute wheels and choose the 12 or 24 hour format, then press the &quot;Save&quot; button. The time is shown at the top of every screen and is saved with every log entry.</source>
@@ -5278,7 +5322,7 @@ characters.</source>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ISE Type</translation>
     </message>
     <message>
         <source>Select the ion-selective electrode in use from the electrodes offered by Pyxen Scientific; the titrator then knows the ion it measures and its charge.</source>
@@ -7175,7 +7219,7 @@ with maximum 3 decimals.</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sample ID</translation>
     </message>
     <message>
         <source>Save</source>

@@ -940,6 +940,50 @@ au volume max. de la burette</translation>
         <source>No.</source>
         <translation>N°</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>Valeur mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Type d&apos;électrode</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type d&apos;ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Date d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom de l&apos;électrode</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Heure d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID échantillon</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

@@ -940,6 +940,50 @@ al volume max. della buretta</translation>
         <source>No.</source>
         <translation>N.</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>Valore mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo di elettrodo</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro calibrazioni</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Ora calibrazione</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

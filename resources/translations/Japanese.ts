@@ -940,6 +940,50 @@ maximum burette volume</source>
         <source>No.</source>
         <translation>No.</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>mV値</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>電極タイプ</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISEタイプ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>校正時刻</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>サンプルID</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

@@ -940,6 +940,50 @@ maximum burette volume</source>
         <source>No.</source>
         <translation>번호</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>mV 값</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>전극 유형</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>교정 로그</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>교정 시간</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

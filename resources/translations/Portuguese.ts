@@ -940,6 +940,50 @@ o volume máx. da bureta</translation>
         <source>No.</source>
         <translation>Nº</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>Valor mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de eletrodo</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo de ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibração</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome do eletrodo</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Hora da calibração</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID da amostra</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

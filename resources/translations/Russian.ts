@@ -940,6 +940,50 @@ maximum burette volume</source>
         <source>No.</source>
         <translation>№</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>Значение mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Тип электрода</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал калибровок</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Имя электрода</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Время калибровки</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID пробы</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>

@@ -940,6 +940,50 @@ el volumen máx. de la bureta</translation>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
+    <message>
+        <source>mV Value</source>
+        <translation>Valor mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de electrodo</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo de ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibración</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre del electrodo</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Hora de calibración</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID de muestra</translation>
+    </message>
 </context>
 <context>
     <name>Display01</name>
