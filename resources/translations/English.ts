@@ -264,7 +264,7 @@ maximum burette volume</source>
     <name>CalibrationLog</name>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished">Calibration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished">mV Value</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temp. °C</source>
@@ -541,7 +541,7 @@ maximum burette volume</source>
     <name>CustomImportButton</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@ maximum burette volume</source>
     <name>DateSettings</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Date</source>
@@ -930,47 +930,47 @@ maximum burette volume</source>
     </message>
     <message>
         <source>mV Value</source>
-        <translation>mV Value</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electrode Type</source>
-        <translation>Electrode Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temp. Value</source>
-        <translation>Temp. Value</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation>ISE Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Date</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Calibration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Calibration Date</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation>Electrode Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration Time</source>
-        <translation>Calibration Time</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation>Sample ID</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1006,11 +1006,11 @@ maximum burette volume</source>
     <name>DropdownComboButton</name>
     <message>
         <source>Electrode Type</source>
-        <translation type="unfinished">Electrode Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished">Electrode Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -1022,7 +1022,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished">ISE Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Significant Digits</source>
@@ -1158,7 +1158,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished">Sample ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reagent Reaction Ratio</source>
@@ -1530,11 +1530,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature Input</source>
@@ -1666,7 +1666,7 @@ maximum burette volume</source>
     <name>ElectrodeNamePopUp</name>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished">Electrode Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid name. Please enter up to 14 alphanumeric characters.</source>
@@ -1742,7 +1742,7 @@ maximum burette volume</source>
     <name>ExportDropdownComboButton</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished">Titration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Titrant Log</source>
@@ -1750,7 +1750,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished">Calibration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Direct Measure Log</source>
@@ -1777,7 +1777,7 @@ maximum burette volume</source>
     <name>ExportImportErrorPopUp</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished">Error Message</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export</source>
@@ -1785,7 +1785,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Report</source>
@@ -1944,27 +1944,27 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation>Titration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standardization Log</source>
-        <translation>Standardization Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Calibration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Direct Measurement Log</source>
-        <translation>Direct Measurement Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error Message</source>
-        <translation>Error Message</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The export cannot start: no log entry is shown.</source>
-        <translation>The export cannot start: no log entry is shown.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2016,7 +2016,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Install Methods</source>
-        <translation>Install Methods</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
@@ -2027,11 +2027,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>The method library is full: delete a method to make room for one from the USB drive.</source>
-        <translation>The method library is full: delete a method to make room for one from the USB drive.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The method library is full</source>
-        <translation>The method library is full</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2045,11 +2045,11 @@ maximum burette volume</source>
     </message>
     <message>
         <source>No method installed</source>
-        <translation>No method installed</translation>
+        <translation type="unfinished">No method installed</translation>
     </message>
     <message>
         <source>%1 stored as %2</source>
-        <translation>%1 stored as %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%n more under new names</source>
@@ -2075,7 +2075,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2245,7 +2245,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished">Titration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Titrant Log</source>
@@ -2253,7 +2253,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished">Calibration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement Log</source>
@@ -2276,7 +2276,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished">Sample ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
@@ -2481,7 +2481,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished">Sample ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run</source>
@@ -2756,7 +2756,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished">ISE Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Direct Measure Units</source>
@@ -3023,7 +3023,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import In Progress</source>
@@ -3225,7 +3225,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>mV Value</source>
-        <translation type="unfinished">mV Value</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temp. °C</source>
@@ -3560,7 +3560,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export</source>
@@ -4244,7 +4244,7 @@ characters.</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished">Sample ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run</source>
@@ -4463,7 +4463,7 @@ characters.</source>
     <name>TimeHoursDisplay</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Time</source>
@@ -4586,7 +4586,7 @@ characters.</source>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation type="unfinished">Electrode Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter a name for the electrode of up to 14 alphanumeric characters using the keyboard. The name is shown in the method, the logs and the reports. Press the &quot;Save&quot; button to keep the name and return to the electrode setup.</source>
@@ -4926,7 +4926,7 @@ characters.</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set the current date by turning the month, day and year wheels, then press the &quot;Save&quot; button. The date is shown at the top of every screen and is saved with every log entry.</source>
@@ -4934,7 +4934,7 @@ characters.</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set the current time by turning the hour and minute wheels and choose the 12 or 24 hour format, then press the &quot;Save&quot; button. The time is shown at the top of every screen and is saved with every log entry.</source>
@@ -5010,7 +5010,7 @@ characters.</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation type="unfinished">Calibration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The calibration log holds up to 50 calibrations of up to five standards each. For each calibration the electrode, the standards, the readings, the slope and offset, the temperature and the date and time are saved.</source>
@@ -5322,7 +5322,7 @@ characters.</source>
     </message>
     <message>
         <source>ISE Type</source>
-        <translation type="unfinished">ISE Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the ion-selective electrode in use from the electrodes offered by Pyxen Scientific; the titrator then knows the ion it measures and its charge.</source>
@@ -5498,7 +5498,7 @@ characters.</source>
     </message>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished">Titration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The titration log holds up to 100 titrations of up to five cycles each, with the raw data of every cycle.</source>
@@ -6475,7 +6475,7 @@ standardize the titrant?</source>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished">Error Message</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6770,7 +6770,7 @@ been saved as - </source>
     <name>TitrationLog</name>
     <message>
         <source>Titration Log</source>
-        <translation type="unfinished">Titration Log</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Direct Titration</source>
@@ -7219,7 +7219,7 @@ with maximum 3 decimals.</source>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished">Sample ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
