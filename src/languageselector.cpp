@@ -70,20 +70,22 @@ void LanguageSelector::updateLanguage(const QString &language)
         m_translator = nullptr;
     }
     m_catalog.clear();
-    const QString catalog = catalogName(language);
-    if (catalogs().contains(catalog)) {
-        auto *translator = new QTranslator;
-        if (translator->load(catalog, QStringLiteral(":/"))) {
-            QCoreApplication::installTranslator(translator);
-            m_translator = translator;
-            m_catalog = catalog;
-        } else {
-            qWarning().noquote() << "LanguageSelector: the catalog" << catalog << "cannot be loaded";
-            delete translator;
-        }
-    } else if (!language.isEmpty()) {
-        qWarning().noquote() << "LanguageSelector: no catalog for the language" << language
-                             << "- the English texts show";
+    QString catalog = catalogName(language);
+    if (!catalogs().contains(catalog)) {
+        if (!language.isEmpty())
+            qWarning().noquote() << "LanguageSelector: no catalog for the language" << language
+                                 << "- the English texts show";
+        // The English catalog, for its plural forms of the count sentences.
+        catalog = QStringLiteral("English");
+    }
+    auto *translator = new QTranslator;
+    if (translator->load(catalog, QStringLiteral(":/"))) {
+        QCoreApplication::installTranslator(translator);
+        m_translator = translator;
+        m_catalog = catalog;
+    } else {
+        qWarning().noquote() << "LanguageSelector: the catalog" << catalog << "cannot be loaded";
+        delete translator;
     }
     FontFallback::apply(m_catalog);
     emit translatedTextChanged();

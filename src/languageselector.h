@@ -32,7 +32,8 @@ public:
     // The ten catalogs compiled in.
     static const QStringList &catalogs();
 
-    // The catalog installed now; empty when none is (source texts show).
+    // The catalog installed now: the language's, else English; empty when none could be loaded
+    // (source texts show).
     QString currentCatalog() const { return m_catalog; }
     // The target language the installed catalog declares ("fr", ...); empty when none.
     QString currentCatalogLanguage() const;

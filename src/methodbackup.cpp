@@ -149,7 +149,7 @@ bool MethodBackup::importMethods(const FolderHandle &folder, bool removeFiles)
         }
         if (read.size() + methods.size() > MaxMethodsPerFolder) {
             qDeleteAll(methods);
-            refuse(name, SHOWN_TEXT("MethodBackup", "more methods than %1 for one stick").arg(MaxMethodsPerFolder));
+            refuse(name, SHOWN_COUNT("MethodBackup", "more methods than %n for one stick").count(MaxMethodsPerFolder));
             continue;
         }
         read += methods;
@@ -157,12 +157,12 @@ bool MethodBackup::importMethods(const FolderHandle &folder, bool removeFiles)
             folder.removeFile(name);
     }
     if (refused > MaxListedRefusals)
-        refusals << SHOWN_TEXT("MethodBackup", "%1 more files refused").arg(refused - MaxListedRefusals);
+        refusals << SHOWN_COUNT("MethodBackup", "%n more files refused").count(refused - MaxListedRefusals);
     if (notRead > 0)
-        refusals << SHOWN_TEXT("MethodBackup", "%1 files not read (%2 at most)").arg(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
+        refusals << SHOWN_COUNT("MethodBackup", "%n files not read (%1 at most)").count(notRead).arg(qMin(MaxMethodsPerFolder, MaxFilesPerFolder));
     model->appendToMethodList(read);
     if (skipped > 0)
-        refusals << SHOWN_TEXT("MethodBackup", "%1 entries not read: links or unreadable names").arg(skipped);
+        refusals << SHOWN_COUNT("MethodBackup", "%n entries not read: links or unreadable names").count(skipped);
     model->setImportRefusals(refusals);
     return !read.isEmpty();
 }

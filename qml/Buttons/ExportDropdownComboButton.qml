@@ -23,6 +23,8 @@ ComboBox {
 
     contentItem: Text {
         leftPadding: 10
+        // A long entry is elided before the arrow, not drawn under it.
+        rightPadding: dropDownImage.width * dropDownImage.scale + 16
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -8,7 +8,11 @@ Button {
     height: 50
 
     property string backgroundColor: colors.suvaGreyColor
+    // Room kept free at the left for an icon: the label is centred in what is left.
+    property int iconWidth: 0
+
     style: ButtonStyle {
+        padding.left: 4 + control.iconWidth
         background: Rectangle {
             radius: 10
             color: control.backgroundColor

@@ -237,6 +237,26 @@ MainContentBackground {
         console.log("EndTime=============================" + Qt.formatTime(new Date(), "hh:mm:ss:zzz"))
     }
 
+    // The rows laid out from their texts in the display language; the day ranges in columns
+    // of their own under the same labels.
+    TransferColumns {
+        id: columns
+        width: scrollView.width
+        labels: printMode ? [exportLabel, printByLabel, formatLabel]
+                          : [exportLabel, fileTypeLabel, exportToLabel, exportByLabel, formatLabel]
+        firstOptions: printMode ? [shortRadioButton] : [csvRadioButton, usbDriveButton, shortRadioButton]
+        secondOptions: printMode ? [longRadioButton] : [reportButton, computerButton, longRadioButton]
+    }
+    TransferColumns {
+        id: dayColumns
+        width: scrollView.width
+        labels: columns.labels
+        firstOptions: [tenDaysRadioButton, thirtyDaysRadioButton]
+        secondOptions: [sixtyDaysRadioButton, customRadioButton]
+    }
+    // The three "Print by" options one after the other.
+    readonly property var printByRow: columns.row([allBtn, dataSetBtn, dateRangeBtn], 21)
+
     function numberFocus(field, other) {
         if (field.activeFocus) {
             if (mainRect.y === 0)
@@ -263,13 +283,13 @@ MainContentBackground {
             height: 256
             color: colors.transparentColor
 
-            HeaderLabel { x: 0; y: 8; text: (printMode ? qsTr("Print") : qsTr("Export")) + ls.translatedText + ":" }
+            HeaderLabel { id: exportLabel; x: 0; y: 8; text: (printMode ? qsTr("Print") : qsTr("Export")) + ls.translatedText + ":" }
             ExportDropdownComboButton {
                 id: exportDropdown
                 objectName: "exportDropdown"
-                x: 110
+                x: columns.optionX
                 y: 0
-                width: 240
+                width: Math.min(240, columns.width - columns.optionX)
                 height: 40
                 model: page.logKinds
                 onActivated: {
@@ -279,41 +299,41 @@ MainContentBackground {
             }
 
             // File type, destination and the "Export by" list: the export page only.
-            HeaderLabel { x: 0; y: 70; visible: !printMode; text: qsTr("File Type") + ls.translatedText + ":" }
+            HeaderLabel { id: fileTypeLabel; x: 0; y: 70; visible: !printMode; text: qsTr("File Type") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: csvRadioButton
                 objectName: "csvRadioButton"
-                x: 110; y: 70; visible: !printMode
+                x: columns.optionX; y: 70; width: Math.min(implicitWidth, columns.firstWidth); visible: !printMode
                 text: qsTr("CSV") + ls.translatedText
                 onClicked: { csvRadioButton.checked = true; reportButton.checked = false }
             }
             TransferRadioButton {
                 id: reportButton
                 objectName: "reportButton"
-                x: 260; y: 70; visible: !printMode
+                x: columns.secondX; y: 70; width: Math.min(implicitWidth, columns.secondWidth); visible: !printMode
                 text: qsTr("Report") + ls.translatedText
                 onClicked: { csvRadioButton.checked = false; reportButton.checked = true }
             }
-            HeaderLabel { x: 0; y: 115; visible: !printMode; text: qsTr("Export to") + ls.translatedText + ":" }
+            HeaderLabel { id: exportToLabel; x: 0; y: 115; visible: !printMode; text: qsTr("Export to") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: usbDriveButton
-                x: 110; y: 115; width: 140; visible: !printMode
+                x: columns.optionX; y: 115; width: Math.min(implicitWidth, columns.firstWidth); visible: !printMode
                 text: qsTr("USB Drive") + ls.translatedText
                 onClicked: { usbDriveButton.checked = true; computerButton.checked = false }
             }
             TransferRadioButton {
                 id: computerButton
-                x: 260; y: 115; width: 140; visible: !printMode
+                x: columns.secondX; y: 115; width: Math.min(implicitWidth, columns.secondWidth); visible: !printMode
                 text: qsTr("Computer") + ls.translatedText
                 onClicked: { computerButton.checked = true; usbDriveButton.checked = false }
             }
-            HeaderLabel { x: 0; y: 178; visible: !printMode; text: qsTr("Export by") + ls.translatedText + ":" }
+            HeaderLabel { id: exportByLabel; x: 0; y: 178; visible: !printMode; text: qsTr("Export by") + ls.translatedText + ":" }
             ExportDropdownComboButton {
                 id: exportByDropdown
                 objectName: "exportByDropdown"
-                x: 110
+                x: columns.optionX
                 y: 170
-                width: 240
+                width: Math.min(240, columns.width - columns.optionX)
                 height: 40
                 visible: !printMode
                 model: page.exportByEntries()
@@ -325,25 +345,25 @@ MainContentBackground {
             }
 
             // "Print by": the print page only.
-            HeaderLabel { x: 0; y: 70; visible: printMode; text: qsTr("Print by") + ls.translatedText + ":" }
+            HeaderLabel { id: printByLabel; x: 0; y: 70; visible: printMode; text: qsTr("Print by") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: allBtn
                 objectName: "allBtn"
-                x: 110; y: 70; visible: printMode
+                x: page.printByRow.x[0]; y: 70; width: page.printByRow.width[0]; visible: printMode
                 text: qsTr("All") + ls.translatedText
                 onClicked: page.chooseMode("All")
             }
             TransferRadioButton {
                 id: dataSetBtn
                 objectName: "dataSetBtn"
-                x: 183; y: 70; visible: printMode
+                x: page.printByRow.x[1]; y: 70; width: page.printByRow.width[1]; visible: printMode
                 text: qsTr("Data Set") + ls.translatedText
                 onClicked: page.chooseMode("Data Set")
             }
             TransferRadioButton {
                 id: dateRangeBtn
                 objectName: "dateRangeBtn"
-                x: 310; y: 70; width: 170; visible: printMode
+                x: page.printByRow.x[2]; y: 70; width: page.printByRow.width[2]; visible: printMode
                 text: qsTr("Date Range") + ls.translatedText
                 onClicked: page.chooseMode("Date Range")
             }
@@ -358,25 +378,25 @@ MainContentBackground {
 
                 TransferRadioButton {
                     id: tenDaysRadioButton
-                    x: 110; y: 0; width: 140
+                    x: dayColumns.optionX; y: 0; width: Math.min(implicitWidth, dayColumns.firstWidth)
                     text: qsTr("10 Days") + ls.translatedText
                     onClicked: page.dayTapped(tenDaysRadioButton)
                 }
                 TransferRadioButton {
                     id: sixtyDaysRadioButton
-                    x: 260; y: 0; width: 140
+                    x: dayColumns.secondX; y: 0; width: Math.min(implicitWidth, dayColumns.secondWidth)
                     text: qsTr("60 Days") + ls.translatedText
                     onClicked: page.dayTapped(sixtyDaysRadioButton)
                 }
                 TransferRadioButton {
                     id: thirtyDaysRadioButton
-                    x: 110; y: 44; width: 140
+                    x: dayColumns.optionX; y: 44; width: Math.min(implicitWidth, dayColumns.firstWidth)
                     text: qsTr("30 Days") + ls.translatedText
                     onClicked: page.dayTapped(thirtyDaysRadioButton)
                 }
                 TransferRadioButton {
                     id: customRadioButton
-                    x: 260; y: 44; width: 140
+                    x: dayColumns.secondX; y: 44; width: Math.min(implicitWidth, dayColumns.secondWidth)
                     text: qsTr("Custom") + ls.translatedText
                     onClicked: page.dayTapped(customRadioButton)
                 }
@@ -389,12 +409,14 @@ MainContentBackground {
                     height: 100
                     visible: false
 
-                    HeaderLabel { x: 0; y: 8; text: qsTr("From") + ls.translatedText + ":" }
-                    DateBox { id: fromDateBox; x: 70; y: 0; onTapped: page.openDatePopup(0) }
-                    HeaderLabel { x: 0; y: 61; text: qsTr("To") + ls.translatedText + ":" }
-                    DateBox { id: toDateBox; x: 70; y: 53; onTapped: page.openDatePopup(1) }
-                    Image { x: 280; y: 6; width: 30; height: 30; source: "../assets/Images/Calendar_EventLogExport.png" }
-                    Image { x: 280; y: 58; width: 30; height: 30; source: "../assets/Images/Calendar_EventLogExport.png" }
+                    // The boxes after the longer of the two labels.
+                    readonly property real boxX: Math.max(70, Math.ceil(Math.max(fromLabel.implicitWidth, toLabel.implicitWidth)) + 8)
+                    HeaderLabel { id: fromLabel; x: 0; y: 8; text: qsTr("From") + ls.translatedText + ":" }
+                    DateBox { id: fromDateBox; x: customDaterect.boxX; y: 0; onTapped: page.openDatePopup(0) }
+                    HeaderLabel { id: toLabel; x: 0; y: 61; text: qsTr("To") + ls.translatedText + ":" }
+                    DateBox { id: toDateBox; x: customDaterect.boxX; y: 53; onTapped: page.openDatePopup(1) }
+                    Image { x: customDaterect.boxX + 210; y: 6; width: 30; height: 30; source: "../assets/Images/Calendar_EventLogExport.png" }
+                    Image { x: customDaterect.boxX + 210; y: 58; width: 30; height: 30; source: "../assets/Images/Calendar_EventLogExport.png" }
                 }
             }
 
@@ -406,9 +428,13 @@ MainContentBackground {
                 color: colors.transparentColor
                 visible: false
 
-                HeaderLabel { x: 81; y: 20; text: qsTr("No.") + ls.translatedText }
+                // "No." [box] "to No." [box], each label just before its box; the boxes give
+                // way to a long label.
+                readonly property real boxWidth: Math.min(100, (scrollView.width - 132 - 32 - Math.ceil(toNoLabel.implicitWidth)) / 2)
+                HeaderLabel { id: noLabel; x: Math.max(0, 113 - Math.ceil(implicitWidth)); y: 20; text: qsTr("No.") + ls.translatedText }
                 Rectangle {
-                    x: 132; y: 12; width: 100; height: 40; radius: 10
+                    id: noBox
+                    x: 132; y: 12; width: datasetRectangle.boxWidth; height: 40; radius: 10
                     color: colors.zirconColor
                     TextInput {
                         id: noTextInput
@@ -423,9 +449,9 @@ MainContentBackground {
                         onActiveFocusChanged: page.numberFocus(noTextInput, toNoTextInput)
                     }
                 }
-                HeaderLabel { x: 254; y: 20; text: qsTr("to No.") + ls.translatedText }
+                HeaderLabel { id: toNoLabel; x: noBox.x + noBox.width + 22; y: 20; text: qsTr("to No.") + ls.translatedText }
                 Rectangle {
-                    x: 320; y: 12; width: 100; height: 40; radius: 10
+                    x: toNoLabel.x + Math.ceil(toNoLabel.implicitWidth) + 10; y: 12; width: datasetRectangle.boxWidth; height: 40; radius: 10
                     color: colors.zirconColor
                     TextInput {
                         id: toNoTextInput
@@ -446,11 +472,11 @@ MainContentBackground {
                 id: formatRect
                 y: 20
 
-                HeaderLabel { x: 0; y: printMode ? 110 : 204; text: qsTr("Format") + ls.translatedText + ":" }
+                HeaderLabel { id: formatLabel; x: 0; y: printMode ? 110 : 204; text: qsTr("Format") + ls.translatedText + ":" }
                 TransferRadioButton {
                     id: shortRadioButton
                     objectName: "shortRadioButton"
-                    x: 110; y: printMode ? 110 : 204
+                    x: columns.optionX; y: printMode ? 110 : 204; width: Math.min(implicitWidth, columns.firstWidth)
                     text: qsTr("Short") + ls.translatedText
                     onClicked: {
                         if (!printMode) {
@@ -465,7 +491,7 @@ MainContentBackground {
                 TransferRadioButton {
                     id: longRadioButton
                     objectName: "longRadioButton"
-                    x: 260; y: printMode ? 110 : 204
+                    x: columns.secondX; y: printMode ? 110 : 204; width: Math.min(implicitWidth, columns.secondWidth)
                     text: qsTr("Long") + ls.translatedText
                     onClicked: {
                         longRadioButton.checked = true

@@ -35,10 +35,10 @@ Item {
         reportController.exportReportFromSummary(logId, "CSV", "Long", kind)
     }
 
-    // Opens the export page for the kind of entry named `mode` (translated).
-    function openExport(mode, index) {
-        exportSummaryScreen.modeValue = mode
-        exportSummaryScreen.loadModelData(index)
+    // Opens the export page for the log entry of `kind` ("Titration Log", "Titrant Log",
+    // "Direct Measure Log") on display.
+    function openExport(kind) {
+        exportSummaryScreen.loadModelData(kind)
         currentStack.push(exportSummaryScreen)
     }
 

@@ -30,11 +30,14 @@ RadioButton {
         }
     }
 
+    // Narrowed below its text (a long translation beside another option), the text gives way.
     contentItem: Text {
         leftPadding: 28
         text: control.text
         font.family: robotoRegular.name
         font.pixelSize: 21
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         color: colors.arsenicColor
         verticalAlignment: Text.AlignVCenter
     }

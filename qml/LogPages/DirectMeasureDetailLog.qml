@@ -101,7 +101,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("mV Value")
+        text: labelText(QT_TR_NOOP("mV Value"))
     }
     Text {
         id: mVValue
@@ -124,7 +124,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Electrode Type")
+        text: labelText(QT_TR_NOOP("Electrode Type"))
     }
     Text {
         id: modeValue
@@ -147,7 +147,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Temp. Value")
+        text: labelText(QT_TR_NOOP("Temp. Value"))
     }
     Text {
         id: tempValue
@@ -180,7 +180,7 @@ MainContentBackground {
             color: colors.arsenicColor
             wrapMode: Text.WordWrap
             renderType: Text.NativeRendering
-            text: labelText("ISE Type")
+            text: labelText(QT_TR_NOOP("ISE Type"))
         }
         Text {
             id: iseTypeValue
@@ -206,7 +206,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Date")
+        text: labelText(QT_TR_NOOP("Date"))
     }
     Text {
         id: dateValue
@@ -229,7 +229,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Calibration Log")
+        text: labelText(QT_TR_NOOP("Calibration Log"))
     }
     Text {
         id: calibrationValue
@@ -252,7 +252,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Time")
+        text: labelText(QT_TR_NOOP("Time"))
     }
     Text {
         id: timeValue
@@ -275,7 +275,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Calibration Date")
+        text: labelText(QT_TR_NOOP("Calibration Date"))
     }
     Text {
         id: calibrationDateValue
@@ -298,7 +298,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Electrode Name")
+        text: labelText(QT_TR_NOOP("Electrode Name"))
     }
     Text {
         id: sensorNameValue
@@ -321,7 +321,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Calibration Time")
+        text: labelText(QT_TR_NOOP("Calibration Time"))
     }
     Text {
         id: calibrationTimeValue
@@ -344,7 +344,7 @@ MainContentBackground {
         color: colors.arsenicColor
         wrapMode: Text.WordWrap
         renderType: Text.NativeRendering
-        text: labelText("Sample ID")
+        text: labelText(QT_TR_NOOP("Sample ID"))
     }
     Text {
         id: sampleIdValue
@@ -409,7 +409,7 @@ MainContentBackground {
         x: 32
         y: 400
         nextShown: false
-        onExportPressed: openExport(qsTr("Direct Measurement Log") + ls.translatedText, 3)
+        onExportPressed: openExport("Direct Measure Log")
         onPrintPressed: printReport(page.measure ? page.measure.id : 0, "Direct Measure Log")
     }
 

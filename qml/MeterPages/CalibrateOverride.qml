@@ -277,6 +277,7 @@ MainContentBackground {
         opacity: 0
         scale: opacity === 1 ? 1 : 0
         text: qsTr("Edit") + ls.translatedText
+        iconWidth: 56
         onClicked: page.edit()
         Image {
             x: 0
@@ -299,6 +300,7 @@ MainContentBackground {
         opacity: 0
         scale: opacity === 1 ? 1 : 0
         text: qsTr("Accept") + ls.translatedText
+        iconWidth: 56
         onClicked: page.accept()
         Image {
             x: 0

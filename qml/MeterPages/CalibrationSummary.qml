@@ -113,8 +113,7 @@ MainContentBackground {
     }
 
     function exportSummary() {
-        exportSummaryScreen.modeValue = qsTr("Calibration Log") + ls.translatedText
-        exportSummaryScreen.loadModelData(2)
+        exportSummaryScreen.loadModelData("Calibration Log")
         currentStack.push(exportSummaryScreen)
     }
 
@@ -174,15 +173,16 @@ MainContentBackground {
         }
     }
 
+    // The average slope at the right edge of the table, as wide as its texts: a long label
+    // reaches to the left, never into the page's title.
     Row {
-        x: 250
+        x: 466 - width
         y: 75
-        width: 210
         height: 24
         spacing: 6
         Text {
             id: avgSlopeText
-            width: 110
+            width: implicitWidth
             height: 24
             visible: false
             text: qsTr("Average Slope") + ls.translatedText + ":"
@@ -195,7 +195,7 @@ MainContentBackground {
         }
         Text {
             id: avgSlopeTextValue
-            width: 94
+            width: implicitWidth
             height: 24
             visible: false
             text: "----"
@@ -249,35 +249,24 @@ MainContentBackground {
         visible: false
     }
 
-    Button {
+    SummaryButton {
         id: exportButton1
         objectName: "exportButton"
         x: 32
         y: 400
         width: 160
         height: 60
+        // The label beside the icon (x 5 to 55), not beneath it.
+        labelX: 55
+        label: qsTr("Export") + ls.translatedText
         onClicked: page.exportSummary()
-        background: Rectangle { radius: 10; color: colors.summerSkyColor }
-        contentItem: Item {
-            Image {
-                x: 5 - exportButton1.leftPadding
-                y: 3 - exportButton1.topPadding
-                width: 50
-                height: 50
-                source: paths.exportWhiteImage
-                fillMode: Image.PreserveAspectFit
-            }
-            Text {
-                x: 10
-                width: parent.width - 10
-                height: parent.height
-                text: qsTr("Export") + ls.translatedText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.family: robotoRegular.name
-                font.pixelSize: 21
-                color: colors.whiteColor
-            }
+        Image {
+            x: 5
+            y: 3
+            width: 50
+            height: 50
+            source: paths.exportWhiteImage
+            fillMode: Image.PreserveAspectFit
         }
     }
 

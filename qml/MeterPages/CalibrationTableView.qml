@@ -119,6 +119,9 @@ Flickable {
                     text: modelData.text
                     wrapMode: Text.WordWrap
                     verticalAlignment: Text.AlignVCenter
+                    // A head longer than its column (a translation) gives way in size.
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 9
                     font.family: robotoMedium.name
                     font.pixelSize: 13
                     font.bold: true

@@ -98,9 +98,9 @@ PopupBackground {
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 32
-            // A failure with its reason is a long sentence: made smaller where it would not fit.
+            // A long sentence (a failure with its reason, an outcome with names) gives way in size.
             fontSizeMode: Text.Fit
-            minimumPixelSize: 16
+            minimumPixelSize: 12
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -12,8 +12,12 @@ MainContentBackground {
     hasInfo: false
     header3Text: qsTr("Export Log") + ls.translatedText
 
-    // The translated name of the log kind on display.
-    property var modeValue: ""
+    // The kind of log entry on display, as the report controller names it: "Titration Log",
+    // "Titrant Log", "Calibration Log" or "Direct Measure Log". The opening page hands it to
+    // loadModelData; the export goes by it, never by the name shown.
+    property string reportKind: ""
+    // The name of that kind in the display language, the page's subject.
+    readonly property string modeValue: kindName(reportKind) + ls.translatedText
     property alias csvRadioButton: csvRadioButton
     property alias reportButton: reportButton
     property alias usbDriveButton: usbDriveButton
@@ -23,23 +27,35 @@ MainContentBackground {
     property alias exportButton: exportButton
     property alias exportText: exportText
 
-    // The log kinds by their English names: where the entry's id is read, the report kind.
-    function exportTarget() {
-        var kinds = [
-            ["Titration Log", "Titration Log", function () { return titrationSummaryPage.titrationlogmodelObj.id }],
-            ["Standardization Log", "Titrant Log", function () { return standardizationSummary.standardizationlogmodelObj.id }],
-            ["Calibration Log", "Calibration Log", function () { return calibrationSummaryLog.cid }],
-            ["Direct Measurement Log", "Direct Measure Log", function () { return directMeasureDetail.measure.id }]
-        ]
-        for (var i = 0; i < kinds.length; ++i) {
-            if (modeValue === kinds[i][0] || modeValue === qsTr(kinds[i][0]))
-                return { reportKind: kinds[i][1], logId: kinds[i][2]() }
+    function kindName(kind) {
+        switch (kind) {
+        case "Titration Log": return qsTr("Titration Log")
+        case "Titrant Log": return qsTr("Standardization Log")
+        case "Calibration Log": return qsTr("Calibration Log")
+        case "Direct Measure Log": return qsTr("Direct Measurement Log")
         }
-        return null
+        return ""
     }
 
+    // The id of the log entry of `kind` on display, read where its page keeps it; null when
+    // there is none.
+    function entryId(kind) {
+        var id
+        if (kind === "Titration Log")
+            id = titrationSummaryPage.titrationlogmodelObj ? titrationSummaryPage.titrationlogmodelObj.id : null
+        else if (kind === "Titrant Log")
+            id = standardizationSummary.standardizationlogmodelObj ? standardizationSummary.standardizationlogmodelObj.id : null
+        else if (kind === "Calibration Log")
+            id = calibrationSummaryLog.cid
+        else if (kind === "Direct Measure Log")
+            id = directMeasureDetail.measure ? directMeasureDetail.measure.id : null
+        var n = Number(id)
+        return id !== null && id !== undefined && id !== "" && Math.floor(n) === n && n > 0 ? n : null
+    }
+
+    // The subject follows the display language.
     function changeExportText() {
-        exportText.text = modeValue
+        exportText.text = Qt.binding(function () { return page.modeValue })
     }
 
     function setDefaultFileSize() {
@@ -52,7 +68,9 @@ MainContentBackground {
         reportButton.checked = false
     }
 
-    function loadModelData() {
+    // Opens the page for the log entry of `kind` (see reportKind) on display.
+    function loadModelData(kind) {
+        reportKind = kind
         changeExportText()
         setDefaultFileSize()
         setDefaultFileType()
@@ -72,13 +90,12 @@ MainContentBackground {
         var format = shortRadioButton.checked ? "short" : "Long"
         if (haveController)
             reportController.fileType = format
-        var target = exportTarget()
         var fileKind = "CSV"
         if (csvRadioButton.checked) {
             if (haveController)
                 reportController.isCSV = true
         } else {
-            fileKind = target && target.reportKind === "Direct Measure Log" ? "PDF" : "Report"
+            fileKind = reportKind === "Direct Measure Log" ? "PDF" : "Report"
         }
         if (rm.usbIsReady !== true) {
             exportImportErrorPopUp.changeText(5)
@@ -86,13 +103,28 @@ MainContentBackground {
             console.log("No Pendrive::::::::::::::::::::::::::::::::::")
             return
         }
-        if (!target)
+        var logId = kindName(reportKind) !== "" ? entryId(reportKind) : null
+        if (logId === null) {
+            console.log("Export not started: no log entry of the kind \"" + reportKind + "\" is shown")
+            exportImportErrorPopUp.showMessage(qsTr("Error Message"),
+                                               qsTr("The export cannot start: no log entry is shown."))
+            showPopup(exportImportErrorPopUp)
             return
-        console.log("Export of", target.reportKind, target.logId, fileKind, format)
+        }
+        console.log("Export of", reportKind, logId, fileKind, format)
         if (haveController)
-            reportController.exportReportFromSummary(target.logId, fileKind, reportController.fileType, target.reportKind)
+            reportController.exportReportFromSummary(logId, fileKind, reportController.fileType, reportKind)
         else
             busy_popup.showPopupMultiInput("usbNotReady", 0, "")
+    }
+
+    // The rows laid out from their texts in the display language.
+    TransferColumns {
+        id: columns
+        width: scrollView.width
+        labels: [exportLabel, fileTypeLabel, exportToLabel, formatLabel]
+        firstOptions: [csvRadioButton, usbDriveButton, shortRadioButton]
+        secondOptions: [reportButton, computerButton, longRadioButton]
     }
 
     Flickable {
@@ -111,51 +143,53 @@ MainContentBackground {
             height: 256
             color: colors.transparentColor
 
-            HeaderLabel { x: 0; y: 8; text: qsTr("Export") + ls.translatedText + ":" }
+            HeaderLabel { id: exportLabel; x: 0; y: 8; text: qsTr("Export") + ls.translatedText + ":" }
             Text {
                 id: exportText
                 objectName: "exportText"
-                x: 110
+                x: columns.optionX
                 y: 8
-                width: 240
+                width: columns.width - columns.optionX
                 height: 40
                 color: colors.arsenicColor
                 font.family: robotoRegular.name
                 font.pixelSize: 21
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
             }
-            HeaderLabel { x: 0; y: 70; text: qsTr("File Type") + ls.translatedText + ":" }
+            HeaderLabel { id: fileTypeLabel; x: 0; y: 70; text: qsTr("File Type") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: csvRadioButton
-                x: 110; y: 70
+                x: columns.optionX; y: 70; width: Math.min(implicitWidth, columns.firstWidth)
                 text: qsTr("CSV") + ls.translatedText
                 onClicked: { csvRadioButton.checked = true; reportButton.checked = false }
             }
             TransferRadioButton {
                 id: reportButton
-                x: 260; y: 70
+                x: columns.secondX; y: 70; width: Math.min(implicitWidth, columns.secondWidth)
                 text: qsTr("Report") + ls.translatedText
                 onClicked: { reportButton.checked = true; csvRadioButton.checked = false }
             }
-            HeaderLabel { x: 0; y: 115; text: qsTr("Export to") + ls.translatedText + ":" }
+            HeaderLabel { id: exportToLabel; x: 0; y: 115; text: qsTr("Export to") + ls.translatedText + ":" }
             TransferRadioButton {
                 id: usbDriveButton
-                x: 110; y: 115; width: 140
+                x: columns.optionX; y: 115; width: Math.min(implicitWidth, columns.firstWidth)
                 text: qsTr("USB Drive") + ls.translatedText
                 onClicked: { usbDriveButton.checked = true; computerButton.checked = false }
             }
             TransferRadioButton {
                 id: computerButton
-                x: 260; y: 115; width: 140
+                x: columns.secondX; y: 115; width: Math.min(implicitWidth, columns.secondWidth)
                 text: qsTr("Computer") + ls.translatedText
                 onClicked: { computerButton.checked = true; usbDriveButton.checked = false }
             }
             Item {
                 id: formatRect
                 y: 20
-                HeaderLabel { x: 0; y: 140; text: qsTr("Format") + ls.translatedText + ":" }
+                HeaderLabel { id: formatLabel; x: 0; y: 140; text: qsTr("Format") + ls.translatedText + ":" }
                 TransferRadioButton {
                     id: shortRadioButton
-                    x: 110; y: 140
+                    x: columns.optionX; y: 140; width: Math.min(implicitWidth, columns.firstWidth)
                     text: qsTr("Short") + ls.translatedText
                     onClicked: {
                         csvRadioButton.checked = true
@@ -166,7 +200,7 @@ MainContentBackground {
                 }
                 TransferRadioButton {
                     id: longRadioButton
-                    x: 260; y: 140
+                    x: columns.secondX; y: 140; width: Math.min(implicitWidth, columns.secondWidth)
                     text: qsTr("Long") + ls.translatedText
                     onClicked: { longRadioButton.checked = true; shortRadioButton.checked = false }
                 }

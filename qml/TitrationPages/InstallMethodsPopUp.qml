@@ -9,7 +9,7 @@ PopupBackground {
     id: popup
     objectName: "InstallMethodsPopUp"
     visible: false
-    title: "Install Methods"
+    title: qsTr("Install Methods") + ls.translatedText
 
     property alias cancelButton: cancelButton
     property alias installSelectedButton: installSelectedButton
@@ -35,7 +35,12 @@ PopupBackground {
         // The stored count as it is now: an earlier installation has not reloaded it.
         dm.getMethodsFromDB()
         room = Math.max(0, 10 - dm.methodCount)
-        text1.text = qsTr("Select up to ") + room + qsTr(" methods to install") + ":"
+    }
+
+    // The limit line: how many may still be chosen, or that the library is full.
+    function limitText() {
+        return room > 0 ? qsTr("Select up to %n methods to install", "", room) + ":"
+                        : qsTr("The method library is full: delete a method to make room for one from the USB drive.")
     }
 
     function createArray() {
@@ -118,7 +123,7 @@ PopupBackground {
             y: 0
             width: 320
             visible: false
-            text: qsTr("No method is selected") + ls.translatedText
+            text: (popup.room > 0 ? qsTr("No method is selected") : qsTr("The method library is full")) + ls.translatedText
             color: colors.orangepeelColor
             font.family: robotoRegular.name
             font.pixelSize: 17
@@ -128,12 +133,14 @@ PopupBackground {
             id: text1
             objectName: "installMethodsLimit"
             x: 30
-            y: 20
+            // Under the error line while it shows, however tall it is in the language shown.
+            y: errorMessage.visible ? Math.max(20, errorMessage.y + errorMessage.contentHeight + 2) : 20
             width: 400
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 21
             wrapMode: Text.WordWrap
+            text: popup.limitText() + ls.translatedText
         }
 
         ListView {
@@ -143,7 +150,7 @@ PopupBackground {
             x: 30
             y: Math.max(60, text1.y + text1.height + 8)
             width: 400
-            height: 200 - y
+            height: Math.max(0, 200 - y)
             clip: true
             model: method.methods
             delegate: MethodCheckRow {

@@ -3,6 +3,7 @@ import "../Background"
 import "../Buttons"
 import "../CustomComponent"
 import "../CustomComponent/SelectionSlots.js" as SelectionSlots
+import "InstallOutcome.js" as InstallOutcome
 
 // The timed bar before an installation: when it is full the chosen methods are stored, then
 // the outcome is shown. Cancel before that stores nothing.
@@ -19,7 +20,7 @@ PopupBackground {
     // Whether the last installation stored every chosen method.
     property bool installedAll: false
     // What the last installation stored and what not, as method.installEntries tells it.
-    property var outcome: ({ stored: [], notStored: [] })
+    property var outcome: ({ stored: [], renamed: [], notStored: [] })
 
     function startTimer() {
         progressBar.value = 0
@@ -62,7 +63,10 @@ PopupBackground {
             installationCompletePopUp.showOutcome(outcome)
             showPopup(installationCompletePopUp)
         } else {
-            exportImportErrorPopUp.changeText(4)
+            // Begun in the method library: how many were stored, and under which new names.
+            var told = InstallOutcome.countText(outcome.stored.length)
+            var renamed = InstallOutcome.renamedText(outcome.renamed, 2)
+            exportImportErrorPopUp.showMessage(qsTr("Import"), renamed !== "" ? told + "\n" + renamed : told)
             showPopup(exportImportErrorPopUp)
         }
     }

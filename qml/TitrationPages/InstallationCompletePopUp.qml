@@ -1,9 +1,10 @@
 import QtQuick 2.9
 import "../Background"
 import "../Buttons"
+import "InstallOutcome.js" as InstallOutcome
 
-// The outcome of an installation: how many methods were stored and, when not every chosen one
-// was, which were not and why.
+// The outcome of an installation: how many methods were stored, the new names of those whose
+// name was taken and, when not every chosen one was stored, which were not and why.
 PopupBackground {
     id: popup
     objectName: "InstallationCompletePopUp"
@@ -13,8 +14,9 @@ PopupBackground {
     property alias yesButton: yesButton
     property alias returnHomeButton: returnHomeButton
     // The outcome shown, as method.installEntries tells it.
-    property var outcome: ({ stored: [], notStored: [] })
+    property var outcome: ({ stored: [], renamed: [], notStored: [] })
     readonly property int storedCount: outcome && outcome.stored ? outcome.stored.length : 0
+    readonly property var renamed: outcome && outcome.renamed ? outcome.renamed : []
     readonly property var notStored: outcome && outcome.notStored ? outcome.notStored : []
     readonly property string titleText: notStored.length === 0 ? QT_TR_NOOP("Installation Complete")
                                         : storedCount > 0 ? QT_TR_NOOP("Installation Incomplete")
@@ -25,11 +27,7 @@ PopupBackground {
     }
 
     function countText() {
-        if (storedCount === 0)
-            return qsTr("No method installed")
-        if (storedCount === 1)
-            return qsTr("1 method installed")
-        return qsTr("%1 methods installed").arg(storedCount)
+        return InstallOutcome.countText(storedCount)
     }
 
     // One line a reason: why, then the names of the methods it kept out.
@@ -100,13 +98,30 @@ PopupBackground {
         Text {
             id: text2
             x: 30
-            y: (notInstalledText.visible ? notInstalledText.y : 200) - height - 6
+            y: (renamedText.visible ? renamedText.y : notInstalledText.visible ? notInstalledText.y : 200) - height - 6
             width: 400
             text: qsTr("You may now remove your USB drive.") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoRegular.name
             font.pixelSize: 21
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Text {
+            id: renamedText
+            objectName: "installedRenamed"
+            x: 12
+            y: (notInstalledText.visible ? notInstalledText.y - 4 : 200) - height
+            width: 436
+            text: InstallOutcome.renamedText(popup.renamed, 3) + ls.translatedText
+            visible: popup.renamed.length > 0
+            color: colors.arsenicColor
+            font.family: robotoRegular.name
+            font.pixelSize: 15
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }
 

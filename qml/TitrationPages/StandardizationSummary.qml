@@ -131,7 +131,7 @@ MainContentBackground {
         nextX: 244
         nextShown: page.nextShown
         nextText: qsTr("Next") + ls.translatedText
-        onExportPressed: openExport(qsTr("Standardization Log") + ls.translatedText, 1)
+        onExportPressed: openExport("Titrant Log")
         onPrintPressed: printReport(standardizationSummary.standardizationlogmodelObj.id, "Titrant Log")
         onNextPressed: page.nextPressed()
     }

@@ -232,7 +232,7 @@ MainContentBackground {
         y: 400
         nextShown: page.repeatShown
         nextText: dm.blankTitrationMode === true ? qsTr("Next") + ls.translatedText : qsTr("Repeat Titration") + ls.translatedText
-        onExportPressed: openExport(qsTr("Titration Log"), 0)
+        onExportPressed: openExport("Titration Log")
         onPrintPressed: printReport(titrationSummaryPage.titrationlogmodelObj.id, "Titration Log")
         onNextPressed: page.repeatButtonAction()
     }

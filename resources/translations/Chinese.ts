@@ -484,10 +484,6 @@ maximum burette volume</source>
         <translation>校准汇总</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>校准日志</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>平均斜率</translation>
     </message>
@@ -956,8 +952,48 @@ maximum burette volume</source>
         <translation>序号</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>直接测量日志</translation>
+        <source>mV Value</source>
+        <translation>mV 值</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>电极类型</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>校准时间</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品 ID</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ maximum burette volume</source>
         <source>Long</source>
         <translation>详细</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>滴定日志</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>标定日志</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>直接测量日志</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>无法开始导出：未显示任何日志条目。</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ maximum burette volume</source>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>最多选择 </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> 个方法进行安装</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>未选择方法</translation>
     </message>
@@ -1984,6 +2036,47 @@ maximum burette volume</source>
     <message>
         <source>Install Selected</source>
         <translation>安装所选</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>安装方法</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>最多选择 %n 个方法进行安装</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>方法库已满：请删除一个方法，为 U 盘上的方法腾出空间。</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>方法库已满</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>已安装 %n 个方法</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>未安装任何方法</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 已存为 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>另有 %n 个使用新名称</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2092,10 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2123,6 @@ maximum burette volume</source>
     <message>
         <source>Installation Failed</source>
         <translation>安装失败</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>未安装任何方法</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>已安装 1 个方法</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>已安装 %1 个方法</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2671,29 @@ maximum burette volume</source>
         <source>no method in it</source>
         <translation>无方法</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>一个U盘超过 %1 个方法</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>一个U盘超过 %n 个方法</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>另有 %1 个文件被拒绝</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>另有 %n 个文件被拒绝</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 个文件未读取（最多 %2 个）</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n 个文件未读取（最多 %1 个）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 个条目未读取：链接或无法读取的名称</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n 个条目未读取：链接或无法读取的名称</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2722,18 @@ maximum burette volume</source>
         <translation>methodPassword：不是文本</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>一个文件中超过 %1 个方法</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>方法行：%1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>方法 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>一个文件中超过 %n 个方法</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3203,6 @@ maximum burette volume</source>
         <translation>孤立的 UTF-16 代理项</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>超过 %1 个字符</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>不是日期时间</translation>
     </message>
@@ -3134,6 +3225,12 @@ maximum burette volume</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>超过 %n 个字符</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4026,6 @@ characters.</source>
     <message>
         <source>Next</source>
         <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>标定日志</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7414,6 @@ with maximum 3 decimals.</source>
     <message>
         <source>Repeat Titration</source>
         <translation>重复滴定</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>滴定日志</translation>
     </message>
     <message>
         <source>Done</source>

@@ -484,10 +484,6 @@ max. Bürettenvolumen sein</translation>
         <translation>Kalibrierübersicht</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>Kalibrierprotokoll</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>Mittlere Steilheit</translation>
     </message>
@@ -956,8 +952,48 @@ max. Bürettenvolumen sein</translation>
         <translation>Nr.</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>Direktmessung-Protokoll</translation>
+        <source>mV Value</source>
+        <translation>mV-Wert</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Elektrodentyp</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Kalibrierzeit</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ max. Bürettenvolumen sein</translation>
         <source>Long</source>
         <translation>Lang</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Titrationsprotokoll</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Standardisierungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Direktmessung-Protokoll</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>Der Export kann nicht beginnen: Es wird kein Protokolleintrag angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>Wählen Sie bis zu </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> Methoden zur Installation</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>Keine Methode ausgewählt</translation>
     </message>
@@ -1984,6 +2036,50 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Install Selected</source>
         <translation>Auswahl installieren</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Methoden installieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Wählen Sie bis zu %n Methode zur Installation</numerusform>
+            <numerusform>Wählen Sie bis zu %n Methoden zur Installation</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>Die Methodenliste ist voll: Löschen Sie eine Methode, um Platz für eine vom USB-Stick zu schaffen.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>Die Methodenliste ist voll</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n Methode installiert</numerusform>
+            <numerusform>%n Methoden installiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Keine Methode installiert</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 gespeichert als %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>%n weitere unter neuem Namen</numerusform>
+            <numerusform>%n weitere unter neuen Namen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2095,10 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2126,6 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Installation Failed</source>
         <translation>Installation fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>Keine Methode installiert</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 Methode installiert</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 Methoden installiert</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2674,33 @@ max. Bürettenvolumen sein</translation>
         <source>no method in it</source>
         <translation>keine Methode darin</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>mehr Methoden als %1 für einen Stick</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>mehr Methoden als %n für einen Stick</numerusform>
+            <numerusform>mehr Methoden als %n für einen Stick</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>%1 weitere Dateien abgelehnt</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>%n weitere Datei abgelehnt</numerusform>
+            <numerusform>%n weitere Dateien abgelehnt</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 Dateien nicht gelesen (höchstens %2)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n Datei nicht gelesen (höchstens %1)</numerusform>
+            <numerusform>%n Dateien nicht gelesen (höchstens %1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n Eintrag nicht gelesen: Verknüpfungen oder unlesbare Namen</numerusform>
+            <numerusform>%n Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2729,19 @@ max. Bürettenvolumen sein</translation>
         <translation>methodPassword: kein Text</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>mehr als %1 Methoden in einer Datei</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>eine Methodenzeile: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>Methode %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>mehr als %n Methode in einer Datei</numerusform>
+            <numerusform>mehr als %n Methoden in einer Datei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3211,6 @@ max. Bürettenvolumen sein</translation>
         <translation>einzelnes UTF-16-Surrogat</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>länger als %1 Zeichen</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>kein Datum mit Uhrzeit</translation>
     </message>
@@ -3134,6 +3233,13 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>länger als %n Zeichen</numerusform>
+            <numerusform>länger als %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4035,6 @@ Zeichen eingeben.</translation>
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>Standardisierungsprotokoll</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7423,6 @@ mit max. 3 Dezimalstellen eingeben.</translation>
     <message>
         <source>Repeat Titration</source>
         <translation>Titration wiederholen</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>Titrationsprotokoll</translation>
     </message>
     <message>
         <source>Done</source>

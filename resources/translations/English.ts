@@ -476,10 +476,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -944,7 +940,47 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
+        <source>mV Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1917,6 +1953,30 @@ maximum burette volume</source>
         <source>Long</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1954,14 +2014,6 @@ maximum burette volume</source>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1972,6 +2024,50 @@ maximum burette volume</source>
     <message>
         <source>Install Selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Select up to %n method to install</numerusform>
+            <numerusform>Select up to %n methods to install</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n method installed</numerusform>
+            <numerusform>%n methods installed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation type="unfinished">No method installed</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>%n more under a new name</numerusform>
+            <numerusform>%n more under new names</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1987,6 +2083,10 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2014,18 +2114,6 @@ maximum burette volume</source>
     <message>
         <source>Installation Failed</source>
         <translation>Installation Failed</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>No method installed</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 method installed</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 methods installed</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2574,21 +2662,33 @@ maximum burette volume</source>
         <source>no method in it</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>more methods than %n for one stick</numerusform>
+            <numerusform>more methods than %n for one stick</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>%n more file refused</numerusform>
+            <numerusform>%n more files refused</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n file not read (%1 at most)</numerusform>
+            <numerusform>%n files not read (%1 at most)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entries not read: links or unreadable names</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n entry not read: links or unreadable names</numerusform>
+            <numerusform>%n entries not read: links or unreadable names</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2617,16 +2717,19 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>more than %n method in one file</numerusform>
+            <numerusform>more than %n methods in one file</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3094,10 +3197,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3120,6 +3219,13 @@ maximum burette volume</source>
     <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>longer than %n character</numerusform>
+            <numerusform>longer than %n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3911,10 +4017,6 @@ characters.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7285,10 +7387,6 @@ with maximum 3 decimals.</source>
     </message>
     <message>
         <source>Repeat Titration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -484,10 +484,6 @@ au volume max. de la burette</translation>
         <translation>Résumé d&apos;étalonnage</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>Journal d&apos;étalonnage</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>Pente moyenne</translation>
     </message>
@@ -956,8 +952,48 @@ au volume max. de la burette</translation>
         <translation>N°</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>Journal de mesure directe</translation>
+        <source>mV Value</source>
+        <translation>Valeur mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Type d&apos;électrode</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type d&apos;ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Date d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom de l&apos;électrode</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Heure d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID échantillon</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ au volume max. de la burette</translation>
         <source>Long</source>
         <translation>Long</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Journal des titrages</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Journal de standardisation</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Journal de mesure directe</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>L&apos;exportation ne peut pas démarrer : aucune entrée de journal n&apos;est affichée.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ au volume max. de la burette</translation>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>Sélectionnez jusqu&apos;à </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> méthodes à installer</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>Aucune méthode sélectionnée</translation>
     </message>
@@ -1984,6 +2036,50 @@ au volume max. de la burette</translation>
     <message>
         <source>Install Selected</source>
         <translation>Installer la sélection</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Installer des méthodes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Sélectionnez jusqu&apos;à %n méthode à installer</numerusform>
+            <numerusform>Sélectionnez jusqu&apos;à %n méthodes à installer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>La bibliothèque de méthodes est pleine : supprimez une méthode pour faire de la place à une méthode de la clé USB.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>La bibliothèque de méthodes est pleine</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n méthode installée</numerusform>
+            <numerusform>%n méthodes installées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Aucune méthode installée</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 enregistrée sous %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>%n autre sous un nouveau nom</numerusform>
+            <numerusform>%n autres sous de nouveaux noms</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2095,10 @@ au volume max. de la burette</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2126,6 @@ au volume max. de la burette</translation>
     <message>
         <source>Installation Failed</source>
         <translation>Échec de l&apos;installation</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>Aucune méthode installée</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 méthode installée</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 méthodes installées</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2674,33 @@ au volume max. de la burette</translation>
         <source>no method in it</source>
         <translation>aucune méthode</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>plus de %1 méthodes pour une clé</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>plus de %n méthode pour une clé</numerusform>
+            <numerusform>plus de %n méthodes pour une clé</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>%1 autres fichiers refusés</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>%n autre fichier refusé</numerusform>
+            <numerusform>%n autres fichiers refusés</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 fichiers non lus (%2 au plus)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n fichier non lu (%1 au plus)</numerusform>
+            <numerusform>%n fichiers non lus (%1 au plus)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entrées non lues : liens ou noms illisibles</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n entrée non lue : liens ou noms illisibles</numerusform>
+            <numerusform>%n entrées non lues : liens ou noms illisibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2729,19 @@ au volume max. de la burette</translation>
         <translation>methodPassword : pas un texte</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>plus de %1 méthodes dans un fichier</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>une ligne de méthode : %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>méthode %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>plus de %n méthode dans un fichier</numerusform>
+            <numerusform>plus de %n méthodes dans un fichier</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3211,6 @@ au volume max. de la burette</translation>
         <translation>substitut UTF-16 isolé</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>plus de %1 caractères</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>pas une date et heure</translation>
     </message>
@@ -3134,6 +3233,13 @@ au volume max. de la burette</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>plus de %n caractère</numerusform>
+            <numerusform>plus de %n caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4035,6 @@ alphanumériques.</translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>Journal de standardisation</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7423,6 @@ avec max. 3 décimales.</translation>
     <message>
         <source>Repeat Titration</source>
         <translation>Répéter le titrage</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>Journal des titrages</translation>
     </message>
     <message>
         <source>Done</source>

@@ -484,10 +484,6 @@ al volume max. della buretta</translation>
         <translation>Riepilogo calibrazione</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>Registro calibrazioni</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>Pendenza media</translation>
     </message>
@@ -956,8 +952,48 @@ al volume max. della buretta</translation>
         <translation>N.</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>Registro misura diretta</translation>
+        <source>mV Value</source>
+        <translation>Valore mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo di elettrodo</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro calibrazioni</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Ora calibrazione</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ al volume max. della buretta</translation>
         <source>Long</source>
         <translation>Esteso</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Registro titolazioni</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Registro standardizzazioni</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro calibrazioni</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Registro misura diretta</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Messaggio di errore</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>L&apos;esportazione non può iniziare: nessuna voce del registro è visualizzata.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ al volume max. della buretta</translation>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>Selezionare fino a </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> metodi da installare</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>Nessun metodo selezionato</translation>
     </message>
@@ -1984,6 +2036,50 @@ al volume max. della buretta</translation>
     <message>
         <source>Install Selected</source>
         <translation>Installa selezionati</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Installa metodi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Selezionare fino a %n metodo da installare</numerusform>
+            <numerusform>Selezionare fino a %n metodi da installare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>La libreria dei metodi è piena: eliminare un metodo per fare spazio a uno della chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>La libreria dei metodi è piena</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n metodo installato</numerusform>
+            <numerusform>%n metodi installati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Nessun metodo installato</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 salvato come %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>altri %n con un nuovo nome</numerusform>
+            <numerusform>altri %n con nuovi nomi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2095,10 @@ al volume max. della buretta</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2126,6 @@ al volume max. della buretta</translation>
     <message>
         <source>Installation Failed</source>
         <translation>Installazione non riuscita</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>Nessun metodo installato</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 metodo installato</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 metodi installati</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2674,33 @@ al volume max. della buretta</translation>
         <source>no method in it</source>
         <translation>nessun metodo</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>più di %1 metodi per una chiavetta</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>più di %n metodo per una chiavetta</numerusform>
+            <numerusform>più di %n metodi per una chiavetta</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>altri %1 file rifiutati</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>altro %n file rifiutato</numerusform>
+            <numerusform>altri %n file rifiutati</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 file non letti (al massimo %2)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n file non letto (al massimo %1)</numerusform>
+            <numerusform>%n file non letti (al massimo %1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 voci non lette: collegamenti o nomi illeggibili</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n voce non letta: collegamenti o nomi illeggibili</numerusform>
+            <numerusform>%n voci non lette: collegamenti o nomi illeggibili</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2729,19 @@ al volume max. della buretta</translation>
         <translation>methodPassword: non è un testo</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>più di %1 metodi in un file</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>una riga di metodo: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>metodo %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>più di %n metodo in un file</numerusform>
+            <numerusform>più di %n metodi in un file</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3211,6 @@ al volume max. della buretta</translation>
         <translation>surrogato UTF-16 isolato</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>più di %1 caratteri</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>non è una data e ora</translation>
     </message>
@@ -3134,6 +3233,13 @@ al volume max. della buretta</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>più di %n carattere</numerusform>
+            <numerusform>più di %n caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4035,6 @@ alfanumerici.</translation>
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>Registro standardizzazioni</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7423,6 @@ con max. 3 decimali.</translation>
     <message>
         <source>Repeat Titration</source>
         <translation>Ripeti titolazione</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>Registro titolazioni</translation>
     </message>
     <message>
         <source>Done</source>

@@ -484,10 +484,6 @@ maximum burette volume</source>
         <translation>校正サマリー</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>校正ログ</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>平均スロープ</translation>
     </message>
@@ -956,8 +952,48 @@ maximum burette volume</source>
         <translation>No.</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>直接測定ログ</translation>
+        <source>mV Value</source>
+        <translation>mV値</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>電極タイプ</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISEタイプ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>校正時刻</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>サンプルID</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ maximum burette volume</source>
         <source>Long</source>
         <translation>長</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>滴定ログ</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>標定ログ</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>直接測定ログ</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>エラーメッセージ</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>エクスポートを開始できません：ログの項目が表示されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ maximum burette volume</source>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>最大 </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> 件のメソッドを選択してインストール</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>メソッドが選択されていません</translation>
     </message>
@@ -1984,6 +2036,47 @@ maximum burette volume</source>
     <message>
         <source>Install Selected</source>
         <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>メソッドのインストール</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>最大 %n 件のメソッドを選んでインストール</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>メソッドの保存数が上限です：USBメモリのメソッドを入れるには、メソッドを1件削除してください。</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>メソッドの保存数が上限です</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n 件のメソッドをインストールしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>メソッドはインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 は %2 として保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>ほか %n 件を新しい名前で保存</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2092,10 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2123,6 @@ maximum burette volume</source>
     <message>
         <source>Installation Failed</source>
         <translation>インストール失敗</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>メソッドはインストールされていません</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 件のメソッドをインストールしました</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 件のメソッドをインストールしました</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2671,29 @@ maximum burette volume</source>
         <source>no method in it</source>
         <translation>メソッドなし</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>1本のUSBメモリに %1 を超えるメソッド</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>1本のUSBメモリに %n を超えるメソッド</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>ほか %1 ファイル拒否</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>ほか %n ファイル拒否</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 ファイル未読込（最大 %2）</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n ファイル未読込（最大 %1）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 件のエントリを読み込みませんでした：リンクまたは読み取れない名前</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n 件のエントリを読み込みませんでした：リンクまたは読み取れない名前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2722,18 @@ maximum burette volume</source>
         <translation>methodPassword: テキストではない</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>1ファイルに %1 を超えるメソッド</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>メソッド行: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>メソッド %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>1ファイルに %n を超えるメソッド</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3203,6 @@ maximum burette volume</source>
         <translation>単独の UTF-16 サロゲート</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>%1 文字超</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>日時ではない</translation>
     </message>
@@ -3134,6 +3225,12 @@ maximum burette volume</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>%n 文字超</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4026,6 @@ characters.</source>
     <message>
         <source>Next</source>
         <translation>次へ</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>標定ログ</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7414,6 @@ with maximum 3 decimals.</source>
     <message>
         <source>Repeat Titration</source>
         <translation>滴定を繰り返す</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>滴定ログ</translation>
     </message>
     <message>
         <source>Done</source>

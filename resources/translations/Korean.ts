@@ -484,10 +484,6 @@ maximum burette volume</source>
         <translation>교정 요약</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>교정 로그</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>평균 기울기</translation>
     </message>
@@ -956,8 +952,48 @@ maximum burette volume</source>
         <translation>번호</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>직접 측정 로그</translation>
+        <source>mV Value</source>
+        <translation>mV 값</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>전극 유형</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>교정 로그</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>교정 시간</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ maximum burette volume</source>
         <source>Long</source>
         <translation>길게</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>적정 로그</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>표준화 로그</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>교정 로그</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>직접 측정 로그</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>오류 메시지</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>내보내기를 시작할 수 없습니다: 표시된 로그 항목이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ maximum burette volume</source>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>최대 </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> 개 메소드를 선택하여 설치</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>선택된 메소드가 없습니다</translation>
     </message>
@@ -1984,6 +2036,47 @@ maximum burette volume</source>
     <message>
         <source>Install Selected</source>
         <translation>설치</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>메소드 설치</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>설치할 메소드를 최대 %n개 선택</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>메소드 라이브러리가 가득 찼습니다: USB 드라이브의 메소드를 위한 공간을 만들려면 메소드를 삭제하십시오.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>메소드 라이브러리가 가득 찼습니다</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>메소드 %n개 설치됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>설치된 메소드 없음</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1이(가) %2(으)로 저장됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>그 외 %n개 새 이름으로 저장</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2092,10 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2123,6 @@ maximum burette volume</source>
     <message>
         <source>Installation Failed</source>
         <translation>설치 실패</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>설치된 메소드 없음</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>메소드 1개 설치됨</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>메소드 %1개 설치됨</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2671,29 @@ maximum burette volume</source>
         <source>no method in it</source>
         <translation>메소드 없음</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>USB 하나에 %1개 초과 메소드</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>USB 하나에 %n개 초과 메소드</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>그 외 %1개 파일 거부</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>그 외 %n개 파일 거부</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1개 파일 읽지 않음(최대 %2개)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n개 파일 읽지 않음(최대 %1개)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1개 항목을 읽지 않음: 링크 또는 읽을 수 없는 이름</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n개 항목을 읽지 않음: 링크 또는 읽을 수 없는 이름</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2722,18 @@ maximum burette volume</source>
         <translation>methodPassword: 텍스트 아님</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>파일 하나에 %1개 초과 메소드</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>메소드 행: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>메소드 %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>파일 하나에 %n개 초과 메소드</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3203,6 @@ maximum burette volume</source>
         <translation>단독 UTF-16 서로게이트</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>%1자 초과</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>날짜 및 시간 아님</translation>
     </message>
@@ -3134,6 +3225,12 @@ maximum burette volume</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>%n자 초과</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4026,6 @@ characters.</source>
     <message>
         <source>Next</source>
         <translation>다음</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>표준화 로그</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7414,6 @@ with maximum 3 decimals.</source>
     <message>
         <source>Repeat Titration</source>
         <translation>적정 반복</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>적정 로그</translation>
     </message>
     <message>
         <source>Done</source>

@@ -484,10 +484,6 @@ o volume máx. da bureta</translation>
         <translation>Resumo da calibração</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>Registro de calibração</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>Inclinação média</translation>
     </message>
@@ -956,8 +952,48 @@ o volume máx. da bureta</translation>
         <translation>Nº</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>Registro de medição direta</translation>
+        <source>mV Value</source>
+        <translation>Valor mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de eletrodo</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo de ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibração</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome do eletrodo</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Hora da calibração</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID da amostra</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ o volume máx. da bureta</translation>
         <source>Long</source>
         <translation>Longo</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Registro de titulações</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Registro de padronização</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibração</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Registro de medição direta</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Mensagem de erro</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>A exportação não pode começar: nenhuma entrada do registro é exibida.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ o volume máx. da bureta</translation>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>Selecione até </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> métodos para instalar</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>Nenhum método selecionado</translation>
     </message>
@@ -1984,6 +2036,50 @@ o volume máx. da bureta</translation>
     <message>
         <source>Install Selected</source>
         <translation>Instalar selecionados</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Instalar métodos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Selecione até %n método para instalar</numerusform>
+            <numerusform>Selecione até %n métodos para instalar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>A biblioteca de métodos está cheia: exclua um método para abrir espaço para um do pen drive USB.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>A biblioteca de métodos está cheia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n método instalado</numerusform>
+            <numerusform>%n métodos instalados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Nenhum método instalado</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 salvo como %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>mais %n com um novo nome</numerusform>
+            <numerusform>mais %n com novos nomes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2095,10 @@ o volume máx. da bureta</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2126,6 @@ o volume máx. da bureta</translation>
     <message>
         <source>Installation Failed</source>
         <translation>Falha na instalação</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>Nenhum método instalado</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 método instalado</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 métodos instalados</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2674,33 @@ o volume máx. da bureta</translation>
         <source>no method in it</source>
         <translation>nenhum método</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>mais de %1 métodos para um pendrive</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>mais de %n método para um pendrive</numerusform>
+            <numerusform>mais de %n métodos para um pendrive</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>mais %1 arquivos recusados</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>mais %n arquivo recusado</numerusform>
+            <numerusform>mais %n arquivos recusados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 arquivos não lidos (no máximo %2)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n arquivo não lido (no máximo %1)</numerusform>
+            <numerusform>%n arquivos não lidos (no máximo %1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entradas não lidas: links ou nomes ilegíveis</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n entrada não lida: links ou nomes ilegíveis</numerusform>
+            <numerusform>%n entradas não lidas: links ou nomes ilegíveis</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2729,19 @@ o volume máx. da bureta</translation>
         <translation>methodPassword: não é um texto</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>mais de %1 métodos em um arquivo</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>uma linha de método: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>método %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>mais de %n método em um arquivo</numerusform>
+            <numerusform>mais de %n métodos em um arquivo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3211,6 @@ o volume máx. da bureta</translation>
         <translation>substituto UTF-16 isolado</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>mais de %1 caracteres</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>não é uma data e hora</translation>
     </message>
@@ -3134,6 +3233,13 @@ o volume máx. da bureta</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>mais de %n caractere</numerusform>
+            <numerusform>mais de %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4035,6 @@ alfanuméricos.</translation>
     <message>
         <source>Next</source>
         <translation>Próximo</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>Registro de padronização</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7423,6 @@ com no máx. 3 casas decimais.</translation>
     <message>
         <source>Repeat Titration</source>
         <translation>Repetir titulação</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>Registro de titulações</translation>
     </message>
     <message>
         <source>Done</source>

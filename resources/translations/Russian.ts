@@ -484,10 +484,6 @@ maximum burette volume</source>
         <translation>Сводка калибровки</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>Журнал калибровок</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>Средний наклон</translation>
     </message>
@@ -956,8 +952,48 @@ maximum burette volume</source>
         <translation>№</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>Журнал прямых измерений</translation>
+        <source>mV Value</source>
+        <translation>Значение mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Тип электрода</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал калибровок</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Имя электрода</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Время калибровки</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID пробы</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ maximum burette volume</source>
         <source>Long</source>
         <translation>Полный</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Журнал титрований</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Журнал стандартизации</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал калибровок</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Журнал прямых измерений</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>Экспорт не может начаться: не показана ни одна запись журнала.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ maximum burette volume</source>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>Выберите до </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> методов для установки</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>Метод не выбран</translation>
     </message>
@@ -1984,6 +2036,53 @@ maximum burette volume</source>
     <message>
         <source>Install Selected</source>
         <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Установка методов</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Выберите до %n метода для установки</numerusform>
+            <numerusform>Выберите до %n методов для установки</numerusform>
+            <numerusform>Выберите до %n методов для установки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>Библиотека методов заполнена: удалите метод, чтобы освободить место для метода с USB-накопителя.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>Библиотека методов заполнена</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>Установлен %n метод</numerusform>
+            <numerusform>Установлено %n метода</numerusform>
+            <numerusform>Установлено %n методов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Методы не установлены</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 сохранён как %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>ещё %n под новым именем</numerusform>
+            <numerusform>ещё %n под новыми именами</numerusform>
+            <numerusform>ещё %n под новыми именами</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2098,10 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2129,6 @@ maximum burette volume</source>
     <message>
         <source>Installation Failed</source>
         <translation>Ошибка установки</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>Методы не установлены</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>Установлен 1 метод</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>Установлено методов: %1</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2677,37 @@ maximum burette volume</source>
         <source>no method in it</source>
         <translation>нет метода</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>больше %1 методов на один носитель</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>больше %n метода на один носитель</numerusform>
+            <numerusform>больше %n методов на один носитель</numerusform>
+            <numerusform>больше %n методов на один носитель</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>ещё %1 файлов отклонено</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>ещё %n файл отклонён</numerusform>
+            <numerusform>ещё %n файла отклонено</numerusform>
+            <numerusform>ещё %n файлов отклонено</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 файлов не прочитано (не более %2)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n файл не прочитан (не более %1)</numerusform>
+            <numerusform>%n файла не прочитано (не более %1)</numerusform>
+            <numerusform>%n файлов не прочитано (не более %1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>Не прочитано записей: %1 (ссылки или нечитаемые имена)</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n запись не прочитана: ссылки или нечитаемые имена</numerusform>
+            <numerusform>%n записи не прочитаны: ссылки или нечитаемые имена</numerusform>
+            <numerusform>%n записей не прочитано: ссылки или нечитаемые имена</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2736,20 @@ maximum burette volume</source>
         <translation>methodPassword: не текст</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>больше %1 методов в одном файле</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>строка метода: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>метод %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>больше %n метода в одном файле</numerusform>
+            <numerusform>больше %n методов в одном файле</numerusform>
+            <numerusform>больше %n методов в одном файле</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3219,6 @@ maximum burette volume</source>
         <translation>одиночный суррогат UTF-16</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>длиннее %1 символов</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>не дата и время</translation>
     </message>
@@ -3134,6 +3241,14 @@ maximum burette volume</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>длиннее %n символа</numerusform>
+            <numerusform>длиннее %n символов</numerusform>
+            <numerusform>длиннее %n символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4044,6 @@ characters.</source>
     <message>
         <source>Next</source>
         <translation>Далее</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>Журнал стандартизации</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7432,6 @@ with maximum 3 decimals.</source>
     <message>
         <source>Repeat Titration</source>
         <translation>Повтор титрования</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>Журнал титрований</translation>
     </message>
     <message>
         <source>Done</source>

@@ -484,10 +484,6 @@ el volumen máx. de la bureta</translation>
         <translation>Resumen de calibración</translation>
     </message>
     <message>
-        <source>Calibration Log</source>
-        <translation>Registro de calibración</translation>
-    </message>
-    <message>
         <source>Average Slope</source>
         <translation>Pendiente media</translation>
     </message>
@@ -956,8 +952,48 @@ el volumen máx. de la bureta</translation>
         <translation>N.º</translation>
     </message>
     <message>
-        <source>Direct Measurement Log</source>
-        <translation>Registro de medición directa</translation>
+        <source>mV Value</source>
+        <translation>Valor mV</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de electrodo</translation>
+    </message>
+    <message>
+        <source>Temp. Value</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo de ISE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibración</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre del electrodo</translation>
+    </message>
+    <message>
+        <source>Calibration Time</source>
+        <translation>Hora de calibración</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID de muestra</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1965,30 @@ el volumen máx. de la bureta</translation>
         <source>Long</source>
         <translation>Largo</translation>
     </message>
+    <message>
+        <source>Titration Log</source>
+        <translation>Registro de titulaciones</translation>
+    </message>
+    <message>
+        <source>Standardization Log</source>
+        <translation>Registro de estandarización</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibración</translation>
+    </message>
+    <message>
+        <source>Direct Measurement Log</source>
+        <translation>Registro de medición directa</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Mensaje de error</translation>
+    </message>
+    <message>
+        <source>The export cannot start: no log entry is shown.</source>
+        <translation>La exportación no puede iniciarse: no se muestra ninguna entrada del registro.</translation>
+    </message>
 </context>
 <context>
     <name>ExportinProgressPopUp</name>
@@ -1966,14 +2026,6 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>InstallMethodsPopUp</name>
     <message>
-        <source>Select up to </source>
-        <translation>Seleccione hasta </translation>
-    </message>
-    <message>
-        <source> methods to install</source>
-        <translation> métodos para instalar</translation>
-    </message>
-    <message>
         <source>No method is selected</source>
         <translation>No se ha seleccionado ningún método</translation>
     </message>
@@ -1984,6 +2036,50 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Install Selected</source>
         <translation>Instalar selección</translation>
+    </message>
+    <message>
+        <source>Install Methods</source>
+        <translation>Instalar métodos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n methods to install</source>
+        <translation>
+            <numerusform>Seleccione hasta %n método para instalar</numerusform>
+            <numerusform>Seleccione hasta %n métodos para instalar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The method library is full: delete a method to make room for one from the USB drive.</source>
+        <translation>La biblioteca de métodos está llena: elimine un método para dejar sitio a uno de la memoria USB.</translation>
+    </message>
+    <message>
+        <source>The method library is full</source>
+        <translation>La biblioteca de métodos está llena</translation>
+    </message>
+</context>
+<context>
+    <name>InstallOutcome</name>
+    <message numerus="yes">
+        <source>%n methods installed</source>
+        <translation>
+            <numerusform>%n método instalado</numerusform>
+            <numerusform>%n métodos instalados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No method installed</source>
+        <translation>Ningún método instalado</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 guardado como %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more under new names</source>
+        <translation>
+            <numerusform>%n más con un nombre nuevo</numerusform>
+            <numerusform>%n más con nombres nuevos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2095,10 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -2026,18 +2126,6 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Installation Failed</source>
         <translation>Error de instalación</translation>
-    </message>
-    <message>
-        <source>No method installed</source>
-        <translation>Ningún método instalado</translation>
-    </message>
-    <message>
-        <source>1 method installed</source>
-        <translation>1 método instalado</translation>
-    </message>
-    <message>
-        <source>%1 methods installed</source>
-        <translation>%1 métodos instalados</translation>
     </message>
     <message>
         <source>Not installed, the method library is full:</source>
@@ -2586,21 +2674,33 @@ el volumen máx. de la bureta</translation>
         <source>no method in it</source>
         <translation>ningún método</translation>
     </message>
-    <message>
-        <source>more methods than %1 for one stick</source>
-        <translation>más de %1 métodos para una memoria</translation>
+    <message numerus="yes">
+        <source>more methods than %n for one stick</source>
+        <translation>
+            <numerusform>más de %n método para una memoria</numerusform>
+            <numerusform>más de %n métodos para una memoria</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 more files refused</source>
-        <translation>%1 archivos más rechazados</translation>
+    <message numerus="yes">
+        <source>%n more files refused</source>
+        <translation>
+            <numerusform>%n archivo más rechazado</numerusform>
+            <numerusform>%n archivos más rechazados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files not read (%2 at most)</source>
-        <translation>%1 archivos no leídos (%2 como máximo)</translation>
+    <message numerus="yes">
+        <source>%n files not read (%1 at most)</source>
+        <translation>
+            <numerusform>%n archivo no leído (%1 como máximo)</numerusform>
+            <numerusform>%n archivos no leídos (%1 como máximo)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 entries not read: links or unreadable names</source>
-        <translation>%1 entradas no leídas: enlaces o nombres ilegibles</translation>
+    <message numerus="yes">
+        <source>%n entries not read: links or unreadable names</source>
+        <translation>
+            <numerusform>%n entrada no leída: enlaces o nombres ilegibles</numerusform>
+            <numerusform>%n entradas no leídas: enlaces o nombres ilegibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2629,16 +2729,19 @@ el volumen máx. de la bureta</translation>
         <translation>methodPassword: no es un texto</translation>
     </message>
     <message>
-        <source>more than %1 methods in one file</source>
-        <translation>más de %1 métodos en un archivo</translation>
-    </message>
-    <message>
         <source>a method row: %1</source>
         <translation>una fila de método: %1</translation>
     </message>
     <message>
         <source>method %1: %2</source>
         <translation>método %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n methods in one file</source>
+        <translation>
+            <numerusform>más de %n método en un archivo</numerusform>
+            <numerusform>más de %n métodos en un archivo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,10 +3211,6 @@ el volumen máx. de la bureta</translation>
         <translation>sustituto UTF-16 aislado</translation>
     </message>
     <message>
-        <source>longer than %1 characters</source>
-        <translation>más de %1 caracteres</translation>
-    </message>
-    <message>
         <source>not a date and time</source>
         <translation>no es una fecha y hora</translation>
     </message>
@@ -3134,6 +3233,13 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n characters</source>
+        <translation>
+            <numerusform>más de %n carácter</numerusform>
+            <numerusform>más de %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3929,10 +4035,6 @@ alfanuméricos.</translation>
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Standardization Log</source>
-        <translation>Registro de estandarización</translation>
     </message>
 </context>
 <context>
@@ -7321,10 +7423,6 @@ con máx. 3 decimales.</translation>
     <message>
         <source>Repeat Titration</source>
         <translation>Repetir titulación</translation>
-    </message>
-    <message>
-        <source>Titration Log</source>
-        <translation>Registro de titulaciones</translation>
     </message>
     <message>
         <source>Done</source>

@@ -69,7 +69,7 @@ QList<MethodModel *> MethodDocument::read(const QJsonObject &document, QObject *
         *refusal = ShownText();
     const QJsonObject methods = document.value(QStringLiteral("methodSetupTable")).toObject();
     if (methods.size() > MethodModel::MaxMethodsPerDocument)
-        return refuse(SHOWN_TEXT("MethodModel", "more than %1 methods in one file").arg(MethodModel::MaxMethodsPerDocument));
+        return refuse(SHOWN_COUNT("MethodModel", "more than %n methods in one file").count(MethodModel::MaxMethodsPerDocument));
 
     QSet<int> ids;
     for (auto it = methods.begin(); it != methods.end(); ++it) {

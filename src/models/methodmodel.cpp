@@ -707,6 +707,7 @@ int MethodModel::listToDb(const QVariantList &ids)
 QVariantMap MethodModel::installEntries(const QVariantList &keys)
 {
     QVariantList stored;
+    QVariantList renamed;
     QVariantList notStored;
     const auto refuse = [&notStored](const QString &name, const char *why) {
         notStored << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("why"), QLatin1String(why)}};
@@ -737,7 +738,12 @@ QVariantMap MethodModel::installEntries(const QVariantList &keys)
             qWarning().noquote() << "MethodModel: the library is full, not installing" << name;
             refuse(name, "full");
         } else if (installOne(entry)) {
-            stored << entry->methodName();
+            const QString storedAs = entry->methodName();
+            // The list goes on showing the name as read from the stick.
+            entry->setMethodName(name);
+            stored << storedAs;
+            if (storedAs != name)
+                renamed << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("as"), storedAs}};
             --room;
         } else {
             entry->setMethodName(name);
@@ -745,7 +751,7 @@ QVariantMap MethodModel::installEntries(const QVariantList &keys)
         }
     }
     qInfo().noquote() << "MethodModel: methods installed:" << stored.size() << "of" << stored.size() + notStored.size();
-    return {{QStringLiteral("stored"), stored}, {QStringLiteral("notStored"), notStored}};
+    return {{QStringLiteral("stored"), stored}, {QStringLiteral("renamed"), renamed}, {QStringLiteral("notStored"), notStored}};
 }
 
 bool MethodModel::saveMethodList(const QString &suffix)

@@ -173,8 +173,10 @@ public slots:
     int listToDb(const QVariantList &ids);
     // Installs the entries of `methods` whose entryKey is listed (0 skipped), each once, in
     // the order listed, never beyond MaxStoredMethods. The outcome: "stored", the names as
-    // stored; "notStored", one {name, why} a listed entry that was not, why being "full" (the
-    // library is full), "failed" (the tables refused it) or "gone" (no longer in the list).
+    // stored; "renamed", one {name, as} a stored entry whose name was taken (its name as read,
+    // the name it is stored under); "notStored", one {name, why} a listed entry that was not,
+    // why being "full" (the library is full), "failed" (the tables refused it) or "gone" (no
+    // longer in the list).
     QVariantMap installEntries(const QVariantList &keys);
     // Every entry of `methods` once (the start-up restore).
     void installAllMethods();

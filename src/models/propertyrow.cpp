@@ -444,7 +444,7 @@ ShownText checkValue(const QJsonValue &value, Kind kind, int length)
         if (hasLoneSurrogate(text))
             return SHOWN_TEXT("PropertyRow", "lone UTF-16 surrogate");
         if (kind == Kind::Text)
-            return length >= 0 && text.size() > length ? SHOWN_TEXT("PropertyRow", "longer than %1 characters").arg(length) : ShownText();
+            return length >= 0 && text.size() > length ? SHOWN_COUNT("PropertyRow", "longer than %n characters").count(length) : ShownText();
         if (kind == Kind::DateTime)
             return text.size() > DateTimeLength ? SHOWN_TEXT("PropertyRow", "not a date and time") : ShownText();
         if (text.trimmed().isEmpty())

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include <climits>
+
 ShownText::ShownText(const char *context, const char *source)
     : m_context(QString::fromUtf8(context))
     , m_source(QString::fromUtf8(source))
@@ -29,15 +31,24 @@ ShownText &ShownText::arg(const ShownText &text)
     return *this;
 }
 
+ShownText &ShownText::count(qint64 n)
+{
+    m_count = n;
+    return *this;
+}
+
 // The arguments go in in one pass: a "%1" an argument brings (a file may be called so) stays
 // as it is, and a translation may put the places in another order.
 QString ShownText::filled(bool translate) const
 {
     if (m_plain)
         return m_source;
-    const QString pattern = translate && !m_source.isEmpty()
-                                ? QCoreApplication::translate(m_context.toUtf8().constData(), m_source.toUtf8().constData())
-                                : m_source;
+    const int n = m_count >= 0 && m_count <= INT_MAX ? int(m_count) : -1;
+    QString pattern = m_source;
+    if (translate && !m_source.isEmpty())
+        pattern = QCoreApplication::translate(m_context.toUtf8().constData(), m_source.toUtf8().constData(), nullptr, n);
+    else if (n >= 0)
+        pattern.replace(QLatin1String("%n"), QString::number(n));
     QString out;
     out.reserve(pattern.size());
     for (int i = 0; i < pattern.size(); ++i) {
@@ -65,8 +76,11 @@ QVariant ShownText::toVariant() const
     QVariantList args;
     for (const ShownText &a : m_args)
         args.append(a.toVariant());
-    return QVariantMap{{QStringLiteral("context"), m_context}, {QStringLiteral("source"), m_source},
-                       {QStringLiteral("args"), args}};
+    QVariantMap map{{QStringLiteral("context"), m_context}, {QStringLiteral("source"), m_source},
+                    {QStringLiteral("args"), args}};
+    if (m_count >= 0)
+        map.insert(QStringLiteral("count"), m_count);
+    return map;
 }
 
 ShownText ShownText::fromVariant(const QVariant &value)
@@ -80,6 +94,9 @@ ShownText ShownText::fromVariant(const QVariant &value)
     const QVariantMap map = value.toMap();
     t.m_context = map.value(QStringLiteral("context")).toString();
     t.m_source = map.value(QStringLiteral("source")).toString();
+    bool counted = false;
+    const qint64 n = map.value(QStringLiteral("count")).toLongLong(&counted);
+    t.m_count = counted && n >= 0 ? n : -1;
     for (const QVariant &a : map.value(QStringLiteral("args")).toList())
         t.m_args.append(fromVariant(a));
     return t;

@@ -13,8 +13,13 @@
 //     SHOWN_TEXT("MethodBackup", "%1 files not read (%2 at most)").arg(notRead).arg(limit)
 //
 // An argument is a plain text, shown as it is (a file name, a number), or a ShownText of its
-// own, translated too. english() is the text as logs and tests read it; a page shows
-// ls.shown(value) of its variant form (toVariant, toVariantList).
+// own, translated too. A count of things in a sentence takes the catalogs' plural forms: the
+// template is written with SHOWN_COUNT and a %n place, and count() gives the number:
+//
+//     SHOWN_COUNT("MethodBackup", "%n files not read (%1 at most)").count(notRead).arg(limit)
+//
+// english() is the text as logs and tests read it (the template as written, its plural form);
+// a page shows ls.shown(value) of its variant form (toVariant, toVariantList).
 class ShownText
 {
 public:
@@ -24,6 +29,8 @@ public:
     ShownText &arg(const QString &plain);
     ShownText &arg(qint64 number);
     ShownText &arg(const ShownText &text);
+    // The number of a SHOWN_COUNT template's %n, which chooses the catalog's plural form.
+    ShownText &count(qint64 n);
 
     bool isEmpty() const { return m_source.isEmpty(); }
     QString english() const { return filled(false); }
@@ -42,7 +49,7 @@ public:
     bool operator==(const ShownText &other) const
     {
         return m_plain == other.m_plain && m_context == other.m_context && m_source == other.m_source
-               && m_args == other.m_args;
+               && m_count == other.m_count && m_args == other.m_args;
     }
 
 private:
@@ -51,8 +58,11 @@ private:
     bool m_plain = false;
     QString m_context;
     QString m_source;
+    qint64 m_count = -1;
     QVector<ShownText> m_args;
 };
 
 // A marked template: SHOWN_TEXT("MethodBackup", "not a method file"). Both must be literals.
 #define SHOWN_TEXT(context, source) ShownText(context, source)
+// A marked template of a count sentence, with plural forms in the catalogs (see count()).
+#define SHOWN_COUNT(context, source) ShownText(context, source)

@@ -92,11 +92,17 @@ void TestLanguageSelector::unknownLanguageShowsEnglish()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no catalog for the language Klingon"));
     ls.updateLanguage("Klingon");
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(ls.currentCatalog(), QString());
+    // The English catalog, so that count sentences take their English plural forms.
+    QCOMPARE(ls.currentCatalog(), QString("English"));
+    QCOMPARE(ls.shown(SHOWN_COUNT("MethodBackup", "%n files not read (%1 at most)").count(1).arg(150).toVariant()),
+             QString("1 file not read (150 at most)"));
     // A name that would leave the resource root is not a catalog either.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no catalog"));
     ls.updateLanguage("../../etc/passwd");
-    QCOMPARE(ls.currentCatalog(), QString());
+    QCOMPARE(ls.currentCatalog(), QString("English"));
+    // No language chosen yet (a new instrument): English as well, without a warning.
+    ls.updateLanguage(QString());
+    QCOMPARE(ls.currentCatalog(), QString("English"));
 }
 
 void TestLanguageSelector::startsInTheStoredLanguage()
@@ -116,7 +122,7 @@ static ShownText longName(const QString &file)
         .arg(SHOWN_TEXT("MethodModel", "method %1: %2")
                  .arg(7)
                  .arg(SHOWN_TEXT("PropertyRow", "%1: %2").arg(QStringLiteral("methodName"))
-                          .arg(SHOWN_TEXT("PropertyRow", "longer than %1 characters").arg(20))));
+                          .arg(SHOWN_COUNT("PropertyRow", "longer than %n characters").count(20))));
 }
 
 void TestLanguageSelector::shownTexts_data()
@@ -125,7 +131,7 @@ void TestLanguageSelector::shownTexts_data()
     QTest::addColumn<QList<ShownText>>("texts");
     QTest::addColumn<QString>("shown");
     const QList<ShownText> stick{longName("Long.json"),
-                                 SHOWN_TEXT("MethodBackup", "%1 files not read (%2 at most)").arg(850).arg(150)};
+                                 SHOWN_COUNT("MethodBackup", "%n files not read (%1 at most)").count(850).arg(150)};
     QTest::newRow("English") << "English" << stick
                              << "Long.json: method 7: methodName: longer than 20 characters; 850 files not read (150 at most)";
     QTest::newRow("Deutsch") << "Deutsch" << stick
@@ -138,6 +144,18 @@ void TestLanguageSelector::shownTexts_data()
     QTest::newRow("a place next to a percent sign") << "Deutsch"
                                                     << QList<ShownText>{SHOWN_TEXT("DataManagerBase", "%1% Avg Slope").arg("98.5")}
                                                     << "98.5% mittl. Steilheit";
+    // Count sentences take the plural form of their number in the language shown.
+    const auto entries = [](int n) {
+        return QList<ShownText>{SHOWN_COUNT("MethodBackup", "%n entries not read: links or unreadable names").count(n)};
+    };
+    QTest::newRow("one entry") << "English" << entries(1) << "1 entry not read: links or unreadable names";
+    QTest::newRow("one entry, Deutsch") << "Deutsch" << entries(1) << "1 Eintrag nicht gelesen: Verknüpfungen oder unlesbare Namen";
+    QTest::newRow("two entries, Deutsch") << "Deutsch" << entries(2) << "2 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen";
+    QTest::newRow("1, русский") << "русский" << entries(1) << "1 запись не прочитана: ссылки или нечитаемые имена";
+    QTest::newRow("3, русский") << "русский" << entries(3) << "3 записи не прочитаны: ссылки или нечитаемые имена";
+    QTest::newRow("5, русский") << "русский" << entries(5) << "5 записей не прочитано: ссылки или нечитаемые имена";
+    QTest::newRow("21, русский") << "русский" << entries(21) << "21 запись не прочитана: ссылки или нечитаемые имена";
+    QTest::newRow("1, 日本語") << "日本語" << entries(1) << "1 件のエントリを読み込みませんでした：リンクまたは読み取れない名前";
 }
 
 // As a page calls it: the back end's variant form through the script engine into ls.shown.
@@ -159,7 +177,8 @@ void TestLanguageSelector::shownTexts()
     QCOMPARE(engine.evaluate("ls.shown(first)").toString(), shown.section("; ", 0, 0));
     // English stays what logs and tests read, whatever the language.
     QCOMPARE(ShownText::fromVariant(texts.first().toVariant()), texts.first());
-    if (language == "English")
+    // (a count of one excepted: logs read the template's plural form)
+    if (language == "English" && QByteArray(QTest::currentDataTag()) != "one entry")
         QCOMPARE(ShownText::english(texts, "; "), shown);
     QCOMPARE(engine.evaluate("ls.shown('a name')").toString(), QString("a name"));
 }

@@ -483,7 +483,8 @@ void TstMethodModel::installStagedMethods()
     QCOMPARE(notStored.size(), 1);
     QCOMPARE(notStored.at(0).toMap().value(QStringLiteral("why")).toString(), QStringLiteral("gone"));
     QCOMPARE(MethodModel::storedMethodCount(), before + 1);
-    QCOMPARE(acid->methodName(), QStringLiteral("Acid~2"));
+    // The staged list keeps the name read from the stick; the library holds it as "Acid~2".
+    QCOMPARE(acid->methodName(), QStringLiteral("Acid~3"));
     const int newId = acid->titrationSetupModel()->methodId();
     QVERIFY(newId != 7);
     QCOMPARE(text(QStringLiteral("SELECT methodName FROM methodSetupTable WHERE id = %1").arg(newId)), QStringLiteral("Acid~2"));
@@ -565,16 +566,24 @@ void TstMethodModel::installChosenCopiesOfOneFile_data()
     QTest::addColumn<QList<int>>("chosen");      // entries of the staged list, -1 one no longer in it
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("notStored");   // "name why"
+    QTest::addColumn<QStringList>("taken");       // names stored before
+    QTest::addColumn<QStringList>("renamed");     // "name as name"
 
-    QTest::newRow("one of five copies") << 0 << QList<int>{0} << QStringList{QStringLiteral("Stick M0001")} << QStringList{};
+    QTest::newRow("one of five copies") << 0 << QList<int>{0} << QStringList{QStringLiteral("Stick M0001")} << QStringList{}
+        << QStringList{} << QStringList{};
     QTest::newRow("three, in the order chosen") << 0 << QList<int>{4, 0, 2}
-        << QStringList{QStringLiteral("Stick M0005"), QStringLiteral("Stick M0001"), QStringLiteral("Stick M0003")} << QStringList{};
+        << QStringList{QStringLiteral("Stick M0005"), QStringLiteral("Stick M0001"), QStringLiteral("Stick M0003")} << QStringList{}
+        << QStringList{} << QStringList{};
     QTest::newRow("room for two of three") << 8 << QList<int>{2, 3, 4}
-        << QStringList{QStringLiteral("Stick M0003"), QStringLiteral("Stick M0004")} << QStringList{QStringLiteral("Stick M0005 full")};
+        << QStringList{QStringLiteral("Stick M0003"), QStringLiteral("Stick M0004")} << QStringList{QStringLiteral("Stick M0005 full")}
+        << QStringList{} << QStringList{};
     QTest::newRow("a full library") << 10 << QList<int>{0, 1} << QStringList{}
-        << QStringList{QStringLiteral("Stick M0001 full"), QStringLiteral("Stick M0002 full")};
+        << QStringList{QStringLiteral("Stick M0001 full"), QStringLiteral("Stick M0002 full")} << QStringList{} << QStringList{};
     QTest::newRow("chosen twice, an entry gone") << 0 << QList<int>{1, 1, -1}
-        << QStringList{QStringLiteral("Stick M0002")} << QStringList{QStringLiteral(" gone")};
+        << QStringList{QStringLiteral("Stick M0002")} << QStringList{QStringLiteral(" gone")} << QStringList{} << QStringList{};
+    QTest::newRow("a name taken") << 0 << QList<int>{1, 0}
+        << QStringList{QStringLiteral("Stick M0002~1"), QStringLiteral("Stick M0001")} << QStringList{}
+        << QStringList{QStringLiteral("Stick M0002")} << QStringList{QStringLiteral("Stick M0002 as Stick M0002~1")};
 }
 
 void TstMethodModel::installChosenCopiesOfOneFile()
@@ -584,9 +593,13 @@ void TstMethodModel::installChosenCopiesOfOneFile()
     QFETCH(QList<int>, chosen);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, notStored);
+    QFETCH(QStringList, taken);
+    QFETCH(QStringList, renamed);
     MethodModel library;
     for (int i = 0; i < storedBefore; ++i)
         QVERIFY(library.saveMethodValues(QStringLiteral("Kept %1").arg(i)));
+    for (const QString &name : taken)
+        QVERIFY(library.saveMethodValues(name));
     MethodModel m;
     QList<MethodModel *> copies;
     for (int i = 1; i <= 5; ++i) {
@@ -607,10 +620,17 @@ void TstMethodModel::installChosenCopiesOfOneFile()
     for (const QVariant &v : outcome.value(QStringLiteral("notStored")).toList())
         refused << v.toMap().value(QStringLiteral("name")).toString() + QLatin1Char(' ') + v.toMap().value(QStringLiteral("why")).toString();
     QCOMPARE(refused, notStored);
-    QCOMPARE(MethodModel::storedMethodCount(), storedBefore + stored.size());
+    QStringList newNames;
+    for (const QVariant &v : outcome.value(QStringLiteral("renamed")).toList())
+        newNames << v.toMap().value(QStringLiteral("name")).toString() + QStringLiteral(" as ") + v.toMap().value(QStringLiteral("as")).toString();
+    QCOMPARE(newNames, renamed);
+    // The list goes on showing the names as read.
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(m.methods().at(i)->methodName(), QStringLiteral("Stick M%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+    QCOMPARE(MethodModel::storedMethodCount(), storedBefore + taken.size() + stored.size());
     for (const QString &name : stored)
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable WHERE methodName = '%1'").arg(name)), 1);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable WHERE methodName LIKE 'Stick%'")), stored.size());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable WHERE methodName LIKE 'Stick%'")), taken.size() + stored.size());
 }
 
 void TstMethodModel::stagedListSavedUnderItsIds()

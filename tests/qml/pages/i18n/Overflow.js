@@ -214,6 +214,98 @@ function overlaps(page, name) {
     return found
 }
 
+// Where the painted text lies, horizontally, in its parent's coordinates, its paddings counted.
+function paddedSpan(t) {
+    var lp = t.leftPadding || 0, rp = t.rightPadding || 0
+    var w = t.width - lp - rp, cw = t.contentWidth
+    var align = t.effectiveHorizontalAlignment !== undefined ? t.effectiveHorizontalAlignment : t.horizontalAlignment
+    var left = t.x + lp
+    if (align & 2 /* AlignRight */)
+        left = t.x + lp + w - cw
+    else if (align & 4 /* AlignHCenter */)
+        left = t.x + lp + (w - cw) / 2
+    return { left: left, right: left + cw }
+}
+
+// The part of `item`'s rectangle (x, y, w, h in its own coordinates) that is shown, in the
+// window's coordinates: cut by every clipping item around it. Null when none of it is shown.
+function shownRect(item, x, y, w, h) {
+    var at = item.mapToItem(null, x, y)
+    var r = { left: at.x, top: at.y, right: at.x + w, bottom: at.y + h }
+    for (var a = item; a; a = a.parent) {
+        if (!a.clip)
+            continue
+        var c = a.mapToItem(null, 0, 0)
+        r = { left: Math.max(r.left, c.x), top: Math.max(r.top, c.y),
+              right: Math.min(r.right, c.x + a.width), bottom: Math.min(r.bottom, c.y + a.height) }
+    }
+    return r.right - r.left > 1.5 && r.bottom - r.top > 1.5 ? r : null
+}
+
+function isIcon(o) {
+    return o && o.source !== undefined && o.paintedWidth !== undefined && o.fillMode !== undefined
+            && o.width > 0 && o.width <= 80 && o.height <= 80 && String(o.source) !== ""
+}
+
+function within(o, ancestor) {
+    for (var p = o; p; p = p.parent)
+        if (p === ancestor)
+            return true
+    return false
+}
+
+// Texts of a page drawn over another text of another item (a label run under an option, a
+// drop-down or a button) or over an icon (a button's label under its image), as
+// 'page: "text" over "text"' and 'page: "text" under an icon (file)'. Only what is shown counts:
+// a row scrolled out of its view is not. With `margin`, two texts side by side must also stand
+// twice that far apart (a label run up to its value).
+function covered(page, name, margin) {
+    var apart = margin || 0
+    var found = []
+    var texts = PageTest.findAll(page, null, function (o) { return isText(o) && shown(o) && o.text.trim() !== "" })
+    // The band the glyphs take: a line's box less the room above and below its letters (a
+    // CJK face's lines are much taller than its letters).
+    var rects = texts.map(function (t) {
+        var span = paddedSpan(t), rows = paintedRows(t)
+        var lines = Math.max(1, t.lineCount)
+        var size = t.fontInfo && t.fontInfo.pixelSize > 0 ? t.fontInfo.pixelSize : t.font.pixelSize
+        var inset = Math.max(0, ((rows.bottom - rows.top) / lines - size) / 2)
+        return t.parent ? shownRect(t.parent, span.left, rows.top + inset, span.right - span.left,
+                                    rows.bottom - rows.top - 2 * inset) : null
+    })
+    var across = function (a, b) {
+        return Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1.5
+                && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1.5
+    }
+    var widened = function (r) {
+        return { left: r.left - apart, top: r.top, right: r.right + apart, bottom: r.bottom }
+    }
+    for (var i = 0; i < texts.length; ++i) {
+        for (var k = i + 1; k < texts.length; ++k) {
+            var a = texts[i], b = texts[k]
+            // (one box's texts are overlaps(); the same text twice is a shadow)
+            if (!rects[i] || !rects[k] || a.parent === b.parent || a.text === b.text || within(a, b) || within(b, a))
+                continue
+            if (across(widened(rects[i]), widened(rects[k])))
+                found.push(name + ": \"" + a.text.replace(/\n/g, "\\n") + "\" over \"" + b.text.replace(/\n/g, "\\n") + "\"")
+        }
+    }
+    var icons = PageTest.findAll(page, null, function (o) { return isIcon(o) && shown(o) })
+    for (var n = 0; n < icons.length; ++n) {
+        var icon = icons[n]
+        var pw = icon.paintedWidth > 0 ? icon.paintedWidth : icon.width
+        var ph = icon.paintedHeight > 0 ? icon.paintedHeight : icon.height
+        var r = shownRect(icon, (icon.width - pw) / 2, (icon.height - ph) / 2, pw, ph)
+        if (!r)
+            continue
+        for (var j = 0; j < texts.length; ++j)
+            if (rects[j] && !within(texts[j], icon) && !within(icon, texts[j]) && across(r, rects[j]))
+                found.push(name + ": \"" + texts[j].text.replace(/\n/g, "\\n") + "\" under an icon ("
+                           + String(icon.source).split("/").pop() + ")")
+    }
+    return found
+}
+
 // Shows every page in turn in `language`; returns the list of overflows.
 function checkAll(test, window, selector, language) {
     selector.updateLanguage(language)

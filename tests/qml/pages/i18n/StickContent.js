@@ -1,6 +1,7 @@
 // The overflow check of the popups of a method stick: the question with its refusal line, the
-// choice list with room for nine, and an outcome that names what was not installed, filled
-// with the longest names, in one language.
+// choice list with room for nine and with a full library, and outcomes that name the methods
+// stored under new names and what was not installed, filled with the longest names, in one
+// language.
 
 .import "../../common/PageTest.js" as PageTest
 .import "Overflow.js" as Overflow
@@ -25,15 +26,17 @@ function overButtons(popup, name, buttonNames) {
     for (var i = 0; i < texts.length; ++i) {
         var t = texts[i]
         var rows = Overflow.paintedRows(t), span = Overflow.paintedSpan(t)
-        var topLeft = t.parent.mapToItem(popup, span.left, rows.top)
-        var bottomRight = t.parent.mapToItem(popup, span.right, rows.bottom)
+        // (what a clipping list or view shows of it: a row scrolled out of its list is not shown)
+        var r = Overflow.shownRect(t.parent, span.left, rows.top, span.right - span.left, rows.bottom - rows.top)
+        if (!r)
+            continue
         for (var b = 0; b < buttons.length; ++b) {
             var button = buttons[b]
             if (!button.visible)
                 continue
-            var at = button.mapToItem(popup, 0, 0)
-            var across = Math.min(bottomRight.x, at.x + button.width) - Math.max(topLeft.x, at.x)
-            var down = Math.min(bottomRight.y, at.y + button.height) - Math.max(topLeft.y, at.y)
+            var at = button.mapToItem(null, 0, 0)
+            var across = Math.min(r.right, at.x + button.width) - Math.max(r.left, at.x)
+            var down = Math.min(r.bottom, at.y + button.height) - Math.max(r.top, at.y)
             if (across > 1.5 && down > 1.5)
                 found.push(name + ": \"" + t.text.replace(/\n/g, "\\n") + "\" over " + button.objectName)
         }
@@ -96,12 +99,40 @@ function checkAll(test, window, driver, language) {
         found.push("[stick] InstallMethodsPopUp: the list shows fewer than three rows (" + Math.round(list.height) + " px)")
     window.hidePopup()
 
-    complete.showOutcome({ stored: [longNames[0] + "~1", longNames[1]],
+    complete.showOutcome({ stored: [longNames[0] + "~1", longNames[1] + "~12"],
+                           renamed: [{ name: longNames[0], as: longNames[0] + "~1" }, { name: longNames[1], as: longNames[1] + "~12" }],
                            notStored: [{ name: longNames[2], why: "full" }, { name: longNames[0], why: "full" },
                                        { name: longNames[1], why: "failed" }] })
     found = found.concat(measure(test, window, complete, "[outcome]", ["returnHomeButton", "viewMethodsButton"]))
     complete.showOutcome({ stored: [], notStored: [{ name: "", why: "gone" }] })
     found = found.concat(measure(test, window, complete, "[outcome]", ["returnHomeButton", "viewMethodsButton"]))
     window.hidePopup()
+
+    // Begun in the method library: the result popup with the count and three new names.
+    var progress = PageTest.find(window, "InstallProgressPopUp")
+    var result = PageTest.find(window, "ExportImportErrorPopUp", function (o) { return o.parent !== window.contentItem })
+    PageTest.find(window, "sideBar").switchToMethods(true)
+    progress.outcome = { stored: longNames.map(function (n) { return n + "~1" }), notStored: [],
+                         renamed: longNames.map(function (n) { return { name: n, as: n + "~1" } }) }
+    progress.installedAll = true
+    progress.report()
+    test.compare(window.currentPopup, result)
+    found = found.concat(measure(test, window, result, "[library]", ["resultCloseButton"]))
+    window.hidePopup()
+
+    // A full library: the choice says so, and so does Install Selected.
+    dm.getMethodsFromDB()
+    for (var f = dm.methodCount; f < 10; ++f)
+        test.verify(method.saveMethodValues("Voll " + f, ""))
+    install.open()
+    test.compare(install.room, 0)
+    install.installSelectedButton.clicked()
+    test.verify(install.error.visible)
+    found = found.concat(measure(test, window, install, "[full]", ["installMethodsCancelButton", "installSelectedButton"]))
+    var errorLine = PageTest.find(install, "installMethodsError")
+    if (errorLine.y + errorLine.contentHeight > heading.y + 1)
+        found.push("[full] InstallMethodsPopUp: \"" + errorLine.text + "\" over the limit line")
+    window.hidePopup()
+    PageTest.find(window, "sideBar").switchToSection(0, true)
     return found
 }

@@ -445,6 +445,28 @@ TestCase {
         logStack.pop()
     }
 
+    // The labels in the display language, each with its colon.
+    function test_g_measurementDetailTranslated() {
+        var id = Fixture.storeMeasurement(this, { readMode: "pH" })
+        dm.startLogFetch("MEASUREMENT")
+        tryVerify(function () { return dm.measures.length === dm.logMethods(4) }, 20000)
+        sideBar.switchToLogs(true)
+        logStack.push(detail)
+        detail.populateData(dm.measures[0])
+        ls.updateLanguage("Deutsch")
+        try {
+            var labels = PageTest.findAll(detail, null, function (o) { return o.text !== undefined && /:$/.test(o.text) })
+                    .map(function (o) { return o.text })
+            var wanted = ["Elektrodentyp:", "mV-Wert:", "Temperatur:", "Datum:", "Uhrzeit:", "Kalibrierprotokoll:",
+                          "Kalibrierdatum:", "Kalibrierzeit:", "Elektrodenname:", "Proben-ID:", "pH-Wert:", "Steilheit:"]
+            for (var i = 0; i < wanted.length; ++i)
+                verify(labels.indexOf(wanted[i]) >= 0, wanted[i] + " among " + labels.join(", "))
+        } finally {
+            ls.updateLanguage("English")
+            logStack.pop()
+        }
+    }
+
     function test_h_deleteCancelledOrRefused() {
         enterLogs()
         log01.interiorSettingsButton1.clicked()

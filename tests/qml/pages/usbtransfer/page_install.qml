@@ -108,6 +108,10 @@ TestCase {
         window.destroy()
     }
 
+    function cleanup() {
+        ls.updateLanguage("English")
+    }
+
     function test_1_questionTimingAndNo() {
         window.hidePopup()
         plugOut()
@@ -184,6 +188,9 @@ TestCase {
         compare(progress.installedAll, true)
         compare(complete.title, "Installation Complete")
         compare(PageTest.find(complete, "installedCount").text, "1 method installed")
+        var renamed = PageTest.find(complete, "installedRenamed")
+        verify(renamed.visible)
+        compare(renamed.text, "Acid stored as Acid~1")
         compare(PageTest.find(complete, "notInstalled").visible, false)
         complete.returnHomeButton.clicked()
         compare(complete.visible, false)
@@ -201,7 +208,8 @@ TestCase {
         window.hidePopup()
         install.open()
         compare(install.room, 10 - stored)
-        verify(PageTest.find(install, "installMethodsLimit").text.indexOf(String(10 - stored)) > 0)
+        compare(install.room, 1)
+        compare(PageTest.find(install, "installMethodsLimit").text, "Select up to 1 method to install:")
         var all = rows()
         compare(all.length, 2)
         all[0].toggle()
@@ -235,20 +243,62 @@ TestCase {
         deleteStored("Late")
     }
 
-    // Begun in the method library: its list reloaded and "Import Process Completed".
-    function test_6_fromTheLibrary() {
+    // Begun in the method library: its list reloaded, and the result says how many methods were
+    // stored and the new name of one whose name was taken.
+    function test_6_fromTheLibrary_data() {
+        return [
+            { tag: "a name kept", language: "English", choose: ["Base"], stored: "Base", message: "1 method installed" },
+            { tag: "a name taken, Deutsch", language: "Deutsch", choose: ["Acid"], stored: "Acid~1",
+              message: "1 Methode installiert\nAcid gespeichert als Acid~1" }
+        ]
+    }
+
+    function test_6_fromTheLibrary(data) {
         window.hidePopup()
         sideBar.switchToMethods(true)
         verify(window.currentStack.objectName !== "titrationStack")
+        ls.updateLanguage(data.language)
         install.open()
-        row("Base").toggle()
+        for (var i = 0; i < data.choose.length; ++i)
+            row(data.choose[i]).toggle()
         install.installSelectedButton.clicked()
         tryVerify(function () { return window.currentPopup && window.currentPopup.objectName === "ExportImportErrorPopUp"
                                         && window.currentPopup.visible }, 20000)
-        compare(window.currentPopup.message, "Import Process Completed")
-        compare(window.currentPopup.title, "Import")
-        verify(storedNames().indexOf("Base") >= 0)
+        compare(window.currentPopup.message, data.message)
+        compare(window.currentPopup.title, qsTranslate("InstallProgressPopUp", "Import"))
+        verify(storedNames().indexOf(data.stored) >= 0)
+        ls.updateLanguage("English")
         window.hidePopup()
+        if (data.stored === "Acid~1")
+            deleteStored("Acid~1")
+    }
+
+    // A full library: the choice says so, in place of a limit of 0 and of "No method is selected".
+    function test_6a_fullLibrary() {
+        window.hidePopup()
+        var extra = 10 - storedNames().length
+        for (var i = 0; i < extra; ++i)
+            verify(method.saveMethodValues("Full " + i, ""))
+        install.open()
+        compare(install.room, 0)
+        var limit = PageTest.find(install, "installMethodsLimit")
+        compare(limit.text, "The method library is full: delete a method to make room for one from the USB drive.")
+        compare(install.title, "Install Methods")
+        row("Base").toggle()
+        compare(row("Base").checked, false)
+        install.installSelectedButton.clicked()
+        compare(install.error.visible, true)
+        compare(install.error.text, "The method library is full")
+        compare(install.visible, true)
+        // In the display language, the title too.
+        ls.updateLanguage("Deutsch")
+        compare(install.title, "Methoden installieren")
+        compare(limit.text, "Die Methodenliste ist voll: Löschen Sie eine Methode, um Platz für eine vom USB-Stick zu schaffen.")
+        compare(install.error.text, "Die Methodenliste ist voll")
+        ls.updateLanguage("English")
+        install.cancelButton.clicked()
+        for (i = 0; i < extra; ++i)
+            deleteStored("Full " + i)
     }
 
     function test_7_emptyStagedListAfterYes() {
@@ -328,8 +378,15 @@ TestCase {
         verify(refusals.text.indexOf("2 Einträge nicht gelesen: Verknüpfungen oder unlesbare Namen") > 0, refusals.text)
         ls.updateLanguage("English")
         detection.noButton.clicked()
-        verify(testDriver.removeFile(folder + "passwd.json"))
+        // One link: the count sentence in its singular form.
         verify(testDriver.removeFile(folder + "folder.json"))
+        askOnHomeScreen()
+        verify(refusals.text.indexOf("1 entry not read: links or unreadable names") > 0, refusals.text)
+        ls.updateLanguage("Deutsch")
+        verify(refusals.text.indexOf("1 Eintrag nicht gelesen: Verknüpfungen oder unlesbare Namen") > 0, refusals.text)
+        ls.updateLanguage("English")
+        detection.noButton.clicked()
+        verify(testDriver.removeFile(folder + "passwd.json"))
     }
 
     // A stick of more files than one reading takes, one of them refused: the refusal line under

@@ -271,9 +271,8 @@ TestCase {
     }
 
     function test_summaryExport() {
-        summaryPage.modeValue = "Calibration Log"
         summaryPage.reportButton.clicked()
-        summaryPage.loadModelData()
+        summaryPage.loadModelData("Calibration Log")
         compare(summaryPage.exportText.text, "Calibration Log")
         compare(summaryPage.csvRadioButton.checked, true)
         compare(summaryPage.shortRadioButton.checked, true)
