@@ -9,7 +9,8 @@ PopupBackground {
     id: popup
     objectName: "InstallMethodsPopUp"
     visible: false
-    title: qsTr("Install Methods") + ls.translatedText
+    // The title is a fixed text, the same in every language.
+    title: "Install Methods"
 
     property alias cancelButton: cancelButton
     property alias installSelectedButton: installSelectedButton

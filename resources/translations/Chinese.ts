@@ -2037,10 +2037,6 @@ maximum burette volume</source>
         <source>Install Selected</source>
         <translation>安装所选</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>安装方法</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

@@ -2037,10 +2037,6 @@ max. Bürettenvolumen sein</translation>
         <source>Install Selected</source>
         <translation>Auswahl installieren</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>Methoden installieren</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

@@ -2025,10 +2025,6 @@ maximum burette volume</source>
         <source>Install Selected</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

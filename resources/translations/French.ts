@@ -2037,10 +2037,6 @@ au volume max. de la burette</translation>
         <source>Install Selected</source>
         <translation>Installer la sélection</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>Installer des méthodes</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

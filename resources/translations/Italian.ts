@@ -2037,10 +2037,6 @@ al volume max. della buretta</translation>
         <source>Install Selected</source>
         <translation>Installa selezionati</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>Installa metodi</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

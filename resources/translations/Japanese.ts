@@ -2037,10 +2037,6 @@ maximum burette volume</source>
         <source>Install Selected</source>
         <translation>インストール</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>メソッドのインストール</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

@@ -2037,10 +2037,6 @@ maximum burette volume</source>
         <source>Install Selected</source>
         <translation>설치</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>메소드 설치</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

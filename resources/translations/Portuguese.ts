@@ -2037,10 +2037,6 @@ o volume máx. da bureta</translation>
         <source>Install Selected</source>
         <translation>Instalar selecionados</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>Instalar métodos</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

@@ -2037,10 +2037,6 @@ el volumen máx. de la bureta</translation>
         <source>Install Selected</source>
         <translation>Instalar selección</translation>
     </message>
-    <message>
-        <source>Install Methods</source>
-        <translation>Instalar métodos</translation>
-    </message>
     <message numerus="yes">
         <source>Select up to %n methods to install</source>
         <translation>

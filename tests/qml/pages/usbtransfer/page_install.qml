@@ -290,9 +290,9 @@ TestCase {
         compare(install.error.visible, true)
         compare(install.error.text, "The method library is full")
         compare(install.visible, true)
-        // In the display language, the title too.
+        // In the display language; the title is the same in every language.
         ls.updateLanguage("Deutsch")
-        compare(install.title, "Methoden installieren")
+        compare(install.title, "Install Methods")
         compare(limit.text, "Die Methodenliste ist voll: Löschen Sie eine Methode, um Platz für eine vom USB-Stick zu schaffen.")
         compare(install.error.text, "Die Methodenliste ist voll")
         ls.updateLanguage("English")

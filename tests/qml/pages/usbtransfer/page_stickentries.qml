@@ -390,8 +390,7 @@ TestCase {
         dm.deviceMode = "Titration"
         builder.create_Report_Data(id)
         summary.titrationlogmodelObj = { id: id }
-        exportScreen.modeValue = "Titration Log"
-        exportScreen.loadModelData()
+        exportScreen.loadModelData("Titration Log")
         exportScreen.reportButton.clicked()
         verify(testDriver.writeFile("standin/delay", "0.5"))
         try {
