@@ -235,6 +235,8 @@ void TstSoftwareUpdate::signedFilesAreCopiedAndOffered()
     QVERIFY(!calls.isEmpty());
     QCOMPARE(calls[0].mid(0, 7), QStringList({"python", "-m", "msp430.bsl5.uart", "-p", m_sandbox->path("/dev/ttymxc1"), "-e", "-P"}));
     QCOMPARE(calls[0].value(7), work.filePath("VantrelSlave_v1.24.hex"));
+    // The reboot is queued as the update ends and runs after it.
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
     QVERIFY(commandNames().contains("reboot"));
     QVERIFY(QFile::exists(m_sandbox->path("/var/Vantrel/database_backup.json")));
 }
