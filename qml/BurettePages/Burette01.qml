@@ -165,12 +165,14 @@ MainContentBackground {
             if (page.rinseState !== 0 || page.dispenseState !== 0)
                 page.dispenseFailed(reason)
         }
-        function onDispenseStoppedByRestart(rinse) {
+        function onDispenseStoppedByRestart(motion) {
             if (page.rinseState === 0 && page.dispenseState === 0)
                 return
-            page.dispenseFailed((rinse
+            page.dispenseFailed((motion === "rinse"
                                  ? qsTr("The rinse was stopped: the burette and probe controller restarted.")
-                                 : qsTr("The dose was stopped: the burette and probe controller restarted."))
+                                 : motion === "refill"
+                                   ? qsTr("The refill was stopped: the burette and probe controller restarted.")
+                                   : qsTr("The dose was stopped: the burette and probe controller restarted."))
                                 + ls.translatedText)
         }
     }
