@@ -1,15 +1,22 @@
 // The slave link lost during real work, against the simulated slave: one table of cases over
 // the activity (titration, calibration point, direct measurement, manual dose) and the fault
 // (a silence of 5 s and of 60 s in both directions, a restart with the line down for 5 s, a
-// reset behind the open line that boots silent for 1 s: too short to be seen as a silence). Each
+// reset behind the open line that boots silent for 1 s: too short to be seen as a silence, and
+// a restart with the line down for 0.8 s followed by such a reset as the commands of the opening
+// arrive), and the answers later than one poll and than any give-up time. The burette is one of
+// 20 mL, not the slave's power-up 10 mL, so a size not sent again shows in every row. Each
 // activity's file runs its rows of the table; the checks that every row shares are here.
-// Imported without .pragma: it reads the file's context (tc, dm, testDriver).
+// Imported without .pragma: it reads the file's context (tc, dm, setup, testDriver).
 
 // The link is silent after 2 s without an answer; the page says so within this time of the
 // silence's start (one poll and a loaded machine on top).
 var ShownWithinMs = 4000
 var RestartDownMs = 5000
 var BootMs = 1000
+// The line down before the reset at the opening.
+var ReopenDownMs = 800
+// Not the slave's power-up size.
+var BuretteSizeMl = 20
 // What each activity says after a restart.
 var RestartText = {
     "titration": "The titration was stopped: the burette and probe controller restarted.",
@@ -24,19 +31,37 @@ var table = [
     { activity: "titration", fault: "silence", ms: 60000 },
     { activity: "titration", fault: "restart", ms: RestartDownMs },
     { activity: "titration", fault: "restart keep-line", ms: BootMs },
+    { activity: "titration", fault: "reset at the opening", ms: ReopenDownMs + BootMs },
     { activity: "calibration point", fault: "silence", ms: 5000 },
     { activity: "calibration point", fault: "silence", ms: 60000 },
     { activity: "calibration point", fault: "restart", ms: RestartDownMs },
     { activity: "calibration point", fault: "restart keep-line", ms: BootMs },
+    { activity: "calibration point", fault: "reset at the opening", ms: ReopenDownMs + BootMs },
     { activity: "direct measurement", fault: "silence", ms: 5000 },
     { activity: "direct measurement", fault: "silence", ms: 60000 },
     { activity: "direct measurement", fault: "restart", ms: RestartDownMs },
     { activity: "direct measurement", fault: "restart keep-line", ms: BootMs },
+    { activity: "direct measurement", fault: "reset at the opening", ms: ReopenDownMs + BootMs },
     { activity: "manual dose", fault: "silence", ms: 5000 },
     { activity: "manual dose", fault: "silence", ms: 60000 },
     { activity: "manual dose", fault: "restart", ms: RestartDownMs },
     { activity: "manual dose", fault: "restart keep-line", ms: BootMs },
+    { activity: "manual dose", fault: "reset at the opening", ms: ReopenDownMs + BootMs },
 ]
+
+// Answers later than one poll interval (two or three requests in flight at every dose) and
+// later than any give-up time (about nine), for the activities that dose.
+var lateAnswerRows = [
+    { tag: "300 ms", delay: 300 },
+    { tag: "600 ms", delay: 600 },
+    { tag: "2300 ms", delay: 2300 },
+]
+
+// The burette of the table's instrument, on the slave before the first row.
+function useBuretteSize(test) {
+    setup.buretteSize = BuretteSizeMl
+    test.tryVerify(function () { return simState("capacity_ml") === String(BuretteSizeMl) }, 5000, "burette size on the slave")
+}
 
 // The rows of one activity, tagged for the test log.
 function rowsOf(activity) {
@@ -70,9 +95,15 @@ function transcriptSince(mark) {
 
 // Plays the row's fault; gives the time it began (ms).
 function playFault(test, row) {
-    var reply = row.fault === "silence" ? testDriver.simulator("fault silence " + row.ms)
-                                        : testDriver.simulator(row.fault + " " + row.ms)
-    test.compare(reply, "OK")
+    if (row.fault === "silence") {
+        test.compare(testDriver.simulator("fault silence " + row.ms), "OK")
+    } else if (row.fault === "reset at the opening") {
+        // The application asks the slave who it is first when the line opens.
+        test.compare(testDriver.simulator("restart " + ReopenDownMs), "OK")
+        test.compare(testDriver.simulator("restart keep-line " + BootMs + " on SYSTEM"), "OK")
+    } else {
+        test.compare(testDriver.simulator(row.fault + " " + row.ms), "OK")
+    }
     return Date.now()
 }
 
@@ -100,8 +131,10 @@ function expectGone(test, status, row, valueLabels) {
 // After a restart: the settings the pages last set are on the new slave again, the burette
 // was homed and its size sent.
 function expectRestored(test, mark, backlight, stir) {
-    test.tryVerify(function () { return simState("backlight") === backlight && simState("stir") === stir },
-                   5000, "backlight " + backlight + " and stirrer " + stir + " restored: " + testDriver.simulator("state"))
+    test.tryVerify(function () {
+        return simState("backlight") === backlight && simState("stir") === stir
+            && simState("capacity_ml") === String(setup.buretteSize)
+    }, 5000, "backlight " + backlight + ", stirrer " + stir + " and size restored: " + testDriver.simulator("state"))
     test.tryVerify(function () { return simState("position") === "2" }, 30000, "burette homed")
     var after = transcriptSince(mark)
     test.verify(/\tRX\tBSS [0-9]+/.test(after), "burette size sent again")

@@ -53,7 +53,7 @@ TestCase {
         window.skipToHome()
         PageTest.find(window, "sideBar").switchToBurette(false)
         compare(window.currentStack, window.buretteStack)
-        tryVerify(function () { return LinkFaults.simState("capacity_ml") === String(setup.buretteSize) }, 5000)
+        LinkFaults.useBuretteSize(this)
     }
 
     function cleanupTestCase() {
@@ -107,11 +107,11 @@ TestCase {
         doseAndWait("0.50")
     }
 
-    // Answers slower than one poll interval: two or three probe requests are in flight when a
-    // dose starts, and the answers to those written before it carry the dose before's done
-    // flag. The dose reaches its preset before the refill starts.
+    // Answers slower than one poll interval and than any give-up time: probe requests are in
+    // flight when a dose starts, and the answers to those written before it carry the dose
+    // before's done flag. The dose reaches its preset before the refill starts.
     function test_lateAnswers_data() {
-        return [{ tag: "300 ms", delay: 300 }, { tag: "600 ms", delay: 600 }]
+        return LinkFaults.lateAnswerRows
     }
 
     function test_lateAnswers(row) {
