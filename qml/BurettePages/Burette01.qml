@@ -350,15 +350,18 @@ MainContentBackground {
         text: qsTr("mL") + ls.translatedText
     }
 
-    Text {
+    // Why the last action ended before its time; long texts (German) take two smaller lines.
+    FitText {
         id: refusalMessage
         objectName: "refusalMessage"
         x: 30
-        y: 368
+        y: 364
         width: 490
+        height: 26
+        fullPixelSize: 15
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
-        font.family: robotoRegular.name
-        font.pixelSize: 15
+        verticalAlignment: Text.AlignVCenter
         color: colors.orangepeelColor
         visible: false
         text: ""
