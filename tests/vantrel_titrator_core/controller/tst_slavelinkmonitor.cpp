@@ -17,6 +17,7 @@ private slots:
     void clockTellsARestart_data();
     void clockTellsARestart();
     void aReopenedPortForgetsTheClock();
+    void aGapHoldsMotionEndsUntilTheClockIsChecked();
 };
 
 // A GUI thread held up longer than the limit (a page made, a loaded machine) wrote no requests
@@ -154,6 +155,41 @@ void TestSlaveLinkMonitor::aReopenedPortForgetsTheClock()
     monitor.clockReported(950);
     QCOMPARE(restarted.count(), 1);
     QCOMPARE(asks.count(), 0);
+}
+
+// Two polls without an answer between them: a slave that reset meanwhile would report an idle
+// burette before its clock shows the reset, so nothing ends a dose or a motion until a
+// probe-data answer's clock goes on. Polls answered one by one hold nothing.
+void TestSlaveLinkMonitor::aGapHoldsMotionEndsUntilTheClockIsChecked()
+{
+    SlaveLinkMonitor monitor;
+    QSignalSpy held(&monitor, &SlaveLinkMonitor::motionEndsHeldChanged);
+    qint64 clock = 5000000;
+    for (int i = 0; i < 8; ++i) {
+        monitor.pollSent();
+        Clock::advanceSteadyMs(250);
+        monitor.answerReceived();
+        monitor.clockReported(clock += 250);
+    }
+    QCOMPARE(held.count(), 0);
+    monitor.pollSent();
+    Clock::advanceSteadyMs(250);
+    monitor.pollSent();
+    QCOMPARE(held.count(), 1);
+    QVERIFY(held.last().at(0).toBool());
+    monitor.answerReceived(); // a burette answer first
+    QCOMPARE(held.count(), 1);
+    monitor.clockReported(clock += 500);
+    QCOMPARE(held.count(), 2);
+    QVERIFY(!held.last().at(0).toBool());
+
+    // While the remote command port holds the acquisition no clock comes to check.
+    monitor.pollSent();
+    monitor.pollSent();
+    QCOMPARE(held.count(), 3);
+    monitor.setPolling(false);
+    QCOMPARE(held.count(), 4);
+    QVERIFY(!held.last().at(0).toBool());
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLinkMonitor)

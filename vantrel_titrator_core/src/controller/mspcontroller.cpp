@@ -50,7 +50,7 @@ mspController::mspController(QObject *parent)
     // A silence forgets nothing in flight: a busy slave answers it all, only later.
     connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, &mspController::slaveSilentChanged);
     connect(m_monitor, &SlaveLinkMonitor::positionWanted, msp, &mspDriver::queryBurette);
-    connect(m_monitor, &SlaveLinkMonitor::restartSuspectedChanged, msp, &mspDriver::holdMotionEnds);
+    connect(m_monitor, &SlaveLinkMonitor::motionEndsHeldChanged, msp, &mspDriver::holdMotionEnds);
     connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::onSlaveRestarted);
     connect(m_monitor, &SlaveLinkMonitor::settingsWanted, this, &mspController::slaveSettingsWanted);
 }

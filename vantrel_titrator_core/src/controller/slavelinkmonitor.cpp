@@ -30,6 +30,8 @@ void SlaveLinkMonitor::answerReceived()
 void SlaveLinkMonitor::pollSent()
 {
     ++m_unansweredPolls;
+    if (m_polling && m_answered && m_unansweredPolls >= GapPolls)
+        setClockUnchecked(true);
     if (m_polling && m_answered && m_unansweredPolls >= MinUnansweredPolls
         && Clock::steadyMs() - m_lastAnswerMs >= SilenceLimitMs)
         setSilent(true);
@@ -42,8 +44,10 @@ void SlaveLinkMonitor::setPolling(bool polling)
     m_polling = polling;
     m_lastAnswerMs = Clock::steadyMs();
     m_unansweredPolls = 0;
-    if (!m_polling)
+    if (!m_polling) {
         setSilent(false);
+        setClockUnchecked(false); // no probe data comes to check it
+    }
 }
 
 void SlaveLinkMonitor::portClosed()
@@ -107,6 +111,7 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
     m_haveClock = true;
     m_clock = clock;
     m_clockAtMs = now;
+    setClockUnchecked(false);
 }
 
 void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
@@ -161,7 +166,25 @@ void SlaveLinkMonitor::setSuspected(bool suspected)
     if (suspected == m_suspected)
         return;
     m_suspected = suspected;
+    if (!suspected)
+        m_clockUnchecked = false; // judged
     emit restartSuspectedChanged(suspected);
+    updateHold();
+}
+
+void SlaveLinkMonitor::setClockUnchecked(bool unchecked)
+{
+    m_clockUnchecked = unchecked;
+    updateHold();
+}
+
+void SlaveLinkMonitor::updateHold()
+{
+    const bool held = m_suspected || m_clockUnchecked;
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit motionEndsHeldChanged(held);
 }
 
 void SlaveLinkMonitor::setSilent(bool silent)

@@ -36,6 +36,10 @@ class SlaveLinkMonitor : public QObject
 public:
     static constexpr int SilenceLimitMs = 2000;
     static constexpr int MinUnansweredPolls = 4;
+    // Polls without an answer in between that make a gap: after it, what the slave says is not
+    // taken as the end of a dose or a motion until its clock has been checked (a slave that
+    // reset in the gap would report an idle burette first).
+    static constexpr int GapPolls = 2;
     // The slave's clock and ours may differ by this between two answers (answers read late).
     static constexpr qint64 ClockSlackMs = 2000;
 
@@ -64,6 +68,9 @@ public slots:
 signals:
     void silentChanged(bool silent);
     void restartSuspectedChanged(bool suspected);
+    // No answer is to end a dose or a motion: a restart is suspected, or after a gap the
+    // slave's clock has not been checked yet.
+    void motionEndsHeldChanged(bool held);
     // Asks the slave for its burette state (the restart check wants its position).
     void positionWanted();
     // The slave may have restarted without showing it: its settings are to be sent again.
@@ -75,6 +82,8 @@ signals:
 private:
     void setSilent(bool silent);
     void setSuspected(bool suspected);
+    void setClockUnchecked(bool unchecked);
+    void updateHold();
     void suspect(quint32 clock, qint64 now);
     void confirmIfShown();
 
@@ -87,6 +96,8 @@ private:
     bool m_answered = false;
     // Requests written since the port opened went unanswered.
     bool m_lostSinceOpen = false;
+    bool m_clockUnchecked = false;
+    bool m_held = false;
 
     // The slave's clock at its last answer (modulo 2^32) and our time then.
     bool m_haveClock = false;

@@ -24,6 +24,7 @@ var RestartText = {
     "direct measurement": "The measurement goes on: the burette and probe controller restarted.",
     "manual dose": "The dose was stopped: the burette and probe controller restarted.",
     "rinse": "The rinse was stopped: the burette and probe controller restarted.",
+    "refill": "The refill was stopped: the burette and probe controller restarted.",
 }
 
 var table = [
@@ -56,6 +57,21 @@ var lateAnswerRows = [
     { tag: "600 ms", delay: 600 },
     { tag: "2300 ms", delay: 2300 },
 ]
+
+// The slave's answers from now on `delay` ms late; back once the first of them is out, when
+// about delay / 250 probe requests are in flight.
+function delayAnswers(test, delay) {
+    var mark = testDriver.transcript().length
+    test.compare(testDriver.simulator("set answer-delay " + delay), "OK")
+    var lines = function () { return transcriptSince(mark).split("\n") }
+    var setAt = Number(lines().filter(function (l) { return l.indexOf("\tCT\tset answer-delay") > 0 })[0].split("\t")[0])
+    test.tryVerify(function () {
+        return lines().some(function (l) {
+            var f = l.split("\t")
+            return f[1] === "TX" && f[2].indexOf("MG ") === 0 && Number(f[0]) >= setAt + delay
+        })
+    }, delay + 5000, "answers " + delay + " ms late")
+}
 
 // The burette of the table's instrument, on the slave before the first row.
 function useBuretteSize(test) {

@@ -111,7 +111,7 @@ TestCase {
     }
 
     function test_lateAnswers(row) {
-        compare(testDriver.simulator("set answer-delay " + row.delay), "OK")
+        LinkFaults.delayAnswers(this, row.delay)
         var before = Number(LinkFaults.simState("dosed_ul"))
         var mark = testDriver.transcript().length
         startCycle()
