@@ -124,8 +124,8 @@ void mspDriver::queryVersion() { sendCommand(QStringLiteral("SYSTEM")); }
 void mspDriver::queryProbeData()
 {
     sendCommand(QStringLiteral("MG"));
-    // The answers come out later than the slave's clock allows: they were taken for requests
-    // older than their own, lost before them. The answer to one more request settles those.
+    // The answers are stamped later than the slave's clock allows for the requests they were
+    // taken for: requests were lost before them. The answer to one more request settles those.
     if (m_requests.settlingWanted() && m_requests.waiting(RequestsInFlight::BuretteSize) == 0)
         queryBuretteSize();
 }

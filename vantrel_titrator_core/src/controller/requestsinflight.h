@@ -19,9 +19,9 @@
 // stamped no later than the one before answers no new request (a repeat): it is taken for none.
 // The smallest difference between an answer's stamp and the writing of the request it is taken
 // for bounds the slave's clock offset from above (a request is written no later than the slave
-// acts on it); an answer that comes out much later than that bound allows was taken for a
-// request older than its own, one lost before it, and an answer to a request written now would
-// settle them: settlingWanted() says so.
+// acts on it); an answer stamped much later than that bound allows for the request it is
+// taken for belongs to a newer one: requests were lost before it, and the answer to a request
+// written now would settle them. settlingWanted() says so.
 //
 // Both clocks count milliseconds; the slave's is taken as 32 bits and compared modulo 2^32.
 class RequestsInFlight
