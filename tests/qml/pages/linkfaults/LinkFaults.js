@@ -11,6 +11,7 @@
 // The link is silent after 2 s without an answer; the page says so within this time of the
 // silence's start (one poll and a loaded machine on top).
 var ShownWithinMs = 4000
+var SilenceLimitMs = 2000
 var RestartDownMs = 5000
 var BootMs = 1000
 // The line down before the reset at the opening.
@@ -59,18 +60,25 @@ var lateAnswerRows = [
 ]
 
 // The slave's answers from now on `delay` ms late; back once the first of them is out, when
-// about delay / 250 probe requests are in flight.
+// about delay / 250 probe requests are in flight. The delay grows in steps shorter than the
+// silence limit, so that no silence comes between (the pages take no tap during one).
 function delayAnswers(test, delay) {
-    var mark = testDriver.transcript().length
-    test.compare(testDriver.simulator("set answer-delay " + delay), "OK")
-    var lines = function () { return transcriptSince(mark).split("\n") }
-    var setAt = Number(lines().filter(function (l) { return l.indexOf("\tCT\tset answer-delay") > 0 })[0].split("\t")[0])
-    test.tryVerify(function () {
-        return lines().some(function (l) {
-            var f = l.split("\t")
-            return f[1] === "TX" && f[2].indexOf("MG ") === 0 && Number(f[0]) >= setAt + delay
-        })
-    }, delay + 5000, "answers " + delay + " ms late")
+    var step = SilenceLimitMs - 500
+    for (var d = Math.min(delay, step); ; d = Math.min(delay, d + step)) {
+        var mark = testDriver.transcript().length
+        test.compare(testDriver.simulator("set answer-delay " + d), "OK")
+        var lines = function () { return transcriptSince(mark).split("\n") }
+        var setAt = Number(lines().filter(function (l) { return l.indexOf("\tCT\tset answer-delay") > 0 })[0].split("\t")[0])
+        test.tryVerify(function () {
+            return lines().some(function (l) {
+                var f = l.split("\t")
+                return f[1] === "TX" && f[2].indexOf("MG ") === 0 && Number(f[0]) >= setAt + d
+            })
+        }, d + 5000, "answers " + d + " ms late")
+        if (d === delay)
+            break
+    }
+    test.verify(!tc.slaveSilent)
 }
 
 // The burette of the table's instrument, on the slave before the first row.
