@@ -165,12 +165,14 @@ MainContentBackground {
             if (page.rinseState !== 0 || page.dispenseState !== 0)
                 page.dispenseFailed(reason)
         }
-        function onDispenseStoppedByRestart(rinse) {
+        function onDispenseStoppedByRestart(motion) {
             if (page.rinseState === 0 && page.dispenseState === 0)
                 return
-            page.dispenseFailed((rinse
+            page.dispenseFailed((motion === "rinse"
                                  ? qsTr("The rinse was stopped: the burette and probe controller restarted.")
-                                 : qsTr("The dose was stopped: the burette and probe controller restarted."))
+                                 : motion === "refill"
+                                   ? qsTr("The refill was stopped: the burette and probe controller restarted.")
+                                   : qsTr("The dose was stopped: the burette and probe controller restarted."))
                                 + ls.translatedText)
         }
     }
@@ -348,15 +350,18 @@ MainContentBackground {
         text: qsTr("mL") + ls.translatedText
     }
 
-    Text {
+    // Why the last action ended before its time; long texts (German) take two smaller lines.
+    FitText {
         id: refusalMessage
         objectName: "refusalMessage"
         x: 30
-        y: 368
+        y: 364
         width: 490
+        height: 26
+        fullPixelSize: 15
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
-        font.family: robotoRegular.name
-        font.pixelSize: 15
+        verticalAlignment: Text.AlignVCenter
         color: colors.orangepeelColor
         visible: false
         text: ""

@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>加液已停止：滴定管和探头控制器已重启。</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>补液已停止：滴定管和探头控制器已重启。</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>Die Dosierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>Das Nachfüllen wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

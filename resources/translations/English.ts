@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>The dose was stopped: the burette and probe controller restarted.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>The refill was stopped: the burette and probe controller restarted.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

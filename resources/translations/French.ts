@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>Le dosage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>Le remplissage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

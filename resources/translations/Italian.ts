@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>Il dosaggio è stato interrotto: il controller di buretta e sonde si è riavviato.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>La ricarica è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>添加を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>補充を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

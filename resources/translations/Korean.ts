@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>주입이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>보충이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

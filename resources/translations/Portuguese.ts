@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>A dosagem foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>O reabastecimento foi interrompido: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

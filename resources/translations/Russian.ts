@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>Дозирование остановлено: контроллер бюретки и датчиков перезапустился.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>Заполнение остановлено: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

@@ -74,6 +74,10 @@
         <source>The dose was stopped: the burette and probe controller restarted.</source>
         <translation>La dosificación se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
     </message>
+    <message>
+        <source>The refill was stopped: the burette and probe controller restarted.</source>
+        <translation>El rellenado se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
 </context>
 <context>
     <name>Burette02</name>

@@ -19,8 +19,8 @@ bool toStrictLong(const QString &word, long *out)
 
 SlaveFirmware::SlaveFirmware(QObject *parent)
     : QObject(parent)
-    , m_queueTimer(new QTimer(this))
     , m_silenceTimer(new QTimer(this))
+    , m_queueTimer(new QTimer(this))
 {
     m_clock.start();
     m_queueTimer->setSingleShot(true);
@@ -144,8 +144,15 @@ void SlaveFirmware::handleLine(const QByteArray &line)
         emit record(QStringLiteral("EV"), QStringLiteral("lost: ") + escape(line));
         return;
     }
-    emit record(QStringLiteral("RX"), escape(line));
     const QStringList words = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!m_resetOn.isEmpty() && words.value(0) == m_resetOn) {
+        // The armed reset: the command is lost with it.
+        m_resetOn.clear();
+        emit record(QStringLiteral("EV"), QStringLiteral("lost: ") + escape(line));
+        resetBehindTheLine(m_resetOnBootMs);
+        return;
+    }
+    emit record(QStringLiteral("RX"), escape(line));
     if (words.isEmpty())
         return;
     m_commandCounts[words.first()] += 1;
@@ -311,6 +318,7 @@ QString SlaveFirmware::state()
     s << QStringLiteral("probe=%1").arg(m_probePresent ? "present" : "absent");
     s << QStringLiteral("stir=%1").arg(m_stirSpeed);
     s << QStringLiteral("backlight=%1").arg(m_backlight);
+    s << QStringLiteral("queued=%1").arg(m_queue.size());
     s << QStringLiteral("muted=%1").arg(m_muted ? 1 : 0);
     s << QStringLiteral("silent=%1").arg(m_silent ? 1 : 0);
     QStringList counts;
@@ -451,14 +459,38 @@ QString SlaveFirmware::fault(const QStringList &words)
 
 QString SlaveFirmware::restart(const QStringList &words)
 {
-    // "restart keep-line [MS]": the firmware resets behind the same line (as behind a UART
-    // whose node stays); it boots for MS ms, deaf and mute, then answers from its power-up state.
+    // "restart keep-line [MS] [on KEY]": the firmware resets behind the same line (as behind a
+    // UART whose node stays); it boots for MS ms, deaf and mute, then answers from its power-up
+    // state. With "on KEY" the reset waits for the next KEY command, which is lost with it.
     const bool keepLine = words.value(1) == QLatin1String("keep-line");
-    const QStringList args = words.mid(keepLine ? 2 : 1);
+    QStringList args = words.mid(keepLine ? 2 : 1);
+    QString on;
+    if (keepLine && args.size() >= 2 && args.at(args.size() - 2) == QLatin1String("on")) {
+        on = args.last();
+        args = args.mid(0, args.size() - 2);
+    }
     bool ok = args.size() <= 1;
     const int downMs = args.isEmpty() ? 1000 : args.at(0).toInt(&ok);
     if (!ok || downMs < 0 || downMs > 600000)
-        return QStringLiteral("ERR restart [keep-line] [MS], 0 to 600000");
+        return QStringLiteral("ERR restart [keep-line] [MS] [on KEY], MS 0 to 600000");
+    if (!on.isEmpty()) {
+        m_resetOn = on;
+        m_resetOnBootMs = downMs;
+        emit record(QStringLiteral("EV"), QStringLiteral("reset behind the line armed for the next %1").arg(on));
+        return QStringLiteral("OK");
+    }
+    if (keepLine) {
+        resetBehindTheLine(downMs);
+        return QStringLiteral("OK");
+    }
+    powerUp();
+    emit record(QStringLiteral("EV"), QStringLiteral("restart, line down for %1 ms").arg(downMs));
+    emit restartRequested(downMs);
+    return QStringLiteral("OK");
+}
+
+void SlaveFirmware::powerUp()
+{
     // Power-up state: the burette where it stopped but not known to be at load, stirrer and
     // backlight off, the clock from zero, nothing pending, no faults.
     m_burette.powerUp(now());
@@ -474,17 +506,16 @@ QString SlaveFirmware::restart(const QStringList &words)
     m_clock.restart();
     m_lastStamp = -1;
     m_lastUpdateMs = 0;
-    if (keepLine) {
-        emit record(QStringLiteral("EV"), QStringLiteral("restart behind the line, booting for %1 ms").arg(downMs));
-        if (downMs > 0) {
-            setSilent(true);
-            m_silenceTimer->start(downMs);
-        }
-        return QStringLiteral("OK");
+}
+
+void SlaveFirmware::resetBehindTheLine(int bootMs)
+{
+    powerUp();
+    emit record(QStringLiteral("EV"), QStringLiteral("restart behind the line, booting for %1 ms").arg(bootMs));
+    if (bootMs > 0) {
+        setSilent(true);
+        m_silenceTimer->start(bootMs);
     }
-    emit record(QStringLiteral("EV"), QStringLiteral("restart, line down for %1 ms").arg(downMs));
-    emit restartRequested(downMs);
-    return QStringLiteral("OK");
 }
 
 QString SlaveFirmware::control(const QString &line)
@@ -506,6 +537,7 @@ QString SlaveFirmware::control(const QString &line)
     if (cmd == QLatin1String("restart"))
         return restart(words);
     if (cmd == QLatin1String("reset")) {
+        m_resetOn.clear();
         m_burette.refill();
         m_beaker.newSample();
         fault({QStringLiteral("fault"), QStringLiteral("clear")});

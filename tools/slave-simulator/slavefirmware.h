@@ -58,6 +58,8 @@ private:
     QString setValue(const QString &key, const QString &value);
     QString fault(const QStringList &words);
     QString restart(const QStringList &words);
+    void powerUp();
+    void resetBehindTheLine(int bootMs);
     void setSilent(bool silent);
 
     QElapsedTimer m_clock;
@@ -89,4 +91,7 @@ private:
     QTimer *m_queueTimer = nullptr;
     std::mt19937 m_faultRandom{4242u};
     QHash<QString, int> m_commandCounts;
+    // A reset behind the line armed for the next command with this keyword.
+    QString m_resetOn;
+    int m_resetOnBootMs = 0;
 };

@@ -40,8 +40,15 @@ private slots:
 private:
     QStringList sent();
     void answer(const QByteArray &text) { m_link->port()->receiveChunk(text); }
-    void doseDone() { answer("MG 1 25 0 1 1 0 1 0 0 0\r"); }
-    void atRest() { answer("BBG 0 2\r"); }
+    // The dose reported done in the slave's next probe-data answer (its clock goes on).
+    void doseDone() { answer(QStringLiteral("MG 1 25 0 %1 1 0 1 0 0 0\r").arg(++m_slaveClock).toLatin1()); }
+    // The burette at rest at its load position, in the answer to every query waiting.
+    void atRest()
+    {
+        const int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette);
+        for (int i = 0; i < qMax(1, waiting); ++i)
+            answer("BBG 0 2\r");
+    }
     void tick(int n = 1)
     {
         for (int i = 0; i < n; ++i)
@@ -55,6 +62,7 @@ private:
     mspController *m_link = nullptr;
     QBuffer *m_wire = nullptr;
     BuretteController *m_bc = nullptr;
+    int m_slaveClock = 1000;
 };
 
 void TestBuretteController::initTestCase()

@@ -32,7 +32,11 @@ private slots:
     void virtualSlave();
     void answersFromBeforeADoseAreNotItsAnswer_data();
     void answersFromBeforeADoseAreNotItsAnswer();
-    void lostRequestsAreGivenUp();
+    void lateAnswersWithNewerRequestsInFlight_data();
+    void lateAnswersWithNewerRequestsInFlight();
+    void lostRequestsAreSettledByALaterAnswer();
+    void requestsBeyondTheListAreCounted();
+    void answersTellOfTheirOwnMoment();
 
     void answerEndInTheNextReadIsKept();
     void answerInSeveralReads();
@@ -270,10 +274,13 @@ void TestMspDriver::commandsAreWrittenWithCrLf()
 }
 
 namespace {
-QByteArray mgAnswer(int stamp, int done)
+QByteArray mgAnswer(qint64 stamp, int done)
 {
     return QStringLiteral("MG 1.0 25.0 0.01 %1 %2 0.01 1.0 0 0 0\r").arg(stamp).arg(done).toLatin1();
 }
+
+// The slave's clock runs this far ahead of ours.
+constexpr qint64 SlaveClockAhead = 4000000;
 } // namespace
 
 // With n probe requests unanswered when a dose starts (answers slower than a poll), the next n
@@ -300,7 +307,7 @@ void TestMspDriver::answersFromBeforeADoseAreNotItsAnswer()
         m_driver->queryProbeData();
         Clock::advanceSteadyMs(250);
     }
-    QCOMPARE(m_driver->probeRequestsInFlight(), inFlight);
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), inFlight);
     m_driver->setDispenseBurette(1000);
     QVERIFY(!m_driver->isDispenseComplete());
     m_driver->queryProbeData(); // the first request of the new dose
@@ -311,53 +318,177 @@ void TestMspDriver::answersFromBeforeADoseAreNotItsAnswer()
             m_driver->parseResponse(mgAnswer(20 + i, 1));
         QVERIFY2(!m_driver->isDispenseComplete(), qPrintable(QString("answer %1").arg(i + 1)));
     }
-    QCOMPARE(m_driver->probeRequestsInFlight(), 1);
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 1);
     m_driver->parseResponse(mgAnswer(30, 1));
     QVERIFY(m_driver->isDispenseComplete());
-    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
     Clock::releaseSteady();
 }
 
-// A request left unanswered for the answer age is lost: it does not hold back the done flag
-// of a later dose, and a late answer to one written before the dose is still not taken. The
-// count is capped, and forgotten when the port opens or a silence begins.
-void TestMspDriver::lostRequestsAreGivenUp()
+// A slave that answers every poll later than any give-up time, with newer requests written
+// after the dose in flight all along: a poll every 250 ms, the dose of 1 s commanded at 3 s, each
+// answer made 1 ms after its request and read `delay` ms later. The dose counts as done with the
+// first answer made after it ended, never sooner; an answer lost on the line or one repeated
+// only make it later.
+void TestMspDriver::lateAnswersWithNewerRequestsInFlight_data()
 {
-    Clock::setSteadyMs(1000);
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("lostAnswer");     // the request whose answer is lost, or -1
+    QTest::addColumn<int>("repeatedAnswer"); // the request whose answer comes twice, or -1
+    QTest::addColumn<int>("takenFrom");      // the request whose answer ends the dose
+    // Requests 0-11 are written before the dose (at 0 to 2750 ms), 12 and on after it; the
+    // dose ends at 4000 ms, so request 16 (4000 ms) is the first to be answered done.
+    QTest::newRow("2.3 s late") << 2300 << -1 << -1 << 16;
+    QTest::newRow("5 s late") << 5000 << -1 << -1 << 16;
+    QTest::newRow("2.3 s late, the last answer before the dose lost") << 2300 << 11 << -1 << 16;
+    QTest::newRow("2.3 s late, an answer from before the dose twice") << 2300 << -1 << 8 << 16;
+    QTest::newRow("0.3 s late, the last answer before the dose twice") << 300 << -1 << 11 << 16;
+}
+
+void TestMspDriver::lateAnswersWithNewerRequestsInFlight()
+{
+    QFETCH(int, delay);
+    QFETCH(int, lostAnswer);
+    QFETCH(int, repeatedAnswer);
+    QFETCH(int, takenFrom);
+    constexpr qint64 Start = 100000;
+    constexpr qint64 DoseAt = Start + 3000;
+    constexpr qint64 DoseEnds = DoseAt + 1000;
+    Clock::setSteadyMs(Start - 500);
     m_driver->setDevice(m_wire);
-    m_driver->queryProbeData();
-    m_driver->queryProbeData();
-    Clock::advanceSteadyMs(mspDriver::MaxAnswerAgeMs + 1);
-    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
-    m_driver->setDispenseBurette(500);
-    m_driver->queryProbeData();
-    m_driver->parseResponse(mgAnswer(40, 1));
-    QVERIFY(m_driver->isDispenseComplete());
+    m_driver->parseResponse(mgAnswer(Start - 500 + SlaveClockAhead, 1)); // the dose before is done
+    QList<qint64> written;
+    int answered = 0;
+    int doneFrom = -1;
+    for (qint64 t = Start; t <= Start + 12000; t += 50) {
+        Clock::setSteadyMs(t);
+        if ((t - Start) % 250 == 0) {
+            m_driver->queryProbeData();
+            written << t;
+        }
+        if (t == DoseAt)
+            m_driver->setDispenseBurette(1000);
+        while (answered < written.size() && written.at(answered) + delay <= t) {
+            const qint64 made = written.at(answered) + 1;
+            const int done = made < DoseAt || made >= DoseEnds ? 1 : 0;
+            const QByteArray answer = mgAnswer(made + SlaveClockAhead, done);
+            if (answered != lostAnswer)
+                m_driver->parseResponse(answer);
+            if (answered == repeatedAnswer)
+                m_driver->parseResponse(answer);
+            if (doneFrom < 0 && t > DoseAt && m_driver->isDispenseComplete())
+                doneFrom = answered;
+            ++answered;
+        }
+    }
+    QCOMPARE(doneFrom, takenFrom);
+    Clock::releaseSteady();
+}
 
-    // Given up before the dose, answered after it.
-    m_driver->queryProbeData();
-    Clock::advanceSteadyMs(mspDriver::MaxAnswerAgeMs + 1);
-    m_driver->setDispenseBurette(500);
-    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
-    m_driver->parseResponse(mgAnswer(50, 1)); // the late answer
-    QVERIFY(!m_driver->isDispenseComplete());
-    m_driver->parseResponse(mgAnswer(51, 1)); // nobody asked: taken as it is
-    QVERIFY(m_driver->isDispenseComplete());
-
-    for (int i = 0; i < 3 * mspDriver::MaxRequestsInFlight; ++i)
+// A slave deaf for two minutes loses every request of that time. The answers that follow come
+// out later than the slave's clock allows for the requests they are taken for, so one more
+// request goes out with the next poll, and its answer settles all those lost before it: the
+// next dose ends with its own first answer.
+void TestMspDriver::lostRequestsAreSettledByALaterAnswer()
+{
+    qint64 t = 100000;
+    Clock::setSteadyMs(t);
+    m_driver->setDevice(m_wire);
+    auto poll = [&](bool answered) {
+        Clock::setSteadyMs(t);
+        const qint64 mark = m_wire->size();
         m_driver->queryProbeData();
-    QCOMPARE(m_driver->probeRequestsInFlight(), mspDriver::MaxRequestsInFlight);
-    m_driver->forgetProbeRequests();
-    QCOMPARE(m_driver->probeRequestsInFlight(), 0);
-
-    // Held while a restart is suspected: no done flag is taken.
-    m_driver->holdDoneFlag(true);
-    QVERIFY(!m_driver->isDispenseComplete());
-    m_driver->parseResponse(mgAnswer(60, 1));
-    QVERIFY(!m_driver->isDispenseComplete());
-    m_driver->holdDoneFlag(false);
-    m_driver->parseResponse(mgAnswer(61, 1));
+        const QByteArray sent = m_wire->data().mid(int(mark));
+        if (answered) {
+            Clock::setSteadyMs(t + 5);
+            m_driver->parseResponse(mgAnswer(t + 1 + SlaveClockAhead, 1));
+            if (sent.contains("BSG"))
+                m_driver->parseResponse("BSG 10\r");
+        }
+        t += 250;
+        return sent;
+    };
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(poll(true), QByteArray("MG\r\n"));
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
+    for (int i = 0; i < 480; ++i)
+        poll(false);
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 480); // beyond the list, counted
+    QCOMPARE(poll(true), QByteArray("MG\r\n"));
+    QCOMPARE(poll(true), QByteArray("MG\r\nBSG\r\n"));
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
+    QCOMPARE(poll(true), QByteArray("MG\r\n"));
+    m_driver->setDispenseBurette(0);
+    poll(true);
     QVERIFY(m_driver->isDispenseComplete());
+    Clock::releaseSteady();
+}
+
+// More requests than the list keeps, unanswered when a dose starts: every one of them is still
+// counted, and none of their answers ends the dose.
+void TestMspDriver::requestsBeyondTheListAreCounted()
+{
+    Clock::setSteadyMs(100000);
+    m_driver->setDevice(m_wire);
+    const int n = 3 * RequestsInFlight::MaxListed;
+    for (int i = 0; i < n; ++i)
+        m_driver->queryProbeData();
+    m_driver->setDispenseBurette(500);
+    m_driver->queryProbeData();
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), n + 1);
+    for (int i = 0; i < n; ++i) {
+        m_driver->parseResponse(mgAnswer(1000 + i, 1));
+        QVERIFY2(!m_driver->isDispenseComplete(), qPrintable(QString("answer %1").arg(i + 1)));
+    }
+    m_driver->parseResponse(mgAnswer(1000 + n, 1));
+    QVERIFY(m_driver->isDispenseComplete());
+    Clock::releaseSteady();
+}
+
+// The answer to a later request settles the earlier ones: what was not answered before it is
+// lost. A burette answer to a request written before the last motion command tells nothing of
+// that motion; while a restart is suspected no answer ends a dose or a motion.
+void TestMspDriver::answersTellOfTheirOwnMoment()
+{
+    Clock::setSteadyMs(100000);
+    m_driver->setDevice(m_wire);
+    for (int i = 0; i < 5; ++i)
+        m_driver->queryProbeData(); // lost
+    m_driver->queryBurette();
+    m_driver->parseResponse("BBG 0 2\r");
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
+    QVERIFY(m_driver->isBuretteAtLoad());
+
+    m_driver->queryBurette();        // answered after the stroke began, about the burette before it
+    m_driver->setEmptyBurette();
+    m_driver->queryBurette();
+    m_driver->setBuretteBusy();
+    m_driver->parseResponse("BBG 0 2\r");
+    QVERIFY(m_driver->isBuretteBusy());
+    QVERIFY(m_driver->isBuretteAtLoad());
+    m_driver->parseResponse("BBG 1 1\r");
+    QVERIFY(m_driver->isBuretteBusy());
+    QCOMPARE(m_driver->buretteLoadPosition(), 1);
+    m_driver->queryBurette();
+    m_driver->parseResponse("BBG 0 0\r");
+    QVERIFY(!m_driver->isBuretteBusy());
+
+    // Held while a restart is suspected: no done flag is taken, the burette stays busy.
+    m_driver->setDispenseBurette(500);
+    m_driver->setBuretteBusy();
+    m_driver->holdMotionEnds(true);
+    m_driver->queryProbeData();
+    m_driver->queryBurette();
+    m_driver->parseResponse(mgAnswer(60, 1) + "BBG 0 1\r");
+    QVERIFY(!m_driver->isDispenseComplete());
+    QVERIFY(m_driver->isBuretteBusy());
+    QCOMPARE(m_driver->buretteLoadPosition(), 1);
+    m_driver->holdMotionEnds(false);
+    m_driver->queryProbeData();
+    m_driver->queryBurette();
+    m_driver->parseResponse(mgAnswer(61, 1) + "BBG 0 2\r");
+    QVERIFY(m_driver->isDispenseComplete());
+    QVERIFY(!m_driver->isBuretteBusy());
     Clock::releaseSteady();
 }
 

@@ -29,6 +29,7 @@ private slots:
     void probeSampleReachesListeners();
     void staleAnswersBeforeTheOpenAreDropped();
     void dose();
+    void lateAnswersEndNoDoseEarly();
     void splitDoseWithRefill();
     void doseLargerThanTheBurette();
     void flushAndRinse();
@@ -176,6 +177,38 @@ void TestSlaveLink::dose()
     QCOMPARE(m_sim->state("dosed_ul"), QString("1000.0"));
     QCOMPARE(m_sim->state("added_ul"), QString("1000.0"));
     QVERIFY(!m_dm->getDispenseInProgress());
+}
+
+// Answers 2.3 s late, a manual dose of 1 mL at the slave's real speed (2 s): about nine probe
+// requests written before the dose are answered after it with the done flag of the dose
+// before, and a silence is judged before the answers come again. The dose is whole when the
+// refill starts.
+void TestSlaveLink::lateAnswersEndNoDoseEarly()
+{
+    m_link.reset(new mspController);
+    auto bc = std::make_unique<BuretteController>(m_link.get());
+    QSignalSpy wait(bc.get(), &BuretteController::qmlDispenseWait);
+    QSignalSpy done(bc.get(), &BuretteController::qmlDispenseCompleted);
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QCOMPARE(m_sim->control("set time-scale 1"), QString("OK"));
+    bc->dispense_manual_ul(500); // the slave's done flag is 1 from here on
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(m_sim->control("set answer-delay 2300"), QString("OK"));
+    const long delayedFrom = m_sim->state("t").toLong();
+    QTRY_VERIFY_WITH_TIMEOUT(samples.last().at(0).value<long>() > delayedFrom, 10000);
+    QVERIFY(m_link->msp->requests().waiting(RequestsInFlight::Probe) >= 8);
+    const double before = m_sim->state("dosed_ul").toDouble();
+    bc->dispense_manual_ul(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(wait.count(), 2, 20000);
+    const double atRefill = m_sim->state("dosed_ul").toDouble() - before;
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 30000);
+    QCOMPARE(atRefill, 1000.0);
+    QCOMPARE(m_sim->state("dosed_ul").toDouble() - before, 1000.0);
+    bc.reset();
+    m_link.reset();
+    m_sim->control("set answer-delay 0");
+    m_sim->control("set time-scale 40");
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("queued"), QString("0"), 5000); // none left for the next test
 }
 
 void TestSlaveLink::splitDoseWithRefill()

@@ -17,6 +17,7 @@ private slots:
     void clockTellsARestart_data();
     void clockTellsARestart();
     void aReopenedPortForgetsTheClock();
+    void aGapHoldsMotionEndsUntilTheClockIsChecked();
 };
 
 // A GUI thread held up longer than the limit (a page made, a loaded machine) wrote no requests
@@ -56,34 +57,48 @@ void TestSlaveLinkMonitor::heldUpThreadIsNoSilence()
 }
 
 // Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
-// burette answer with position N.
+// burette answer with position N, "open" the port opened again (a restart of its own), "lost"
+// requests went unanswered while a later one was answered.
 void TestSlaveLinkMonitor::clockTellsARestart_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("restarts");
     QTest::addColumn<int>("positionAsks");
+    QTest::addColumn<int>("settingsAsks");
 
     const QStringList before = {"+250 5000000", "+250 5000250"};
     QTest::newRow("reset behind the port, burette moving")
-        << (before + QStringList{"+1250 40", "P 1", "+250 290"}) << 1 << 1;
+        << (before + QStringList{"+1250 40", "P 1", "+250 290"}) << 1 << 1 << 0;
     QTest::newRow("reset, position answer after the next record")
-        << (before + QStringList{"+1250 40", "+250 290", "P 1"}) << 1 << 2;
+        << (before + QStringList{"+1250 40", "+250 290", "P 1"}) << 1 << 2 << 0;
     QTest::newRow("reset after a long stop of the acquisition")
-        << (before + QStringList{"+600000 420000", "P 1", "+250 420250"}) << 1 << 1;
+        << (before + QStringList{"+600000 420000", "P 1", "+250 420250"}) << 1 << 1 << 0;
     QTest::newRow("unsigned counter wraps")
-        << QStringList{"+250 4294967000", "+250 4294967250", "+250 204", "+250 454"} << 0 << 0;
+        << QStringList{"+250 4294967000", "+250 4294967250", "+250 204", "+250 454"} << 0 << 0 << 0;
     QTest::newRow("signed counter wraps")
-        << QStringList{"+250 2147483400", "+250 2147483646", "+250 -2147483400", "+250 -2147483150"} << 0 << 0;
+        << QStringList{"+250 2147483400", "+250 2147483646", "+250 -2147483400", "+250 -2147483150"} << 0 << 0 << 0;
     QTest::newRow("a stamp garbled once")
-        << (before + QStringList{"+250 250", "+250 5000750", "P 1", "+250 5001000"}) << 0 << 1;
-    QTest::newRow("fell back, burette at load: no power-up")
-        << (before + QStringList{"+250 40", "P 2", "+250 290", "+250 540"}) << 0 << 1;
+        << (before + QStringList{"+250 250", "+250 5000750", "P 1", "+250 5001000"}) << 0 << 1 << 0;
+    QTest::newRow("fell back, burette at load: settings sent again")
+        << (before + QStringList{"+250 40", "P 2", "+250 290", "+250 540"}) << 0 << 1 << 1;
     QTest::newRow("jumps forward")
-        << (before + QStringList{"+250 9000000", "+250 9000250"}) << 0 << 0;
+        << (before + QStringList{"+250 9000000", "+250 9000250"}) << 0 << 0 << 0;
     QTest::newRow("fell back to a count older than the gap")
-        << (before + QStringList{"+250 4000000", "+250 4000250"}) << 0 << 0;
+        << (before + QStringList{"+250 4000000", "+250 4000250"}) << 0 << 0 << 0;
     QTest::newRow("two resets")
-        << (before + QStringList{"+1250 40", "P 1", "+250 290", "+10000 10290", "+1250 30", "P 1", "+250 280"}) << 2 << 2;
+        << (before + QStringList{"+1250 40", "P 1", "+250 290", "+10000 10290", "+1250 30", "P 1", "+250 280"}) << 2 << 2 << 0;
+    // A slave that restarted 1.3 s before the port opened again, then reset once more as the
+    // opening's commands arrived (lost with it, the first answers come after a boot of 1 s).
+    QTest::newRow("reset right after the port opened")
+        << (before + QStringList{"open", "lost", "+1250 1040", "P 1", "+250 1290"}) << 2 << 1 << 0;
+    QTest::newRow("reset right after the port opened, burette at load")
+        << (before + QStringList{"open", "lost", "+1250 1040", "P 2", "+250 1290"}) << 1 << 1 << 1;
+    // The opening answered: a clock below the time since it is a slave started just before,
+    // whose answer was read late.
+    QTest::newRow("started just before the port opened")
+        << QStringList{"open", "+40 20", "+250 270"} << 1 << 0 << 0;
+    QTest::newRow("the opening unanswered, the clock from before it")
+        << (before + QStringList{"open", "lost", "+250 5000500", "+250 5000750"}) << 1 << 0 << 1;
 }
 
 void TestSlaveLinkMonitor::clockTellsARestart()
@@ -91,14 +106,24 @@ void TestSlaveLinkMonitor::clockTellsARestart()
     QFETCH(QStringList, steps);
     QFETCH(int, restarts);
     QFETCH(int, positionAsks);
+    QFETCH(int, settingsAsks);
     SlaveLinkMonitor monitor;
     QSignalSpy restarted(&monitor, &SlaveLinkMonitor::slaveRestarted);
     QSignalSpy asks(&monitor, &SlaveLinkMonitor::positionWanted);
+    QSignalSpy settings(&monitor, &SlaveLinkMonitor::settingsWanted);
     QSignalSpy suspected(&monitor, &SlaveLinkMonitor::restartSuspectedChanged);
     for (const QString &step : steps) {
         const QStringList w = step.split(' ');
         if (w.at(0) == "P") {
             monitor.buretteReported(w.at(1).toInt());
+            continue;
+        }
+        if (w.at(0) == "open") {
+            monitor.portOpened();
+            continue;
+        }
+        if (w.at(0) == "lost") {
+            monitor.requestsLost();
             continue;
         }
         Clock::advanceSteadyMs(w.at(0).mid(1).toLongLong());
@@ -107,6 +132,7 @@ void TestSlaveLinkMonitor::clockTellsARestart()
     }
     QCOMPARE(restarted.count(), restarts);
     QCOMPARE(asks.count(), positionAsks);
+    QCOMPARE(settings.count(), settingsAsks);
     QVERIFY(!monitor.isRestartSuspected());
     // Every suspicion is over: as many ends as beginnings.
     QCOMPARE(suspected.count() % 2, 0);
@@ -129,6 +155,41 @@ void TestSlaveLinkMonitor::aReopenedPortForgetsTheClock()
     monitor.clockReported(950);
     QCOMPARE(restarted.count(), 1);
     QCOMPARE(asks.count(), 0);
+}
+
+// Two polls without an answer between them: a slave that reset meanwhile would report an idle
+// burette before its clock shows the reset, so nothing ends a dose or a motion until a
+// probe-data answer's clock goes on. Polls answered one by one hold nothing.
+void TestSlaveLinkMonitor::aGapHoldsMotionEndsUntilTheClockIsChecked()
+{
+    SlaveLinkMonitor monitor;
+    QSignalSpy held(&monitor, &SlaveLinkMonitor::motionEndsHeldChanged);
+    qint64 clock = 5000000;
+    for (int i = 0; i < 8; ++i) {
+        monitor.pollSent();
+        Clock::advanceSteadyMs(250);
+        monitor.answerReceived();
+        monitor.clockReported(clock += 250);
+    }
+    QCOMPARE(held.count(), 0);
+    monitor.pollSent();
+    Clock::advanceSteadyMs(250);
+    monitor.pollSent();
+    QCOMPARE(held.count(), 1);
+    QVERIFY(held.last().at(0).toBool());
+    monitor.answerReceived(); // a burette answer first
+    QCOMPARE(held.count(), 1);
+    monitor.clockReported(clock += 500);
+    QCOMPARE(held.count(), 2);
+    QVERIFY(!held.last().at(0).toBool());
+
+    // While the remote command port holds the acquisition no clock comes to check.
+    monitor.pollSent();
+    monitor.pollSent();
+    QCOMPARE(held.count(), 3);
+    monitor.setPolling(false);
+    QCOMPARE(held.count(), 4);
+    QVERIFY(!held.last().at(0).toBool());
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLinkMonitor)

@@ -29,6 +29,7 @@ BuretteController::BuretteController(mspController *link, QObject *parent)
     m_stepTimer->start(StepIntervalMs);
     connect(m_link->msp, &mspDriver::commandRefused, this, &BuretteController::commandRefused);
     connect(m_link, &mspController::slaveRestarted, this, &BuretteController::slaveRestarted);
+    connect(m_link, &mspController::slaveSettingsWanted, this, &BuretteController::sendBuretteSize);
 }
 
 mspDriver *BuretteController::msp() const
@@ -147,10 +148,11 @@ void BuretteController::execute()
         if (waitUntilNotBusy()) {
             m_state = BURETTE_IDLE;
             qDebug() << "End Titration Home Complete";
-            if (m_stoppedByRestart) {
-                m_stoppedByRestart = false;
+            if (!m_stoppedByRestart.isEmpty()) {
+                const QString motion = m_stoppedByRestart;
+                m_stoppedByRestart.clear();
                 m_failure.clear();
-                emit motionStoppedByRestart();
+                emit motionStoppedByRestart(motion);
             } else if (!m_failure.isEmpty()) {
                 const QString reason = m_failure;
                 m_failure.clear();
@@ -206,7 +208,7 @@ void BuretteController::abortMotion(const QString &reason)
     sendMotionQuery();
     m_state = BURETTE_END_HOME;
     m_failure = reason;
-    m_stoppedByRestart = false;
+    m_stoppedByRestart.clear();
 }
 
 void BuretteController::commandRefused(const QString &command, const QString &code)
@@ -250,10 +252,11 @@ void BuretteController::commandRefused(const QString &command, const QString &co
         if (home) {
             // The burette does not go home: nothing to wait for.
             m_state = BURETTE_IDLE;
-            if (m_stoppedByRestart) {
-                m_stoppedByRestart = false;
+            if (!m_stoppedByRestart.isEmpty()) {
+                const QString motion = m_stoppedByRestart;
+                m_stoppedByRestart.clear();
                 m_failure.clear();
-                emit motionStoppedByRestart();
+                emit motionStoppedByRestart(motion);
                 break;
             }
             const QString reason = m_failure.isEmpty()
@@ -275,16 +278,22 @@ void BuretteController::slaveRestarted()
     switch (before) {
     case BURETTE_MANUAL_FIXED:
     case BURETTE_MANUAL_CONTINUOUS:
+        abortMotion(QString());
+        m_stoppedByRestart = QStringLiteral("dose");
+        return;
     case BURETTE_MANUAL_HOME:
+        abortMotion(QString());
+        m_stoppedByRestart = QStringLiteral("refill");
+        return;
     case BURETTE_FLUSH:
     case BURETTE_RINSE_STOP:
         abortMotion(QString());
-        m_stoppedByRestart = true;
+        m_stoppedByRestart = QStringLiteral("rinse");
         return;
     case BURETTE_END_HOME:
     {
         // Already on its way home: home it on the new slave, keep what the page is to hear.
-        const bool byRestart = m_stoppedByRestart;
+        const QString byRestart = m_stoppedByRestart;
         abortMotion(m_failure);
         m_stoppedByRestart = byRestart;
         return;

@@ -68,8 +68,9 @@ signals:
     // go on and must end.
     void titrationDoseFailed(QString reason);
     // A manual dose, continuous dispense, rinse or the refill after them was ended by a restart
-    // of the slave; the burette has been homed on the new slave when this comes.
-    void motionStoppedByRestart();
+    // of the slave; the burette has been homed on the new slave when this comes. motion is
+    // "dose" (a dose or continuous dispense), "refill" (the return home after one) or "rinse".
+    void motionStoppedByRestart(QString motion);
 #if !VANTREL_HAS_BURETTE_REFILL_SPLIT
     // A titration dose of which nothing could be sent (the burette's volume is used up): the
     // run ends as at its maximum volume instead of waiting for a dose that never comes.
@@ -83,6 +84,8 @@ public slots:
     // The slave restarted: its motion and position are lost. A manual motion ends (its page is
     // told), a titration dose is dropped (the run ends), the burette is homed and its size sent.
     void slaveRestarted();
+    // Sends the burette size (from the settings) and asks it back.
+    void sendBuretteSize();
 
 private:
     mspDriver *msp() const;
@@ -95,7 +98,6 @@ private:
     void commandDose(int volume_ul);
     // Stops what moves and homes the burette; motionFailed(reason) follows once it is home.
     void abortMotion(const QString &reason);
-    void sendBuretteSize();
 
     int m_totalDispensed = 0;
     int m_dispensedSinceRefill = 0;
@@ -107,5 +109,6 @@ private:
     int m_tickCount = 0;
     // Told to the page once the burette is home again (BURETTE_END_HOME).
     QString m_failure;
-    bool m_stoppedByRestart = false;
+    // The motion a restart stopped ("dose", "refill", "rinse"), told once the burette is home.
+    QString m_stoppedByRestart;
 };

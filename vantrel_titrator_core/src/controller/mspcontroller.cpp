@@ -41,19 +41,18 @@ mspController::mspController(QObject *parent)
     connect(msp, &mspDriver::answerReceived, m_monitor, &SlaveLinkMonitor::answerReceived);
     connect(msp, &mspDriver::buretteReported, m_monitor,
             [this](bool, int position) { m_monitor->buretteReported(position); });
+    connect(msp, &mspDriver::requestsLost, m_monitor, &SlaveLinkMonitor::requestsLost);
     connect(m_port, &serialPort::portClosed, m_monitor, &SlaveLinkMonitor::portClosed);
     connect(m_port, &serialPort::portOpened, this, [this] {
-        msp->forgetProbeRequests();
+        msp->forgetRequests();
         m_monitor->portOpened();
     });
-    connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, [this](bool silent) {
-        if (silent)
-            msp->forgetProbeRequests(); // what was in flight is lost
-        emit slaveSilentChanged(silent);
-    });
+    // A silence forgets nothing in flight: a busy slave answers it all, only later.
+    connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, &mspController::slaveSilentChanged);
     connect(m_monitor, &SlaveLinkMonitor::positionWanted, msp, &mspDriver::queryBurette);
-    connect(m_monitor, &SlaveLinkMonitor::restartSuspectedChanged, msp, &mspDriver::holdDoneFlag);
+    connect(m_monitor, &SlaveLinkMonitor::motionEndsHeldChanged, msp, &mspDriver::holdMotionEnds);
     connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::onSlaveRestarted);
+    connect(m_monitor, &SlaveLinkMonitor::settingsWanted, this, &mspController::slaveSettingsWanted);
 }
 
 void mspController::onSlaveRestarted()

@@ -57,6 +57,9 @@ signals:
     // it was doing is lost. Sent after the link forgot the slave's old state and asked the new
     // one for its identity.
     void slaveRestarted();
+    // The slave may have restarted without showing it (its clock fell back while the burette
+    // stood at load): the settings go to it again, and nothing in progress is ended.
+    void slaveSettingsWanted();
 
 public slots:
     void parseMspPacket();

@@ -123,60 +123,63 @@ bool mspDriver::isAnswerKeyword(const QString &word)
 void mspDriver::queryVersion() { sendCommand(QStringLiteral("SYSTEM")); }
 void mspDriver::queryProbeData()
 {
-    if (!sendCommand(QStringLiteral("MG")) || !m_device || !m_device->isOpen())
-        return;
-    expireProbeRequests();
-    if (m_pollsInFlight.size() >= MaxRequestsInFlight)
-        m_pollsInFlight.dequeue(); // the oldest is given up; its answer would come as unpaired
-    m_pollsInFlight.enqueue({m_nextPollSeq++, Clock::steadyMs()});
+    sendCommand(QStringLiteral("MG"));
+    // The answers are stamped later than the slave's clock allows for the requests they were
+    // taken for: requests were lost before them. The answer to one more request settles those.
+    if (m_requests.settlingWanted() && m_requests.waiting(RequestsInFlight::BuretteSize) == 0)
+        queryBuretteSize();
 }
 
 void mspDriver::setDispenseBurette(int microlitres)
 {
     sendCommand(QStringLiteral("BDS %1").arg(microlitres));
     m_probe.dispenseDone = 0;
-    // Every answer to a request written before this dose reports the dose before as done.
-    m_doseSeq = m_nextPollSeq;
-    m_lostBeforeDose = 0;
 }
 
-void mspDriver::expireProbeRequests()
+void mspDriver::written(const QString &text)
 {
-    const qint64 now = Clock::steadyMs();
-    while (!m_pollsInFlight.isEmpty() && now - m_pollsInFlight.head().writtenMs > MaxAnswerAgeMs) {
-        if (m_pollsInFlight.dequeue().seq < m_doseSeq)
-            ++m_lostBeforeDose;
+    const quint64 seq = m_requests.written(text, Clock::steadyMs());
+    const QString word = RequestsInFlight::commandWord(text);
+    if (word == QLatin1String("BDS")) {
+        // Every answer to a request written before it tells of the dose before.
+        m_doseSeq = seq;
+        m_haveDoseHorizon = m_requests.hasStamp();
+        m_doseHorizon = m_requests.lastStamp();
     }
+    static const QStringList motions = {
+        QStringLiteral("BDS"), QStringLiteral("BES"), QStringLiteral("BHS"), QStringLiteral("SH"), QStringLiteral("STP"),
+    };
+    if (motions.contains(word))
+        m_motionSeq = seq;
 }
 
-int mspDriver::probeRequestsInFlight()
+void mspDriver::forgetRequests()
 {
-    expireProbeRequests();
-    return m_pollsInFlight.size();
+    m_requests.clear();
+    m_haveDoseHorizon = false;
 }
 
-void mspDriver::forgetProbeRequests()
+bool mspDriver::answersTheDose(const RequestsInFlight::Answer &answer, bool stamped, quint32 stamp)
 {
-    m_pollsInFlight.clear();
-    m_lostBeforeDose = 0;
-}
-
-bool mspDriver::takeProbeAnswer()
-{
-    if (m_pollsInFlight.isEmpty()) {
-        // No request waits for it: a late answer to one given up, or a line nobody asked for.
-        if (m_lostBeforeDose > 0) {
-            --m_lostBeforeDose;
-            return true;
-        }
+    using Match = RequestsInFlight::Match;
+    if (answer.match == Match::Repeat)
         return false;
+    const bool beforeDose = m_doseSeq > 0
+        && (answer.match == Match::Unlisted || (answer.match == Match::Listed && answer.seq < m_doseSeq));
+    // No later than the latest answer known to come before the dose, by less than a minute (a
+    // stamp garbled far ahead must not hold back every answer after it).
+    constexpr quint32 HorizonSpanMs = 60000;
+    const bool notLater = m_haveDoseHorizon && stamped && quint32(m_doseHorizon - stamp) <= HorizonSpanMs;
+    if (beforeDose && stamped && (!m_haveDoseHorizon || qint32(stamp - m_doseHorizon) > 0)) {
+        m_haveDoseHorizon = true;
+        m_doseHorizon = stamp;
     }
-    return m_pollsInFlight.dequeue().seq < m_doseSeq;
+    return !beforeDose && !notLater;
 }
 
-void mspDriver::holdDoneFlag(bool held)
+void mspDriver::holdMotionEnds(bool held)
 {
-    m_doneHeld = held;
+    m_motionEndsHeld = held;
     if (held)
         m_probe.dispenseDone = 0;
 }
@@ -204,6 +207,7 @@ bool mspDriver::sendCommand(const QString &text)
         if (m_device->write(text.toLocal8Bit() + "\r\n") < 0)
             return false;
         m_lastCommand = text;
+        written(text);
         return true;
     }
     if (m_virtual) {
@@ -242,8 +246,10 @@ void mspDriver::sendQueuedRemoteLine()
     if (m_device->bytesToWrite() > 0)
         return;
     const QString text = m_remoteLines.dequeue();
-    m_device->write(text.toLocal8Bit() + "\r\n");
+    if (m_device->write(text.toLocal8Bit() + "\r\n") < 0)
+        return;
     m_lastCommand = text;
+    written(text);
 }
 
 void mspDriver::setDevice(QIODevice *device)
@@ -279,9 +285,15 @@ int mspDriver::parseResponse(const QByteArray &bytes)
             if (entry.first != key)
                 continue;
             answered = true;
-            if (!words.isEmpty() && words.first() == QLatin1String("ERROR")) {
-                if (key == QLatin1String("MG"))
-                    takeProbeAnswer(); // answers a request all the same
+            const RequestsInFlight::Kind kind = RequestsInFlight::kindOf(key);
+            const bool error = !words.isEmpty() && words.first() == QLatin1String("ERROR");
+            // A probe-data answer is placed by its clock field, in its parser.
+            if (error || kind != RequestsInFlight::Probe) {
+                m_answer = m_requests.answered(kind);
+                if (m_answer.lost > 0)
+                    emit requestsLost(m_answer.lost);
+            }
+            if (error) {
                 parseError(this, &words);
             } else {
                 setStatusCode(' ', ' ', ' ');
@@ -306,6 +318,7 @@ bool mspDriver::isRefusableCommand(const QString &word)
 
 void mspDriver::forgetSlaveState()
 {
+    m_haveDoseHorizon = false; // a new clock
     m_probe.dispenseDone = 0;
     m_buretteBusy = false;
     m_buretteBusyPosition = 99;
@@ -338,15 +351,28 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     floatField(p.rawMv);
     floatField(p.temperature);
     floatField(p.aux3);
-    if (takeField(d, words, &w))
+    const bool stamped = takeField(d, words, &w);
+    if (stamped)
         p.timeStamp = toLong(w);
     else
         p.valid = false;
-    const bool stale = d->takeProbeAnswer();
-    if (takeField(d, words, &w))
-        p.dispenseDone = stale || d->m_doneHeld ? 0 : toInt(w);
-    else
+    // The clock field tells which request the answer belongs to, and so whether its done flag
+    // is about the last dose.
+    const quint32 stamp = quint32(quint64(p.timeStamp)); // modulo 2^32, signed or unsigned on the wire
+    const RequestsInFlight::Answer answer = stamped
+        ? d->m_requests.probeAnswered(stamp, Clock::steadyMs())
+        : d->m_requests.answered(RequestsInFlight::Probe);
+    if (answer.lost > 0)
+        emit d->requestsLost(answer.lost);
+    const bool current = d->answersTheDose(answer, stamped, stamp);
+    if (takeField(d, words, &w)) {
+        if (d->m_motionEndsHeld)
+            p.dispenseDone = 0;
+        else if (current)
+            p.dispenseDone = toInt(w);
+    } else {
         p.valid = false;
+    }
     floatField(p.aux6);
     floatField(p.mv);
     floatField(p.aux8);
@@ -409,12 +435,24 @@ void mspDriver::parseGetValve(mspDriver *d, QStringList *words)
 
 void mspDriver::parseGetBuretteBusy(mspDriver *d, QStringList *words)
 {
+    // An answer to a request written before the last motion command tells of the burette
+    // before that motion: it neither ends the wait for it nor moves the position.
+    using Match = RequestsInFlight::Match;
+    const RequestsInFlight::Answer &answer = d->m_answer;
+    const bool current = answer.match != Match::Unlisted
+        && !(answer.match == Match::Listed && answer.seq < d->m_motionSeq);
     QString w;
-    if (takeField(d, words, &w))
-        d->m_buretteBusy = toInt(w) != 0;
+    bool busy = d->m_buretteBusy;
     if (takeField(d, words, &w)) {
-        d->m_buretteBusyPosition = toInt(w);
-        emit d->buretteReported(d->m_buretteBusy, d->m_buretteBusyPosition);
+        busy = toInt(w) != 0;
+        if (current && (busy || !d->m_motionEndsHeld))
+            d->m_buretteBusy = busy;
+    }
+    if (takeField(d, words, &w)) {
+        const int position = toInt(w);
+        if (current)
+            d->m_buretteBusyPosition = position;
+        emit d->buretteReported(busy, position);
     }
 }
 

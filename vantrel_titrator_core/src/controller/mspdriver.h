@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "requestsinflight.h"
+
 class QIODevice;
 
 // The fields of the slave's probe-data answer ("MG"), in wire order.
@@ -100,18 +102,18 @@ public:
 
     bool isBuretteAtLoad() const { return m_buretteBusyPosition == 2; }
     bool isBuretteBusy() const { return m_buretteBusy; }
+    // Busy until a "BBG" answer to a request written after the last motion command says
+    // otherwise (an answer to one written before it tells of the burette before that motion).
     void setBuretteBusy() { m_buretteBusy = true; }
     int buretteLoadPosition() const { return m_buretteBusyPosition; }
     bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
-    // While held, no answer's done flag is taken (a slave that may have restarted under a dose).
-    void holdDoneFlag(bool held);
-    // Probe-data requests written and not answered yet. A request unanswered for
-    // MaxAnswerAgeMs counts as lost; at most MaxRequestsInFlight are kept.
-    static constexpr int MaxRequestsInFlight = 16;
-    static constexpr qint64 MaxAnswerAgeMs = 2000;
-    int probeRequestsInFlight();
-    // Nothing in flight is answered any more (the port opened, a silence began).
-    void forgetProbeRequests();
+    // While held, no answer reports a dose done or the burette at rest (a slave that may have
+    // restarted under a motion: what it says then is not about that motion).
+    void holdMotionEnds(bool held);
+    // The requests written and not answered yet, and which request each answer belongs to.
+    const RequestsInFlight &requests() const { return m_requests; }
+    // A new session on the line (the port opened): nothing written before will be answered.
+    void forgetRequests();
     // A restarted slave: what it reported before (burette position and size, dose done,
     // stirrer, backlight) no longer holds.
     void forgetSlaveState();
@@ -150,12 +152,19 @@ signals:
     void commandRefused(QString command, QString code);
     // A "BBG" answer: the burette's busy flag and position code (2 at load).
     void buretteReported(bool busy, int position);
+    // An answer came to a request written after others that got none: those are lost.
+    void requestsLost(int count);
 
 private:
     void sendQueuedRemoteLine();
     void virtualResponse(const QString &text);
     void makeVirtualSample();
     void readVirtualSample();
+    // A command line went out.
+    void written(const QString &text);
+    // Whether a probe-data answer reports on the last dose: not when it answers a request
+    // written before the last "BDS", or is stamped no later than an answer known to.
+    bool answersTheDose(const RequestsInFlight::Answer &answer, bool stamped, quint32 stamp);
 
     bool m_virtual = false;
     QFile m_dataFile;
@@ -172,25 +181,15 @@ private:
     int m_lastSimulatedVolume = 25;
     float m_lastSimulatedPotential = 1.0f;
     int m_curveIndex = 0;
-    // A probe-data answer came: true when it answers a request written before the last "BDS"
-    // (its done flag is the one of the dose before, and is not taken).
-    bool takeProbeAnswer();
-    void expireProbeRequests();
-
-    struct ProbeRequest
-    {
-        quint64 seq;
-        qint64 writtenMs;
-    };
-    // Probe-data requests in flight, oldest first. The slave answers in order, so the next
-    // answer belongs to the first of them. Answers may come later than one poll interval (a
-    // slow answer, a slave kept busy by the remote command port): several can be in flight.
-    QQueue<ProbeRequest> m_pollsInFlight;
-    quint64 m_nextPollSeq = 0;
-    // The first request written after the last "BDS".
+    RequestsInFlight m_requests;
+    // The answer being parsed, for parsers without a clock field.
+    RequestsInFlight::Answer m_answer;
+    // The last "BDS" and the last command that moves the burette.
     quint64 m_doseSeq = 0;
-    // Requests from before the last "BDS" given up as lost whose answers may still come.
-    int m_lostBeforeDose = 0;
-    bool m_doneHeld = false;
+    quint64 m_motionSeq = 0;
+    // The latest stamp of an answer known to come before the last "BDS".
+    bool m_haveDoseHorizon = false;
+    quint32 m_doseHorizon = 0;
+    bool m_motionEndsHeld = false;
     QList<QPair<QString, Parser>> m_answers;
 };

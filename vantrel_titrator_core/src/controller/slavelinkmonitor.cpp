@@ -15,6 +15,7 @@ bool goesOn(quint32 from, quint32 to, qint64 passedMs)
 SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
     : QObject(parent)
     , m_lastAnswerMs(Clock::steadyMs())
+    , m_openedAtMs(m_lastAnswerMs) // made as the port is opened
 {
 }
 
@@ -29,6 +30,8 @@ void SlaveLinkMonitor::answerReceived()
 void SlaveLinkMonitor::pollSent()
 {
     ++m_unansweredPolls;
+    if (m_polling && m_answered && m_unansweredPolls >= GapPolls)
+        setClockUnchecked(true);
     if (m_polling && m_answered && m_unansweredPolls >= MinUnansweredPolls
         && Clock::steadyMs() - m_lastAnswerMs >= SilenceLimitMs)
         setSilent(true);
@@ -41,8 +44,10 @@ void SlaveLinkMonitor::setPolling(bool polling)
     m_polling = polling;
     m_lastAnswerMs = Clock::steadyMs();
     m_unansweredPolls = 0;
-    if (!m_polling)
+    if (!m_polling) {
         setSilent(false);
+        setClockUnchecked(false); // no probe data comes to check it
+    }
 }
 
 void SlaveLinkMonitor::portClosed()
@@ -55,6 +60,8 @@ void SlaveLinkMonitor::portOpened()
 {
     // Silent until the new slave answers; the limit runs from the opening.
     m_lastAnswerMs = Clock::steadyMs();
+    m_openedAtMs = m_lastAnswerMs;
+    m_lostSinceOpen = false;
     m_unansweredPolls = 0;
     m_haveClock = false;
     setSuspected(false);
@@ -67,7 +74,7 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
     const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
     const qint64 now = Clock::steadyMs();
     if (m_suspected) {
-        if (goesOn(m_clock, clock, now - m_clockAtMs)) {
+        if (m_haveClock && goesOn(m_clock, clock, now - m_clockAtMs)) {
             // Back on the clock of before: one garbled stamp, no restart.
             qWarning() << "Slave link: the slave's clock is back on its count, no restart";
             setSuspected(false);
@@ -86,19 +93,40 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
         if (qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
             // Fell back to a count that began since the answer before: maybe a power-up.
             qWarning() << "Slave link: the slave's clock fell back from" << m_clock << "to" << clock;
-            m_newClock = clock;
-            m_newClockAtMs = now;
-            m_newClockGoesOn = false;
-            m_positionUnknown = false;
-            setSuspected(true);
-            emit positionWanted();
+            suspect(clock, now);
             return;
         }
         qWarning() << "Slave link: the slave's clock jumped from" << m_clock << "to" << clock;
+    } else if (!m_haveClock && m_lostSinceOpen) {
+        // The slave did not hear what went to it at the opening.
+        if (qint64(clock) < now - m_openedAtMs) {
+            // Its count began after the opening: it reset since.
+            qWarning() << "Slave link: the opening went unanswered and the slave's clock began after it:" << clock << "ms";
+            suspect(clock, now);
+            return;
+        }
+        qWarning() << "Slave link: the opening went unanswered - the settings are sent again";
+        emit settingsWanted();
     }
     m_haveClock = true;
     m_clock = clock;
     m_clockAtMs = now;
+    setClockUnchecked(false);
+}
+
+void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
+{
+    m_newClock = clock;
+    m_newClockAtMs = now;
+    m_newClockGoesOn = false;
+    m_positionUnknown = false;
+    setSuspected(true);
+    emit positionWanted();
+}
+
+void SlaveLinkMonitor::requestsLost()
+{
+    m_lostSinceOpen = true;
 }
 
 void SlaveLinkMonitor::buretteReported(int position)
@@ -106,12 +134,15 @@ void SlaveLinkMonitor::buretteReported(int position)
     if (!m_suspected)
         return;
     if (position == 2) {
-        // At load: a slave after power-up does not know that until it is homed.
-        qWarning() << "Slave link: the burette is at load, the slave did not restart";
+        // At load: a slave after power-up does not know that until it is homed, but one that
+        // does would say the same. Nothing in progress ends on that; the settings go to the
+        // slave again, which costs nothing if it did not restart.
+        qWarning() << "Slave link: the burette is at load, no restart shown - the settings are sent again";
         m_haveClock = true;
         m_clock = m_newClock;
         m_clockAtMs = m_newClockAtMs;
         setSuspected(false);
+        emit settingsWanted();
         return;
     }
     m_positionUnknown = true;
@@ -135,7 +166,25 @@ void SlaveLinkMonitor::setSuspected(bool suspected)
     if (suspected == m_suspected)
         return;
     m_suspected = suspected;
+    if (!suspected)
+        m_clockUnchecked = false; // judged
     emit restartSuspectedChanged(suspected);
+    updateHold();
+}
+
+void SlaveLinkMonitor::setClockUnchecked(bool unchecked)
+{
+    m_clockUnchecked = unchecked;
+    updateHold();
+}
+
+void SlaveLinkMonitor::updateHold()
+{
+    const bool held = m_suspected || m_clockUnchecked;
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit motionEndsHeldChanged(held);
 }
 
 void SlaveLinkMonitor::setSilent(bool silent)

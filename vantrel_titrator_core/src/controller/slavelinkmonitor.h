@@ -17,7 +17,12 @@
 // reset behind a port that stayed open (the board's UART, whose node never goes: a watchdog or
 // brown-out reset shows at most as a short silence). The second kind is told by what the slave
 // says: the clock of its probe-data answers starts again from zero, the next answer goes on
-// from there, and its burette position is unknown (not at load) until it is homed.
+// from there, and its burette position is unknown (not at load) until it is homed. The clock
+// falls below the one of the answer before; right after the port opened there is none, and
+// then the requests of the opening went unanswered and the first clock is below the time since
+// the opening (a slave that was answering then has been counting since before). A burette at
+// load, or requests of the opening lost with a clock that does not show a reset, leave it
+// uncertain: the settings are sent again (settingsWanted), nothing in progress ends.
 //
 // The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32: the stores
 // keep the stamp as a signed 32-bit value, so a wider counter could not be told apart, and a
@@ -31,6 +36,10 @@ class SlaveLinkMonitor : public QObject
 public:
     static constexpr int SilenceLimitMs = 2000;
     static constexpr int MinUnansweredPolls = 4;
+    // Polls without an answer in between that make a gap: after it, what the slave says is not
+    // taken as the end of a dose or a motion until its clock has been checked (a slave that
+    // reset in the gap would report an idle burette first).
+    static constexpr int GapPolls = 2;
     // The slave's clock and ours may differ by this between two answers (answers read late).
     static constexpr qint64 ClockSlackMs = 2000;
 
@@ -53,12 +62,19 @@ public slots:
     void clockReported(qint64 stamp);
     // A burette-state answer.
     void buretteReported(int position);
+    // Requests went unanswered while a later one was answered.
+    void requestsLost();
 
 signals:
     void silentChanged(bool silent);
     void restartSuspectedChanged(bool suspected);
+    // No answer is to end a dose or a motion: a restart is suspected, or after a gap the
+    // slave's clock has not been checked yet.
+    void motionEndsHeldChanged(bool held);
     // Asks the slave for its burette state (the restart check wants its position).
     void positionWanted();
+    // The slave may have restarted without showing it: its settings are to be sent again.
+    void settingsWanted();
     // The slave restarted: its port opened again after it had closed (or opened for the first
     // time late), or it reset behind the open port.
     void slaveRestarted();
@@ -66,14 +82,22 @@ signals:
 private:
     void setSilent(bool silent);
     void setSuspected(bool suspected);
+    void setClockUnchecked(bool unchecked);
+    void updateHold();
+    void suspect(quint32 clock, qint64 now);
     void confirmIfShown();
 
     qint64 m_lastAnswerMs = 0;
+    qint64 m_openedAtMs = 0;
     int m_unansweredPolls = 0;
     bool m_silent = false;
     bool m_polling = true;
     // An answer came since the port opened: silence is judged only from then on.
     bool m_answered = false;
+    // Requests written since the port opened went unanswered.
+    bool m_lostSinceOpen = false;
+    bool m_clockUnchecked = false;
+    bool m_held = false;
 
     // The slave's clock at its last answer (modulo 2^32) and our time then.
     bool m_haveClock = false;

@@ -73,15 +73,15 @@ TitrationControllerBase::TitrationControllerBase(mspController *link, BuretteCon
         }
         emit dispenseFailed(reason);
     });
-    connect(bc, &BuretteController::motionStoppedByRestart, this, [this] {
-        const bool rinse = isRinse;
+    connect(bc, &BuretteController::motionStoppedByRestart, this, [this](const QString &motion) {
         if (isRinse) {
             isRinse = false;
             if (DataManager *d = dm())
                 d->setRinseCycles(d->lastStartRinseCycles());
         }
-        emit dispenseStoppedByRestart(rinse);
+        emit dispenseStoppedByRestart(motion);
     });
+    connect(mspCont, &mspController::slaveSettingsWanted, this, &TitrationControllerBase::restoreSlaveSettings);
     qmlSetDisplayBrightness();
 }
 
@@ -111,7 +111,12 @@ void TitrationControllerBase::slaveRestarted()
         qmlStopTitration();
         emit runStoppedByRestart();
     }
-    DataManager *d = dm();
+    restoreSlaveSettings();
+}
+
+void TitrationControllerBase::restoreSlaveSettings()
+{
+    const DataManager *d = dm();
     if (!d)
         return;
     qmlSetDisplayBrightness();

@@ -50,8 +50,9 @@ signals:
     // A manual dose, rinse or refill ended before its time: the burette refused a command;
     // the burette is home again. reason is the text for the page.
     void dispenseFailed(QString reason);
-    // The same, because the slave restarted (the page says what happened to its dose or rinse).
-    void dispenseStoppedByRestart(bool rinse);
+    // The same, because the slave restarted (the page says what happened): motion is "dose",
+    // "refill" (the return home after a dose) or "rinse".
+    void dispenseStoppedByRestart(QString motion);
     // The run ended on its own as a stop (nothing stored): the slave refused a dose. reason is
     // the text for the page.
     void runStopped(QString reason);
@@ -80,6 +81,8 @@ public slots:
     // The slave restarted: a run ends as a stop, then the stirrer and the backlight are sent
     // again as the pages last set them.
     void slaveRestarted();
+    // The stirrer and the backlight go to the slave as the pages last set them.
+    void restoreSlaveSettings();
 
 private:
     void stopRunFor(const QString &reason);

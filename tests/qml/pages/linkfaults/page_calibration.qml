@@ -21,6 +21,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         p = Cal.pages(window)
         verify(testDriver.connectMainWindow(window))
+        LinkFaults.useBuretteSize(this)
         Cal.prepareMethodElectrode(electrode, method, titrant)
         Cal.startFromPopup(window, p)
         compare(p.stack.currentItem, p.measure02)
@@ -47,7 +48,7 @@ TestCase {
     function test_faults_data() {
         // The buffer the point starts in, and the one the electrode is moved to meanwhile.
         var rows = LinkFaults.rowsOf("calibration point")
-        var buffers = [["4.01", "7.00"], ["7.00", "10.01"], ["4.01", "4.01"], ["7.00", "7.00"]]
+        var buffers = [["4.01", "7.00"], ["7.00", "10.01"], ["4.01", "4.01"], ["7.00", "7.00"], ["10.01", "4.01"]]
         for (var i = 0; i < rows.length; ++i) {
             rows[i].from = buffers[i][0]
             rows[i].to = buffers[i][1]

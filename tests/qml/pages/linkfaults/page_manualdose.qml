@@ -53,7 +53,7 @@ TestCase {
         window.skipToHome()
         PageTest.find(window, "sideBar").switchToBurette(false)
         compare(window.currentStack, window.buretteStack)
-        tryVerify(function () { return LinkFaults.simState("capacity_ml") === String(setup.buretteSize) }, 5000)
+        LinkFaults.useBuretteSize(this)
     }
 
     function cleanupTestCase() {
@@ -91,33 +91,51 @@ TestCase {
         doseAndWait("1.00")
     }
 
-    // A restart during a rinse ends it with the reason; the number of cycles is the one set.
-    function test_restartDuringARinse() {
+    // A restart during a rinse, or during the refill after a dose (a reset behind the line: the
+    // new slave reports the burette at rest, which is no end of the refill), ends it with its
+    // reason; the number of rinse cycles is the one set.
+    function test_restartDuringAMotion_data() {
+        return [
+            { tag: "rinse, line down", motion: "rinse", fault: "restart " + LinkFaults.RestartDownMs },
+            { tag: "refill, reset behind the line", motion: "refill", fault: "restart keep-line " + LinkFaults.BootMs },
+        ]
+    }
+
+    function test_restartDuringAMotion(row) {
         tryVerify(idle, 30000)
         compare(dm.rinseCycles, 3)
-        burette.rinseClicked()
-        compare(burette.rinseButton.text, "Stop")
-        tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 5000, "the rinse runs")
-        compare(testDriver.simulator("restart " + LinkFaults.RestartDownMs), "OK")
+        if (row.motion === "rinse") {
+            burette.rinseClicked()
+            compare(burette.rinseButton.text, "Stop")
+        } else {
+            savePreset("5.00")
+            burette.dispenseButton.clicked()
+            tryCompare(burette.dispenseButton, "text", "Wait", 30000, "the refill begins")
+        }
+        tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 5000, "the " + row.motion + " runs")
+        compare(testDriver.simulator(row.fault), "OK")
         tryVerify(idle, LinkFaults.RestartDownMs + 30000, "the page is ready again")
-        compare(burette.refusalMessage.text, LinkFaults.RestartText["rinse"])
+        compare(burette.refusalMessage.visible, true)
+        compare(burette.refusalMessage.text, LinkFaults.RestartText[row.motion])
         compare(burette.rinseButton.text, "Rinse")
+        compare(burette.dispenseButton.text, "Dispense")
         compare(dm.rinseCycles, 3)
         compare(tc.isRinsing(), false)
+        tryVerify(function () { return LinkFaults.simState("position") === "2" }, 30000, "burette homed")
         doseAndWait("0.50")
     }
 
-    // Answers slower than one poll interval: two or three probe requests are in flight when a
-    // dose starts, and the answers to those written before it carry the dose before's done
-    // flag. The dose reaches its preset before the refill starts.
+    // Answers slower than one poll interval and than any give-up time: probe requests are in
+    // flight when a dose starts, and the answers to those written before it carry the dose
+    // before's done flag. The dose reaches its preset before the refill starts.
     function test_lateAnswers_data() {
-        return [{ tag: "300 ms", delay: 300 }, { tag: "600 ms", delay: 600 }]
+        return LinkFaults.lateAnswerRows
     }
 
     function test_lateAnswers(row) {
         tryVerify(idle, 30000)
         doseAndWait("0.50") // the slave's done flag is 1 from here on
-        compare(testDriver.simulator("set answer-delay " + row.delay), "OK")
+        LinkFaults.delayAnswers(this, row.delay)
         var mark = testDriver.transcript().length
         doseAndWait("1.00")
         compare(testDriver.simulator("set answer-delay 0"), "OK")

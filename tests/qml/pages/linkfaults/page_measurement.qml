@@ -19,6 +19,7 @@ TestCase {
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
         verify(testDriver.connectMainWindow(window))
+        LinkFaults.useBuretteSize(this)
         var p = ElectrodePages.pages(window)
         page = p.reading
         measurement.readMode = "pH"
@@ -45,7 +46,7 @@ TestCase {
 
     function test_faults_data() {
         var rows = LinkFaults.rowsOf("direct measurement")
-        var potentials = ["30", "-20", "75", "12"]
+        var potentials = ["30", "-20", "75", "12", "-45"]
         for (var i = 0; i < rows.length; ++i)
             rows[i].mv = potentials[i]
         return rows

@@ -23,6 +23,7 @@ TestCase {
         window = PageTest.createMainWindow(this)
         verify(testDriver.connectMainWindow(window))
         precheck = PageTest.find(window, "Titration Pre-Check", function (o) { return o.variant === "screen" })
+        LinkFaults.useBuretteSize(this)
         AcidMethod.prepare({ method: method, electrode: electrode, titration: titration, titrant: titrant },
                            { id: "None" })
         verify(titration.setTitrationSetupValues("pH"))
@@ -102,15 +103,15 @@ TestCase {
         expectResult(rows)
     }
 
-    // Answers slower than one poll interval (two or three probe requests in flight at every
-    // dose): no dose is ended by an answer from before it, so every dose is delivered whole
-    // before the next and the doses add up to the run's volume.
+    // Answers slower than one poll interval and than any give-up time (up to nine probe
+    // requests in flight at every dose): no dose is ended by an answer from before it, so every
+    // dose is delivered whole before the next and the doses add up to the run's volume.
     function test_lateAnswers_data() {
-        return [{ tag: "300 ms", delay: 300 }, { tag: "600 ms", delay: 600 }]
+        return LinkFaults.lateAnswerRows
     }
 
     function test_lateAnswers(row) {
-        compare(testDriver.simulator("set answer-delay " + row.delay), "OK")
+        LinkFaults.delayAnswers(this, row.delay)
         var before = Number(LinkFaults.simState("dosed_ul"))
         var mark = testDriver.transcript().length
         startCycle()
