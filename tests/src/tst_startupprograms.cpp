@@ -50,10 +50,12 @@ void TestStartupPrograms::runOnce()
     QTRY_VERIFY2_WITH_TIMEOUT(recorded(sandbox, "mount"), qPrintable(program.readAll()), 60000);
     ProgramRun::stop(program);
 
-    QList<QStringList> calls = sandbox.recordedCommands();
-    while (!calls.isEmpty() && calls.last().value(0) != QLatin1String("mount"))
-        calls.removeLast();
-    calls.removeLast();
+    QList<QStringList> calls;
+    for (const QStringList &call : sandbox.recordedCommands()) {
+        if (call.value(0) == QLatin1String("mount"))
+            break;
+        calls << call;
+    }
     const QList<QStringList> once = {
         {"chmod", "444", sandbox.path("/media/usb")},
         {"connmanctl", "enable", "gadget"},

@@ -11,6 +11,8 @@ TestCase {
     name: "ImmediateChanges"
     property var window: null
     property var stacks: []
+    property var sideBar: null
+    property var loader: null
 
     readonly property var stackNames: ["titrationStack", "settingsStack", "logStack", "methodStack",
         "buretteStack", "measureStack", "setupStack", "processStack"]
@@ -26,6 +28,8 @@ TestCase {
         }
         // The three process stacks share their name.
         compare(stacks.length, stackNames.length - 1 + 3)
+        sideBar = PageTest.find(window, "sideBar")
+        loader = PageTest.find(window, "dynamicLoader")
         PageTest.settle(testCase, window)
     }
 
@@ -36,7 +40,6 @@ TestCase {
     // Back on the home page at rest, no process running.
     function cleanup() {
         PageTest.settle(testCase, window)
-        var sideBar = PageTest.find(window, "sideBar")
         sideBar.switchToHome(true)
         window.currentStack.pop(null, StackView.Immediate)
         window.resetProcessIndex()
@@ -52,7 +55,7 @@ TestCase {
         return busy
     }
 
-    // Runs `change` (a script in the window's terms) and checks every stack at once after it.
+    // Runs `change` and checks every stack at once after it, before any event is handled.
     function checkImmediate(what, change) {
         change()
         compare(busyStacks(), [], what)
@@ -69,7 +72,6 @@ TestCase {
     }
 
     function test_sectionSwitches(data) {
-        var sideBar = PageTest.find(window, "sideBar")
         checkImmediate("into the section", function () { sideBar[data.to]() })
         PageTest.settle(testCase, window)
         checkImmediate("back home", function () { sideBar.switchToHome() })
@@ -86,7 +88,6 @@ TestCase {
     }
 
     function test_pushAndPop(data) {
-        var sideBar = PageTest.find(window, "sideBar")
         sideBar[data.to](true)
         PageTest.settle(testCase, window)
         var page = window.pageRegistry.pageNamed(data.page)
@@ -98,7 +99,7 @@ TestCase {
     }
 
     function test_firstRunSteps() {
-        var setupStack = PageTest.find(window, "setupStack")
+        var setupStack = stacks[stackNames.indexOf("setupStack")]
         var step = window.pageRegistry.pageNamed("setup02")
         checkImmediate("next step", function () { setupStack.push(step) })
         PageTest.settle(testCase, window)
@@ -113,6 +114,7 @@ TestCase {
             { tag: "titrant with setup", start: "loadTitrantStandardizationWithSetup" },
             { tag: "titrant setup", start: "loadTitrantSetup" },
             { tag: "standardisation", start: "loadTitrantStandardization" },
+            { tag: "calibration", start: "loadElectrodeCalibration" },
             { tag: "electrode with setup", start: "loadElectrodeCalibrationWithSetup" },
             { tag: "electrode setup", start: "loadElectrodeSetup" }
         ]
@@ -121,7 +123,6 @@ TestCase {
     // Each start twice: the first makes the stack's first page, the second finds it made and
     // replaces the page the stack holds from the first.
     function test_processStarts(data) {
-        var loader = PageTest.find(window, "dynamicLoader")
         for (var round = 0; round < 2; ++round) {
             checkImmediate("start " + round, function () { loader[data.start]() })
             var stack = window.currentDynamicContent
