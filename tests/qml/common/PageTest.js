@@ -66,12 +66,8 @@ function waitForSlavePolls(test, driver, since, polls) {
     }, 20000, "probe polls reach the slave")
 }
 
-// Whether `o` is one of the main window's page slots (its page is an item of the slot's parent).
-function isPageSlot(o) {
-    return String(o).indexOf("PageSlot") === 0
-}
-
-// The items and objects under `item`, without page slots.
+// The items and objects under `item`, without page slots (a slot's page is an item of the
+// slot's parent).
 function childrenOf(item) {
     var list = []
     var seen = {}
