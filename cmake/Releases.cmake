@@ -5,7 +5,8 @@
 # Code asks for a feature with `#if VANTREL_HAS_<FEATURE>` from the generated vantrel_release.h,
 # never for a release number. The current release is built where it always was (targets without
 # a suffix); every other release gets its own copies of the back-end libraries, its program
-# releases/<release>/Vantrel and, with tests, its QML runner releases/<release>/tst_qml.
+# releases/<release>/Vantrel and, with tests, its QML runner releases/<release>/tst_qml
+# (made in cmake/releases/, after the current release's targets).
 
 set(VANTREL_RELEASE_TABLE 3.4.0 3.3.0 3.1.0 3.0.0)
 set(VANTREL_DEFAULT_RELEASE 3.4.0)

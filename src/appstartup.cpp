@@ -316,10 +316,22 @@ void AppStartup::closeStartupScreenAfterFirstFrame(QQuickWindow *window)
         delete m_startupWindow.data();
         return;
     }
+    afterFirstFrame(window, [this]() { delete m_startupWindow.data(); });
+}
+
+void AppStartup::afterFirstFrame(QQuickWindow *window, std::function<void()> action)
+{
+    // A threaded render loop swaps on its own thread, so each frame comes here as a queued
+    // call, and a frame or two more may be queued before the first one arrives: a queued call
+    // survives the disconnect, so the flag makes the action run for the first frame only.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection]() {
+    auto done = std::make_shared<bool>(false);
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, done, action]() {
+        if (*done)
+            return;
+        *done = true;
         QObject::disconnect(*connection);
-        delete m_startupWindow.data();
+        action();
     }, Qt::QueuedConnection);
 }
 
@@ -367,7 +379,7 @@ void AppStartup::finish()
     // is on screen, in this order: the bare mount point made read-only, the gadget network for
     // a computer on the device port, the system image's OSTree hash (nothing on the first
     // screen shows it, and its change is notified). The GUI thread waits for none of them.
-    auto afterFirstFrame = [this]() {
+    auto askPrograms = [this]() {
         m_rm->usbDisk->protectMountPoint();
         m_rm->usbHost->checkHostLink();
         m_rm->softwareUpdater->askCurrentOstreeHash(m_dm->sysInfoModel(), [this](const QString &hash) {
@@ -375,14 +387,10 @@ void AppStartup::finish()
         });
     };
     if (auto *window = qobject_cast<QQuickWindow *>(m_mainWindow.data())) {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection, afterFirstFrame]() {
-            QObject::disconnect(*connection);
-            // After the frame's own events, not inside its swap.
-            QTimer::singleShot(0, this, afterFirstFrame);
-        }, Qt::QueuedConnection);
+        // After the frame's own events, not inside its swap.
+        afterFirstFrame(window, [this, askPrograms]() { QTimer::singleShot(0, this, askPrograms); });
     } else {
-        QTimer::singleShot(0, this, afterFirstFrame);
+        QTimer::singleShot(0, this, askPrograms);
     }
     // A stick or printer already plugged in is reported like a new one.
     m_rm->usb->usbDevChanged();

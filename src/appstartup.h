@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class CalibrationLogModel;
@@ -101,6 +102,8 @@ signals:
 private:
     static void takeOffFileSelector(QQmlEngine &engine);
     void closeStartupScreenAfterFirstFrame(QQuickWindow *window);
+    // Runs `action` once, from the event loop, when `window` has put its first frame on screen.
+    void afterFirstFrame(QQuickWindow *window, std::function<void()> action);
     // Connects a back-end signal to a function of the main window when the window has it.
     void connectToMainWindow(QObject *sender, const char *signal, const char *function);
 

@@ -1,10 +1,12 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import "../CustomComponent"
 
 // The frame of a section's page stack beside the side bar: its place, hidden until the side
-// bar shows it, pages changed without a transition. The section's first page is made when the
-// stack is shown or selected, and goes to the bottom of the stack when it is made.
-StackView {
+// bar shows it, pages changed without a transition (the common stack's). The section's first
+// page is made when the stack is shown or selected, and goes to the bottom of the stack when it
+// is made.
+CustomStackView {
     id: sectionStack
 
     // The registry name of the section's first page ("" for none).
@@ -15,10 +17,6 @@ StackView {
     width: 550
     height: 480
     visible: false
-    pushEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-    pushExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
-    popEnter: Transition { PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 0 } }
-    popExit: Transition { PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 0 } }
     onVisibleChanged: if (visible) makeFirstPage()
 
     function makeFirstPage() {

@@ -7,18 +7,36 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-QString ProgramRun::startAndStop(const QString &programPath, const SandboxFixture &sandbox)
+bool ProgramRun::start(QProcess &program, const QString &path, const SandboxFixture &sandbox,
+                       const QString &platform)
 {
-    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VANTREL_SANDBOX_ROOT", sandbox.root());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
+    env.insert("QT_QPA_PLATFORM", platform);
+    if (platform == QLatin1String("offscreen"))
+        env.insert("QT_QUICK_BACKEND", "software");
+    else
+        env.remove("QT_QUICK_BACKEND");
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setWorkingDirectory(sandbox.root());
-    program.start(programPath, QStringList());
-    if (!program.waitForStarted(10000))
+    program.start(path, QStringList());
+    return program.waitForStarted(10000);
+}
+
+void ProgramRun::stop(QProcess &program)
+{
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+}
+
+QString ProgramRun::startAndStop(const QString &programPath, const SandboxFixture &sandbox)
+{
+    QProcess program;
+    if (!start(program, programPath, sandbox))
         return QString();
     QByteArray log;
     QElapsedTimer waited;
@@ -28,11 +46,7 @@ QString ProgramRun::startAndStop(const QString &programPath, const SandboxFixtur
         program.waitForReadyRead(200);
         log += program.readAll();
     }
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
+    stop(program);
     log += program.readAll();
     return QString::fromUtf8(log);
 }

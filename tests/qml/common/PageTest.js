@@ -66,12 +66,8 @@ function waitForSlavePolls(test, driver, since, polls) {
     }, 20000, "probe polls reach the slave")
 }
 
-// Whether `o` is one of the main window's page slots (its page is an item of the slot's parent).
-function isPageSlot(o) {
-    return String(o).indexOf("PageSlot") === 0
-}
-
-// The items and objects under `item`, without page slots.
+// The items and objects under `item`, without page slots (a slot's page is an item of the
+// slot's parent).
 function childrenOf(item) {
     var list = []
     var seen = {}
@@ -82,11 +78,16 @@ function childrenOf(item) {
             continue
         for (var i = 0; i < part.length; ++i) {
             var c = part[i]
-            if (c && list.indexOf(c) === -1 && !isPageSlot(c))
+            if (!c)
+                continue
+            var key = String(c)
+            if (!seen[key] && key.indexOf("PageSlot") !== 0) {
+                seen[key] = true
                 list.push(c)
+            }
         }
     }
-    if (item.contentItem && list.indexOf(item.contentItem) === -1)
+    if (item.contentItem && !seen[String(item.contentItem)])
         list.push(item.contentItem)
     return list
 }
@@ -96,12 +97,17 @@ function childrenOf(item) {
 function findAll(root, name, filter) {
     var found = []
     var stack = [root]
-    var visited = []
+    // Objects are known by their text (type and address): the main window holds thousands of
+    // items, and a list searched for each one made every walk (every settle) take seconds.
+    var visited = {}
     while (stack.length > 0) {
         var item = stack.pop()
-        if (!item || visited.indexOf(item) !== -1)
+        if (!item)
             continue
-        visited.push(item)
+        var key = String(item)
+        if (visited[key])
+            continue
+        visited[key] = true
         if ((name === null || item.objectName === name) && (!filter || filter(item)))
             found.push(item)
         var kids = childrenOf(item)

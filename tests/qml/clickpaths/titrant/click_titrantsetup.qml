@@ -50,7 +50,11 @@ TestCase {
         // Home: start a new titration, then the set-up process page's button.
         clickOn(buttonWithText("Start a New Titration"))
         tryCompare(titrationStack.currentItem, "objectName", "New Titration Setup Process")
-        clickOn(titrationStack.currentItem.nextButton)
+        var startPage = titrationStack.currentItem
+        clickOn(startPage.nextButton)
+        // The start page loads the new method into the set-up pages 200 ms after its button
+        // (their rows made anew): the titrant menu's rows are the ones to tap once it has.
+        tryCompare(startPage.dbTimer, "running", false, 20000)
         PageTest.settle(testCase, window)
         // The electrode step leads on to the titrant step ("Next: Setup Titrant").
         menu.loadModelData()

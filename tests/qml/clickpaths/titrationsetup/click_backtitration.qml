@@ -28,42 +28,26 @@ TestCase {
         window.destroy()
     }
 
-    function rowCentre(page, title) {
+    // The row titled `title`, scrolled to the top of the menu: its place in the window and the
+    // drop-down list it opens.
+    function rowOf(page, title) {
         var list = page.titrationSetupMenu
         var i = page.indexOfElement(title)
         list.positionViewAtIndex(i, ListView.Beginning)
         PageTest.settle(testCase, window)
         var item = list.itemAtIndex(i)
-        return item.mapToItem(window.contentItem, 0, 0)
+        return { at: item.mapToItem(window.contentItem, 0, 0), list: item.button.comboBox.popup }
     }
 
-    function listShown() {
-        var items = window.overlay.children
-        for (var i = 0; i < items.length; ++i)
-            if (items[i].visible && items[i].opacity === 1 && items[i].scale === 1 && items[i].height > 0)
-                return true
-        return false
-    }
-
-    // Waits until a list opened over a row has come in: shown whole, its transition over.
-    function listOpened() {
-        tryVerify(listShown, 20000, "the list over the row")
-        PageTest.settle(testCase, window)
-    }
-
-    // Taps a row's value area until its list comes in (on a loaded machine the first tap after
-    // the page came in now and then opens nothing); gives the row's place.
+    // Taps a row's value area once and waits until its list has come in, its transition over,
+    // by the list's own word (the scale its transition animates may end a hair short of 1 on a
+    // loaded machine); gives the row's place.
     function openListOn(page, title) {
-        for (var attempt = 0; attempt < 3; ++attempt) {
-            var at = rowCentre(page, title)
-            verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
-            for (var t = 0; t < 50 && !listShown(); ++t)
-                wait(100)
-            if (listShown())
-                break
-        }
-        listOpened()
-        return at
+        var row = rowOf(page, title)
+        verify(testDriver.click(window, row.at.x + 440 - 120, row.at.y + 35))
+        tryVerify(function () { return row.list.opened === true }, 20000, "the list over the row")
+        PageTest.settle(testCase, window)
+        return row.at
     }
 
     // Waits until no list stands over the page any more (it closes once an entry is picked).
@@ -119,9 +103,7 @@ TestCase {
         var stack = window.currentDynamicContent
         var page = stack.currentItem
         PageTest.settle(testCase, window)
-        var at = rowCentre(page, "Titration Process Control")
-        verify(testDriver.click(window, at.x + 440 - 120, at.y + 35))
-        PageTest.settle(testCase, window)
+        var at = openListOn(page, "Titration Process Control")
         // The fourth entry of the list that opens over the row.
         verify(testDriver.click(window, at.x + 440 - 120, at.y + 35 + 3 * 48))
         tryCompare(titration, "titrationProcessControl", "User Defined")
