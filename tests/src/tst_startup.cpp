@@ -62,7 +62,7 @@ static void verifyNoQmlError(const QString &log)
 // switched on (no computer on the device port is known), the OSTree hash asked for.
 static bool isStartupServiceCall(const QStringList &call)
 {
-    return (call.value(0) == "chmod" && call.value(1) == "444" && call.value(2).endsWith("/media/usb"))
+    return (call.value(0) == "chmod" && call.value(1) == "444" && call.last().endsWith("/media/usb"))
            || call == QStringList({"connmanctl", "enable", "gadget"})
            || call == QStringList({"ostree", "rev-parse", "qt-os:linux/qt"});
 }

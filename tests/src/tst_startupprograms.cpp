@@ -57,7 +57,7 @@ void TestStartupPrograms::runOnce()
         calls << call;
     }
     const QList<QStringList> once = {
-        {"chmod", "444", sandbox.path("/media/usb")},
+        {"chmod", "444", "--", sandbox.path("/media/usb")},
         {"connmanctl", "enable", "gadget"},
         {"ostree", "rev-parse", "qt-os:linux/qt"},
     };
