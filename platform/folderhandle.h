@@ -56,6 +56,9 @@ public:
     // True when the folder, as opened, lies on the stick (at or below the mount point, every
     // link followed).
     bool isOnStick() const;
+    // True when the folder's path names a place on the stick but the folder, as opened, lies
+    // off it: nothing is to be written or removed in it.
+    bool leadsOffStick() const { return namesStickPath(m_path) && !isOnStick(); }
     // True when `path` as written names a place on the stick: below the mount point, or below
     // the folder the mount point leads to (in a sandbox the mount point is a link).
     static bool namesStickPath(const QString &path);

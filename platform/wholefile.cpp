@@ -73,7 +73,7 @@ WholeFile::Error put(const Source &source, qint64 expected, const QString &targe
         qWarning().noquote() << "WholeFile: cannot open the folder of" << target << QString::fromLocal8Bit(std::strerror(error));
         return errorOf(error);
     }
-    if (FolderHandle::namesStickPath(folder.path()) && !folder.isOnStick()) {
+    if (folder.leadsOffStick()) {
         qWarning().noquote() << "WholeFile: refused" << target << "- its folder, as opened, lies off the stick";
         return WholeFile::OffStick;
     }
@@ -195,7 +195,7 @@ WholeFile::Error WholeFile::copy(const QString &source, const QString &target, Q
 int WholeFile::removeStaleParts(const QString &folder)
 {
     const FolderHandle handle(folder);
-    if (!handle.isOpen() || (FolderHandle::namesStickPath(handle.path()) && !handle.isOnStick()))
+    if (!handle.isOpen() || handle.leadsOffStick())
         return 0;
     int removed = 0;
     for (const QByteArray &raw : handle.entryNames()) {

@@ -27,8 +27,14 @@ function settle(test, window) {
                 return false
         return true
     }, 20000, "page stacks at rest")
+    frameDrawn(test, window)
+}
+
+// Waits for a frame of `window` drawn after this call: whatever was changed before it is laid
+// out (positioners and layouts place their items as the frame is prepared).
+function frameDrawn(test, window) {
     window.update()
-    test.waitForRendering(window.contentItem, 5000)
+    return test.waitForRendering(window.contentItem, 5000)
 }
 
 // Hides the full-screen page of the main window and waits until it is gone.

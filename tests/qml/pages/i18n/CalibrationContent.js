@@ -8,14 +8,7 @@
 .import "LiveContent.js" as LiveContent
 
 function measure(test, window, page, label) {
-    var entry = LiveContent.entryOf(window, "", page)
-    test.verify(entry !== null, label + " in the registry")
-    var restore = Overflow.show(window, entry)
-    test.wait(0)
-    var name = label + " " + Overflow.pageName(page)
-    var found = Overflow.overflows(window, page, name).concat(Overflow.overlaps(page, name), Overflow.covered(page, name))
-    restore()
-    return found
+    return LiveContent.measure(test, window, LiveContent.entryOf(window, "", page), label, true)
 }
 
 // A calibration shown on `summary` as the calibration log opens it.

@@ -35,13 +35,16 @@ function entryOf(window, name, page) {
     return null
 }
 
-// Shows `entry`, measures it and puts it back: its overflows and texts drawn over each other.
-function measure(test, window, entry, label) {
+// Shows `entry`, measures it and puts it back: its overflows and texts drawn over each other;
+// with `withCovered`, also texts run over another item's text or under an icon.
+function measure(test, window, entry, label, withCovered) {
     test.verify(entry !== null, label + " in the registry")
     var restore = Overflow.show(window, entry)
-    test.wait(0)
+    PageTest.frameDrawn(test, window)
     var name = label + " " + Overflow.pageName(entry.page)
     var found = Overflow.overflows(window, entry.page, name).concat(Overflow.overlaps(entry.page, name))
+    if (withCovered)
+        found = found.concat(Overflow.covered(entry.page, name))
     var cut = Overflow.elided(entry.page, name)
     for (var c = 0; c < cut.length; ++c)
         console.log("note: " + cut[c])

@@ -126,15 +126,17 @@ function shown(o) {
     return o.visible && o.width > 0
 }
 
-// Where the painted text lies, horizontally, in its parent's coordinates.
-function paintedSpan(t) {
-    var w = t.width, cw = t.contentWidth
+// Where the painted text lies, horizontally, in its parent's coordinates; with `padded`, its
+// paddings counted.
+function paintedSpan(t, padded) {
+    var lp = padded ? t.leftPadding || 0 : 0, rp = padded ? t.rightPadding || 0 : 0
+    var w = t.width - lp - rp, cw = t.contentWidth
     var align = t.effectiveHorizontalAlignment !== undefined ? t.effectiveHorizontalAlignment : t.horizontalAlignment
-    var left = t.x
+    var left = t.x + lp
     if (align & 2 /* AlignRight */)
-        left = t.x + w - cw
+        left = t.x + lp + w - cw
     else if (align & 4 /* AlignHCenter */)
-        left = t.x + (w - cw) / 2
+        left = t.x + lp + (w - cw) / 2
     return { left: left, right: left + cw }
 }
 
@@ -214,19 +216,6 @@ function overlaps(page, name) {
     return found
 }
 
-// Where the painted text lies, horizontally, in its parent's coordinates, its paddings counted.
-function paddedSpan(t) {
-    var lp = t.leftPadding || 0, rp = t.rightPadding || 0
-    var w = t.width - lp - rp, cw = t.contentWidth
-    var align = t.effectiveHorizontalAlignment !== undefined ? t.effectiveHorizontalAlignment : t.horizontalAlignment
-    var left = t.x + lp
-    if (align & 2 /* AlignRight */)
-        left = t.x + lp + w - cw
-    else if (align & 4 /* AlignHCenter */)
-        left = t.x + lp + (w - cw) / 2
-    return { left: left, right: left + cw }
-}
-
 // The part of `item`'s rectangle (x, y, w, h in its own coordinates) that is shown, in the
 // window's coordinates: cut by every clipping item around it. Null when none of it is shown.
 function shownRect(item, x, y, w, h) {
@@ -266,7 +255,7 @@ function covered(page, name, margin) {
     // The band the glyphs take: a line's box less the room above and below its letters (a
     // CJK face's lines are much taller than its letters).
     var rects = texts.map(function (t) {
-        var span = paddedSpan(t), rows = paintedRows(t)
+        var span = paintedSpan(t, true), rows = paintedRows(t)
         var lines = Math.max(1, t.lineCount)
         var size = t.fontInfo && t.fontInfo.pixelSize > 0 ? t.fontInfo.pixelSize : t.font.pixelSize
         var inset = Math.max(0, ((rows.bottom - rows.top) / lines - size) / 2)
@@ -314,7 +303,7 @@ function checkAll(test, window, selector, language) {
     var found = []
     for (var i = 0; i < pages.length; ++i) {
         var restore = show(window, pages[i])
-        test.wait(0)
+        PageTest.frameDrawn(test, window)
         var name = pageName(pages[i].page)
         found = found.concat(overflows(window, pages[i].page, name))
         var cut = elided(pages[i].page, name)

@@ -48,7 +48,7 @@ function measure(test, window, popup, label, buttonNames) {
     // (a popup of the popup frame: shown with the frame, its container's parent)
     var entry = LiveContent.entryOf(window, "", popup) || { page: popup, stack: null, frame: popup.parent.parent }
     var restore = Overflow.show(window, entry)
-    test.wait(0)
+    PageTest.frameDrawn(test, window)
     var name = label + " " + Overflow.pageName(popup)
     var found = Overflow.overflows(window, popup, name).concat(Overflow.overlaps(popup, name))
                 .concat(overButtons(popup, name, buttonNames))

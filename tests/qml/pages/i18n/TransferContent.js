@@ -15,7 +15,7 @@ function measure(test, window, page, view, label) {
     var positions = bottom > 0 ? [0, bottom] : [0]
     for (var i = 0; i < positions.length; ++i) {
         view.contentY = positions[i]
-        test.wait(0)
+        PageTest.frameDrawn(test, window)
         // (a label and the option or drop-down of its row at least 10 px apart)
         found = found.concat(Overflow.overflows(window, page, name), Overflow.overlaps(page, name),
                              Overflow.covered(page, name, 5))
