@@ -74,8 +74,9 @@ void TstUsbStick::init()
     if (QFileInfo(mp).isSymLink())
         QFile::remove(mp);
     QDir().mkpath(mp);
-    // What the last case's pull queued (its unmount) ends before this case begins.
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    // What the last case left to the disk (its pull's unmount, an attach test) ends before this
+    // case begins.
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     m_sandbox->clearRecordedCommands();
 }
 
@@ -107,7 +108,7 @@ void TstUsbStick::plugInTested(const QString &stick)
     plugIn("sda1", QString());
     m_rm->usb->usbDevChanged();
     QTRY_COMPARE_WITH_TIMEOUT(tested.count(), 1, 20000);
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
 }
 
 QStringList TstUsbStick::commandNames() const
@@ -203,7 +204,9 @@ void TstUsbStick::unusableSticks()
 // it once, after the last.
 void TstUsbStick::fileAndFolderShareOneMount()
 {
-    plugIn("sda1", "stick");
+    // (its attach test over first: what follows is the flow's own)
+    plugInTested("stick");
+    m_sandbox->clearRecordedCommands();
     USBMount held = StickMount::take(m_rm->usbDisk);
     QVERIFY(held.isMounted());
     {
@@ -221,7 +224,7 @@ void TstUsbStick::fileAndFolderShareOneMount()
     }
     QCOMPARE(commandNames().count("umount"), 0);
     held.release();
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     QCOMPARE(commandNames().count("mount"), 1);
     QCOMPARE(commandNames().count("umount"), 1);
     QFile kept(m_sandbox->root() + "/sticks/stick/PyxenLine/note.txt");
@@ -259,12 +262,12 @@ void TstUsbStick::holdsEndWithTheirStick()
     flow.release();
     file = USBMount();
     QCOMPARE(disk->openMounts(), 1);
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     QVERIFY(commandNames().isEmpty());
     QVERIFY(next.isMounted());
     QVERIFY(QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
     next.release();
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     QCOMPARE(commandNames(), QStringList({"umount", "chmod"}));
     QCOMPARE(disk->openMounts(), 0);
     QVERIFY(!disk->isMounted());
@@ -293,7 +296,7 @@ void TstUsbStick::mountAskedBeforeAPullHoldsNothing()
     m_rm->usb->usbDevChanged();
     QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
     QVERIFY(!mounted);
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     QFile::remove(delay.fileName());
     QCOMPARE(commandNames(), QStringList({"chmod", "umount", "chmod"}));
     QCOMPARE(disk->openMounts(), 0);
@@ -322,7 +325,7 @@ void TstUsbStick::noMountCreatesNothing()
     }
     QVERIFY(QDir(m_sandbox->path("/media/usb")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QCOMPARE(m_rm->usbDisk->openMounts(), 0);
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     QVERIFY(commandNames().isEmpty());
 }
 
@@ -349,7 +352,7 @@ void TstUsbStick::databaseCopyToTheStick()
     QFile file(copy);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(16).startsWith("SQLite format 3"));
-    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
     QVERIFY(!m_rm->usbDisk->isMounted());
     QVERIFY(QFile(m_sandbox->root() + "/sticks/stick.readonly").open(QIODevice::WriteOnly));
     m_rm->usbDisk->resetState();

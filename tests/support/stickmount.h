@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandrunner.h"
 #include "usbdisk.h"
 
 #include <QObject>
@@ -21,6 +22,17 @@ inline bool run(USBDisk *disk, F fn, int timeoutMs = 20000)
         done = true;
     });
     return QTest::qWaitFor([&] { return done; }, timeoutMs);
+}
+
+// Waits until every step of the disk asked for before has ended (an attach test, the unmount
+// after the last hold, the unmount after a pull) and the command queue is empty.
+inline bool settled(USBDisk *disk, int timeoutMs = 20000)
+{
+    QObject context;
+    bool done = false;
+    disk->afterPending(&context, [&] { done = true; });
+    return QTest::qWaitFor([&] { return done; }, timeoutMs)
+           && QTest::qWaitFor([] { return CommandRunner::queuedCount() == 0; }, timeoutMs);
 }
 
 // A hold of the caller's own, kept until it goes; it holds nothing when the stick could not be
