@@ -637,7 +637,7 @@ ApplicationWindow {
         KeypadButton { id: no2Button; text: "2"; x: 269; y: 103; onClicked: keypadAppend(text) }
         KeypadButton { id: no3Button; text: "3"; x: 323; y: 103; onClicked: keypadAppend(text) }
         KeypadButton { id: no0Button; text: "0"; x: 215; y: 145; onClicked: keypadAppend(text) }
-        KeypadButton { id: functionKeypadButton; text: "Save"; x: 269; y: 145; width: 102; height: 36 }
+        KeypadButton { id: functionKeypadButton; text: "Save"; x: 269; y: 145; width: 102; height: 36; everyTap: false }
         KeypadButton { id: dotButton; text: "."; x: 377; y: 61; onClicked: keypadAppend(text) }
         KeypadButton { id: minusButton; text: "-"; x: 377; y: 103; onClicked: keypadAppend(text) }
 
@@ -648,6 +648,7 @@ ApplicationWindow {
             width: 48
             height: 36
             onClicked: keypadDelete()
+            onDoubleClicked: keypadDelete()
             background: Rectangle {
                 anchors.fill: parent
                 radius: 5

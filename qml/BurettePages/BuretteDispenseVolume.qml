@@ -215,6 +215,7 @@ MainContentBackground {
                         }
                     }
                     onClicked: page.deleteCharacter()
+                    onDoubleClicked: page.deleteCharacter()
                 }
             }
             Row {
@@ -237,6 +238,7 @@ MainContentBackground {
                 KeypadButton {
                     id: functionKeypadButton
                     objectName: "functionKeypadButton"
+                    everyTap: false
                     width: 48 * 3 + 4 * 2
                     text: qsTr("Save") + ls.translatedText
                     onClicked: page.savePreset()

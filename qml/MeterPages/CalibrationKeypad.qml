@@ -134,6 +134,7 @@ MainContentBackground {
                         visible: modelData === ""
                         anchors.fill: parent
                         onClicked: keypadPage.deleteLast()
+                        onDoubleClicked: keypadPage.deleteLast()
                         background: Rectangle {
                             radius: 5
                             color: deleteKey.pressed ? colors.summerSkyColor : colors.solitudeColor
@@ -165,6 +166,7 @@ MainContentBackground {
             KeypadButton {
                 id: saveKey
                 objectName: "keySave"
+                everyTap: false
                 width: 59 * 3 + 16
                 height: 42
                 text: qsTr("Save") + ls.translatedText

@@ -100,6 +100,39 @@ TestCase {
         window.buretteStack.pop()
     }
 
+    // Taps as a chemist types: a key tapped twice in quick succession (a double click) types
+    // twice, the delete key deletes twice, and Save saves once.
+    function test_quickSecondTaps() {
+        window.show()
+        tryVerify(function () { return window.visible }, 20000)
+        page.isContinuous = true
+        openPreset()
+        PageTest.settle(this, window)
+        var keys = PageTest.findAll(page.keypadFrame, "", function (o) { return o.everyTap !== undefined })
+        function key(t) {
+            for (var i = 0; i < keys.length; ++i)
+                if (keys[i].text === t)
+                    return keys[i]
+            return null
+        }
+        mouseClick(key("1"))
+        mouseDoubleClickSequence(key("0"))
+        mouseDoubleClickSequence(key("5"))
+        compare(page.presetLabel.text, "10055")
+        mouseDoubleClickSequence(page.deleteButton)
+        compare(page.presetLabel.text, "100")
+        mouseClick(page.deleteButton)
+        compare(page.presetLabel.text, "10")
+        var saved = 0
+        var count = function () { ++saved }
+        page.functionKeypadButton.clicked.connect(count)
+        mouseDoubleClickSequence(page.functionKeypadButton)
+        page.functionKeypadButton.clicked.disconnect(count)
+        compare(saved, 1)
+        compare(burette.dispenseVolumeText, "10.00")
+        compare(window.buretteStack.currentItem, burette)
+    }
+
     function test_reopenShowsThePreset() {
         page.isContinuous = true
         openPreset()
