@@ -641,14 +641,13 @@ ApplicationWindow {
         KeypadButton { id: dotButton; text: "."; x: 377; y: 61; onClicked: keypadAppend(text) }
         KeypadButton { id: minusButton; text: "-"; x: 377; y: 103; onClicked: keypadAppend(text) }
 
-        Button {
+        TapButton {
             id: deleteButton
             x: 377
             y: 19
             width: 48
             height: 36
             onClicked: keypadDelete()
-            onDoubleClicked: keypadDelete()
             background: Rectangle {
                 anchors.fill: parent
                 radius: 5

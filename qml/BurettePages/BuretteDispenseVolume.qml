@@ -190,7 +190,7 @@ MainContentBackground {
                 KeypadButton { text: "7"; onClicked: page.appendCharacter(text) }
                 KeypadButton { text: "8"; onClicked: page.appendCharacter(text) }
                 KeypadButton { text: "9"; onClicked: page.appendCharacter(text) }
-                Button {
+                TapButton {
                     id: deleteButton
                     objectName: "deleteButton"
                     width: 48
@@ -215,7 +215,6 @@ MainContentBackground {
                         }
                     }
                     onClicked: page.deleteCharacter()
-                    onDoubleClicked: page.deleteCharacter()
                 }
             }
             Row {

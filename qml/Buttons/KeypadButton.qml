@@ -2,16 +2,11 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 
 // A key of the numeric keypad: light face with blue text, the two colours swapped while held.
-// Every tap types: a second tap soon after the first comes as a double click, which a button
-// does not take for a click, so it is one here too ("100" typed quickly stays "100"). A key
-// that acts once, such as Save, sets everyTap false.
-Button {
+// Every tap types ("100" typed quickly stays "100"); Save sets everyTap false.
+TapButton {
     id: keypadButton
     width: 48
     height: 36
-
-    property bool everyTap: true
-    onDoubleClicked: if (everyTap) clicked()
 
     background: Rectangle {
         anchors.fill: parent

@@ -128,13 +128,12 @@ MainContentBackground {
                         font.pixelSize: 21
                         onClicked: keypadPage.append(modelData)
                     }
-                    Button {
+                    TapButton {
                         id: deleteKey
                         objectName: "keyDelete"
                         visible: modelData === ""
                         anchors.fill: parent
                         onClicked: keypadPage.deleteLast()
-                        onDoubleClicked: keypadPage.deleteLast()
                         background: Rectangle {
                             radius: 5
                             color: deleteKey.pressed ? colors.summerSkyColor : colors.solitudeColor

@@ -1,5 +1,6 @@
 import QtQuick 2.4
 import QtQuick.Controls 2.0
+import "../Buttons"
 import "../CustomComponent/ClockTime.js" as ClockTime
 
 // A month, day and year picker of three wrapping tumblers, each with an up and a down chevron.
@@ -320,7 +321,7 @@ Rectangle {
         }
     }
 
-    Button {
+    TapButton {
         id: monthUpButton
         objectName: "monthUpButton"
         x: 47
@@ -335,7 +336,7 @@ Rectangle {
         onClicked: tumblerFrame.stepUp(monthTumbler)
     }
 
-    Button {
+    TapButton {
         id: monthDownButton
         objectName: "monthDownButton"
         x: 47
@@ -350,7 +351,7 @@ Rectangle {
         onClicked: tumblerFrame.stepDown(monthTumbler)
     }
 
-    Button {
+    TapButton {
         id: dayUpButton
         objectName: "dayUpButton"
         x: 174
@@ -365,7 +366,7 @@ Rectangle {
         onClicked: tumblerFrame.stepUp(dayTumbler)
     }
 
-    Button {
+    TapButton {
         id: dayDownButton
         objectName: "dayDownButton"
         x: 174
@@ -380,7 +381,7 @@ Rectangle {
         onClicked: tumblerFrame.stepDown(dayTumbler)
     }
 
-    Button {
+    TapButton {
         id: yearUpButton
         objectName: "yearUpButton"
         x: 301
@@ -395,7 +396,7 @@ Rectangle {
         onClicked: tumblerFrame.stepUp(yearTumbler)
     }
 
-    Button {
+    TapButton {
         id: yearDownButton
         objectName: "yearDownButton"
         x: 301

@@ -114,6 +114,27 @@ Item {
             compare(picker.selectedDate, "31")
         }
 
+        // A chevron tapped twice in quick succession (a double click) steps twice.
+        function test_chevronTappedTwice() {
+            var picker = createTemporaryObject(pickerComponent, window)
+            pick(picker, 3, 2026)
+            var chevrons = []
+            var walk = function (o) {
+                if (o.up !== undefined && o.clicked !== undefined)
+                    chevrons.push(o)
+                for (var i = 0; i < o.children.length; ++i)
+                    walk(o.children[i])
+            }
+            walk(picker)
+            // (the up chevron over the month's wheel)
+            var centre = function (o) { return o.x + o.width / 2 }
+            var monthUp = chevrons.filter(function (c) { return c.up && c.y < picker.monthTumbler.y })
+                    .sort(function (a, b) { return Math.abs(centre(a) - centre(picker.monthTumbler)) - Math.abs(centre(b) - centre(picker.monthTumbler)) })[0]
+            verify(monthUp !== undefined, "the month's up chevron")
+            mouseDoubleClickSequence(monthUp)
+            compare(picker.selectedMonth, "Jun")
+        }
+
         // The wheel shows the month in the display language; the picked text stays English.
         function test_germanMonthNames() {
             var picker = createTemporaryObject(pickerComponent, window)
