@@ -33,6 +33,9 @@ TestCase {
     }
 
     function init() {
+        // What the last case's "Method Saved" still has to do (it leaves the page three seconds
+        // later) is done before this case begins.
+        tryCompare(PageTest.find(window, "dynamicLoader"), "pendingFollowUps", 0, 20000)
         setup.language = "English"
         Lib.clearMethods(dm, method)
         window.hidePopup()
