@@ -50,11 +50,13 @@ int toInt(const QString &word)
     return ok ? v : 0;
 }
 
-long toLong(const QString &word)
+// The slave's clock: read in 64 bits (a long has 32 on the board, where a count printed
+// unsigned above 2^31 would not read), then taken modulo 2^32.
+quint32 toClock(const QString &word)
 {
     bool ok = false;
-    const long v = word.toLong(&ok, 10);
-    return ok ? v : 0;
+    const qint64 v = word.toLongLong(&ok, 10);
+    return ok ? quint32(quint64(v)) : 0;
 }
 
 struct CurvePoint
@@ -318,7 +320,9 @@ bool mspDriver::isRefusableCommand(const QString &word)
 
 void mspDriver::forgetSlaveState()
 {
-    m_haveDoseHorizon = false; // a new clock
+    // A new clock: what was learnt of the old one would misplace the answers.
+    m_requests.forgetClock();
+    m_haveDoseHorizon = false;
     m_probe.dispenseDone = 0;
     m_buretteBusy = false;
     m_buretteBusyPosition = 99;
@@ -352,13 +356,15 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     floatField(p.temperature);
     floatField(p.aux3);
     const bool stamped = takeField(d, words, &w);
+    // Modulo 2^32, printed signed or unsigned; kept as the signed 32-bit count on every
+    // platform, as the stores keep it.
+    const quint32 stamp = stamped ? toClock(w) : quint32(quint64(p.timeStamp));
     if (stamped)
-        p.timeStamp = toLong(w);
+        p.timeStamp = long(qint32(stamp));
     else
         p.valid = false;
     // The clock field tells which request the answer belongs to, and so whether its done flag
     // is about the last dose.
-    const quint32 stamp = quint32(quint64(p.timeStamp)); // modulo 2^32, signed or unsigned on the wire
     const RequestsInFlight::Answer answer = stamped
         ? d->m_requests.probeAnswered(stamp, Clock::steadyMs())
         : d->m_requests.answered(RequestsInFlight::Probe);
