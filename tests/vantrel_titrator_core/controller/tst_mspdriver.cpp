@@ -41,6 +41,7 @@ private slots:
     void clockFieldReadsModulo2To32();
     void slaveClockIsFollowed_data();
     void slaveClockIsFollowed();
+    void remoteLinesLeaveTheLineToOwnCommands();
 
     void answerEndInTheNextReadIsKept();
     void answerInSeveralReads();
@@ -654,6 +655,76 @@ void TestMspDriver::slaveClockIsFollowed()
     QVERIFY2(doneMade >= DoseAt + 1 + DoseMs, qPrintable(QStringLiteral("ended by an answer made at %1").arg(doneMade)));
     QVERIFY2(doneMade <= DoseAt + 1 + DoseMs + 250, qPrintable(QStringLiteral("ended by an answer made at %1").arg(doneMade)));
     Clock::releaseSteady();
+}
+
+namespace {
+// A UART at 115200 baud whose driver takes every write at once: what the slave link wrote, in
+// order, with the time of each write.
+class UartLine : public QIODevice
+{
+public:
+    struct Write
+    {
+        qint64 ms;
+        QByteArray bytes;
+    };
+    QList<Write> writes;
+
+    UartLine() { open(QIODevice::ReadWrite); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return 0; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        writes << Write{Clock::steadyMs(), QByteArray(data, int(size))};
+        QMetaObject::invokeMethod(this, [this, size] { emit bytesWritten(size); }, Qt::QueuedConnection);
+        return size;
+    }
+};
+} // namespace
+
+// Lines of the remote command port go out one at a time, each only once the line has carried
+// the one before: the application's own commands, written at any moment, find at most one of
+// them ahead. A line longer than the slave takes is refused and never written.
+void TestMspDriver::remoteLinesLeaveTheLineToOwnCommands()
+{
+    UartLine line;
+    m_driver->setDevice(&line);
+    line.writes.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: a line longer than the slave takes"));
+    QVERIFY(!m_driver->sendRemoteCommand(QString(mspDriver::MaxCommandLength + 1, QLatin1Char('B'))));
+    QVERIFY(line.writes.isEmpty());
+    constexpr int Lines = 12;
+    for (int i = 0; i < Lines; ++i)
+        QVERIFY(m_driver->sendRemoteCommand(QStringLiteral("BDS %1").arg(-2147483000 - i))); // 15 characters
+    QCOMPARE(line.writes.size(), 1);
+    int own = 0;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        m_driver->queryProbeData(); // at every look, as a poll may come at any moment
+        ++own;
+        return m_driver->queuedRemoteLines() == 0;
+    }(), 20000);
+    // Each remote line at least the line's time for the one before (17 bytes of 10 bits), so
+    // no more than one is on the line at any moment; every own command went out as it came.
+    const qint64 carried = (17 * 10 * 1000 + 115199) / 115200;
+    qint64 lastRemote = -1;
+    int remote = 0;
+    int polls = 0;
+    for (const UartLine::Write &w : qAsConst(line.writes)) {
+        if (w.bytes.startsWith("BDS ")) {
+            QCOMPARE(w.bytes, QStringLiteral("BDS %1\r\n").arg(-2147483000 - remote).toLatin1()); // in order
+            if (lastRemote >= 0)
+                QVERIFY2(w.ms - lastRemote >= carried, qPrintable(QStringLiteral("%1 ms after the one before").arg(w.ms - lastRemote)));
+            lastRemote = w.ms;
+            ++remote;
+        } else {
+            QCOMPARE(w.bytes, QByteArray("MG\r\n"));
+            ++polls;
+        }
+    }
+    QCOMPARE(remote, Lines);
+    QCOMPARE(polls, own);
 }
 
 void TestMspDriver::virtualSlave()

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QSerialPort>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -109,6 +111,10 @@ mspDriver::mspDriver(QObject *parent)
         {QStringLiteral("BBG"), &mspDriver::parseGetBuretteBusy},
         {QStringLiteral("BSG"), &mspDriver::parseGetBuretteSize},
     };
+    m_remoteLineTimer = new QTimer(this);
+    m_remoteLineTimer->setSingleShot(true);
+    m_remoteLineTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_remoteLineTimer, &QTimer::timeout, this, &mspDriver::sendQueuedRemoteLine);
 }
 
 bool mspDriver::isAnswerKeyword(const QString &word)
@@ -220,8 +226,21 @@ bool mspDriver::sendCommand(const QString &text)
     return false;
 }
 
+bool mspDriver::fitsTheSlave(const QString &line)
+{
+    int end = line.size();
+    while (end > 0 && (line.at(end - 1) == QLatin1Char('\r') || line.at(end - 1) == QLatin1Char('\n')))
+        --end;
+    return end <= MaxCommandLength;
+}
+
 bool mspDriver::sendRemoteCommand(const QString &text)
 {
+    if (!fitsTheSlave(text)) {
+        qWarning().noquote() << "Remote command port: a line longer than the slave takes, refused:"
+                             << text.left(MaxCommandLength).trimmed() + QStringLiteral("...");
+        return false;
+    }
     if (!m_device || !m_device->isOpen()) {
         sendCommand(text); // no slave to wait for (or the virtual one): as any command
         return true;
@@ -244,14 +263,28 @@ void mspDriver::sendQueuedRemoteLine()
         m_remoteLines.clear();
         return;
     }
-    // Behind whatever is still to be written, the application's own commands included.
+    // Behind whatever is still to be written, the application's own commands included, and
+    // once the line has carried the remote line before.
     if (m_device->bytesToWrite() > 0)
         return;
-    const QString text = m_remoteLines.dequeue();
-    if (m_device->write(text.toLocal8Bit() + "\r\n") < 0)
+    const qint64 now = Clock::steadyMs();
+    if (now < m_remoteLineGoneMs) {
+        if (!m_remoteLineTimer->isActive())
+            m_remoteLineTimer->start(int(m_remoteLineGoneMs - now));
         return;
+    }
+    const QString text = m_remoteLines.dequeue();
+    const QByteArray bytes = text.toLocal8Bit() + "\r\n";
+    if (m_device->write(bytes) < 0)
+        return;
+    // Ten bits a byte (8N1); the board's line runs at 115200 baud.
+    const auto *serial = qobject_cast<const QSerialPort *>(m_device);
+    const qint64 baud = serial && serial->baudRate() > 0 ? serial->baudRate() : 115200;
+    m_remoteLineGoneMs = now + (bytes.size() * 10 * 1000 + baud - 1) / baud;
     m_lastCommand = text;
     written(text);
+    if (!m_remoteLines.isEmpty())
+        m_remoteLineTimer->start(int(m_remoteLineGoneMs - now));
 }
 
 void mspDriver::setDevice(QIODevice *device)
