@@ -268,9 +268,9 @@ void mspDriver::sendQueuedRemoteLine()
     if (m_device->bytesToWrite() > 0)
         return;
     const qint64 now = Clock::steadyMs();
-    if (now < m_remoteLineGoneMs) {
+    if (now >= m_remoteLineAtMs && now < m_remoteLineAtMs + m_remoteLineCarryMs) {
         if (!m_remoteLineTimer->isActive())
-            m_remoteLineTimer->start(int(m_remoteLineGoneMs - now));
+            m_remoteLineTimer->start(int(m_remoteLineAtMs + m_remoteLineCarryMs - now));
         return;
     }
     const QString text = m_remoteLines.dequeue();
@@ -280,11 +280,12 @@ void mspDriver::sendQueuedRemoteLine()
     // Ten bits a byte (8N1); the board's line runs at 115200 baud.
     const auto *serial = qobject_cast<const QSerialPort *>(m_device);
     const qint64 baud = serial && serial->baudRate() > 0 ? serial->baudRate() : 115200;
-    m_remoteLineGoneMs = now + (bytes.size() * 10 * 1000 + baud - 1) / baud;
+    m_remoteLineAtMs = now;
+    m_remoteLineCarryMs = (bytes.size() * 10 * 1000 + baud - 1) / baud;
     m_lastCommand = text;
     written(text);
     if (!m_remoteLines.isEmpty())
-        m_remoteLineTimer->start(int(m_remoteLineGoneMs - now));
+        m_remoteLineTimer->start(int(m_remoteLineCarryMs));
 }
 
 void mspDriver::setDevice(QIODevice *device)

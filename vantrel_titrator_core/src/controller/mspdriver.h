@@ -182,9 +182,10 @@ private:
     bool m_dataFileOpen = false;
     QIODevice *m_device = nullptr;
     QQueue<QString> m_remoteLines;
-    // When the line has carried the last remote line written, and the timer that sends the
-    // next one then.
-    qint64 m_remoteLineGoneMs = 0;
+    // When the last remote line was written and how long the line takes to carry it, and the
+    // timer that sends the next one then.
+    qint64 m_remoteLineAtMs = 0;
+    qint64 m_remoteLineCarryMs = 0;
     QTimer *m_remoteLineTimer = nullptr;
     bool m_connected = true;
     mspProbeData m_probe;
