@@ -554,6 +554,7 @@ void TestMspDriver::slaveClockIsFollowed_data()
     QTest::addColumn<int>("maxSettling");
     const qint64 Top31 = qint64(1) << 31;
     const qint64 Top32 = qint64(1) << 32;
+    constexpr qint64 Run = 600000; // the dose 2 s after it
     QTest::newRow("0.5 % fast") << qint64(4000000) << 5 << 5 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
     QTest::newRow("0.5 % slow") << qint64(4000000) << -5 << 5 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
     QTest::newRow("0.5 % fast, answers 2.3 s late") << qint64(4000000) << 5 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
@@ -567,6 +568,11 @@ void TestMspDriver::slaveClockIsFollowed_data()
     QTest::newRow("a reset after 2^31 + 1 h, signed") << Top31 + 3600000 << 0 << 5 << 1 << qint64(60000) << qint64(-1) << 0 << 3;
     QTest::newRow("a reset after 2^31 + 1 h, 0.5 % fast, answers 2.3 s late") << Top31 + 3600000 << 5 << 2300 << 2 << qint64(60000) << qint64(-1) << 0 << 3;
     QTest::newRow("a reset, then a silence") << qint64(4000000) << 5 << 5 << 0 << qint64(60000) << qint64(300000) << 1 << 5;
+    QTest::newRow("a reset 5 s before the dose") << qint64(4000000) << 0 << 5 << 0 << Run - 3000 << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset after 2^31 + 1 h, 5 s before the dose") << Top31 + 3600000 << 0 << 5 << 2 << Run - 3000
+                                                                   << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset 10 s before the dose, answers 2.3 s late") << qint64(4000000) << 5 << 2300 << 0 << Run - 8000
+                                                                     << qint64(-1) << 0 << 3;
 }
 
 void TestMspDriver::slaveClockIsFollowed()
@@ -611,23 +617,33 @@ void TestMspDriver::slaveClockIsFollowed()
     int sinceReset = 0;
     Clock::setSteadyMs(base);
     m_driver->setDevice(m_wire);
+    qint64 wireSeen = m_wire->size();
+    // What the driver wrote since the last look, as requests written at t.
+    auto collect = [&](qint64 t) {
+        const QByteArray sent = m_wire->data().mid(int(wireSeen));
+        wireSeen = m_wire->size();
+        for (const QByteArray &line : sent.split('\n')) {
+            const QByteArray word = line.trimmed();
+            if (word.isEmpty())
+                continue;
+            requests << Request{t, word};
+            if (word == "BSG" && t < DoseAt)
+                ++settling;
+        }
+    };
     for (qint64 t = 0; t <= Run + 8000; t += 50) {
         Clock::setSteadyMs(base + t);
-        if (t == DoseAt)
+        if (t == DoseAt) {
+            // In step: every probe-data request the driver waits for is one the slave will answer.
+            int pending = 0;
+            for (int i = answered; i < requests.size(); ++i)
+                pending += requests.at(i).word == "MG" && heard(requests.at(i).at + 1) ? 1 : 0;
+            QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), pending);
             m_driver->setDispenseBurette(1000);
-        if (t % 250 == 0) {
-            const qint64 mark = m_wire->size();
-            m_driver->queryProbeData();
-            const QByteArray sent = m_wire->data().mid(int(mark));
-            for (const QByteArray &line : sent.split('\n')) {
-                const QByteArray word = line.trimmed();
-                if (word.isEmpty())
-                    continue;
-                requests << Request{t, word};
-                if (word == "BSG" && t < DoseAt)
-                    ++settling;
-            }
         }
+        if (t % 250 == 0)
+            m_driver->queryProbeData();
+        collect(t);
         while (answered < requests.size() && requests.at(answered).at + delay <= t) {
             const Request r = requests.at(answered++);
             const qint64 acted = r.at + 1;
@@ -637,12 +653,21 @@ void TestMspDriver::slaveClockIsFollowed()
                 m_driver->parseResponse("BSG 20\r");
                 continue;
             }
+            if (r.word == "BBG") {
+                m_driver->parseResponse("BBG 0 1\r");
+                continue;
+            }
             const bool before = acted < DoseAt + 1;
             const int done = before || acted >= DoseAt + 1 + DoseMs ? 1 : 0;
             m_driver->parseResponse("MG 1.0 25.0 0.01 " + slaveClock(acted) + ' ' + QByteArray::number(done)
                                     + " 0.01 1.0 0 0 0\r");
-            if (resetAt >= 0 && acted >= resetAt && ++sinceReset == 3)
-                m_driver->forgetSlaveState(); // the restart told
+            // The link's restart check: the clock fell back, the burette's position is asked,
+            // and with the next answers the restart is told.
+            if (resetAt >= 0 && acted >= resetAt && ++sinceReset == 1)
+                m_driver->queryBurette();
+            if (sinceReset == 3)
+                m_driver->forgetSlaveState();
+            collect(t);
             if (t > DoseAt && doneSeen < 0 && m_driver->isDispenseComplete()) {
                 doneSeen = t;
                 doneMade = acted;
