@@ -38,6 +38,8 @@ private slots:
     void protocolAnswers_data();
     void protocolAnswers();
     void probeRecords();
+    void printedClock_data();
+    void printedClock();
     void faults();
     void silenceLosesCommandsToo();
     void refusedMotions_data();
@@ -45,6 +47,7 @@ private slots:
 
     void programOnAPseudoTerminal();
     void restartOnTheSameRoot();
+    void clockFromTheCommandLine();
 
 private:
     static QByteArray exchange(SlaveFirmware &fw, const QByteArray &command);
@@ -353,6 +356,45 @@ void TestSlaveSim::probeRecords()
     QCOMPARE(exchange(fw, "MG\r\n").split(' ').at(5), QByteArray("0"));
 }
 
+// The clock of the probe records set near the top of a 32-bit range goes on across it as the
+// print asks (signed, unsigned or as counted), and counts from 0 again after a restart.
+void TestSlaveSim::printedClock_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qint64>("first");      // the first stamp no lower than this
+    QTest::addColumn<qint64>("afterLow");   // past the top: a stamp from here ...
+    QTest::addColumn<qint64>("afterHigh");  // ... to here
+    QTest::newRow("signed across 2^31") << "clock 2147483600 signed" << qint64(2147483600)
+                                        << qint64(-2147483648LL) << qint64(-2147400000LL);
+    QTest::newRow("unsigned across 2^31") << "clock 2147483600 unsigned" << qint64(2147483600)
+                                          << qint64(2147483648LL) << qint64(2147600000LL);
+    QTest::newRow("unsigned across 2^32") << "clock 4294967200 unsigned" << qint64(4294967200LL) << qint64(0)
+                                          << qint64(100000);
+    QTest::newRow("counted across 2^32") << "clock 4294967200 counted" << qint64(4294967200LL)
+                                         << qint64(4294967296LL) << qint64(4295100000LL);
+}
+
+void TestSlaveSim::printedClock()
+{
+    QFETCH(QString, control);
+    QFETCH(qint64, first);
+    QFETCH(qint64, afterLow);
+    QFETCH(qint64, afterHigh);
+    SlaveFirmware fw;
+    QCOMPARE(fw.control("model flat mv=25"), QString("OK"));
+    QVERIFY(fw.control(control).startsWith("OK clock="));
+    auto stamp = [&fw] { return exchange(fw, "MG\r\n").split(' ').at(4).toLongLong(); };
+    QVERIFY(stamp() >= first);
+    QTRY_VERIFY([&] {
+        const qint64 t = stamp();
+        return t >= afterLow && t <= afterHigh;
+    }());
+    QCOMPARE(fw.control("restart keep-line 0"), QString("OK"));
+    QVERIFY(stamp() < 1000);
+    QVERIFY(fw.control("clock").endsWith(control.section(' ', 2)));
+    QVERIFY(fw.control("clock soon").startsWith("ERR"));
+}
+
 void TestSlaveSim::faults()
 {
     SlaveFirmware fw;
@@ -436,6 +478,25 @@ void TestSlaveSim::refusedMotions()
     QCOMPARE(exchange(fw, command + "\r\n"), QByteArray());
     QCOMPARE(exchange(fw, "BBG\r\n").left(5), QByteArray("BBG 1"));
     QVERIFY(fw.control("fault refuse MG").startsWith("ERR"));
+}
+
+// The program's clock options: the count it starts from and how it prints it; a wrong value
+// stops it with a message.
+void TestSlaveSim::clockFromTheCommandLine()
+{
+    SandboxFixture sandbox;
+    SlaveSimHarness sim(sandbox.root());
+    QVERIFY(sim.start({"--model", "flat mv=1", "--clock-start", "4294967000", "--clock-print", "unsigned"}));
+    const QString reply = sim.control("clock");
+    QVERIFY2(reply.startsWith("OK clock=") && reply.endsWith(" print=unsigned"), qPrintable(reply));
+    const qint64 count = reply.section('=', 1, 1).section(' ', 0, 0).toLongLong();
+    QVERIFY2(count >= 4294967000LL || count < 60000, qPrintable(reply)); // or already past the top
+    sim.stop();
+    QProcess wrong;
+    wrong.start(QStringLiteral(VANTREL_SLAVE_SIM), {"--root", sandbox.root(), "--clock-print", "hex"});
+    QVERIFY(wrong.waitForFinished(20000));
+    QVERIFY(wrong.exitCode() != 0);
+    QVERIFY(wrong.readAllStandardError().contains("--clock-print"));
 }
 
 void TestSlaveSim::restartOnTheSameRoot()

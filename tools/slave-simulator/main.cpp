@@ -58,10 +58,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption crlfOption("crlf", "End answers with CR LF instead of CR.");
     const QCommandLineOption versionOption("version", "Firmware version reported.", "TEXT", "1.23");
     const QCommandLineOption serialOption("serial", "Manufacturing serial number reported.", "TEXT", "VT2026000417");
+    const QCommandLineOption clockStartOption("clock-start", "The count of the printed clock at start (e.g. 2147480000).", "MS", "0");
+    const QCommandLineOption clockPrintOption("clock-print", "The printed clock as counted, or as a 32-bit signed or unsigned counter.",
+                                              "counted|signed|unsigned", "counted");
     const QCommandLineOption controlOption("control", "Send one control command to a running simulator.", "COMMAND");
     parser.addOptions({rootOption, deviceOption, socketOption, transcriptOption, scaleOption, seedOption,
                        noiseOption, modelOption, unhomedOption, crlfOption, versionOption, serialOption,
                        controlOption});
+    parser.addOption(clockStartOption);
+    parser.addOption(clockPrintOption);
     parser.process(app);
 
     QString root = parser.value(rootOption);
@@ -97,6 +102,12 @@ int main(int argc, char *argv[])
     firmware.beaker().setNoise(parser.value(noiseOption).toDouble());
     if (firmware.beaker().model() == QLatin1String("flat") && !parser.isSet(noiseOption))
         firmware.beaker().setNoise(0.0);
+    bool clockStartOk = false;
+    firmware.clock().setCount(parser.value(clockStartOption).toLongLong(&clockStartOk), firmware.now());
+    if (!clockStartOk)
+        return fail(QStringLiteral("--clock-start takes a count of milliseconds"));
+    if (!firmware.clock().setPrint(parser.value(clockPrintOption)))
+        return fail(QStringLiteral("--clock-print takes counted, signed or unsigned"));
 
     QString error;
     Transcript transcript;

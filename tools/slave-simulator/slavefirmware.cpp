@@ -187,8 +187,8 @@ QByteArray SlaveFirmware::answerFor(const QStringList &words)
         m_lastStamp = stamp;
         const double e = m_beaker.sample(stamp);
         const double t = m_probePresent ? m_beaker.temperature() : 125.0;
-        return QString::asprintf("MG %.3f %.2f 0.01 %lld %d 0.01 %.3f 0 0 0", e, t,
-                                 static_cast<long long>(stamp), m_burette.done(), e)
+        return QString::asprintf("MG %.3f %.2f 0.01 %s %d 0.01 %.3f 0 0 0", e, t,
+                                 m_printedClock.text(stamp).constData(), m_burette.done(), e)
             .toLatin1();
     }
     if (key == QLatin1String("BDS")) {
@@ -504,6 +504,7 @@ void SlaveFirmware::powerUp()
     m_discarding = false;
     fault({QStringLiteral("fault"), QStringLiteral("clear")});
     m_clock.restart();
+    m_printedClock.powerUp();
     m_lastStamp = -1;
     m_lastUpdateMs = 0;
 }
@@ -551,6 +552,8 @@ QString SlaveFirmware::control(const QString &line)
         return setValue(words.at(1), words.at(2));
     if (cmd == QLatin1String("fault"))
         return fault(words);
+    if (cmd == QLatin1String("clock"))
+        return m_printedClock.control(words, now());
     if (cmd == QLatin1String("model") && words.size() >= 2) {
         QHash<QString, double> params;
         for (const QString &kv : words.mid(2)) {

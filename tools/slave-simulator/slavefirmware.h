@@ -2,6 +2,7 @@
 
 #include "beakermodel.h"
 #include "burettemodel.h"
+#include "slaveclock.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -30,6 +31,8 @@ public:
 
     BuretteModel &burette() { return m_burette; }
     BeakerModel &beaker() { return m_beaker; }
+    // The clock printed in the probe-data answers.
+    SlaveClock &clock() { return m_printedClock; }
     void setAnswerEnd(const QByteArray &end) { m_answerEnd = end; }
     void setIdentity(const QString &version, const QString &serial);
     void setSeed(unsigned seed);
@@ -65,6 +68,7 @@ private:
     QElapsedTimer m_clock;
     BuretteModel m_burette;
     BeakerModel m_beaker;
+    SlaveClock m_printedClock;
     QByteArray m_input;
     bool m_discarding = false;
     QByteArray m_answerEnd = "\r";

@@ -37,6 +37,11 @@ private slots:
     void lostRequestsAreSettledByALaterAnswer();
     void requestsBeyondTheListAreCounted();
     void answersTellOfTheirOwnMoment();
+    void clockFieldReadsModulo2To32_data();
+    void clockFieldReadsModulo2To32();
+    void slaveClockIsFollowed_data();
+    void slaveClockIsFollowed();
+    void remoteLinesLeaveTheLineToOwnCommands();
 
     void answerEndInTheNextReadIsKept();
     void answerInSeveralReads();
@@ -490,6 +495,261 @@ void TestMspDriver::answersTellOfTheirOwnMoment()
     QVERIFY(m_driver->isDispenseComplete());
     QVERIFY(!m_driver->isBuretteBusy());
     Clock::releaseSteady();
+}
+
+// Field 4 is read in 64 bits whatever a long holds, and kept as the signed 32-bit count: a
+// clock printed unsigned above 2^31 is the same count as printed signed. Answers across the
+// top of either range are no repeats: each is taken for its own request.
+void TestMspDriver::clockFieldReadsModulo2To32_data()
+{
+    QTest::addColumn<QByteArrayList>("stamps");
+    QTest::addColumn<QList<qint64>>("kept");
+    QTest::newRow("unsigned across 2^31") << QByteArrayList{"2147483000", "2147483647", "2147483648", "3000000000"}
+                                          << QList<qint64>{2147483000, 2147483647, -2147483648LL, -1294967296};
+    QTest::newRow("signed across 2^31") << QByteArrayList{"2147483000", "2147483647", "-2147483648", "-1294967296"}
+                                        << QList<qint64>{2147483000, 2147483647, -2147483648LL, -1294967296};
+    QTest::newRow("unsigned across 2^32") << QByteArrayList{"4294967000", "4294967295", "0", "250"}
+                                          << QList<qint64>{-296, -1, 0, 250};
+    QTest::newRow("a wider count") << QByteArrayList{"8589934000", "8589934592", "8589934842"}
+                                   << QList<qint64>{-592, 0, 250};
+}
+
+void TestMspDriver::clockFieldReadsModulo2To32()
+{
+    QFETCH(QByteArrayList, stamps);
+    QFETCH(QList<qint64>, kept);
+    Clock::setSteadyMs(100000);
+    m_driver->setDevice(m_wire);
+    for (int i = 0; i < stamps.size(); ++i) {
+        Clock::advanceSteadyMs(250);
+        m_driver->queryProbeData();
+        if (i == 1)
+            m_driver->setDispenseBurette(1000); // under way: a repeat would not end it
+        const bool done = i == 0 || i == stamps.size() - 1;
+        m_driver->parseResponse("MG 1.0 25.0 0.01 " + stamps.at(i) + (done ? " 1" : " 0") + " 0.01 1.0 0 0 0\r");
+        mspProbeData p;
+        m_driver->getProbeData(&p);
+        QCOMPARE(qint64(p.timeStamp), kept.at(i));
+        QCOMPARE(m_driver->requests().lastStamp(), quint32(quint64(kept.at(i))));
+        QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
+    }
+    QVERIFY(m_driver->isDispenseComplete());
+    Clock::releaseSteady();
+}
+
+// Ten minutes of polls against a slave whose clock starts where the row says, runs fast or slow
+// against ours, is printed as the row says and may reset once (the link's restart check forgets
+// the slave's state with the third answer after the boot): the poll asks "BSG" only as often as the row
+// allows, and a dose then ends with the first answer made after it ended, no sooner and no
+// later than the answer to the next request after that.
+void TestMspDriver::slaveClockIsFollowed_data()
+{
+    QTest::addColumn<qint64>("start");       // the slave's count at our 0
+    QTest::addColumn<int>("perMille");       // how much faster the slave's clock runs
+    QTest::addColumn<int>("delay");          // each answer read this long after its request
+    QTest::addColumn<int>("print");          // 0: as counted, 1: signed 32 bits, 2: unsigned
+    QTest::addColumn<qint64>("resetAt");     // our time of a reset, or -1
+    QTest::addColumn<qint64>("silenceAt");   // our time of a silence of 5 s, or -1
+    QTest::addColumn<int>("minSettling");
+    QTest::addColumn<int>("maxSettling");
+    const qint64 Top31 = qint64(1) << 31;
+    const qint64 Top32 = qint64(1) << 32;
+    constexpr qint64 Run = 600000; // the dose 2 s after it
+    QTest::newRow("0.5 % fast") << qint64(4000000) << 5 << 5 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("0.5 % slow") << qint64(4000000) << -5 << 5 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("0.5 % fast, answers 2.3 s late") << qint64(4000000) << 5 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("0.9 % fast, answers 2.3 s late") << qint64(4000000) << 9 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("0.5 % fast, a silence") << qint64(4000000) << 5 << 5 << 0 << qint64(-1) << qint64(300000) << 1 << 2;
+    QTest::newRow("0.5 % fast, answers 2.3 s late, a silence") << qint64(4000000) << 5 << 2300 << 0 << qint64(-1) << qint64(300000) << 1 << 3;
+    QTest::newRow("signed across 2^31") << Top31 - 60000 << 0 << 5 << 1 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("unsigned across 2^32") << Top32 - 60000 << 0 << 5 << 2 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("a reset") << qint64(4000000) << 0 << 5 << 0 << qint64(60000) << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset after 2^31 + 1 h, unsigned") << Top31 + 3600000 << 0 << 5 << 2 << qint64(60000) << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset after 2^31 + 1 h, signed") << Top31 + 3600000 << 0 << 5 << 1 << qint64(60000) << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset after 2^31 + 1 h, 0.5 % fast, answers 2.3 s late") << Top31 + 3600000 << 5 << 2300 << 2 << qint64(60000) << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset, then a silence") << qint64(4000000) << 5 << 5 << 0 << qint64(60000) << qint64(300000) << 1 << 5;
+    QTest::newRow("a reset 5 s before the dose") << qint64(4000000) << 0 << 5 << 0 << Run - 3000 << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset after 2^31 + 1 h, 5 s before the dose") << Top31 + 3600000 << 0 << 5 << 2 << Run - 3000
+                                                                   << qint64(-1) << 0 << 3;
+    QTest::newRow("a reset 10 s before the dose, answers 2.3 s late") << qint64(4000000) << 5 << 2300 << 0 << Run - 8000
+                                                                     << qint64(-1) << 0 << 3;
+}
+
+void TestMspDriver::slaveClockIsFollowed()
+{
+    QFETCH(qint64, start);
+    QFETCH(int, perMille);
+    QFETCH(int, delay);
+    QFETCH(int, print);
+    QFETCH(qint64, resetAt);
+    QFETCH(qint64, silenceAt);
+    QFETCH(int, minSettling);
+    QFETCH(int, maxSettling);
+    constexpr qint64 BootMs = 1000;
+    constexpr qint64 Run = 600000;
+    constexpr qint64 DoseAt = Run + 2000;
+    constexpr qint64 DoseMs = 1000;
+    const qint64 base = 1000000; // our steady clock at 0
+    auto slaveClock = [&](qint64 t) {
+        const qint64 since = resetAt >= 0 && t >= resetAt ? t - resetAt : t;
+        const qint64 count = (resetAt >= 0 && t >= resetAt ? 0 : start) + since + since * perMille / 1000;
+        const QByteArray text = print == 1 ? QByteArray::number(qint32(quint32(quint64(count))))
+            : print == 2                   ? QByteArray::number(quint32(quint64(count)))
+                                           : QByteArray::number(count);
+        return text;
+    };
+    // What the slave does with a request made at `acted`: nothing while it boots or is silent.
+    auto heard = [&](qint64 acted) {
+        if (resetAt >= 0 && acted >= resetAt && acted < resetAt + BootMs)
+            return false;
+        return silenceAt < 0 || acted < silenceAt || acted >= silenceAt + 5000;
+    };
+    struct Request
+    {
+        qint64 at;
+        QByteArray word;
+    };
+    QList<Request> requests;
+    int answered = 0;
+    int settling = 0;
+    qint64 doneSeen = -1;
+    qint64 doneMade = -1;
+    int sinceReset = 0;
+    Clock::setSteadyMs(base);
+    m_driver->setDevice(m_wire);
+    qint64 wireSeen = m_wire->size();
+    // What the driver wrote since the last look, as requests written at t.
+    auto collect = [&](qint64 t) {
+        const QByteArray sent = m_wire->data().mid(int(wireSeen));
+        wireSeen = m_wire->size();
+        for (const QByteArray &line : sent.split('\n')) {
+            const QByteArray word = line.trimmed();
+            if (word.isEmpty())
+                continue;
+            requests << Request{t, word};
+            if (word == "BSG" && t < DoseAt)
+                ++settling;
+        }
+    };
+    for (qint64 t = 0; t <= Run + 8000; t += 50) {
+        Clock::setSteadyMs(base + t);
+        if (t == DoseAt) {
+            // In step: every probe-data request the driver waits for is one the slave will answer.
+            int pending = 0;
+            for (int i = answered; i < requests.size(); ++i)
+                pending += requests.at(i).word == "MG" && heard(requests.at(i).at + 1) ? 1 : 0;
+            QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), pending);
+            m_driver->setDispenseBurette(1000);
+        }
+        if (t % 250 == 0)
+            m_driver->queryProbeData();
+        collect(t);
+        while (answered < requests.size() && requests.at(answered).at + delay <= t) {
+            const Request r = requests.at(answered++);
+            const qint64 acted = r.at + 1;
+            if (!heard(acted))
+                continue;
+            if (r.word == "BSG") {
+                m_driver->parseResponse("BSG 20\r");
+                continue;
+            }
+            if (r.word == "BBG") {
+                m_driver->parseResponse("BBG 0 1\r");
+                continue;
+            }
+            const bool before = acted < DoseAt + 1;
+            const int done = before || acted >= DoseAt + 1 + DoseMs ? 1 : 0;
+            m_driver->parseResponse("MG 1.0 25.0 0.01 " + slaveClock(acted) + ' ' + QByteArray::number(done)
+                                    + " 0.01 1.0 0 0 0\r");
+            // The link's restart check: the clock fell back, the burette's position is asked,
+            // and with the next answers the restart is told.
+            if (resetAt >= 0 && acted >= resetAt && ++sinceReset == 1)
+                m_driver->queryBurette();
+            if (sinceReset == 3)
+                m_driver->forgetSlaveState();
+            collect(t);
+            if (t > DoseAt && doneSeen < 0 && m_driver->isDispenseComplete()) {
+                doneSeen = t;
+                doneMade = acted;
+            }
+        }
+    }
+    QVERIFY2(settling >= minSettling && settling <= maxSettling,
+             qPrintable(QStringLiteral("%1 settling requests").arg(settling)));
+    QVERIFY2(doneSeen > 0, "the dose ended");
+    QVERIFY2(doneMade >= DoseAt + 1 + DoseMs, qPrintable(QStringLiteral("ended by an answer made at %1").arg(doneMade)));
+    QVERIFY2(doneMade <= DoseAt + 1 + DoseMs + 250, qPrintable(QStringLiteral("ended by an answer made at %1").arg(doneMade)));
+    Clock::releaseSteady();
+}
+
+namespace {
+// A UART at 115200 baud whose driver takes every write at once: what the slave link wrote, in
+// order, with the time of each write.
+class UartLine : public QIODevice
+{
+public:
+    struct Write
+    {
+        qint64 ms;
+        QByteArray bytes;
+    };
+    QList<Write> writes;
+
+    UartLine() { open(QIODevice::ReadWrite); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return 0; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        writes << Write{Clock::steadyMs(), QByteArray(data, int(size))};
+        QMetaObject::invokeMethod(this, [this, size] { emit bytesWritten(size); }, Qt::QueuedConnection);
+        return size;
+    }
+};
+} // namespace
+
+// Lines of the remote command port go out one at a time, each only once the line has carried
+// the one before: the application's own commands, written at any moment, find at most one of
+// them ahead. A line longer than the slave takes is refused and never written.
+void TestMspDriver::remoteLinesLeaveTheLineToOwnCommands()
+{
+    UartLine line;
+    m_driver->setDevice(&line);
+    line.writes.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: a line longer than the slave takes"));
+    QVERIFY(!m_driver->sendRemoteCommand(QString(mspDriver::MaxCommandLength + 1, QLatin1Char('B'))));
+    QVERIFY(line.writes.isEmpty());
+    constexpr int Lines = 12;
+    for (int i = 0; i < Lines; ++i)
+        QVERIFY(m_driver->sendRemoteCommand(QStringLiteral("BDS %1").arg(-2147483000 - i))); // 15 characters
+    QCOMPARE(line.writes.size(), 1);
+    int own = 0;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        m_driver->queryProbeData(); // at every look, as a poll may come at any moment
+        ++own;
+        return m_driver->queuedRemoteLines() == 0;
+    }(), 20000);
+    // Each remote line at least the line's time for the one before (17 bytes of 10 bits), so
+    // no more than one is on the line at any moment; every own command went out as it came.
+    const qint64 carried = (17 * 10 * 1000 + 115199) / 115200;
+    qint64 lastRemote = -1;
+    int remote = 0;
+    int polls = 0;
+    for (const UartLine::Write &w : qAsConst(line.writes)) {
+        if (w.bytes.startsWith("BDS ")) {
+            QCOMPARE(w.bytes, QStringLiteral("BDS %1\r\n").arg(-2147483000 - remote).toLatin1()); // in order
+            if (lastRemote >= 0)
+                QVERIFY2(w.ms - lastRemote >= carried, qPrintable(QStringLiteral("%1 ms after the one before").arg(w.ms - lastRemote)));
+            lastRemote = w.ms;
+            ++remote;
+        } else {
+            QCOMPARE(w.bytes, QByteArray("MG\r\n"));
+            ++polls;
+        }
+    }
+    QCOMPARE(remote, Lines);
+    QCOMPARE(polls, own);
 }
 
 void TestMspDriver::virtualSlave()

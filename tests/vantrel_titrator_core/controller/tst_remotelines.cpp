@@ -22,12 +22,15 @@ const QByteArray Version = "V3.4.0-test";
 
 // Counts the warnings about refused remote lines.
 int g_refusals = 0;
+int g_dropped = 0; // the application's own commands dropped behind a full write buffer
 QtMessageHandler g_previous = nullptr;
 
 void countRefusals(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("Remote command port: the slave's queue is full")))
         ++g_refusals;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Slave link: the slave does not take commands")))
+        ++g_dropped;
     if (g_previous)
         g_previous(type, context, message);
 }
@@ -44,6 +47,7 @@ private slots:
     void oneLineReachesTheSlave();
     void floodLeavesTheApplicationFirst_data();
     void floodLeavesTheApplicationFirst();
+    void linesLongerThanTheSlaveTakesAreRefused();
 
 private:
     // The texts the slave received after the mark.
@@ -157,6 +161,37 @@ void TestRemoteLines::floodLeavesTheApplicationFirst()
     const int after = m_sim->mark();
     m_link->parseRmtCmdPacket(QStringLiteral("BSG"));
     QTRY_VERIFY_WITH_TIMEOUT(received(after).contains(QStringLiteral("BSG")), 20000);
+}
+
+// Over-long lines, each with its carriage return in one read (100,000 bytes would hold the
+// board's line for 9 s) or typed on the line: none reaches the slave, each is answered with a
+// refusal on the port, and the application's own commands go on, none dropped.
+void TestRemoteLines::linesLongerThanTheSlaveTakesAreRefused()
+{
+    const QByteArray refusal = "ERROR line too long: the slave takes at most 18 characters\r\n";
+    g_dropped = 0;
+    const int mark = m_sim->mark();
+    m_tool.received();
+    for (int i = 0; i < 24; ++i)
+        m_port->cmdHandler(QString(100000, QLatin1Char('B')) + QLatin1Char('\r'));
+    m_link->msp->setStop();
+    QByteArray back;
+    auto typed = [&](const QByteArray &text) {
+        return QTest::qWaitFor([&] { back += m_tool.received(); return m_tool.send(text); }, 20000);
+    };
+    for (int i = 0; i < 24; ++i)
+        QVERIFY(typed(QByteArray(1000, char('C' + i % 20)) + "\r"));
+    QVERIFY(typed("BBG\r"));
+    back += m_tool.receivedUntil("BBG ", 20000);
+    QVERIFY2(!back.startsWith("<timed out>"), back.left(200).constData());
+    QCOMPARE(back.count(refusal), 48);
+    m_link->msp->queryBurette();
+    QTRY_VERIFY_WITH_TIMEOUT(received(mark).count(QStringLiteral("BBG")) >= 2, 20000);
+    const QStringList sent = received(mark);
+    for (const QString &text : sent)
+        QVERIFY2(text.size() <= mspDriver::MaxCommandLength, qPrintable(text.left(40)));
+    QVERIFY(sent.contains(QStringLiteral("STP")));
+    QCOMPARE(g_dropped, 0);
 }
 
 QTEST_GUILESS_MAIN(TestRemoteLines)

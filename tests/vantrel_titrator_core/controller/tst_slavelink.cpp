@@ -38,6 +38,8 @@ private slots:
     void deviceDisappearsAndComesBack();
     void silenceAndRestartAreTold();
     void resetBehindTheOpenPort();
+    void dosesEndWithALongRunningClock_data();
+    void dosesEndWithALongRunningClock();
     void identityAskedUntilItComes();
 
 private:
@@ -422,6 +424,64 @@ void TestSlaveLink::resetBehindTheOpenPort()
     QCOMPARE(m_sim->state("dosed_ul").toDouble() < 5000.0, true);
     m_sim->control("set dose-time 20");
     m_sim->control("set serial VT2026000417");
+}
+
+// A slave that has run for weeks: its clock passes the top of the signed or unsigned 32-bit
+// range while a dose runs, or it resets behind the open port after more than 2^31 ms. Each
+// dose ends whole, no restart is told where there was none, and the polls after a reset ask
+// "BSG" only now and then (not with every second poll).
+void TestSlaveLink::dosesEndWithALongRunningClock_data()
+{
+    QTest::addColumn<qint64>("count"); // the slave's clock 1 s before the dose
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<bool>("reset");
+    const qint64 Top31 = qint64(1) << 31;
+    const qint64 Top32 = qint64(1) << 32;
+    QTest::newRow("signed, across 2^31") << Top31 - 2000 << "signed" << false;
+    QTest::newRow("unsigned, across 2^31") << Top31 - 2000 << "unsigned" << false;
+    QTest::newRow("unsigned, across 2^32") << Top32 - 2000 << "unsigned" << false;
+    QTest::newRow("a reset after 2^31 + 1 h, unsigned") << Top31 + 3600000 << "unsigned" << true;
+    QTest::newRow("a reset after 2^31 + 1 h, signed") << Top31 + 3600000 << "signed" << true;
+}
+
+void TestSlaveLink::dosesEndWithALongRunningClock()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, print);
+    QFETCH(bool, reset);
+    QVERIFY(m_sim->control(QStringLiteral("clock %1 %2").arg(count).arg(print)).startsWith("OK clock="));
+    m_link.reset(new mspController);
+    auto bc = std::make_unique<BuretteController>(m_link.get());
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QSignalSpy restarted(m_link.get(), &mspController::slaveRestarted);
+    QSignalSpy done(bc.get(), &BuretteController::backendDispenseCompleted);
+    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 20000);
+    const int restartsAtOpen = restarted.count();
+    if (reset) {
+        QCOMPARE(m_sim->control("restart keep-line 300"), QString("OK"));
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), restartsAtOpen + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("position"), QString("2"), 20000); // homed again
+        // Forty polls from here: the answers are taken for their own requests.
+        const int mark = m_sim->mark();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->commandsSince(mark, false).count("MG") >= 40, 60000);
+        // A slave held up on a loaded machine may answer one late enough to ask once or twice.
+        const int settling = m_sim->commandsSince(mark, false).count("BSG");
+        QVERIFY2(settling <= 4, qPrintable(QStringLiteral("%1 times BSG").arg(settling)));
+    } else {
+        QVERIFY(m_sim->control(QStringLiteral("clock %1").arg(count + 1000)).startsWith("OK clock="));
+    }
+    QCOMPARE(m_sim->control("set time-scale 1"), QString("OK")); // 1 mL in 2 s: the top passes
+    const double before = m_sim->state("dosed_ul").toDouble();
+    const int mark = m_sim->mark();
+    bc->dispense_ul(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
+    QCOMPARE(m_sim->state("dosed_ul").toDouble() - before, 1000.0);
+    QCOMPARE(m_sim->buretteMotionsSince(mark), QStringList({"BDS 1000"}));
+    QCOMPARE(restarted.count(), restartsAtOpen + (reset ? 1 : 0));
+    bc.reset();
+    m_link.reset();
+    m_sim->control("set time-scale 40");
+    m_sim->control(QStringLiteral("clock %1 counted").arg(m_sim->state("t")));
 }
 
 // The identity lost at start (the slave silent) is asked again about once a second until it

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "commandrunner.h"
+#include "mspdriver.h"
 #include "platformroot.h"
 #include "serialport.h"
 #include "systemservices.h"
@@ -186,8 +187,18 @@ void cmdSerialPort::cmdHandler(QString line)
         write(m_appVersion + QStringLiteral("\r\n"));
     } else if (is("qdb "))
         handleQdb(line);
+    else if (!mspDriver::fitsTheSlave(line))
+        refuseLongLine(line);
     else
         emit remoteMspCmdPacketReady(line);
+}
+
+void cmdSerialPort::refuseLongLine(const QString &line)
+{
+    // The slave would drop it, and on the line it would hold up the application's own commands.
+    write(QStringLiteral("ERROR line too long: the slave takes at most %1 characters\r\n").arg(mspDriver::MaxCommandLength));
+    qWarning().noquote() << "Remote command port: a line longer than the slave takes, refused:" << line.trimmed().size()
+                         << "characters from" << line.left(mspDriver::MaxCommandLength).trimmed();
 }
 
 void cmdSerialPort::handleDaq(const QStringList &words)

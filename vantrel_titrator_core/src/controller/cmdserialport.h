@@ -14,7 +14,8 @@ class serialPort;
 //
 // Every line ended by a carriage return is either one of the port's own commands (daq, beep,
 // rtcget, rtcset, sys_reset, app_version, "qdb ") or is passed to the slave unchanged; while
-// the port is open everything the slave sends is written back to it (writeMspResponse).
+// the port is open everything the slave sends is written back to it (writeMspResponse). A line
+// longer than the slave takes is answered with a refusal and goes nowhere.
 class cmdSerialPort : public QObject
 {
     Q_OBJECT
@@ -59,6 +60,7 @@ private:
     void handleRtcSet(const QString &line, const QStringList &words);
     void handleSysReset();
     void handleQdb(const QString &line);
+    void refuseLongLine(const QString &line);
 
     SystemServices *m_services = nullptr;
     QString m_appVersion;

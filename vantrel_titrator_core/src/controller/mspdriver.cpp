@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QSerialPort>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -50,11 +52,13 @@ int toInt(const QString &word)
     return ok ? v : 0;
 }
 
-long toLong(const QString &word)
+// The slave's clock: read in 64 bits (a long has 32 on the board, where a count printed
+// unsigned above 2^31 would not read), then taken modulo 2^32.
+quint32 toClock(const QString &word)
 {
     bool ok = false;
-    const long v = word.toLong(&ok, 10);
-    return ok ? v : 0;
+    const qint64 v = word.toLongLong(&ok, 10);
+    return ok ? quint32(quint64(v)) : 0;
 }
 
 struct CurvePoint
@@ -107,6 +111,10 @@ mspDriver::mspDriver(QObject *parent)
         {QStringLiteral("BBG"), &mspDriver::parseGetBuretteBusy},
         {QStringLiteral("BSG"), &mspDriver::parseGetBuretteSize},
     };
+    m_remoteLineTimer = new QTimer(this);
+    m_remoteLineTimer->setSingleShot(true);
+    m_remoteLineTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_remoteLineTimer, &QTimer::timeout, this, &mspDriver::sendQueuedRemoteLine);
 }
 
 bool mspDriver::isAnswerKeyword(const QString &word)
@@ -218,8 +226,21 @@ bool mspDriver::sendCommand(const QString &text)
     return false;
 }
 
+bool mspDriver::fitsTheSlave(const QString &line)
+{
+    int end = line.size();
+    while (end > 0 && (line.at(end - 1) == QLatin1Char('\r') || line.at(end - 1) == QLatin1Char('\n')))
+        --end;
+    return end <= MaxCommandLength;
+}
+
 bool mspDriver::sendRemoteCommand(const QString &text)
 {
+    if (!fitsTheSlave(text)) {
+        qWarning().noquote() << "Remote command port: a line longer than the slave takes, refused:"
+                             << text.left(MaxCommandLength).trimmed() + QStringLiteral("...");
+        return false;
+    }
     if (!m_device || !m_device->isOpen()) {
         sendCommand(text); // no slave to wait for (or the virtual one): as any command
         return true;
@@ -242,14 +263,29 @@ void mspDriver::sendQueuedRemoteLine()
         m_remoteLines.clear();
         return;
     }
-    // Behind whatever is still to be written, the application's own commands included.
+    // Behind whatever is still to be written, the application's own commands included, and
+    // once the line has carried the remote line before.
     if (m_device->bytesToWrite() > 0)
         return;
-    const QString text = m_remoteLines.dequeue();
-    if (m_device->write(text.toLocal8Bit() + "\r\n") < 0)
+    const qint64 now = Clock::steadyMs();
+    if (now >= m_remoteLineAtMs && now < m_remoteLineAtMs + m_remoteLineCarryMs) {
+        if (!m_remoteLineTimer->isActive())
+            m_remoteLineTimer->start(int(m_remoteLineAtMs + m_remoteLineCarryMs - now));
         return;
+    }
+    const QString text = m_remoteLines.dequeue();
+    const QByteArray bytes = text.toLocal8Bit() + "\r\n";
+    if (m_device->write(bytes) < 0)
+        return;
+    // Ten bits a byte (8N1); the board's line runs at 115200 baud.
+    const auto *serial = qobject_cast<const QSerialPort *>(m_device);
+    const qint64 baud = serial && serial->baudRate() > 0 ? serial->baudRate() : 115200;
+    m_remoteLineAtMs = now;
+    m_remoteLineCarryMs = (bytes.size() * 10 * 1000 + baud - 1) / baud;
     m_lastCommand = text;
     written(text);
+    if (!m_remoteLines.isEmpty())
+        m_remoteLineTimer->start(int(m_remoteLineCarryMs));
 }
 
 void mspDriver::setDevice(QIODevice *device)
@@ -318,7 +354,9 @@ bool mspDriver::isRefusableCommand(const QString &word)
 
 void mspDriver::forgetSlaveState()
 {
-    m_haveDoseHorizon = false; // a new clock
+    // A new clock: what was learnt of the old one would misplace the answers.
+    m_requests.forgetClock();
+    m_haveDoseHorizon = false;
     m_probe.dispenseDone = 0;
     m_buretteBusy = false;
     m_buretteBusyPosition = 99;
@@ -352,13 +390,15 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     floatField(p.temperature);
     floatField(p.aux3);
     const bool stamped = takeField(d, words, &w);
+    // Modulo 2^32, printed signed or unsigned; kept as the signed 32-bit count on every
+    // platform, as the stores keep it.
+    const quint32 stamp = stamped ? toClock(w) : quint32(quint64(p.timeStamp));
     if (stamped)
-        p.timeStamp = toLong(w);
+        p.timeStamp = long(qint32(stamp));
     else
         p.valid = false;
     // The clock field tells which request the answer belongs to, and so whether its done flag
     // is about the last dose.
-    const quint32 stamp = quint32(quint64(p.timeStamp)); // modulo 2^32, signed or unsigned on the wire
     const RequestsInFlight::Answer answer = stamped
         ? d->m_requests.probeAnswered(stamp, Clock::steadyMs())
         : d->m_requests.answered(RequestsInFlight::Probe);

@@ -11,6 +11,7 @@
 #include "requestsinflight.h"
 
 class QIODevice;
+class QTimer;
 
 // The fields of the slave's probe-data answer ("MG"), in wire order.
 struct mspProbeData
@@ -64,6 +65,12 @@ public:
     // goes out only when the device has nothing else left to write, so that the application's own
     // commands go first. A line that finds the queue full is refused.
     static constexpr int MaxQueuedRemoteLines = 32;
+    // The longest line the slave takes, without its line end: a keyword of up to six letters,
+    // one space and a signed 32-bit decimal integer ("SYSTEM -2147483648"). A longer line of
+    // the remote command port is not forwarded.
+    static constexpr int MaxCommandLength = 18;
+    // Whether a remote command port's line (its line end, CR or LF, not counted) fits.
+    static bool fitsTheSlave(const QString &line);
 
     explicit mspDriver(QObject *parent = nullptr);
 
@@ -85,7 +92,10 @@ public:
     void setReboot();
     // False when nothing was written (no open device, or a slave that takes no more).
     bool sendCommand(const QString &text);
-    // A line of the remote command port for the slave; false when it was refused.
+    // A line of the remote command port for the slave; false when it was refused (too long,
+    // or the queue full). The lines go out one at a time, each once the line has carried the
+    // one before (its bytes at the line's baud rate), so the application's own commands never
+    // find more than one of them ahead.
     bool sendRemoteCommand(const QString &text);
     int queuedRemoteLines() const { return m_remoteLines.size(); }
 
@@ -172,6 +182,11 @@ private:
     bool m_dataFileOpen = false;
     QIODevice *m_device = nullptr;
     QQueue<QString> m_remoteLines;
+    // When the last remote line was written and how long the line takes to carry it, and the
+    // timer that sends the next one then.
+    qint64 m_remoteLineAtMs = 0;
+    qint64 m_remoteLineCarryMs = 0;
+    QTimer *m_remoteLineTimer = nullptr;
     bool m_connected = true;
     mspProbeData m_probe;
     mspStatus m_status;

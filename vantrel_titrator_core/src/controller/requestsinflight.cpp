@@ -66,8 +66,12 @@ RequestsInFlight::Answer RequestsInFlight::answered(Kind kind)
             continue;
         const quint64 seq = m_listed.at(i).seq;
         const int lost = dropUpTo(i);
-        if (kind != Probe)
-            m_lagging = false; // what was lost before it is settled
+        if (kind != Probe) {
+            // What was lost before it is settled: the next probe-data answer is its own
+            // request's, and shows the offset now.
+            m_learnNext = m_learnNext || m_lagging;
+            m_lagging = false;
+        }
         return {Match::Listed, seq, lost};
     }
     return {};
@@ -75,7 +79,7 @@ RequestsInFlight::Answer RequestsInFlight::answered(Kind kind)
 
 quint32 RequestsInFlight::offsetBound(qint64 nowMs) const
 {
-    return m_offset + quint32(qMax<qint64>(0, nowMs - m_offsetAtMs) / 1000);
+    return m_offset + quint32(qMax<qint64>(0, nowMs - m_offsetAtMs) * DriftPerMille / 1000);
 }
 
 RequestsInFlight::Answer RequestsInFlight::probeAnswered(quint32 stamp, qint64 nowMs)
@@ -87,12 +91,11 @@ RequestsInFlight::Answer RequestsInFlight::probeAnswered(quint32 stamp, qint64 n
     m_haveStamp = true;
     m_lastStamp = stamp;
     qint64 writtenMs = 0;
+    int probesListed = 0;
     if (m_unlisted[Probe] == 0) {
         for (const Entry &e : qAsConst(m_listed)) {
-            if (e.kind == Probe) {
+            if (e.kind == Probe && probesListed++ == 0)
                 writtenMs = e.writtenMs;
-                break;
-            }
         }
     }
     const Answer a = answered(Probe);
@@ -100,14 +103,23 @@ RequestsInFlight::Answer RequestsInFlight::probeAnswered(quint32 stamp, qint64 n
         m_lagging = a.match == Match::Unlisted;
         return a;
     }
-    // The request was written no later than the slave acted on it.
+    // The request was written no later than the slave acted on it, so the answer shows an
+    // offset no lower than the slave's. It is later than the bound by at most the time since
+    // that request was written when it belongs to a newer one (requests lost before it); by
+    // more, the bound no longer holds (the slave's clock jumped, or it ran fast beyond the
+    // allowance). With no other probe-data request waiting, or right after the lost ones were
+    // settled, the answer is its own request's: it shows the offset now.
     const quint32 offset = stamp - quint32(writtenMs);
-    if (!m_haveOffset || ahead(offset, offsetBound(nowMs)) < 0) {
+    const qint64 late = m_haveOffset ? qint64(ahead(offset, offsetBound(nowMs))) : 0;
+    const bool learn = !m_haveOffset || late < 0 || late > nowMs - writtenMs + LateBeyondMs
+        || probesListed == 1 || m_learnNext;
+    m_learnNext = false;
+    if (learn) {
         m_haveOffset = true;
         m_offset = offset;
         m_offsetAtMs = nowMs;
     }
-    m_lagging = ahead(offset, offsetBound(nowMs)) > LateBeyondMs;
+    m_lagging = !learn && late > LateBeyondMs;
     return a;
 }
 
@@ -125,7 +137,13 @@ void RequestsInFlight::clear()
 {
     m_listed.clear();
     m_unlisted.fill(0);
+    forgetClock();
+}
+
+void RequestsInFlight::forgetClock()
+{
     m_haveStamp = false;
     m_haveOffset = false;
     m_lagging = false;
+    m_learnNext = false;
 }

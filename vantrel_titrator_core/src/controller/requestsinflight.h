@@ -17,11 +17,17 @@
 //
 // The clock field of a probe-data answer ("MG") tells when the slave made it. A probe-data answer
 // stamped no later than the one before answers no new request (a repeat): it is taken for none.
-// The smallest difference between an answer's stamp and the writing of the request it is taken
-// for bounds the slave's clock offset from above (a request is written no later than the slave
-// acts on it); an answer stamped much later than that bound allows for the request it is
-// taken for belongs to a newer one: requests were lost before it, and the answer to a request
-// written now would settle them. settlingWanted() says so.
+// The difference between an answer's stamp and the writing of the request it is taken for
+// bounds the slave's clock offset from above (a request is written no later than the slave acts
+// on it); an answer stamped much later than that bound allows for the request it is taken for
+// belongs to a newer one: requests were lost before it, and the answer to a request written now
+// would settle them. settlingWanted() says so. The bound is the smallest such difference, let
+// rise by DriftPerMille of the time since (the two clocks drift apart), and it is learnt
+// afresh from every answer that can only be its own request's (the one probe-data request
+// waiting, nothing counted beyond the list; the first after lost ones were settled) and from
+// one later than lost requests could make it (more than the time since its request was
+// written): so it follows a slave clock that runs fast or slow, and one that jumped. A slave
+// that restarted counts from another start: forgetClock() drops what was learnt.
 //
 // Both clocks count milliseconds; the slave's is taken as 32 bits and compared modulo 2^32.
 class RequestsInFlight
@@ -38,6 +44,9 @@ public:
     // An answer made later than the offset bound allows by more than this was taken for a
     // request older than its own.
     static constexpr qint64 LateBeyondMs = 500;
+    // How fast the offset bound may rise between answers that renew it: the slave's clock may
+    // run this much faster than ours (1 %, beyond any quartz or trimmed oscillator).
+    static constexpr qint64 DriftPerMille = 10;
 
     enum class Match {
         Listed,   // the oldest listed request of its keyword
@@ -70,6 +79,10 @@ public:
 
     // A new session on the line (the port opened): nothing written before is answered.
     void clear();
+    // The slave restarted: its clock counts from its power-up, so the last stamp and the
+    // offset bound no longer hold. The requests stay listed (the answers that come settle
+    // those the reset lost).
+    void forgetClock();
 
 private:
     struct Entry
@@ -90,8 +103,10 @@ private:
     bool m_haveStamp = false;
     quint32 m_lastStamp = 0;
     // Upper bound of (slave clock - our clock) at the moment the slave acts, and when it was
-    // last lowered; it may rise by 1 ms a second (the two clocks drift apart by far less).
+    // last learnt; it may rise by DriftPerMille of the time since.
     bool m_haveOffset = false;
     quint32 m_offset = 0;
     qint64 m_offsetAtMs = 0;
+    // A non-probe answer settled the lost requests: the next probe-data answer renews the bound.
+    bool m_learnNext = false;
 };
