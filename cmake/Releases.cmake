@@ -285,6 +285,7 @@ function(vantrel_add_app rel)
   vantrel_release_qrc(${rel} _qrc)
   add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED} ${VANTREL_PAGE_LOADING_SOURCES})
   target_link_libraries(vantrel_qml_resources${_sfx} PRIVATE Qt5::Core Qt5::Qml Qt5::Quick)
+  target_include_directories(vantrel_qml_resources${_sfx} PRIVATE ${VANTREL_PAGE_LOADING_INCLUDES})
   # A release that installs ".tgz" system packages itself takes the loader's OSTree road.
   if("TGZ_SYSTEM_UPDATE=1" IN_LIST VANTREL_RELEASE_${rel}_FEATURES)
     target_link_libraries(vantrel_app${_sfx} PUBLIC vantrel_ostree)

@@ -364,7 +364,7 @@ ApplicationWindow {
 
     // --- the back end's events ------------------------------------------------------------------
     // The start-up code connects the back end's signals to these by name (a page raises one by
-    // calling it); BackEndEvents handles them.
+    // calling it); BackEndEvents handles them, given what it uses of the window.
     signal titrationCompleted()
     signal newPoint(var point)
     signal stableCalibration()
@@ -383,6 +383,10 @@ ApplicationWindow {
 
     BackEndEvents {
         id: backEndEvents
+        mainWindow: mainWindow
+        pages: pages
+        titrationStack: titrationStack
+        usbTime: usbTime
     }
 
     // The run screen in the full-screen container, or null when none is shown (a run screen not

@@ -281,7 +281,8 @@ void AppStartup::connectToMainWindow(QObject *sender, const char *signal, const 
         return;
     }
     if (slotIndex < 0) {
-        qDebug().noquote() << "AppStartup: the main window has no" << function << "yet";
+        qWarning().noquote() << "AppStartup: the main window has no" << function << "for" << signal << "of"
+                             << sender->metaObject()->className();
         return;
     }
     QObject::connect(sender, sender->metaObject()->method(signalIndex), m_mainWindow,

@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "filenames.h"
+#include "logkind.h"
 #include "methodreportrules.h"
 #include "platformroot.h"
 #include "printer.h"
@@ -37,13 +38,13 @@ const QStringList KindFolders = {QStringLiteral("TitrationReport/"), QStringLite
 
 QString kindFolder(const QString &reportFor)
 {
-    if (reportFor == QLatin1String("Titration Log"))
+    if (reportFor == QLatin1String(LogKind::Titration))
         return KindFolders[0];
-    if (reportFor == QLatin1String("Titrant Log"))
+    if (reportFor == QLatin1String(LogKind::Titrant))
         return KindFolders[1];
-    if (reportFor == QLatin1String("Calibration Log"))
+    if (reportFor == QLatin1String(LogKind::Calibration))
         return KindFolders[2];
-    if (reportFor == QLatin1String("Direct Measure Log"))
+    if (reportFor == QLatin1String(LogKind::DirectMeasure))
         return KindFolders[3];
     return QString();
 }
@@ -81,7 +82,7 @@ QQmlListProperty<TitrationCycleModel> ReportController::titrationcycles()
 
 QString ReportController::stickFolder(const QString &reportFor)
 {
-    if (reportFor == QLatin1String("All Logs"))
+    if (reportFor == QLatin1String(LogKind::AllLogs))
         return QStringLiteral("/PyxenLine/");
     const QString folder = kindFolder(reportFor);
     return folder.isEmpty() ? QString() : QStringLiteral("/PyxenLine/") + folder;
@@ -223,11 +224,11 @@ void ReportController::exportReportFromSummary(int logId, const QString &fileTyp
                                                const QString &reportFor)
 {
     QString statement;
-    if (reportFor == QLatin1String("Titration Log"))
+    if (reportFor == QLatin1String(LogKind::Titration))
         statement = QStringLiteral("SELECT %1 FROM reportSetupTable WHERE titrationId = :id").arg(QLatin1String(TitrationColumns));
-    else if (reportFor == QLatin1String("Titrant Log"))
+    else if (reportFor == QLatin1String(LogKind::Titrant))
         statement = QStringLiteral("SELECT %1 FROM reportSetupTable WHERE standardizationId = :id").arg(QLatin1String(TitrationColumns));
-    else if (reportFor == QLatin1String("Direct Measure Log"))
+    else if (reportFor == QLatin1String(LogKind::DirectMeasure))
         statement = QStringLiteral("SELECT reportString, reportType, logTimeStamp, measurementId FROM reportSetupTable "
                                    "WHERE measurementId = :id");
     else
@@ -310,7 +311,7 @@ void ReportController::fetchReportValues(QSqlQuery query, const QString &fileTyp
         const QString reportString = query.value(QStringLiteral("reportString")).toString();
         const QString reportType = query.value(QStringLiteral("reportType")).toString();
         const QDateTime stamp = query.value(QStringLiteral("logTimeStamp")).toDateTime();
-        if (reportFor == QLatin1String("Titration Log") || reportFor == QLatin1String("Titrant Log")) {
+        if (reportFor == QLatin1String(LogKind::Titration) || reportFor == QLatin1String(LogKind::Titrant)) {
             const int titrationId = query.value(QStringLiteral("titrationId")).toInt();
             const int standardizationId = query.value(QStringLiteral("standardizationId")).toInt();
             if (!csv) {
@@ -331,7 +332,7 @@ void ReportController::fetchReportValues(QSqlQuery query, const QString &fileTyp
                                                                query.value(QStringLiteral("graphString")).toString(),
                                                                reportType, stamp, standardizationId, serial));
             }
-        } else if (reportFor == QLatin1String("Direct Measure Log") || reportFor == QLatin1String("Calibration Log")) {
+        } else if (reportFor == QLatin1String(LogKind::DirectMeasure) || reportFor == QLatin1String(LogKind::Calibration)) {
             const int id = query.value(3).toInt();
             if (!csv) {
                 note(generator->calMeasurePDFGeneration(reportString, reportType, stamp, id, serial));
@@ -360,7 +361,7 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         qDebug() << "Error: USB was not ready.";
         return false;
     }
-    const QStringList subfolders = reportType == QLatin1String("All Logs") ? KindFolders : QStringList{QString()};
+    const QStringList subfolders = reportType == QLatin1String(LogKind::AllLogs) ? KindFolders : QStringList{QString()};
     // Every folder written to, every link followed, stays on the stick: judged before anything
     // is made, and again once made.
     for (const QString &sub : subfolders) {
@@ -453,18 +454,18 @@ void ReportController::exportInput(const QJsonObject &params)
         const char *maxKey;
     };
     const QList<Block> blocks = {
-        {QStringLiteral("Titration Log"), QStringLiteral("Titration"), QStringLiteral("titrationId"),
+        {QLatin1String(LogKind::Titration), QStringLiteral("Titration"), QStringLiteral("titrationId"),
          QLatin1String(TitrationColumns), "titrationLimitMin", "titrationLimitMax"},
-        {QStringLiteral("Titrant Log"), QStringLiteral("Standardization"), QStringLiteral("standardizationId"),
+        {QLatin1String(LogKind::Titrant), QStringLiteral("Standardization"), QStringLiteral("standardizationId"),
          QLatin1String(TitrationColumns), "standLimitMin", "standLimitMax"},
-        {QStringLiteral("Direct Measure Log"), QStringLiteral("Measurement"), QStringLiteral("measurementId"),
+        {QLatin1String(LogKind::DirectMeasure), QStringLiteral("Measurement"), QStringLiteral("measurementId"),
          QStringLiteral("reportString, reportType, logTimeStamp, measurementId, dateFormat, timeFormat"),
          "measureLimitMin", "measureLimitMax"},
-        {QStringLiteral("Calibration Log"), QStringLiteral("Calibration"), QStringLiteral("calibrationId"),
+        {QLatin1String(LogKind::Calibration), QStringLiteral("Calibration"), QStringLiteral("calibrationId"),
          QStringLiteral("reportString, reportType, logTimeStamp, calibrationId, dateFormat, timeFormat"),
          "calLimitMin", "calLimitMax"},
     };
-    const bool allLogs = exportOf == QLatin1String("All Logs");
+    const bool allLogs = exportOf == QLatin1String(LogKind::AllLogs);
     m_failedFile.clear();
     m_printFailed = false;
     int total = 0;

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
 import "../CustomComponent"
+import Vantrel.Names 1.0
 
 // The burette section: the burette size (stored as soon as it is picked), the installation
 // date, the number of rinse cycles, how the dispense button doses, and the rinse and dispense
@@ -168,9 +169,9 @@ MainContentBackground {
         function onDispenseStoppedByRestart(motion) {
             if (page.rinseState === 0 && page.dispenseState === 0)
                 return
-            page.dispenseFailed((motion === "rinse"
+            page.dispenseFailed((motion === BuretteMotion.rinse
                                  ? qsTr("The rinse was stopped: the burette and probe controller restarted.")
-                                 : motion === "refill"
+                                 : motion === BuretteMotion.refill
                                    ? qsTr("The refill was stopped: the burette and probe controller restarted.")
                                    : qsTr("The dose was stopped: the burette and probe controller restarted."))
                                 + ls.translatedText)

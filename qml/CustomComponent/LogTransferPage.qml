@@ -3,6 +3,7 @@ import QtQuick.Controls 2.0
 import "../Background"
 import "../Buttons"
 import "ReportRequest.js" as ReportRequest
+import Vantrel.Names 1.0
 
 // The log export page and, with printMode, its twin the log print page: which log, which of
 // its entries, which report form; the button starts the work a second later through the report
@@ -48,7 +49,7 @@ MainContentBackground {
     property alias exportButton: exportButton
     property alias timer1: timer1
 
-    readonly property var logKinds: ["Titration Log", "Titrant Log", "Calibration Log", "Direct Measure Log", "All Logs"]
+    readonly property var logKinds: [LogKind.titration, LogKind.titrant, LogKind.calibration, LogKind.directMeasure, LogKind.allLogs]
 
     // "Export by" entries: no data set for all logs together.
     function exportByEntries() {

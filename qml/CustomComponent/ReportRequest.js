@@ -1,4 +1,5 @@
 .pragma library
+.import Vantrel.Names 1.0 as Names
 // The report request of the log export and print pages: which log, which of its entries, which
 // report form. `choice` holds what the page shows: kind (0 titration, 1 titrant, 2 calibration,
 // 3 measurement, 4 all logs), mode ("All", "Data Set", "Date Range" or ""), csv, shortFormat,
@@ -6,7 +7,8 @@
 // four log lists, newest entry first. The result is {request, empty}: `empty` is true when a
 // single log holds no entry to bound the request by (nothing is to be sent then).
 
-var kinds = ["Titration Log", "Titrant Log", "Calibration Log", "Direct Measure Log", "All Logs"]
+var kinds = [Names.LogKind.titration, Names.LogKind.titrant, Names.LogKind.calibration, Names.LogKind.directMeasure,
+             Names.LogKind.allLogs]
 var limitKeys = [["titrationLimitMin", "titrationLimitMax"], ["standLimitMin", "standLimitMax"],
                  ["calLimitMin", "calLimitMax"], ["measureLimitMin", "measureLimitMax"]]
 

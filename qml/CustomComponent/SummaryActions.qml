@@ -20,7 +20,7 @@ Item {
     signal printPressed()
     signal nextPressed()
 
-    // Prints the stored report of log entry `logId` ("Titration Log", "Titrant Log"); without a
+    // Prints the stored report of log entry `logId` of `kind` (LogKind); without a
     // printer ready (or without the printing services) says "Printer not connected".
     function printReport(logId, kind) {
         var ready = typeof rm !== "undefined" && rm !== null && rm.printerIsReady === true
@@ -35,8 +35,7 @@ Item {
         reportController.exportReportFromSummary(logId, "CSV", "Long", kind)
     }
 
-    // Opens the export page for the log entry of `kind` ("Titration Log", "Titrant Log",
-    // "Direct Measure Log") on display.
+    // Opens the export page for the log entry of `kind` (LogKind) on display.
     function openExport(kind) {
         exportSummaryScreen.loadModelData(kind)
         currentStack.push(exportSummaryScreen)

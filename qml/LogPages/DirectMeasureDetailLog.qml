@@ -2,6 +2,7 @@ import QtQuick 2.9
 import "../Background"
 import "../CustomComponent"
 import "../CustomComponent/NumberFormat.js" as NumberFormat
+import Vantrel.Names 1.0
 
 // One entry of the direct-measurement log in full: the measurement, its temperature and the
 // electrode calibration in force when it was logged; Export and Print of that entry.
@@ -409,8 +410,8 @@ MainContentBackground {
         x: 32
         y: 400
         nextShown: false
-        onExportPressed: openExport("Direct Measure Log")
-        onPrintPressed: printReport(page.measure ? page.measure.id : 0, "Direct Measure Log")
+        onExportPressed: openExport(LogKind.directMeasure)
+        onPrintPressed: printReport(page.measure ? page.measure.id : 0, LogKind.directMeasure)
     }
 
     property alias exportButton: actions.exportButton

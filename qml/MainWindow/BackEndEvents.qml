@@ -1,10 +1,37 @@
 import QtQuick 2.9
 
-// The back end's events, as the main window's signals bring them (the start-up code connects the
-// back end's signals to those of the window by name): each goes to the page in charge or becomes
-// a popup.
-Connections {
-    target: mainWindow
+// The back end's events, as the main window's relay signals bring them (the start-up code
+// connects the back end's signals to those of the window by name): each goes to the page in
+// charge or becomes a popup. What it uses of the main window is given to it as the properties
+// below, and it connects itself to each relay signal as it loads: a property not given, or a
+// relay signal the window does not have, fails as the window loads, not when the event comes.
+QtObject {
+    // The main window: its relay signals, popup frame, section stacks and run screens.
+    required property QtObject mainWindow
+    // The main window's page registry.
+    required property QtObject pages
+    // The home section's stack.
+    required property Item titrationStack
+    // Started when a stick comes to the home page (see usbTimeElapsed).
+    required property Timer usbTime
+
+    Component.onCompleted: {
+        mainWindow.titrationCompleted.connect(onTitrationCompleted)
+        mainWindow.newPoint.connect(onNewPoint)
+        mainWindow.stableCalibration.connect(onStableCalibration)
+        mainWindow.unStableCalibration.connect(onUnStableCalibration)
+        mainWindow.stopQmlCalibration.connect(onStopQmlCalibration)
+        mainWindow.showSlopeError.connect(onShowSlopeError)
+        mainWindow.qmlDispenseCompleted.connect(onQmlDispenseCompleted)
+        mainWindow.qmlDispenseWait.connect(onQmlDispenseWait)
+        mainWindow.qmlRinseCompleted.connect(onQmlRinseCompleted)
+        mainWindow.usbStatusChanged.connect(onUsbStatusChanged)
+        mainWindow.exportQueryError.connect(onExportQueryError)
+        mainWindow.calibrationNotificationQmlSlot.connect(onCalibrationNotificationQmlSlot)
+        mainWindow.logSaved.connect(onLogSaved)
+        mainWindow.qmlSoftwareUpdateCompleted.connect(onQmlSoftwareUpdateCompleted)
+        mainWindow.qmlShowSoftwareUpdateWarning.connect(onQmlShowSoftwareUpdateWarning)
+    }
 
     // The methods of a stick just attached are read once it is mounted, one read at a time.
     property bool stickMethodsPending: false
@@ -16,7 +43,7 @@ Connections {
     function onTitrationCompleted() {
         console.log("titrationCompleted Slot")
         tc.qmlStopTitration()
-        var screen = runScreenInCharge()
+        var screen = mainWindow.runScreenInCharge()
         if (screen)
             screen.titrationCompleted()
     }
@@ -24,7 +51,7 @@ Connections {
     function onNewPoint(point) {
         console.log("New Point")
         console.log("Point - " + point)
-        var screen = runScreenInCharge()
+        var screen = mainWindow.runScreenInCharge()
         if (screen)
             screen.addPointToChart(point)
     }
@@ -32,26 +59,26 @@ Connections {
     function onStableCalibration() {
         if (dm.deviceMode === "Measurement")
             pages.measure01.stableMeasurement()
-        else if (currentDynamicContent && typeof currentDynamicContent.stableCalibration === "function")
-            currentDynamicContent.stableCalibration()
+        else if (mainWindow.currentDynamicContent && typeof mainWindow.currentDynamicContent.stableCalibration === "function")
+            mainWindow.currentDynamicContent.stableCalibration()
     }
 
     function onUnStableCalibration() {
         if (dm.deviceMode === "Measurement")
             pages.measure01.unStableMeasurement()
-        else if (currentDynamicContent && typeof currentDynamicContent.unStableCalibration === "function")
-            currentDynamicContent.unStableCalibration()
+        else if (mainWindow.currentDynamicContent && typeof mainWindow.currentDynamicContent.unStableCalibration === "function")
+            mainWindow.currentDynamicContent.unStableCalibration()
     }
 
     function onStopQmlCalibration() {
         tc.qmlStopStirrer()
-        if (currentDynamicContent && typeof currentDynamicContent.stopCalibration === "function")
-            currentDynamicContent.stopCalibration()
+        if (mainWindow.currentDynamicContent && typeof mainWindow.currentDynamicContent.stopCalibration === "function")
+            mainWindow.currentDynamicContent.stopCalibration()
     }
 
     function onShowSlopeError() {
         pages.exportImportErrorPopUp.changeText(7)
-        showPopup(pages.exportImportErrorPopUp)
+        mainWindow.showPopup(pages.exportImportErrorPopUp)
     }
 
     function onQmlDispenseCompleted() {
@@ -70,12 +97,12 @@ Connections {
     }
 
     function onUsbStatusChanged() {
-        if (currentStack !== titrationStack || titrationStack.currentItem !== pages.madePage("titration01"))
+        if (mainWindow.currentStack !== titrationStack || titrationStack.currentItem !== pages.madePage("titration01"))
             return
         if (rm.usbIsReady === true)
             usbTime.start()
         else if (pages.usbDetectionPopUp.visible === true)
-            hidePopup()
+            mainWindow.hidePopup()
     }
 
     // A second after a stick came: its methods offered, or what was refused of them.
@@ -90,9 +117,9 @@ Connections {
             if (mounted !== true)
                 return
             if (rm.methodImport() === true)
-                showPopup(pages.usbDetectionPopUp)
+                mainWindow.showPopup(pages.usbDetectionPopUp)
             else if (method.importRefusals.length > 0)
-                showMethodRefusals()
+                mainWindow.showMethodRefusals()
         })
     }
 
@@ -103,8 +130,8 @@ Connections {
             return
         }
         pages.exportinProgressPopUp.startTimer()
-        showPopup(pages.exportinProgressPopUp)
-        currentStack.pop()
+        mainWindow.showPopup(pages.exportinProgressPopUp)
+        mainWindow.currentStack.pop()
     }
 
     // Notification by code: beep, title, message and second button.
@@ -140,12 +167,12 @@ Connections {
         if (pages.softwareProgressPopUp.visible !== true)
             return
         if (successful == true)
-            hidePopup()
+            mainWindow.hidePopup()
         else
             pages.softwareProgressPopUp.swUpdateCloseButton.visible = true
     }
 
     function onQmlShowSoftwareUpdateWarning() {
-        showPopup(pages.softwareUpdatePopup)
+        mainWindow.showPopup(pages.softwareUpdatePopup)
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import "../Background"
 import "../CustomComponent"
 import "../CustomComponent/NumberFormat.js" as NumberFormat
+import Vantrel.Names 1.0
 
 // The points of a finished or logged calibration in the table of its kind (pH and ion-selective
 // with the average slope, redox, temperature probe); print, export and, after a calibration,
@@ -108,12 +109,12 @@ MainContentBackground {
         busy_popup.showHidePopup("printStart")
         reportController.fileType = "All"
         reportController.isCSV = false
-        reportController.exportReportFromSummary(cid, "CSV", "Long", "Calibration Log")
+        reportController.exportReportFromSummary(cid, "CSV", "Long", LogKind.calibration)
         return true
     }
 
     function exportSummary() {
-        exportSummaryScreen.loadModelData("Calibration Log")
+        exportSummaryScreen.loadModelData(LogKind.calibration)
         currentStack.push(exportSummaryScreen)
     }
 

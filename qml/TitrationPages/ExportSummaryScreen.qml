@@ -2,6 +2,7 @@ import QtQuick 2.9
 import "../Background"
 import "../Buttons"
 import "../CustomComponent"
+import Vantrel.Names 1.0
 
 // The export of the one run, calibration or measurement on display, to the stick as CSV or
 // PDF report files.
@@ -12,8 +13,8 @@ MainContentBackground {
     hasInfo: false
     header3Text: qsTr("Export Log") + ls.translatedText
 
-    // The kind of log entry on display, as the report controller names it: "Titration Log",
-    // "Titrant Log", "Calibration Log" or "Direct Measure Log". The opening page hands it to
+    // The kind of log entry on display, as the report controller names it: LogKind.titration,
+    // titrant, calibration or directMeasure. The opening page hands it to
     // loadModelData; the export goes by it, never by the name shown.
     property string reportKind: ""
     // The name of that kind in the display language, the page's subject.
@@ -29,10 +30,10 @@ MainContentBackground {
 
     function kindName(kind) {
         switch (kind) {
-        case "Titration Log": return qsTr("Titration Log")
-        case "Titrant Log": return qsTr("Standardization Log")
-        case "Calibration Log": return qsTr("Calibration Log")
-        case "Direct Measure Log": return qsTr("Direct Measurement Log")
+        case LogKind.titration: return qsTr("Titration Log")
+        case LogKind.titrant: return qsTr("Standardization Log")
+        case LogKind.calibration: return qsTr("Calibration Log")
+        case LogKind.directMeasure: return qsTr("Direct Measurement Log")
         }
         return ""
     }
@@ -41,13 +42,13 @@ MainContentBackground {
     // there is none.
     function entryId(kind) {
         var id
-        if (kind === "Titration Log")
+        if (kind === LogKind.titration)
             id = titrationSummaryPage.titrationlogmodelObj ? titrationSummaryPage.titrationlogmodelObj.id : null
-        else if (kind === "Titrant Log")
+        else if (kind === LogKind.titrant)
             id = standardizationSummary.standardizationlogmodelObj ? standardizationSummary.standardizationlogmodelObj.id : null
-        else if (kind === "Calibration Log")
+        else if (kind === LogKind.calibration)
             id = calibrationSummaryLog.cid
-        else if (kind === "Direct Measure Log")
+        else if (kind === LogKind.directMeasure)
             id = directMeasureDetail.measure ? directMeasureDetail.measure.id : null
         var n = Number(id)
         return id !== null && id !== undefined && id !== "" && Math.floor(n) === n && n > 0 ? n : null
@@ -95,7 +96,7 @@ MainContentBackground {
             if (haveController)
                 reportController.isCSV = true
         } else {
-            fileKind = reportKind === "Direct Measure Log" ? "PDF" : "Report"
+            fileKind = reportKind === LogKind.directMeasure ? "PDF" : "Report"
         }
         if (rm.usbIsReady !== true) {
             exportImportErrorPopUp.changeText(5)

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../CustomComponent"
+import Vantrel.Names 1.0
 
 // The results of a titrant standardisation just run, or of a stored one opened from the titrant
 // log: the standardisation results table with Export, Print and Next, which accepts the average
@@ -131,8 +132,8 @@ MainContentBackground {
         nextX: 244
         nextShown: page.nextShown
         nextText: qsTr("Next") + ls.translatedText
-        onExportPressed: openExport("Titrant Log")
-        onPrintPressed: printReport(standardizationSummary.standardizationlogmodelObj.id, "Titrant Log")
+        onExportPressed: openExport(LogKind.titrant)
+        onPrintPressed: printReport(standardizationSummary.standardizationlogmodelObj.id, LogKind.titrant)
         onNextPressed: page.nextPressed()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import "../Background"
 import "../CustomComponent"
 import "../CustomComponent/NumberFormat.js" as NumberFormat
+import Vantrel.Names 1.0
 
 // The results of the titration just run, or of a stored titration opened from the titration
 // log: the regular results table or, for a known-addition electrode, the known-addition table,
@@ -232,8 +233,8 @@ MainContentBackground {
         y: 400
         nextShown: page.repeatShown
         nextText: dm.blankTitrationMode === true ? qsTr("Next") + ls.translatedText : qsTr("Repeat Titration") + ls.translatedText
-        onExportPressed: openExport("Titration Log")
-        onPrintPressed: printReport(titrationSummaryPage.titrationlogmodelObj.id, "Titration Log")
+        onExportPressed: openExport(LogKind.titration)
+        onPrintPressed: printReport(titrationSummaryPage.titrationlogmodelObj.id, LogKind.titration)
         onNextPressed: page.repeatButtonAction()
     }
 

@@ -1,5 +1,7 @@
 #include "methodmodel.h"
 #include "methoddocument.h"
+#include "methodinstaller.h"
+#include "methodmigration.h"
 #include "vantrel_release.h"
 
 #include "clock.h"
@@ -7,7 +9,6 @@
 #include "electrodesetupmodel.h"
 #include "passworddigest.h"
 #include "runtimetext.h"
-#include "tablemigration.h"
 #include "titrantsetupmodel.h"
 #include "titrationsetupmodel.h"
 
@@ -15,7 +16,6 @@
 #include <QDebug>
 #include <QJsonValue>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlError>
@@ -24,13 +24,6 @@
 #include <cmath>
 
 namespace {
-
-const char MethodTable[] = "methodSetupTable";
-
-QString methodTable(const QString &suffix = QString())
-{
-    return PropertyRow::tableName(MethodTable, suffix);
-}
 
 using PropertyRow::Transaction;
 
@@ -45,22 +38,7 @@ bool validName(const QString &name)
 
 } // namespace
 
-#if VANTREL_HAS_METHOD_ID_SEQUENCE
-const QStringList MethodModel::noMigrateList;
-#elif VANTREL_HAS_MIGRATE_LISTS_TO_1_6
-// The method tables keep a plain integer id; a database of 1.6 or older holds them as they are,
-// a newer one is rebuilt.
-const QStringList MethodModel::noMigrateList = {
-    QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1.3"),
-    QStringLiteral("1.2"), QStringLiteral("1.1"),
-};
-#else
-// The method tables of this release keep a plain integer id: nothing to migrate from these.
-const QStringList MethodModel::noMigrateList = {
-    QStringLiteral("1.7"), QStringLiteral("1.6"), QStringLiteral("1.5"), QStringLiteral("1.4"),
-    QStringLiteral("1.3"), QStringLiteral("1.2"), QStringLiteral("1.1"),
-};
-#endif
+const QStringList &MethodModel::noMigrateList = MethodMigration::noMigrateList;
 
 static int nextEntryKey()
 {
@@ -103,9 +81,14 @@ const PropertyRow::Columns &MethodModel::tableColumns()
     return columns;
 }
 
+QString MethodModel::methodTable(const QString &suffix)
+{
+    return PropertyRow::tableName("methodSetupTable", suffix);
+}
+
 // The staging copies hold methods from several files, which may share a name: only the
 // stored methods' names are unique.
-static const PropertyRow::Columns &columnsFor(const QString &suffix)
+const PropertyRow::Columns &MethodModel::columnsFor(const QString &suffix)
 {
     static const PropertyRow::Columns staging = [] {
         PropertyRow::Columns columns = MethodModel::tableColumns();
@@ -383,7 +366,7 @@ void MethodModel::setImportRefusals(const QList<ShownText> &refusals)
 static QString storedPassword(int id, bool *found)
 {
     *found = false;
-    if (!PropertyRow::tableExists(methodTable()))
+    if (!PropertyRow::tableExists(MethodModel::methodTable()))
         return QString();
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT methodPassword FROM methodSetupTable WHERE id = :id"));
@@ -667,127 +650,6 @@ bool MethodModel::newTitration()
     return true;
 }
 
-bool MethodModel::installOne(MethodModel *m)
-{
-    m->setMethodName(uniqueName(m->methodName()));
-    qDebug().noquote() << "===================Methods Getting Installed======================";
-    Transaction transaction;
-    QVariant newId;
-    bool ok = m->insertRow(&newId);
-    MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
-    for (MethodPartModel *p : parts) {
-        if (!ok)
-            break;
-        p->setMethodId(newId.toInt());
-        p->setId(0);
-        ok = p->storeForMethod(false);
-    }
-    if (!ok || !transaction.commit()) {
-        qWarning().noquote() << "MethodModel: installing" << m->methodName() << "failed";
-        return false;
-    }
-    return true;
-}
-
-int MethodModel::listToDb(const QVariantList &ids)
-{
-    QVariantList keys;
-    for (const QVariant &v : ids) {
-        const int wanted = v.toInt();
-        if (wanted == 0)
-            continue;
-        for (const MethodModel *m : qAsConst(m_methods)) {
-            if (m->id() == wanted)
-                keys << m->entryKey();
-        }
-    }
-    return installEntries(keys).value(QStringLiteral("stored")).toList().size();
-}
-
-QVariantMap MethodModel::installEntries(const QVariantList &keys)
-{
-    QVariantList stored;
-    QVariantList renamed;
-    QVariantList notStored;
-    const auto refuse = [&notStored](const QString &name, const char *why) {
-        notStored << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("why"), QLatin1String(why)}};
-    };
-    const bool tables = createTables();
-    int room = tables ? MaxStoredMethods - storedMethodCount() : 0;
-    QSet<int> done;
-    for (const QVariant &v : keys) {
-        const int key = v.toInt();
-        if (key == 0 || done.contains(key))
-            continue;
-        done.insert(key);
-        MethodModel *entry = nullptr;
-        for (MethodModel *m : qAsConst(m_methods)) {
-            if (m->entryKey() == key) {
-                entry = m;
-                break;
-            }
-        }
-        if (!entry) {
-            refuse(QString(), "gone");
-            continue;
-        }
-        const QString name = entry->methodName();
-        if (!tables) {
-            refuse(name, "failed");
-        } else if (room <= 0) {
-            qWarning().noquote() << "MethodModel: the library is full, not installing" << name;
-            refuse(name, "full");
-        } else if (installOne(entry)) {
-            const QString storedAs = entry->methodName();
-            // The list goes on showing the name as read from the stick.
-            entry->setMethodName(name);
-            stored << storedAs;
-            if (storedAs != name)
-                renamed << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("as"), storedAs}};
-            --room;
-        } else {
-            entry->setMethodName(name);
-            refuse(name, "failed");
-        }
-    }
-    qInfo().noquote() << "MethodModel: methods installed:" << stored.size() << "of" << stored.size() + notStored.size();
-    return {{QStringLiteral("stored"), stored}, {QStringLiteral("renamed"), renamed}, {QStringLiteral("notStored"), notStored}};
-}
-
-bool MethodModel::saveMethodList(const QString &suffix)
-{
-    if (!createTables(suffix))
-        return false;
-    const QString table = methodTable(suffix);
-    Transaction transaction;
-    for (MethodModel *m : qAsConst(m_methods)) {
-        QSqlQuery remove;
-        remove.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(table));
-        remove.bindValue(QStringLiteral(":id"), m->id());
-        if (!remove.exec()) {
-            PropertyRow::logError("MethodModel::saveMethodList", remove);
-            return false;
-        }
-        const QVariantMap extra{{QStringLiteral("id"), m->id()}, {QStringLiteral("methodPassword"), m->m_methodPassword}};
-        if (!PropertyRow::insert(table, m, tableColumns(), nullptr, extra))
-            return false;
-        MethodPartModel *parts[] = {m->m_electrode, m->m_titrant, m->m_titration};
-        for (MethodPartModel *p : parts) {
-            if (!MethodPartModel::deleteForMethod(p->table(suffix), m->id()) || !p->storeForMethod(false, suffix))
-                return false;
-        }
-    }
-    return transaction.commit();
-}
-
-void MethodModel::installAllMethods()
-{
-    QVariantList keys;
-    for (const MethodModel *m : qAsConst(m_methods))
-        keys << m->entryKey();
-    installEntries(keys);
-}
-
 // --- results --------------------------------------------------------------------------
 
 ConcentrationCalc::CycleResults MethodModel::completeTitration(const QVector<double> &volumesMl,
@@ -838,115 +700,34 @@ QJsonObject MethodModel::toJson() const
     return MethodDocument::write(*this);
 }
 
-// --- migration ------------------------------------------------------------------------
+// --- installing and migrating -----------------------------------------------------------
 
-bool MethodModel::rebuildWithAutoIncrement(const QString &table)
+int MethodModel::listToDb(const QVariantList &ids)
 {
-    if (!PropertyRow::tableExists(table))
-        return true;
-    QSqlQuery schema;
-    schema.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
-    schema.bindValue(QStringLiteral(":name"), table);
-    if (!schema.exec() || !schema.next()) {
-        PropertyRow::logError("MethodModel::migrate", schema);
-        return false;
-    }
-    const bool autoIncrement = schema.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
-    schema.finish();
-    Transaction transaction;
-    if (!autoIncrement) {
-        qDebug().noquote() << "Migrating" << table << "to an auto-incrementing id";
-        const QString old = table + QStringLiteral("_old");
-        QSqlQuery rename;
-        if (!rename.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old))) {
-            PropertyRow::logError("MethodModel::migrate", rename);
-            return false;
-        }
-        if (!PropertyRow::createTable(table, QStringLiteral("id integer PRIMARY KEY AUTOINCREMENT"),
-                                      table == methodTable() ? tableColumns() : columnsFor(QStringLiteral("_import"))))
-            return false;
-        // Row by row, so that a name held twice in the old table gets a "~N" suffix
-        // instead of failing the unique column.
-        QSqlQuery rows;
-        if (!rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(old))) {
-            PropertyRow::logError("MethodModel::migrate", rows);
-            return false;
-        }
-        QStringList seen;
-        while (rows.next()) {
-            MethodModel m;
-            m.readRecord(rows.record());
-            QString name = m.methodName();
-            for (int n = 1; seen.contains(name); ++n)
-                name = m.methodName() + QLatin1Char('~') + QString::number(n);
-            seen << name;
-            m.setMethodName(name);
-            QVariantMap extra{{QStringLiteral("id"), m.id()}, {QStringLiteral("methodPassword"), m.m_methodPassword}};
-            if (!PropertyRow::insert(table, &m, tableColumns(), nullptr, extra))
-                return false;
-        }
-        rows.finish();
-        QSqlQuery drop;
-        if (!drop.exec(QStringLiteral("DROP TABLE %1").arg(old))) {
-            PropertyRow::logError("MethodModel::migrate", drop);
-            return false;
-        }
-    } else if (!PropertyRow::addMissingColumns(table, tableColumns())) {
-        return false;
-    }
-    if (!hashClearPasswords(table))
-        return false;
-    return transaction.commit();
+    return MethodInstaller::installIds(m_methods, ids);
 }
 
-bool MethodModel::hashClearPasswords(const QString &table)
+QVariantMap MethodModel::installEntries(const QVariantList &keys)
 {
-    if (table != methodTable() && table != methodTable(QStringLiteral("_import"))
-        && table != methodTable(QStringLiteral("_temp"))) {
-        qWarning() << "MethodModel: refused table" << table;
-        return false;
-    }
-    if (!PropertyRow::tableExists(table))
-        return true;
-    QSqlQuery clear;
-    if (!clear.exec(QStringLiteral("SELECT id, methodPassword FROM %1").arg(table))) {
-        PropertyRow::logError("MethodModel::hashClearPasswords", clear);
-        return false;
-    }
-    QVector<QPair<QVariant, QString>> found;
-    while (clear.next()) {
-        const QString stored = clear.value(1).toString();
-        if (!stored.isEmpty() && !PasswordDigest::isDigest(stored))
-            found.append({clear.value(0), stored});
-    }
-    clear.finish();
-    Transaction transaction;
-    for (const auto &row : qAsConst(found)) {
-        QSqlQuery set;
-        set.prepare(QStringLiteral("UPDATE %1 SET methodPassword = :p WHERE id = :id").arg(table));
-        set.bindValue(QStringLiteral(":p"), PasswordDigest::make(row.second));
-        set.bindValue(QStringLiteral(":id"), row.first);
-        if (!set.exec()) {
-            PropertyRow::logError("MethodModel::hashClearPasswords", set);
-            return false;
-        }
-    }
-    if (!found.isEmpty())
-        qDebug() << "MethodModel:" << found.size() << "clear-text passwords replaced by digests in" << table;
-    return transaction.commit();
+    return MethodInstaller::installEntries(m_methods, keys);
+}
+
+void MethodModel::installAllMethods()
+{
+    MethodInstaller::installAll(m_methods);
+}
+
+bool MethodModel::saveMethodList(const QString &suffix)
+{
+    return MethodInstaller::saveStaged(m_methods, suffix);
 }
 
 bool MethodModel::migrate(const QString &version)
 {
-    qDebug().noquote() << "static bool MethodModel::migrate(const QString&) : ";
-#if !VANTREL_HAS_METHOD_ID_SEQUENCE
-    return TableMigration::run(QStringLiteral("MethodModel"), version, noMigrateList);
-#endif
-    const auto step = [] {
-        return rebuildWithAutoIncrement(methodTable()) && rebuildWithAutoIncrement(methodTable(QStringLiteral("_import")));
-    };
-    QMap<QString, TableMigration::Step> steps;
-    for (const char *v : {"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"})
-        steps.insert(QLatin1String(v), step);
-    return TableMigration::run(QStringLiteral("MethodModel"), version, noMigrateList, steps);
+    return MethodMigration::migrate(version);
+}
+
+bool MethodModel::hashClearPasswords(const QString &table)
+{
+    return MethodMigration::hashClearPasswords(table);
 }

@@ -19,7 +19,7 @@ class TitrationSetupModel;
 
 // A method (methodSetupTable) with its electrode, titrant and titration setups: storing
 // under a unique name with an optional password, renaming, copying, deleting, loading, the
-// method lists, installing staged methods, and the results of a finished run.
+// method lists, installing staged methods (MethodInstaller), and the results of a finished run.
 class MethodModel : public QObject
 {
     Q_OBJECT
@@ -85,6 +85,8 @@ public:
     TitrationSetupModel *titrationSetupModel() const { return m_titration; }
 
     static const PropertyRow::Columns &tableColumns();
+    // "methodSetupTable", or its staging copy's name with a suffix ("_import", "_temp").
+    static QString methodTable(const QString &suffix = QString());
 
     // Creates the four method tables (with a staging suffix: its copies) when missing.
     static bool createTables(const QString &suffix = QString());
@@ -141,7 +143,9 @@ public:
     // tables with a staging suffix (rows of the same identifiers replaced); all or nothing.
     bool saveMethodList(const QString &suffix);
 
-    static const QStringList noMigrateList;
+    // The database versions whose method tables need no step, and the step from the others
+    // (MethodMigration).
+    static const QStringList &noMigrateList;
     static bool migrate(const QString &version);
     // Replaces every clear-text password of a method table (an older release's rows, a
     // restored backup) by its digest; only the method table and its staging copies.
@@ -169,7 +173,7 @@ public slots:
     // The change is announced either way; false when the row could not be written.
     bool recordCalibration(const QDateTime &at);
     // Installs, for each listed method id (0 skipped), every staged entry of `methods` that bears
-    // it, through installEntries; returns how many it stored.
+    // it, through installEntries; returns how many it stored. The installing is MethodInstaller's.
     int listToDb(const QVariantList &ids);
     // Installs the entries of `methods` whose entryKey is listed (0 skipped), each once, in
     // the order listed, never beyond MaxStoredMethods. The outcome: "stored", the names as
@@ -185,17 +189,20 @@ signals:
     void valueChanged();
 
 private:
-    // The document's reader and writer fill and read the method's record and setups.
+    // The document's reader and writer, the installer and the migration fill and read the
+    // method's record and setups.
     friend class MethodDocument;
+    friend class MethodInstaller;
+    friend class MethodMigration;
+
+    // The columns of the method table with that suffix: a staging copy's names need not be unique.
+    static const PropertyRow::Columns &columnsFor(const QString &suffix);
 
     void setSuccess(int value);
     // New name, and new password digest unless null; `success` tells the outcome.
     bool updateRow(int id, const QString &name, const QString *digest);
     void readRecord(const class QSqlRecord &record);
     bool insertRow(QVariant *newId) const;
-    // Stores staged method m under a unique name and a new identifier with its setups.
-    bool installOne(MethodModel *m);
-    static bool rebuildWithAutoIncrement(const QString &table);
 
     ElectrodeSetupModel *m_electrode;
     TitrantSetupModel *m_titrant;

@@ -5,14 +5,55 @@
 #include "mainwindowfixture.h"
 
 #include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
 bool isVisible(QObject *item)
 {
     return item && item->property("visible").toBool();
+}
+
+// The main window's relay signals that the back-end events handle.
+const QStringList RelaySignals = {
+    "titrationCompleted()", "newPoint(var point)", "stableCalibration()", "unStableCalibration()",
+    "stopQmlCalibration()", "showSlopeError()", "qmlDispenseCompleted()", "qmlDispenseWait()",
+    "qmlRinseCompleted()", "usbStatusChanged()", "exportQueryError(var errMsg, var iserr)",
+    "calibrationNotificationQmlSlot(var etype)", "logSaved()", "qmlSoftwareUpdateCompleted(var successful)",
+    "qmlShowSoftwareUpdateWarning()",
+};
+
+// A stand-in for the main window around the back-end events: the relay signals but `without`,
+// a registry with a burette page that counts its waits, and the events given `given`.
+QByteArray eventsWindow(const QString &without, const QString &given)
+{
+    QString signalLines;
+    for (const QString &relay : RelaySignals) {
+        if (!relay.startsWith(without + QLatin1Char('(')))
+            signalLines += QStringLiteral("    signal %1\n").arg(relay);
+    }
+    return QStringLiteral("import QtQuick 2.9\n"
+                          "import \"qrc:/MainWindow\"\n"
+                          "Item {\n"
+                          "    id: window\n"
+                          "%1"
+                          "    QtObject {\n"
+                          "        id: pages\n"
+                          "        objectName: \"pages\"\n"
+                          "        property QtObject burette01: QtObject {\n"
+                          "            property int waits: 0\n"
+                          "            function dispenseWait() { waits = waits + 1 }\n"
+                          "        }\n"
+                          "    }\n"
+                          "    Item { id: titrationStack }\n"
+                          "    Timer { id: usbTime }\n"
+                          "    BackEndEvents { %2 }\n"
+                          "}\n").arg(signalLines, given).toUtf8();
 }
 
 } // namespace
@@ -78,6 +119,8 @@ private slots:
     void hiddenPopupsAreReleased();
     void backEndEventsReachTheirPages_data();
     void backEndEventsReachTheirPages();
+    void backEndEventsTakeTheWindowsNamesAtLoad_data();
+    void backEndEventsTakeTheWindowsNamesAtLoad();
     void stabilityReachesTheReadingScreen();
     void calibrationEventsReachTheReadingScreen();
     void buretteEventsSetTheButtons_data();
@@ -544,6 +587,54 @@ void tst_Navigation::backEndEventsReachTheirPages()
     f.eval(call);
     QVERIFY2(MainWindowFixture::logged(line), qPrintable(MainWindowFixture::debugLines().join('\n')));
     noWarnings();
+}
+
+void tst_Navigation::backEndEventsTakeTheWindowsNamesAtLoad_data()
+{
+    const QString all = QStringLiteral("mainWindow: window; pages: pages; titrationStack: titrationStack; usbTime: usbTime");
+    QTest::addColumn<QString>("without");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QStringList>("errors");
+    QTest::newRow("all there") << "" << all << true << QStringList();
+    QTest::newRow("a name not given") << "" << "mainWindow: window; pages: pages; titrationStack: titrationStack" << false
+                                      << QStringList{"Required property usbTime was not initialized"};
+    QTest::newRow("a name it does not take") << "" << all + "; usbTimer: usbTime" << false
+                                             << QStringList{"Cannot assign to non-existent property \"usbTimer\""};
+    QTest::newRow("a name the window lacks") << "" << QString(all).replace("pages: pages", "pages: registry") << true
+                                             << QStringList{"ReferenceError: registry is not defined"};
+    QTest::newRow("a relay signal the window lacks")
+        << "qmlDispenseWait" << all << true
+        << QStringList{"BackEndEvents.qml", "TypeError: Cannot call method 'connect' of undefined"};
+}
+
+// What the back-end events use of the main window is given to them: a name not given, or one
+// the window does not have, fails as the window loads, before any event comes.
+void tst_Navigation::backEndEventsTakeTheWindowsNamesAtLoad()
+{
+    QFETCH(QString, without);
+    QFETCH(QString, given);
+    QFETCH(bool, made);
+    QFETCH(QStringList, errors);
+    MainWindowFixture messages;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(eventsWindow(without, given), QUrl(QStringLiteral("qrc:/fixture/EventsWindow.qml")));
+    std::unique_ptr<QObject> window(component.isReady() ? component.create() : nullptr);
+    QCOMPARE(bool(window), made);
+    const QString reported = (component.errorString() + MainWindowFixture::warnings().join('\n')).trimmed();
+    for (const QString &error : errors)
+        QVERIFY2(reported.contains(error), qPrintable(reported));
+    if (!errors.isEmpty())
+        return;
+    QVERIFY2(reported.isEmpty(), qPrintable(reported));
+    // Given all it takes, a relay signal reaches its page.
+    QObject *pages = window->findChild<QObject *>(QStringLiteral("pages"));
+    QVERIFY(pages);
+    QObject *burette = pages->property("burette01").value<QObject *>();
+    QVERIFY(burette);
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "qmlDispenseWait"));
+    QCOMPARE(burette->property("waits").toInt(), 1);
 }
 
 // While measuring, the meter's unstable signal starts the reading screen's blinking and the

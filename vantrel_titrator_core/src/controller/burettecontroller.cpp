@@ -1,5 +1,6 @@
 #include "burettecontroller.h"
 
+#include "burettemotion.h"
 #include "datamanager.h"
 #include "mspcontroller.h"
 #include "mspdriver.h"
@@ -279,16 +280,16 @@ void BuretteController::slaveRestarted()
     case BURETTE_MANUAL_FIXED:
     case BURETTE_MANUAL_CONTINUOUS:
         abortMotion(QString());
-        m_stoppedByRestart = QStringLiteral("dose");
+        m_stoppedByRestart = QLatin1String(BuretteMotion::Dose);
         return;
     case BURETTE_MANUAL_HOME:
         abortMotion(QString());
-        m_stoppedByRestart = QStringLiteral("refill");
+        m_stoppedByRestart = QLatin1String(BuretteMotion::Refill);
         return;
     case BURETTE_FLUSH:
     case BURETTE_RINSE_STOP:
         abortMotion(QString());
-        m_stoppedByRestart = QStringLiteral("rinse");
+        m_stoppedByRestart = QLatin1String(BuretteMotion::Rinse);
         return;
     case BURETTE_END_HOME:
     {
