@@ -27,6 +27,8 @@ public:
 
         Kind kind() const { return m_kind; }
         qint64 size() const { return m_size; }
+        // The opened file (-1 when none), for a copy of it; the entry keeps it.
+        int descriptor() const { return m_fd; }
         // The whole file when it holds at most maxBytes (read from what was opened); false when it
         // could not be read or holds more.
         bool read(QByteArray *bytes, qint64 maxBytes) const;
