@@ -535,7 +535,7 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
         };
         g_previousHandler = qInstallMessageHandler(watchMessages);
     } else {
-        StickCopy::setDeadlineForTests(300);
+        StickCopy::setDeadlineForTests(5000);
         const QThread *gui = QThread::currentThread();
         FolderHandle::setBeforeOpenForTests([gui, file, release, left](const QString &path) {
             if (QThread::currentThread() == gui || QFileInfo(path).fileName() != QFileInfo(file).fileName())
@@ -547,6 +547,15 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
         });
     }
     m_rm->checkUsbForUpdate();
+    if (fault == "hang") {
+        // A second tap while the copy hangs takes nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!*left, 20000);
+        StickCopy::setDeadlineForTests(0);
+        const int mounts = m_sandbox->recordedCommands().size();
+        m_rm->checkUsbForUpdate();
+        QCOMPARE(m_sandbox->recordedCommands().size(), mounts);
+        QVERIFY(m_rm->checkingUsb());
+    }
     QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(),
                               QString("Update failed: the files could not be copied from the stick."), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_rm->usbDisk->isMounted(), 20000);
