@@ -15,8 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -46,19 +44,7 @@ QStringList stickPackages()
     const FolderHandle stick(PlatformRoot::usbMountPoint());
     if (!stick.isOpen() || !stick.isOnStick())
         return {};
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(QStringLiteral("pyxenLineQ5Updates*.swu")));
-    QStringList names;
-    for (const QByteArray &raw : stick.entryNames()) {
-        const QString name = QString::fromUtf8(raw);
-        if (name.toUtf8() != raw || !pattern.match(name).hasMatch())
-            continue;
-        if (stick.entry(name).kind() == FolderHandle::Entry::Regular)
-            names << name;
-        else
-            qDebug().noquote() << "Passed over an entry that is no regular file:" << name;
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return stick.regularFiles({QStringLiteral("pyxenLineQ5Updates*.swu")});
 }
 } // namespace
 

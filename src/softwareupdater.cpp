@@ -148,28 +148,6 @@ void SoftwareUpdater::endCheck()
     rm()->setCheckingUsb(false);
 }
 
-// Update candidates at the top of the stick, through its folder held open: regular files as
-// opened (no links, no FIFOs, no folders), no signatures.
-static QStringList stickCandidates(const FolderHandle &stick, const QStringList &filters)
-{
-    QVector<QRegularExpression> patterns;
-    for (const QString &filter : filters)
-        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter));
-    QStringList names;
-    for (const QByteArray &raw : stick.entryNames()) {
-        const QString name = QString::fromUtf8(raw);
-        if (name.toUtf8() != raw || name.endsWith(QLatin1String(".sig"))
-            || std::none_of(patterns.cbegin(), patterns.cend(),
-                            [&name](const QRegularExpression &p) { return p.match(name).hasMatch(); }))
-            continue;
-        if (stick.entry(name).kind() == FolderHandle::Entry::Regular)
-            names << name;
-    }
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return names;
-}
-
 void SoftwareUpdater::checkMountedStick(USBMount held)
 {
     // The status tells of this stick, not of one before.
@@ -182,7 +160,11 @@ void SoftwareUpdater::checkMountedStick(USBMount held)
         endCheck();
         return;
     }
-    const QStringList found = stickCandidates(stick, nameFilters());
+    // Regular files as opened (no links, no FIFOs, no folders), no signatures.
+    QStringList found = stick.regularFiles(nameFilters());
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const QString &name) { return name.endsWith(QLatin1String(".sig")); }),
+                found.end());
     qDebug() << "Potential Files Found:" << found;
     m_appUpdateFile.clear();
     m_firmwareUpdateFile.clear();
