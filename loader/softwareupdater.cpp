@@ -1,5 +1,7 @@
 #include "softwareupdater.h"
 
+#include "folderhandle.h"
+
 #include "commandrunner.h"
 #include "ostreechain.h"
 #include "ostreequery.h"
@@ -26,6 +28,23 @@ ResourceManager *rm()
 QString stickFile(const QString &name)
 {
     return PlatformRoot::usbMountPoint() + QLatin1Char('/') + name;
+}
+
+// True when `name` at the top of the stick is, as opened through the folder (a link not
+// followed, a FIFO never waited for), a regular file.
+bool isPlainStickFile(const QString &name)
+{
+    const FolderHandle stick(PlatformRoot::usbMountPoint());
+    return stick.isOpen() && stick.isOnStick() && stick.entry(name).kind() == FolderHandle::Entry::Regular;
+}
+
+// The update packages at the top of the stick: regular files as opened, no links.
+QStringList stickPackages()
+{
+    const FolderHandle stick(PlatformRoot::usbMountPoint());
+    if (!stick.isOpen() || !stick.isOnStick())
+        return {};
+    return stick.regularFiles({QStringLiteral("pyxenLineQ5Updates*.swu")});
 }
 } // namespace
 
@@ -156,7 +175,7 @@ void SoftwareUpdater::checkUSBForUpdates(Answer answer)
             answer(false);
             return;
         }
-        const QStringList found = QDir(PlatformRoot::usbMountPoint()).entryList({QStringLiteral("pyxenLineQ5Updates*.swu")});
+        const QStringList found = stickPackages();
         qDebug() << "Potential Files Found:" << found;
         m_updateFileName.clear();
         for (const QString &name : found) {
@@ -203,7 +222,9 @@ void SoftwareUpdater::listSuperblocks(Done done)
 // One package after the other, each listing from the queue.
 void SoftwareUpdater::listFrom(const QStringList &names, int index, Done done)
 {
-    while (index < names.size() && (!names.at(index).contains(QLatin1String(".swu")) || !isPackageName(names.at(index))))
+    while (index < names.size()
+           && (!names.at(index).contains(QLatin1String(".swu")) || !isPackageName(names.at(index))
+               || !isPlainStickFile(names.at(index))))
         ++index;
     if (index >= names.size()) {
         done();
@@ -276,7 +297,7 @@ void SoftwareUpdater::extractReadme(Done done)
         // Kept: the stick stays mounted for the update that is offered.
         m_offerMount = std::move(stick);
         emit statusUpdate(QStringLiteral("Extracting readme from USB."));
-        if (!isPackageName(m_updateFileName)) {
+        if (!isPackageName(m_updateFileName) || !isPlainStickFile(m_updateFileName)) {
             done();
             return;
         }
@@ -406,7 +427,7 @@ void SoftwareUpdater::extractMountedSuperblocks()
         members.append(QString::fromLatin1(entry));
     const QStringList args = OstreeChain::extractArguments(stickFile(m_updateFileName), false, m_extractDir, members);
     qDebug().noquote() << "Extracting needed superblocks: " << QStringLiteral("tar ") + args.join(QLatin1Char(' '));
-    if (m_extractDir.isEmpty() || !isPackageName(m_updateFileName)) {
+    if (m_extractDir.isEmpty() || !isPackageName(m_updateFileName) || !isPlainStickFile(m_updateFileName)) {
         QTimer::singleShot(0, this, [this]() { superblocksExtractedSlot(-1); });
         return;
     }

@@ -100,7 +100,9 @@ QString pathInside(const QString &folder, const QString &fileName)
     const QString real = info.exists() || info.isSymLink() ? info.canonicalFilePath() : path;
     if (real.isEmpty() || QFileInfo(real).absolutePath() != base)
         return QString();
-    return path;
+    // The name as given, not as resolved: whoever opens it judges it again from what it opens
+    // (a resolved name would no longer tell that it was meant to lie on the stick).
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath() + QLatin1Char('/') + fileName);
 }
 
 } // namespace FileNames

@@ -23,9 +23,10 @@ bool onStick(const QString &path);
 // True when following the links of `path` never ends (the system gives up: ELOOP).
 bool leadsInLoop(const QString &path);
 
-// `fileName` directly inside `folder` (absolute path), as its resolved path; empty when the
-// name is not plain, or the resolved result lies elsewhere: a file link pointing out, or, for a
-// folder on the stick, a folder whose path leads off the stick.
+// `fileName` directly inside `folder` (absolute path), as `folder` names it (nothing
+// resolved: the writer judges what it opens again); empty when the name is not plain, or the
+// resolved result lies elsewhere: a file link pointing out, or, for a folder on the stick, a
+// folder whose path leads off the stick.
 QString pathInside(const QString &folder, const QString &fileName);
 
 } // namespace FileNames

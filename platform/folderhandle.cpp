@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <dirent.h>
@@ -181,6 +185,26 @@ QList<QByteArray> FolderHandle::entryNames() const
             names << name;
     }
     ::closedir(dir);
+    return names;
+}
+
+QStringList FolderHandle::regularFiles(const QStringList &patterns) const
+{
+    QVector<QRegularExpression> matchers;
+    for (const QString &pattern : patterns)
+        matchers << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern));
+    QStringList names;
+    for (const QByteArray &raw : entryNames()) {
+        const QString name = QString::fromUtf8(raw);
+        if (name.toUtf8() != raw
+            || std::none_of(matchers.cbegin(), matchers.cend(),
+                            [&name](const QRegularExpression &m) { return m.match(name).hasMatch(); }))
+            continue;
+        if (entry(name).kind() == Entry::Regular)
+            names << name;
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
 }
 

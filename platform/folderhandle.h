@@ -27,6 +27,8 @@ public:
 
         Kind kind() const { return m_kind; }
         qint64 size() const { return m_size; }
+        // The opened file (-1 when none), for a copy of it; the entry keeps it.
+        int descriptor() const { return m_fd; }
         // The whole file when it holds at most maxBytes (read from what was opened); false when it
         // could not be read or holds more.
         bool read(QByteArray *bytes, qint64 maxBytes) const;
@@ -65,6 +67,9 @@ public:
 
     // The entry names (raw, as the folder lists them; "." and ".." left out).
     QList<QByteArray> entryNames() const;
+    // The names (valid UTF-8) that match one of the wildcard `patterns` and are, as opened,
+    // regular files (no links, FIFOs, devices or folders), sorted without regard to case.
+    QStringList regularFiles(const QStringList &patterns) const;
     // A plain name inside (no "/"), opened without following a link and judged as opened.
     Entry entry(const QString &name) const;
     // Removes a regular file of that name (a link or folder there is left alone).

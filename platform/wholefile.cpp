@@ -57,21 +57,28 @@ bool writeAll(int fd, const char *data, qint64 size, int *error)
 struct Source {
     const QByteArray *bytes = nullptr;
     int fd = -1;
+    const std::atomic<bool> *stop = nullptr;
 };
 
-WholeFile::Error put(const Source &source, qint64 expected, const QString &target, QFileDevice::Permissions permissions,
-                     const QString &temporaryName)
+bool isPlainName(const QString &name)
 {
-    const QFileInfo info(target);
-    const QString name = info.fileName();
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// Everything is done inside `folder`, opened and judged once, through its descriptor.
+WholeFile::Error putIn(const FolderHandle &folder, const QString &name, const Source &source, qint64 expected,
+                       QFileDevice::Permissions permissions, const QString &temporaryName)
+{
+    const QString target = folder.path() + QLatin1Char('/') + name;
     const QString temporaryFile = temporaryName.isEmpty() ? QLatin1Char('.') + name + QStringLiteral(".part") : temporaryName;
-    const QString temporary = QDir(info.absolutePath()).filePath(temporaryFile);
-    // The folder is opened once and judged as opened; the files in it are reached through it.
-    const FolderHandle folder(info.absolutePath());
+    const QString temporary = folder.path() + QLatin1Char('/') + temporaryFile;
+    if (!isPlainName(name) || !isPlainName(temporaryFile)) {
+        qWarning().noquote() << "WholeFile: refused" << target << "- not a plain name";
+        return WholeFile::WriteFailed;
+    }
     if (!folder.isOpen()) {
-        const int error = errno;
-        qWarning().noquote() << "WholeFile: cannot open the folder of" << target << QString::fromLocal8Bit(std::strerror(error));
-        return errorOf(error);
+        qWarning().noquote() << "WholeFile: the folder of" << target << "is not open";
+        return WholeFile::WriteFailed;
     }
     if (folder.leadsOffStick()) {
         qWarning().noquote() << "WholeFile: refused" << target << "- its folder, as opened, lies off the stick";
@@ -115,11 +122,12 @@ WholeFile::Error put(const Source &source, qint64 expected, const QString &targe
     } else {
         char block[64 * 1024];
         for (;;) {
-            const ssize_t n = ::read(source.fd, block, sizeof block);
-            if (n < 0 && errno == EINTR)
+            const bool stopped = source.stop && source.stop->load();
+            const ssize_t n = stopped ? -1 : ::pread(source.fd, block, sizeof block, written);
+            if (n < 0 && !stopped && errno == EINTR)
                 continue;
             if (n < 0) {
-                error = errno;
+                error = stopped ? ETIMEDOUT : errno;
                 ::close(fd);
                 qWarning().noquote() << "WholeFile: the source of" << temporary << "cannot be read:"
                                      << QString::fromLocal8Bit(std::strerror(error));
@@ -165,6 +173,20 @@ WholeFile::Error put(const Source &source, qint64 expected, const QString &targe
     return WholeFile::NoError;
 }
 
+// The folder of `target` opened once and judged as opened; the file is put in it through it.
+WholeFile::Error put(const Source &source, qint64 expected, const QString &target, QFileDevice::Permissions permissions,
+                     const QString &temporaryName)
+{
+    const QFileInfo info(target);
+    const FolderHandle folder(info.absolutePath());
+    if (!folder.isOpen()) {
+        const int error = errno;
+        qWarning().noquote() << "WholeFile: cannot open the folder of" << target << QString::fromLocal8Bit(std::strerror(error));
+        return errorOf(error);
+    }
+    return putIn(folder, info.fileName(), source, expected, permissions, temporaryName);
+}
+
 } // namespace
 
 WholeFile::Error WholeFile::write(const QString &target, const QByteArray &bytes, QFileDevice::Permissions permissions,
@@ -179,7 +201,8 @@ WholeFile::Error WholeFile::copy(const QString &source, const QString &target, Q
                                  const QString &temporaryName)
 {
     Source from;
-    from.fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    // Never blocked by a FIFO or a terminal at that name: judged as opened.
+    from.fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
     if (from.fd < 0 || ::fstat(from.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         qWarning().noquote() << "WholeFile: cannot read" << source;
@@ -192,9 +215,34 @@ WholeFile::Error WholeFile::copy(const QString &source, const QString &target, Q
     return e;
 }
 
+WholeFile::Error WholeFile::write(const FolderHandle &folder, const QString &name, const QByteArray &bytes,
+                                  QFileDevice::Permissions permissions, const QString &temporaryName)
+{
+    Source source;
+    source.bytes = &bytes;
+    return putIn(folder, name, source, bytes.size(), permissions, temporaryName);
+}
+
+WholeFile::Error WholeFile::copy(int sourceDescriptor, qint64 size, const FolderHandle &folder, const QString &name,
+                                 QFileDevice::Permissions permissions, const QString &temporaryName,
+                                 const std::atomic<bool> *stop)
+{
+    if (sourceDescriptor < 0)
+        return SourceUnreadable;
+    Source from;
+    from.fd = sourceDescriptor;
+    from.stop = stop;
+    return putIn(folder, name, from, size, permissions, temporaryName);
+}
+
 int WholeFile::removeStaleParts(const QString &folder)
 {
-    const FolderHandle handle(folder);
+    return removeStaleParts(FolderHandle(folder));
+}
+
+int WholeFile::removeStaleParts(const FolderHandle &handle)
+{
+    const QString folder = handle.path();
     if (!handle.isOpen() || handle.leadsOffStick())
         return 0;
     int removed = 0;

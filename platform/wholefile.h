@@ -4,6 +4,10 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <atomic>
+
+class FolderHandle;
+
 // A file written whole or not at all: the target's folder is opened once (on the stick it must,
 // as opened, lie on the stick) and everything else is done inside it through its descriptor:
 // the bytes go to a temporary name (".NAME.part", created new, never through a link), every
@@ -36,9 +40,21 @@ public:
     static Error copy(const QString &source, const QString &target,
                       QFileDevice::Permissions permissions = OwnerOnly, const QString &temporaryName = QString());
 
+    // The same inside a folder already opened and judged (`name` a plain name in it): what is
+    // written goes through that descriptor, never through the folder's name again.
+    static Error write(const FolderHandle &folder, const QString &name, const QByteArray &bytes,
+                       QFileDevice::Permissions permissions = OwnerOnly, const QString &temporaryName = QString());
+    // A copy of the open regular file `sourceDescriptor` (read from its start, `size` bytes as
+    // judged when it was opened) as `name` in `folder`. With `stop` set meanwhile the copy ends
+    // between two blocks, removes what it wrote and says SourceUnreadable.
+    static Error copy(int sourceDescriptor, qint64 size, const FolderHandle &folder, const QString &name,
+                      QFileDevice::Permissions permissions = OwnerOnly, const QString &temporaryName = QString(),
+                      const std::atomic<bool> *stop = nullptr);
+
     // Removes the temporary files a write cut short (a stick pulled, the power lost) left in
     // `folder`: regular files ".NAME.part" whose NAME is one the instrument writes (a plain,
     // safe file name). Called once by each flow before it writes into one of its folders, so
     // that they do not pile up; the number removed.
     static int removeStaleParts(const QString &folder);
+    static int removeStaleParts(const FolderHandle &folder);
 };

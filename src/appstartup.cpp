@@ -176,6 +176,8 @@ void AppStartup::createBackEnd()
     // (created here with the system services and the instrument link).
     m_dm = DataManagerBase::dmPtr();
     m_rm = ResourceManager::rmPtr();
+    // What a kill left half written in the report folders never reaches a stick.
+    ReportController::clearUnfinishedReports();
     mspController::mspcPtr();      // the slave link: identity, then a probe request every 250 ms
     BuretteController::bcPtr();
     m_mc = MeterController::mcPtr();

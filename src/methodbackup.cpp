@@ -1,5 +1,7 @@
 #include "methodbackup.h"
 
+#include "folderhandle.h"
+
 #include "datamanagerbase.h"
 #include "filenames.h"
 #include "importexport.h"
@@ -28,7 +30,7 @@ int MethodBackup::exportMethods(const QDir &folder, const QString &suffix, Whole
     WholeFile::Error failure = WholeFile::NoError;
     if (leadsOff)
         *leadsOff = false;
-    if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
+    if (!folder.exists() && !FolderHandle::makePath(folder.absolutePath())) {
         qWarning().noquote() << "MethodBackup: cannot create" << folder.absolutePath();
         failure = WholeFile::WriteFailed;
     } else {

@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "filenames.h"
+#include "folderhandle.h"
 #include "logkind.h"
 #include "methodreportrules.h"
 #include "platformroot.h"
@@ -30,6 +31,9 @@
 #include <QTextStream>
 
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 const QString InstrumentReports = QStringLiteral("/var/Vantrel/PyxenLine/");
@@ -362,43 +366,90 @@ bool ReportController::moveReportsToUSB(const QString &reportType)
         return false;
     }
     const QStringList subfolders = reportType == QLatin1String(LogKind::AllLogs) ? KindFolders : QStringList{QString()};
-    // Every folder written to, every link followed, stays on the stick: judged before anything
-    // is made, and again once made.
+    // Every folder written to is made inside folders judged to be on the stick, then opened once
+    // and judged as opened, before anything is moved; every file goes through that descriptor,
+    // held to the end of the move: a folder swapped for a link meanwhile changes nothing of
+    // where the files go.
+    std::vector<FolderHandle> targets;
     for (const QString &sub : subfolders) {
-        const QString to = dir.path() + QLatin1Char('/') + sub;
+        const QString to = QDir::cleanPath(dir.path() + QLatin1Char('/') + sub);
         bool off = dir.leadsOffStick() || !FileNames::onStick(to);
         const bool made = !off && (QDir(to).exists() || dir.mkpath(to));
-        off = off || !FileNames::onStick(to);
-        if (off || !made) {
+        FolderHandle folder = made ? FolderHandle(to) : FolderHandle();
+        off = off || (folder.isOpen() && folder.leadsOffStick());
+        if (off || !folder.isOpen()) {
             qWarning().noquote() << "ReportController: no report folder" << to << (off ? "- it leads off the stick" : "");
             m_moveFailure = StickFailure::text(StickFailure::ReportExport,
                                                off ? StickFailure::linkReason(to) : StickFailure::NotWritten);
             return false;
         }
+        targets.push_back(std::move(folder));
     }
-    // Each file is copied whole to the stick (a file system of its own) and only then removed
-    // here; the first that cannot be ends the move and keeps the rest for a later export.
-    for (const QString &sub : subfolders) {
-        const QString from = PlatformRoot::path(InstrumentReports + (sub.isEmpty() ? kindFolder(reportType) : sub));
-        const QString to = FileNames::resolvedPath(dir.path() + QLatin1Char('/') + sub);
-        const QStringList files = QDir(from).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Each whole report is copied whole to the stick (a file system of its own) and only then
+    // removed here; the first that cannot be ends the move and keeps the rest for a later export.
+    for (int i = 0; i < subfolders.size(); ++i) {
+        const QString &sub = subfolders.at(i);
+        const FolderHandle source(PlatformRoot::path(InstrumentReports + (sub.isEmpty() ? kindFolder(reportType) : sub)));
+        const FolderHandle &to = targets.at(static_cast<size_t>(i));
         WholeFile::removeStaleParts(to);
-        for (const QString &name : files) {
-            const QString target = FileNames::pathInside(to, name);
-            const WholeFile::Error error = target.isEmpty() ? WholeFile::WriteFailed
-                                                            : WholeFile::copy(QDir(from).filePath(name), target);
+        QStringList names;
+        for (const QByteArray &raw : source.entryNames())
+            names << QString::fromUtf8(raw);
+        names.sort(Qt::CaseInsensitive);
+        for (const QString &name : names) {
+            const FolderHandle::Entry file = source.entry(name);
+            if (!isWholeReport(name, file))
+                continue;
+            const WholeFile::Error error = WholeFile::copy(file.descriptor(), file.size(), to, name);
             if (error != WholeFile::NoError) {
                 qWarning().noquote() << "ReportController: could not move" << name;
-                m_moveFailure = StickFailure::text(StickFailure::ReportExport,
-                                                   target.isEmpty() ? StickFailure::linkReason(QDir(to).filePath(name))
-                                                                    : StickFailure::reasonOf(error));
+                m_moveFailure = StickFailure::text(StickFailure::ReportExport, StickFailure::reasonOf(error));
                 return false;
             }
-            if (!QFile::remove(QDir(from).filePath(name)))
+            if (!source.removeFile(name))
                 qWarning().noquote() << "ReportController: moved" << name << "but could not remove it here";
         }
     }
     return true;
+}
+
+bool ReportController::isWholeReport(const QString &name, const FolderHandle::Entry &file)
+{
+    // A report the instrument wrote: a plain name of its own, not a temporary file, not empty.
+    if (file.kind() != FolderHandle::Entry::Regular || file.size() <= 0 || name.startsWith(QLatin1Char('.'))
+        || FileNames::safeName(name) != name)
+        return false;
+    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return true;
+    // A PDF ends with its end-of-file mark.
+    char tail[64];
+    const qint64 want = qMin<qint64>(sizeof tail, file.size());
+    const ssize_t n = ::pread(file.descriptor(), tail, static_cast<size_t>(want), file.size() - want);
+    return n == want && QByteArray(tail, static_cast<int>(n)).contains("%%EOF");
+}
+
+int ReportController::clearUnfinishedReports()
+{
+    // What a kill (the power lost) left while reports were written: the temporary files, and any
+    // report under its name that is not whole (an older writer wrote there directly).
+    int removed = 0;
+    for (const QString &kind : KindFolders) {
+        const FolderHandle folder(PlatformRoot::path(InstrumentReports + kind));
+        if (!folder.isOpen())
+            continue;
+        removed += WholeFile::removeStaleParts(folder);
+        for (const QByteArray &raw : folder.entryNames()) {
+            const QString name = QString::fromUtf8(raw);
+            if (name.startsWith(QLatin1Char('.')) || name.toUtf8() != raw)
+                continue;
+            const FolderHandle::Entry file = folder.entry(name);
+            if (file.kind() == FolderHandle::Entry::Regular && !isWholeReport(name, file) && folder.removeFile(name)) {
+                qWarning().noquote() << "ReportController: removed the unfinished report" << name;
+                ++removed;
+            }
+        }
+    }
+    return removed;
 }
 
 void ReportController::exportInput(const QJsonObject &params)

@@ -2,6 +2,8 @@
 
 #include "vantrel_release.h"
 
+#include "folderhandle.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QJsonObject>
@@ -113,6 +115,12 @@ public slots:
     // not ready, a folder leads off the stick or a file could not be put there whole (the
     // instrument keeps the files not moved).
     bool moveReportsToUSB(const QString &reportType);
+    // True for a report the instrument wrote whole: a regular file of a plain name, not a
+    // temporary one, not empty, a PDF with its end-of-file mark.
+    static bool isWholeReport(const QString &name, const FolderHandle::Entry &file);
+    // Removes from the instrument's report folders what a kill left while reports were being
+    // written (temporary files, reports that are not whole); the number removed. Called at start.
+    static int clearUnfinishedReports();
 
     QString returnBuildNumber() const;
     QString iseTypeShortFormat(const QString &iseType) const;

@@ -1,11 +1,14 @@
 #include "reportgenerator.h"
 
+#include "wholefile.h"
+
 #include "platformroot.h"
 #include "printer.h"
 #include "resourcemanager.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -142,9 +145,10 @@ QFont reportFont(int pointSize, int weight)
     return font;
 }
 
-std::unique_ptr<QPdfWriter> pdfWriter(const QString &path)
+// The PDF is drawn into `buffer`, then put in its folder whole.
+std::unique_ptr<QPdfWriter> pdfWriter(QBuffer *buffer)
 {
-    auto writer = std::make_unique<QPdfWriter>(path);
+    auto writer = std::make_unique<QPdfWriter>(buffer);
     writer->setResolution(80);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     return writer;
@@ -305,8 +309,10 @@ ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, i
         return out;
     const QString folder = titrationFolder(reportType);
     QDir().mkpath(folder);
-    QFile::remove(folder + out.fileName);
-    auto writer = pdfWriter(folder + out.fileName);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    auto writer = pdfWriter(&buffer);
     QPainter painter;
     if (!painter.begin(writer.get()))
         return out;
@@ -461,7 +467,7 @@ ReportOutput ReportGenerator::PDFReportGeneration(const QString &reportString, i
         y += Pitch;
     }
     drawLine(painter, QLine(LeftEdge, y, RightEdge, y));
-    out.written = painter.end() && QFileInfo(folder + out.fileName).size() > 0;
+    out.written = painter.end() && !pdf.isEmpty() && WholeFile::write(folder + out.fileName, pdf) == WholeFile::NoError;
     return out;
 }
 
@@ -479,8 +485,10 @@ ReportOutput ReportGenerator::calMeasurePDFGeneration(const QString &reportStrin
     Rows rows;
     if (!parseCalibrationReport(reportString, &rows))
         return out;
-    QFile::remove(folder + out.fileName);
-    auto writer = pdfWriter(folder + out.fileName);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    auto writer = pdfWriter(&buffer);
     QPainter painter;
     if (!painter.begin(writer.get()))
         return out;
@@ -516,7 +524,7 @@ ReportOutput ReportGenerator::calMeasurePDFGeneration(const QString &reportStrin
         painter.drawText(row.value(1).toInt(), y - shift, unquoted(row.value(0)));
         painter.drawText(row.value(4).toInt(), row.value(5).toInt() - shift, unquoted(row.value(3)));
     }
-    out.written = painter.end() && QFileInfo(folder + out.fileName).size() > 0;
+    out.written = painter.end() && !pdf.isEmpty() && WholeFile::write(folder + out.fileName, pdf) == WholeFile::NoError;
     return out;
 }
 
@@ -579,13 +587,8 @@ QString ReportGenerator::calMeasureText(const Rows &rows, bool isCSV) const
 
 bool ReportGenerator::writeText(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    const bool ok = file.write(bytes) == bytes.size();
-    file.close();
-    return ok && file.error() == QFile::NoError;
+    // Whole or not at all: a power loss leaves the older file or none under the name.
+    return WholeFile::write(path, text.toUtf8()) == WholeFile::NoError;
 }
 
 bool ReportGenerator::print(const QString &text)

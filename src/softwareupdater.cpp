@@ -2,8 +2,10 @@
 
 #include "commandrunner.h"
 #include "datamanagerbase.h"
+#include "folderhandle.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
+#include "stickcopy.h"
 #include "sysinfomodel.h"
 #include "updatesignature.h"
 #include "usbdisk.h"
@@ -24,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 static const QStringList &nameFilters()
@@ -149,8 +152,19 @@ void SoftwareUpdater::checkMountedStick(USBMount held)
 {
     // The status tells of this stick, not of one before.
     rm()->resetVersionStatus();
-    const QDir stick(PlatformRoot::usbMountPoint());
-    const QStringList found = candidates(stick, nameFilters());
+    // The stick's top folder, opened once and judged as opened; every look and read goes
+    // through it.
+    FolderHandle stick(PlatformRoot::usbMountPoint());
+    if (!stick.isOpen() || !stick.isOnStick()) {
+        qWarning() << "SW Updater: the stick's folder cannot be opened";
+        endCheck();
+        return;
+    }
+    // Regular files as opened (no links, no FIFOs, no folders), no signatures.
+    QStringList found = stick.regularFiles(nameFilters());
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const QString &name) { return name.endsWith(QLatin1String(".sig")); }),
+                found.end());
     qDebug() << "Potential Files Found:" << found;
     m_appUpdateFile.clear();
     m_firmwareUpdateFile.clear();
@@ -197,12 +211,12 @@ void SoftwareUpdater::checkMountedStick(USBMount held)
         if (name.isEmpty())
             continue;
         // A file without its signature beside it (a plain file, no link) is never copied.
-        const QFileInfo signature(stick.filePath(name + QStringLiteral(".sig")));
-        if (!signature.isFile() || signature.isSymLink() || signature.size() != UpdateSignature::SignatureBytes) {
+        const FolderHandle::Entry signature = stick.entry(name + QStringLiteral(".sig"));
+        if (signature.kind() != FolderHandle::Entry::Regular || signature.size() != UpdateSignature::SignatureBytes) {
             refuse(name, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: signature not valid.")));
             continue;
         }
-        const qint64 size = QFileInfo(stick.filePath(name)).size();
+        const qint64 size = stick.entry(name).size();
         static_assert(MaxUpdateFileBytes == qint64(256) << 20, "the refusal below names the cap");
         if (size > MaxUpdateFileBytes) {
             refuse(name, QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: the file is larger than 256 MB.")));
@@ -214,7 +228,7 @@ void SoftwareUpdater::checkMountedStick(USBMount held)
 #if VANTREL_HAS_TGZ_SYSTEM_UPDATE
     // A system package carries its signatures in its commits.
     if (!m_systemUpdateFile.isEmpty()) {
-        bytesToCopy += QFileInfo(stick.filePath(m_systemUpdateFile)).size();
+        bytesToCopy += stick.entry(m_systemUpdateFile).size();
         m_filesToCopy << m_systemUpdateFile;
     }
 #endif
@@ -237,7 +251,7 @@ void SoftwareUpdater::checkMountedStick(USBMount held)
     if (m_filesToCopy.isEmpty())
         endCheck();
     else
-        copyUpdateFiles(std::move(held));
+        copyUpdateFiles(std::move(held), std::move(stick), bytesToCopy);
     if (m_rebootRequired) {
         rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Reboot required to perform upgrade.")));
         rm()->setPromptReboot(true);
@@ -271,32 +285,20 @@ void SoftwareUpdater::installationFailed(const QString &what)
     emit softwareUpdateCompleted(false);
 }
 
-void SoftwareUpdater::copyUpdateFiles(USBMount held)
+void SoftwareUpdater::copyUpdateFiles(USBMount held, FolderHandle stick, qint64 bytes)
 {
-    if (m_copyProcess) {
-        // An earlier copy is no longer heard, then ended and deleted.
-        QProcess *old = std::exchange(m_copyProcess, nullptr);
-        old->disconnect(this);
-        if (old->state() == QProcess::NotRunning) {
-            old->deleteLater();
-        } else {
-            connect(old, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), old, &QObject::deleteLater);
-            old->kill();
-        }
-    }
+    // An earlier copy is no longer heard.
+    delete std::exchange(m_copy, nullptr);
     m_copyMount = std::move(held);
-    QStringList args;
-    while (!m_filesToCopy.isEmpty())
-        args << PlatformRoot::usbMountPoint() + QLatin1Char('/') + m_filesToCopy.takeFirst();
-    args << m_workDir.absolutePath();
-    qDebug() << "Copying files:" << args;
-    m_copyProcess = CommandRunner::start(QStringLiteral("cp"), args, this);
-    if (!m_copyProcess) {
-        updateFilesCopied(1);
-        return;
-    }
-    connect(m_copyProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this](int code, QProcess::ExitStatus status) { updateFilesCopied(status == QProcess::NormalExit ? code : 1); });
+    qDebug() << "Copying files:" << m_filesToCopy << "to" << m_workDir.absolutePath();
+    m_copy = new StickCopy(this);
+    connect(m_copy, &StickCopy::finished, this, [this](StickCopy::Outcome outcome) {
+        if (outcome != StickCopy::Copied)
+            qWarning() << "SW Updater: the copy from the stick ended as" << outcome;
+        updateFilesCopied(outcome == StickCopy::Copied ? 0 : 1);
+    });
+    m_copy->start(std::move(stick), m_filesToCopy, m_workDir.absolutePath(), bytes);
+    m_filesToCopy.clear();
 }
 
 bool SoftwareUpdater::copyIsSigned(const QString &name) const
@@ -310,10 +312,10 @@ bool SoftwareUpdater::copyIsSigned(const QString &name) const
 
 void SoftwareUpdater::updateFilesCopied(int copyResult)
 {
-    if (m_copyProcess) {
-        m_copyProcess->disconnect(this);
-        m_copyProcess->deleteLater();
-        m_copyProcess = nullptr;
+    if (m_copy) {
+        m_copy->disconnect(this);
+        m_copy->deleteLater();
+        m_copy = nullptr;
     }
     m_copyMount.release();
     qDebug() << "SW Updater: Unmounted USB";
@@ -321,7 +323,11 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
     if (copyResult > 0) {
         // A copy cut short (a stick pulled, a read error) leaves nothing half copied behind and
         // nothing to install.
-        for (QString *name : {&m_firmwareUpdateFile, &m_appUpdateFile}) {
+        QList<QString *> copied{&m_firmwareUpdateFile, &m_appUpdateFile};
+#if VANTREL_HAS_TGZ_SYSTEM_UPDATE
+        copied << &m_systemUpdateFile;
+#endif
+        for (QString *name : copied) {
             if (name->isEmpty())
                 continue;
             qWarning().noquote() << "SW Updater: the copy of" << *name << "failed";
@@ -329,6 +335,7 @@ void SoftwareUpdater::updateFilesCopied(int copyResult)
             QFile::remove(m_workDir.filePath(*name + QStringLiteral(".sig")));
             name->clear();
         }
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update failed: the files could not be copied from the stick.")));
         endCheck();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "folderhandle.h"
 #include "usbmount.h"
 #include "vantrel_release.h"
 
@@ -21,6 +22,7 @@ class StepRunner;
 #endif
 
 class QProcess;
+class StickCopy;
 
 // Finds application, slave-firmware and system-update files on the USB stick, copies the
 // newer application and firmware files (with their signatures) into /var/Vantrel, and on the
@@ -101,7 +103,9 @@ private:
     // The update check on the stick it holds; the hold goes with the copy, or ends here when
     // nothing is copied.
     void checkMountedStick(USBMount held);
-    void copyUpdateFiles(USBMount held);
+    // The copy of m_filesToCopy (`bytes` in all, as looked at) from the stick's top folder held
+    // open, off this thread, within a time that follows the bytes.
+    void copyUpdateFiles(USBMount held, FolderHandle stick, qint64 bytes);
     // The check is over: a new one may start, the button no longer says it checks.
     void endCheck();
     bool installApplication();
@@ -118,7 +122,7 @@ private:
     // A check runs: from the request until nothing is copied, or the copy (and a system
     // package's listing) has ended.
     bool m_checking = false;
-    QProcess *m_copyProcess = nullptr;
+    StickCopy *m_copy = nullptr;
     // The stick, held while the copy reads it.
     USBMount m_copyMount;
     QString m_appUpdateFile;

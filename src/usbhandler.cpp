@@ -1,6 +1,7 @@
 #include "usbhandler.h"
 
 #include "clock.h"
+#include "folderhandle.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -33,7 +34,8 @@ bool UsbHandler::copyFolder(const QString &source, const QString &target, bool o
 {
     QDir from(source);
     QDir to(target);
-    if (!to.exists() && !QDir().mkdir(to.absolutePath()))
+    // Made inside folders judged to be on the stick when the target is there.
+    if (!to.exists() && !FolderHandle::makePath(to.absolutePath()))
         return false;
     const QFileInfoList entries = from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                                                      QDir::Name | QDir::IgnoreCase);

@@ -3487,6 +3487,10 @@ maximum burette volume</source>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>方法报告被拒绝：U 盘上的链接形成循环。</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>更新失败：无法从 U 盘复制文件。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

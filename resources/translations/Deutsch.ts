@@ -3496,6 +3496,10 @@ max. Bürettenvolumen sein</translation>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Methodenbericht abgelehnt: Eine Verknüpfung auf dem USB-Stick führt im Kreis.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>Update fehlgeschlagen: Die Dateien konnten nicht vom USB-Stick kopiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

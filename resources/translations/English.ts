@@ -3482,6 +3482,10 @@ maximum burette volume</source>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Method report refused: a link on the stick leads in a loop.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3496,6 +3496,10 @@ au volume max. de la burette</translation>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Rapport de méthode refusé : un lien sur la clé USB tourne en boucle.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>Échec de la mise à jour : impossible de copier les fichiers depuis la clé USB.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

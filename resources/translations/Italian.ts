@@ -3496,6 +3496,10 @@ al volume max. della buretta</translation>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Rapporto metodo rifiutato: un collegamento sulla chiavetta USB gira in cerchio.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>Aggiornamento non riuscito: impossibile copiare i file dalla chiavetta USB.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

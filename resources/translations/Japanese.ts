@@ -3487,6 +3487,10 @@ maximum burette volume</source>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>メソッドレポートは拒否されました：USBメモリ上のリンクがループしています。</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>更新に失敗しました：USBメモリからファイルをコピーできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3487,6 +3487,10 @@ maximum burette volume</source>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>메소드 보고서 거부됨: USB 메모리의 링크가 순환합니다.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>업데이트 실패: USB 메모리에서 파일을 복사할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3496,6 +3496,10 @@ o volume máx. da bureta</translation>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Relatório do método recusado: um link no pen drive forma um ciclo.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>Falha na atualização: não foi possível copiar os arquivos do pen drive.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3505,6 +3505,10 @@ maximum burette volume</source>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Отчёт о методе отклонён: ссылка на USB-накопителе ведёт по кругу.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>Обновление не выполнено: не удалось скопировать файлы с USB-накопителя.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3496,6 +3496,10 @@ el volumen máx. de la bureta</translation>
         <source>Method report refused: a link on the stick leads in a loop.</source>
         <translation>Informe de método rechazado: un enlace de la memoria USB forma un bucle.</translation>
     </message>
+    <message>
+        <source>Update failed: the files could not be copied from the stick.</source>
+        <translation>Error de actualización: no se pudieron copiar los archivos de la memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

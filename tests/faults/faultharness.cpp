@@ -26,6 +26,8 @@
 #include "databaseconnection.h"
 #include "datamigrator.h"
 #include "platformroot.h"
+#include "reportcontroller.h"
+#include "reportgenerator.h"
 #include "resourcemanager.h"
 #include "phmethod.h"
 #include "sandboxfixture.h"
@@ -36,6 +38,7 @@
 #include "usbdisk.h"
 #include "slavesimharness.h"
 #include "updatesigner.h"
+#include "../src/reportfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -404,6 +407,37 @@ int work(const QString &moment, const QString &tag)
             }
         }
     }
+    if (moment == QLatin1String("reports") || moment == QLatin1String("reportsmove")) {
+        // A titration report written on the instrument and moved to the stick, round after round,
+        // under one name: a kill cuts the writing or the move short. "reportsmove" is the next
+        // start's one export of what is there.
+        ResourceManager *rm = startup.resourceManager();
+        ReportController *rc = startup.dataManager()->reportController();
+        auto move = [rm, rc]() {
+            bool moved = false;
+            StickMount::run(rm->usbDisk, [&](bool) { moved = rc->moveReportsToUSB(QStringLiteral("Titration Log")); });
+            return moved;
+        };
+        if (moment == QLatin1String("reportsmove")) {
+            if (!move())
+                return say(QStringLiteral("ERROR the reports were not moved")), 4;
+            say(QStringLiteral("DONE move"));
+            return 0;
+        }
+        ReportGenerator generator(QString(), rm);
+        const QByteArray images[5];
+        const QDateTime stamp(QDate(2024, 3, 14), QTime(9, 5));
+        for (;;) {
+            say(QStringLiteral("BEGIN report"));
+            if (!generator.PDFReportGeneration(ReportFixture::titrationReportString(5), 7, images, stamp,
+                                               QStringLiteral("Titration"), 0, QStringLiteral("12345"))
+                     .written)
+                return say(QStringLiteral("ERROR the report was not written")), 4;
+            if (!move())
+                return say(QStringLiteral("ERROR the report was not moved")), 4;
+            say(QStringLiteral("DONE report"));
+        }
+    }
     say(QStringLiteral("ERROR unknown moment ") + moment);
     return 2;
 }
@@ -618,7 +652,8 @@ int harness()
     QMap<QString, Tally> tally;
     QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
                            QStringLiteral("migration"), QStringLiteral("export"), QStringLiteral("update"),
-                           QStringLiteral("titration"), QStringLiteral("calibration"), QStringLiteral("install")};
+                           QStringLiteral("titration"), QStringLiteral("calibration"), QStringLiteral("install"),
+                           QStringLiteral("reports")};
     if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
         moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
     QStringList weighted, slowMoments;
@@ -735,6 +770,28 @@ int harness()
                         .arg(version < 0 ? QStringLiteral("not whole") : QString::number(version))
                         .arg(installed));
                 ++t.failures;
+            }
+        }
+        if (moment == QLatin1String("reports")) {
+            // The next start exports what the kill left: every report on the stick is whole (a
+            // PDF with its end mark), and so is every one the instrument still keeps.
+            const QStringList moved = runAndKill(here, self, {QStringLiteral("work"), QStringLiteral("reportsmove"),
+                                                              QString::number(k)}, 20000, QByteArray());
+            if (!moved.contains(QStringLiteral("DONE move"))) {
+                say(QStringLiteral("FAIL kill %1 (reports): the next export failed: %2").arg(k).arg(moved.join(QLatin1Char('|'))));
+                ++t.failures;
+            }
+            for (const QString &folder : {root + QStringLiteral("/sticks/lab/PyxenLine/TitrationReport"),
+                                          root + QStringLiteral("/var/Vantrel/PyxenLine/TitrationReport")}) {
+                for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+                    QFile f(file.absoluteFilePath());
+                    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                    if (!bytes.startsWith("%PDF") || !bytes.right(64).contains("%%EOF")) {
+                        say(QStringLiteral("FAIL kill %1 (reports): half a report in %2: %3 (%4 bytes)")
+                                .arg(k).arg(folder.mid(root.size()), file.fileName()).arg(bytes.size()));
+                        ++t.failures;
+                    }
+                }
             }
         }
         if (moment == QLatin1String("export")) {

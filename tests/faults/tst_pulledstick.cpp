@@ -11,6 +11,7 @@
 #include "platformroot.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
+#include "stickcopy.h"
 #include "stickmount.h"
 #include "updatesigner.h"
 #include "usb.h"
@@ -48,7 +49,7 @@ private slots:
 private:
     // An application update of `version` and `size` bytes, signed, on the stick.
     void layUpdate(const QString &stick, int version, int size);
-    // Offers what the stick holds (the copy runs in a child process); true when it ended.
+    // Offers what the stick holds (the copy runs off the GUI thread); true when it ended.
     bool copyUpdate();
     // Installs the offered update; whether it was reported done.
     bool install();
@@ -225,9 +226,13 @@ bool TstPulledStick::copyUpdate()
     m_rm->setSystemUpdateAvail(false);
     m_rm->checkUsbForUpdate();
     // The check has ended once it offers the update or no longer says it checks (it runs once
-    // its queued mount is in), its copy's child process is gone and the stick is unmounted.
+    // its queued mount is in), its copy has ended and the stick is unmounted.
     return QTest::qWaitFor(
         [this] {
+            for (const StickCopy *copy : m_rm->softwareUpdater->findChildren<StickCopy *>()) {
+                if (copy->isRunning())
+                    return false;
+            }
             const QList<QProcess *> children = m_rm->softwareUpdater->findChildren<QProcess *>();
             for (const QProcess *p : children) {
                 if (p->state() != QProcess::NotRunning)
@@ -322,12 +327,11 @@ void TstPulledStick::failedCopyLeavesNoUpdateBehind()
     QVERIFY(half.open(QIODevice::WriteOnly));
     half.write(fakeApplication(version, 1 << 20).left(4096));
     half.close();
-    QFile exit(m_sandbox->root() + "/standin/cp.exit");
-    QVERIFY(exit.open(QIODevice::WriteOnly));
-    exit.write("1\n");
-    exit.close();
+    // A folder where the copy writes its temporary file: the copy cannot be made.
+    const QString inTheWay = PlatformRoot::workFolder() + QString("/.Vantrel_V9.0.%1.part").arg(version);
+    QVERIFY(QDir().mkpath(inTheWay));
     const bool ended = copyUpdate();
-    QFile::remove(exit.fileName());
+    QVERIFY(QDir(inTheWay).removeRecursively());
     QVERIFY(ended);
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(!QFile::exists(copied));

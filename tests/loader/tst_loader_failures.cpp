@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("no underscore") << QStringList{"pyxenLineQ5UpdatesV3.5.0.swu"} << QByteArray();
         QTest::newRow("truncated archive") << QStringList{"truncated:pyxenLineQ5Updates_V3.5.0.swu"} << QByteArray();
         QTest::newRow("all applied") << QStringList{"pyxenLineQ5Updates_V3.5.0.swu"} << QByteArray("cccccccc1234");
+        // A sound newer package off the stick, the stick holding a link to it.
+        QTest::newRow("link to a package off the stick") << QStringList{"link:pyxenLineQ5Updates_V9.9.9.swu"} << QByteArray();
     }
     void notOffered()
     {
@@ -217,6 +219,16 @@ private slots:
         for (QString name : names) {
             const bool truncate = name.startsWith(QLatin1String("truncated:"));
             name.remove(QStringLiteral("truncated:"));
+            if (name.startsWith(QLatin1String("link:"))) {
+                name.remove(QStringLiteral("link:"));
+                const QString off = sb.root() + QStringLiteral("/outside/") + name;
+                QVERIFY(QDir().mkpath(sb.root() + QStringLiteral("/outside")));
+                QFile::remove(off);
+                QCOMPARE(QProcess::execute(QStringLiteral(LOADER_TEST_DIR "/make-package.py"),
+                                           QStringList{off, "README.txt", "superblock_1_aaaaaaaa"}), 0);
+                QVERIFY(QFile::link(off, stick() + QLatin1Char('/') + name));
+                continue;
+            }
             if (name.endsWith(QLatin1String(".swu")))
                 package(name, {"README.txt", "superblock_1_aaaaaaaa", "superblock_2_bbbbbbbb", "superblock_3_cccccccc"});
             else

@@ -6,8 +6,10 @@
 #include "frametrace.h"
 #include "datamanagerbase.h"
 #include "resourcemanager.h"
+#include "folderhandle.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
+#include "stickcopy.h"
 #include "updatesignature.h"
 #include "usb.h"
 #include "usbdisk.h"
@@ -19,6 +21,9 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <memory>
 
 class TstSoftwareUpdate : public QObject
@@ -45,6 +50,8 @@ private slots:
     void failedFlashIsSaid();
     void oversizedFilesAreRefusedBeforeTheCopy_data();
     void oversizedFilesAreRefusedBeforeTheCopy();
+    void copyThatCannotEndGivesTheStickBack_data();
+    void copyThatCannotEndGivesTheStickBack();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
@@ -481,6 +488,98 @@ void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy()
     QVERIFY2(grown < 50 * 1024, qPrintable(QString::number(grown)));
     QFile::remove(file);
     QFile::remove(file + ".sig");
+}
+
+namespace {
+// Called with each message: the test's moment to act (a file swapped once the copy is announced).
+std::function<void(const QString &)> g_onMessage;
+QtMessageHandler g_previousHandler = nullptr;
+void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_onMessage)
+        g_onMessage(message);
+    g_previousHandler(type, context, message);
+}
+} // namespace
+
+void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    // The update file swapped for a link to a FIFO off the stick, that no one writes, once it was
+    // looked at and the copy announced.
+    QTest::newRow("swapped for a link to a FIFO") << "fifo";
+    // A read of the stick that never returns (a stick that no longer answers).
+    QTest::newRow("a read that never returns") << "hang";
+}
+
+// A copy from the stick that cannot end: the check says so on the page within its time, the
+// stick is given back, nothing is offered or left in the work folder, and a later tap starts a
+// fresh check that offers the update.
+void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
+{
+    QFETCH(QString, fault);
+    putOnStick("Vantrel_V3.4.1", "new application", true);
+    const QString file = m_sandbox->root() + "/sticks/updates/Vantrel_V3.4.1";
+    const QString pipe = m_sandbox->root() + "/outside/pipe";
+    QVERIFY(QDir().mkpath(m_sandbox->root() + "/outside"));
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto left = std::make_shared<std::atomic<bool>>(true);
+    if (fault == "fifo") {
+        g_onMessage = [file, pipe](const QString &message) {
+            if (!message.startsWith("Copying files:") || QFileInfo(file).isSymLink())
+                return;
+            QDir().rename(file, file + ".moved");
+            QFile::link(pipe, file);
+        };
+        g_previousHandler = qInstallMessageHandler(watchMessages);
+    } else {
+        StickCopy::setDeadlineForTests(5000);
+        const QThread *gui = QThread::currentThread();
+        FolderHandle::setBeforeOpenForTests([gui, file, release, left](const QString &path) {
+            if (QThread::currentThread() == gui || QFileInfo(path).fileName() != QFileInfo(file).fileName())
+                return;
+            *left = false;
+            while (!*release)
+                QThread::msleep(5);
+            *left = true;
+        });
+    }
+    m_rm->checkUsbForUpdate();
+    if (fault == "hang") {
+        // A second tap while the copy hangs takes nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!*left, 20000);
+        StickCopy::setDeadlineForTests(0);
+        const int mounts = m_sandbox->recordedCommands().size();
+        m_rm->checkUsbForUpdate();
+        QCOMPARE(m_sandbox->recordedCommands().size(), mounts);
+        QVERIFY(m_rm->checkingUsb());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(),
+                              QString("Update failed: the files could not be copied from the stick."), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rm->usbDisk->isMounted(), 20000);
+    QVERIFY(SandboxFixture::waitForQueuedCommands());
+    QVERIFY(!m_rm->checkingUsb());
+    QVERIFY(!m_rm->systemUpdateAvail());
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    *release = true;
+    QTRY_VERIFY(*left);
+    if (g_previousHandler)
+        qInstallMessageHandler(g_previousHandler);
+    g_onMessage = nullptr;
+    g_previousHandler = nullptr;
+    StickCopy::setDeadlineForTests(0);
+    FolderHandle::setBeforeOpenForTests({});
+    if (fault == "fifo") {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().rename(file + ".moved", file));
+    }
+
+    runCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("New Application Available!"), 20000);
+    QVERIFY(m_rm->systemUpdateAvail());
+    QCOMPARE(QFile(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")).size(), qint64(15));
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)

@@ -22,6 +22,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,8 @@ private slots:
     void folderSwappedBeforeItsOpen_data();
     void folderSwappedBeforeItsOpen();
     void reportFolderSwappedMidMove();
+    void reportFolderExchangedMidExport();
+    void unfinishedReportsNeverReachTheStick();
     void folderCopyOverAnExistingFile();
 
 private:
@@ -50,6 +54,8 @@ private:
     // real location is that entry is about to be opened.
     void swapAtOpen(const QString &rel, const QString &target, int nth = 1);
     void exportMethods();
+    // A report of the instrument's own (a PDF with its end mark) under `folder`.
+    static bool putReport(const QString &folder, const QString &name, const QByteArray &body);
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     ResourceManager *m_rm = nullptr;
@@ -73,6 +79,7 @@ void TstStickSwaps::init()
 {
     QDir(stick()).removeRecursively();
     QDir(outside()).removeRecursively();
+    QDir(m_sandbox->path("/var/Vantrel/PyxenLine")).removeRecursively();
     QVERIFY(QDir().mkpath(stick()));
     QVERIFY(QDir().mkpath(outside()));
     QCOMPARE(::mkfifo(QFile::encodeName(m_sandbox->path("/dev/sda1")).constData(), 0600), 0);
@@ -208,30 +215,115 @@ void TstStickSwaps::folderSwappedBeforeItsOpen()
 }
 
 // Reports moved one by one, and the report folder swapped for a link off the stick as the third
-// file is put there: the two before it are on the stick, nothing is off it, and the third and
-// the rest are still on the instrument for a later export.
+// file is read for the move: the folder was opened once before the move and every file goes
+// through what was opened, so all five lie in it on the stick, nothing is off it, and nothing is
+// left on the instrument.
 void TstStickSwaps::reportFolderSwappedMidMove()
 {
     const QString local = m_sandbox->path("/var/Vantrel/PyxenLine/TitrationReport/");
-    QVERIFY(QDir().mkpath(local));
     QStringList reports;
     for (int i = 1; i <= 5; ++i) {
         reports << QString("12345_20240314_0905_%1_T.pdf").arg(i, 3, 10, QChar('0'));
-        QFile f(local + reports.last());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("%PDF report " + QByteArray::number(i));
+        QVERIFY(putReport(local, reports.last(), QByteArray::number(i)));
     }
     QVERIFY(QDir().mkpath(stick("PyxenLine/TitrationReport")));
-    // The folder is opened once to clear what a cut-short move left, then once for each file.
-    swapAtOpen("PyxenLine/TitrationReport", outside(), 4);
+    const QString entry = stick("PyxenLine/TitrationReport");
+    const QString third = local + reports.at(2);
+    FolderHandle::setBeforeOpenForTests([this, entry, third](const QString &path) {
+        if (path != third || m_swaps > 0)
+            return;
+        QVERIFY(QDir().rename(entry, entry + ".moved"));
+        QCOMPARE(::symlink(QFile::encodeName(outside()).constData(), QFile::encodeName(entry).constData()), 0);
+        ++m_swaps;
+    });
     ReportController *rc = DataManagerBase::dmPtr()->reportController();
-    bool moved = true;
+    bool moved = false;
     QVERIFY(StickMount::run(m_rm->usbDisk, [&](bool) { moved = rc->moveReportsToUSB("Titration Log"); }));
     QCOMPARE(m_swaps, 1);
-    QVERIFY(!moved);
-    QCOMPARE(QDir(stick("PyxenLine/TitrationReport.moved")).entryList(QDir::Files | QDir::Hidden), reports.mid(0, 2));
+    QVERIFY(moved);
+    QCOMPARE(QDir(stick("PyxenLine/TitrationReport.moved")).entryList(QDir::Files | QDir::Hidden), reports);
     QCOMPARE(outsideEntries(), QStringList());
-    QCOMPARE(QDir(local).entryList(QDir::Files), reports.mid(2));
+    QCOMPARE(QDir(local).entryList(QDir::Files), QStringList());
+}
+
+bool TstStickSwaps::putReport(const QString &folder, const QString &name, const QByteArray &body)
+{
+    QFile f(folder + name);
+    const QByteArray bytes = "%PDF-1.4\n" + body + "\n%%EOF\n";
+    return QDir().mkpath(folder) && f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// "All Logs" exported while the titrant reports' folder on the stick is exchanged in one step
+// (a rename exchange: no real folder ever leaves the stick) for a link to a folder off it, as
+// the titration reports' folder is opened: nothing lands off the stick, the export does not say
+// it completed, and the reports not moved stay on the instrument.
+void TstStickSwaps::reportFolderExchangedMidExport()
+{
+    const QString local = m_sandbox->path("/var/Vantrel/PyxenLine/");
+    const QStringList titration{"12345_20240314_0905_001_T.pdf", "12345_20240314_0906_002_T.pdf"};
+    const QStringList titrant{"12345_20240314_0907_001_S.pdf", "12345_20240314_0908_002_S.pdf"};
+    for (const QString &name : titration)
+        QVERIFY(putReport(local + "TitrationReport/", name, name.toUtf8()));
+    for (const QString &name : titrant)
+        QVERIFY(putReport(local + "StandardizationReport/", name, name.toUtf8()));
+    for (const char *kind : {"Titration", "Standardization", "Calibration", "Measurement"})
+        QVERIFY(QDir().mkpath(stick(QString("PyxenLine/%1Report").arg(kind))));
+    const QByteArray swap = QFile::encodeName(stick("PyxenLine/.exchange"));
+    const QByteArray folder = QFile::encodeName(stick("PyxenLine/StandardizationReport"));
+    QCOMPARE(::symlink(QFile::encodeName(outside()).constData(), swap.constData()), 0);
+    FolderHandle::setBeforeOpenForTests([this, swap, folder](const QString &path) {
+        if (m_swaps == 0 && path.endsWith("/TitrationReport") && !path.startsWith(m_sandbox->path("/var"))) {
+            QCOMPARE(::renameat2(AT_FDCWD, swap.constData(), AT_FDCWD, folder.constData(), RENAME_EXCHANGE), 0);
+            ++m_swaps;
+        }
+    });
+    ReportController *rc = DataManagerBase::dmPtr()->reportController();
+    bool moved = true;
+    QVERIFY(StickMount::run(m_rm->usbDisk, [&](bool) { moved = rc->moveReportsToUSB("All Logs"); }));
+    QCOMPARE(m_swaps, 1);
+    QCOMPARE(outsideEntries(), QStringList());
+    QVERIFY(!moved);
+    QCOMPARE(QDir(local + "StandardizationReport").entryList(QDir::Files), titrant);
+    // What was moved lies whole in the stick's own folders.
+    for (const QString &name : titration) {
+        const bool here = QFile::exists(local + "TitrationReport/" + name);
+        QCOMPARE(QFile::exists(stick("PyxenLine/TitrationReport/") + name), !here);
+    }
+}
+
+// A report left under its name by a kill while it was written (empty, or a PDF cut short before
+// its end mark) is never moved to the stick, where a whole report of the same name stays as it
+// is; the next start clears it, and the temporary files a kill left, from the instrument.
+void TstStickSwaps::unfinishedReportsNeverReachTheStick()
+{
+    const QString local = m_sandbox->path("/var/Vantrel/PyxenLine/TitrationReport/");
+    const QString empty = "12345_20240314_0905_001_T.pdf";
+    const QString cut = "12345_20240314_0905_002_T.pdf";
+    const QString whole = "12345_20240314_0905_003_T.pdf";
+    QVERIFY(putReport(stick("PyxenLine/TitrationReport/"), empty, "kept on the stick"));
+    QVERIFY(putReport(local, whole, "whole"));
+    for (const auto &[name, bytes] : {std::pair<QString, QByteArray>{empty, QByteArray()},
+                                      {cut, QByteArray("%PDF-1.4\nhalf a page")},
+                                      {"." + whole + ".part", QByteArray("%PDF-1.4\nhalf")}}) {
+        QFile f(local + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    const QByteArray kept = [this, empty] {
+        QFile f(stick("PyxenLine/TitrationReport/") + empty);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ReportController *rc = DataManagerBase::dmPtr()->reportController();
+    bool moved = false;
+    QVERIFY(StickMount::run(m_rm->usbDisk, [&](bool) { moved = rc->moveReportsToUSB("Titration Log"); }));
+    QVERIFY(moved);
+    QCOMPARE(QDir(stick("PyxenLine/TitrationReport")).entryList(QDir::Files | QDir::Hidden), (QStringList{empty, whole}));
+    QFile onStick(stick("PyxenLine/TitrationReport/") + empty);
+    QVERIFY(onStick.open(QIODevice::ReadOnly));
+    QCOMPARE(onStick.readAll(), kept);
+
+    QCOMPARE(ReportController::clearUnfinishedReports(), 3);
+    QCOMPARE(QDir(local).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 

@@ -1,6 +1,7 @@
 #include "logmanager.h"
 
 #include "clock.h"
+#include "folderhandle.h"
 #include "platformroot.h"
 #include "wholefile.h"
 
@@ -151,7 +152,11 @@ void LogManager::exportLogs(const QString &dir)
     while (mirrored.startsWith(QLatin1Char('/')))
         mirrored.remove(0, 1);
     const QString targetFolder = target + mirrored;
-    QDir().mkpath(targetFolder);
+    // Made folder by folder inside folders judged to be on the stick when the target is there.
+    if (!FolderHandle::makePath(targetFolder)) {
+        qWarning().noquote() << "LogManager: no folder" << targetFolder;
+        return;
+    }
     const QStringList names = listLogfiles();
     for (const QString &name : names) {
         // An existing target is kept; each copy lands whole or not at all.

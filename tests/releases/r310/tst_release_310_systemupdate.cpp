@@ -286,7 +286,7 @@ void TestRelease310SystemUpdate::checkHoldsNoPause()
     QStringList names;
     for (const QStringList &c : m_sb->recordedCommands())
         names << c.value(0);
-    QCOMPARE(names.join(' '), QString("mount cp umount chmod tar tar ostree"));
+    QCOMPARE(names.join(' '), QString("mount umount chmod tar tar ostree"));
     QCOMPARE(m_rm->versionStatusQml(), QString("System Update Available"));
     QCOMPARE(m_updater->superblocks().size(), 2);
 }

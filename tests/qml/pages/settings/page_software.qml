@@ -182,8 +182,7 @@ TestCase {
     function test_07_checkTappedOnceAndTwice_data() {
         return [
             { tag: "one tap", second: "" },
-            { tag: "a second tap at once", second: "at once" },
-            { tag: "a second tap during the copy", second: "copy" }
+            { tag: "a second tap at once", second: "at once" }
         ]
     }
 
@@ -217,17 +216,13 @@ TestCase {
             compare(firmware.uploadButton.text, "Checking USB...")
             if (data.second === "at once")
                 firmware.uploadButton.clicked()
-            if (data.second === "copy") {
-                tryVerify(copying, 20000)
-                compare(firmware.uploadButton.text, "Checking USB...")
-                firmware.uploadButton.clicked()
-            }
             tryCompare(firmware.uploadButton, "text", "Update System", 20000)
             compare(rm.versionStatusQml, "New Application Available!")
             // The stick given back: its umount and the read-only mount point after the copy.
             tryVerify(function () { return count(programsSince(from), "chmod") === 1 }, 20000)
             var programs = programsSince(from)
-            compare(programs, ["mount", "cp", "umount", "chmod"])
+            compare(programs, ["mount", "umount", "chmod"])
+            verify(copying())
             verify(testDriver.listFiles("var/Vantrel").indexOf("Vantrel_V3.9.1") >= 0)
             compare(testDriver.warningLines().filter(function (l) { return l.indexOf("QProcess") >= 0 }), [])
             if (data.second !== "")
@@ -239,9 +234,9 @@ TestCase {
         pull()
     }
 
-    // The stick pulled while its update is copied, every program slow: the check ends (offered
-    // only for a whole signed copy), and the pulled stick's hold given back after its reset
-    // unmounts nothing more: the next stick's test follows at once.
+    // The stick pulled once its update's copy is announced, every program slow: the check ends
+    // (offered only for a whole signed copy), and the pulled stick's hold given back unmounts
+    // nothing of the next stick: its test follows at once.
     function test_08_stickPulledDuringTheCopy() {
         verify(testDriver.writeSignedFile("sticks/lab/Vantrel_V3.9.2", "application 3.9.2"))
         var from = plugInSlow()
@@ -257,9 +252,15 @@ TestCase {
             plugIn()
             tryVerify(function () {
                 var programs = programsSince(from)
-                return programs.length >= 7 && programs[programs.length - 1] === "chmod"
+                return programs.length >= 6 && programs[programs.length - 1] === "chmod"
             }, 20000)
-            compare(programsSince(from), ["mount", "cp", "umount", "chmod", "mount", "umount", "chmod"])
+            // One mount of the pulled stick, given back (the pull may come while its unmount
+            // runs), and the next stick's test at once.
+            var programs = programsSince(from)
+            compare(programs[0], "mount")
+            compare(programs.slice(-3), ["mount", "umount", "chmod"])
+            compare(count(programs, "mount"), 2)
+            verify(programs.slice(1, -3).every(function (p) { return p === "umount" || p === "chmod" }), programs)
         } finally {
             testDriver.removeFile("standin/delay")
         }

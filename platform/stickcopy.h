@@ -1,0 +1,53 @@
+#pragma once
+
+#include "folderhandle.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+// Copies files of a folder held open (the stick's top folder) into a folder of the instrument,
+// each whole or not at all, on a thread of its own: the thread that starts it waits for no read
+// of the stick. Each file is opened through the folder's descriptor (a link is not followed, a
+// FIFO or a device never blocks the open) and judged as opened: only regular files are copied.
+// The copy has a deadline that follows the bytes to copy; past it, it is given up (a read of a
+// stick that no longer answers ends when it does, and removes what it wrote) and says so.
+class StickCopy : public QObject
+{
+    Q_OBJECT
+public:
+    enum Outcome {
+        Copied,   // every file lies whole in the target folder
+        Failed,   // a file was not a regular one, could not be read or written
+        TimedOut, // the copy did not end within its deadline
+    };
+    Q_ENUM(Outcome)
+
+    explicit StickCopy(QObject *parent = nullptr);
+    ~StickCopy() override;
+
+    // Starts the copy of `names` (plain names in `from`) into the folder `to`, at most `bytes` in
+    // all (what a look at them found; the files as opened may not hold more), within
+    // deadlineMs(bytes); finished() follows once, from the event loop. False (and nothing
+    // follows) when a copy is running already.
+    bool start(FolderHandle from, const QStringList &names, const QString &to, qint64 bytes);
+    bool isRunning() const { return m_state != nullptr; }
+    // The time a copy of that many bytes is given, in milliseconds.
+    static int deadlineMs(qint64 bytes);
+
+    // Tests only: every deadline is this many milliseconds (0: the deadline of the bytes).
+    static void setDeadlineForTests(int ms);
+
+signals:
+    void finished(StickCopy::Outcome outcome);
+
+private:
+    struct State;
+    Q_INVOKABLE void workerDone();
+    void end(Outcome outcome);
+
+    std::shared_ptr<State> m_state;
+    QTimer m_deadline;
+};
