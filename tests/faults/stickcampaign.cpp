@@ -6,12 +6,13 @@
 // the stick exchanged for a link off the stick (an atomic exchange, from a second thread) at
 // random moments, over and over, while the flow works.
 //
-//   stick_campaign        VANTREL_STICKS_STEPS steps (default 40), VANTREL_STICKS_SEED (default
-//                         20261228); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
+//   stick_campaign        VANTREL_STICKS_STEPS steps (default 80), VANTREL_STICKS_SEED (default
+//                         6); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
 //                         (e.g. "report,dbcopy") draws only those flows; VANTREL_STICKS_GO_ON=1
 //                         tells each failure, puts the sandbox right and goes on;
 //                         VANTREL_STICKS_FAULTS (e.g. "swap,pull") draws only those kinds of fault
-//                         (slow, overlimit, outlive, fail, pull, full, swap)
+//                         (slow, overlimit, outlive, fail, pull, full, swap); VANTREL_STICKS_DRY=1
+//                         prints the schedule only
 //
 // After each step, once every program it started has ended: nothing outside the stick's folder
 // changed (the folder the links lead to, the bare mount point); a flow that said it completed
@@ -288,6 +289,7 @@ private:
     void startFlow(const QString &flow);
     QString checkFlow(const QString &flow);
     QString checkRest(const Step &step);
+    bool m_mayBeMounted = false;
     bool fail(const QString &why);
     // After a failure told: the stick's modes, the bare mount point and the folder off the
     // stick as they were, so that the next step starts clean.
@@ -298,7 +300,8 @@ private:
     int m_steps;
     QStringList m_flows;
     QStringList m_faults;
-    QRandomGenerator m_rng;
+    QRandomGenerator m_rng;   // the schedule: the same for a seed, however the steps went
+    QRandomGenerator m_sizes {m_seed ^ 0x5a5a5a5au};
     ResourceManager *m_rm = nullptr;
     MethodModel *m_method = nullptr;
     std::unique_ptr<Signer> m_signer;
@@ -429,7 +432,7 @@ void Campaign::layFlow(const QString &flow)
             for (int i = 1; i <= 3; ++i) {
                 const QString path = local + kind + QStringLiteral("/12345_%1_%2_T.pdf").arg(step).arg(i);
                 QByteArray bytes = "%PDF-1.4 " + path.toUtf8() + '\n';
-                bytes += QByteArray(int(m_rng.bounded(2000, 40000)), char('a' + i));
+                bytes += QByteArray(int(m_sizes.bounded(2000, 40000)), char('a' + i));
                 put(path, bytes);
                 m_reports.insert(path, bytes);
             }
@@ -640,17 +643,18 @@ QString Campaign::checkRest(const Step &step)
     }
     if (m_rm->usbDisk->openMounts() != 0)
         return QStringLiteral("%1 holds of the stick left").arg(m_rm->usbDisk->openMounts());
-    // A mount given up may have been made after all, and an unmount refused as busy or killed at
-    // its limit keeps the stick mounted: the next flow takes that mount and unmounts it.
-    const bool mayStayMounted = step.has(Fault::Outlive, QStringLiteral("mount")) || step.has(Fault::Fail, QStringLiteral("umount"))
-                                || step.has(Fault::OverLimit, QStringLiteral("umount"));
-    if (!mayStayMounted) {
-        for (const VolumeInfo::Volume &v : VolumeInfo::mountedVolumes())
-            if (QDir::cleanPath(v.rootPath) == QDir::cleanPath(mp))
-                return QStringLiteral("left mounted: ") + v.device;
-        if (QFileInfo(mp).isSymLink())
-            return QStringLiteral("the mount point still shows a stick");
-    }
+    // A mount given up may have been made after all, and an unmount refused as busy, killed at
+    // its limit or slowed near it keeps the stick mounted: the next flow that mounts takes that
+    // mount (or, a pulled stick's, unmounts it first) and unmounts it after.
+    const bool leftMounted = step.has(Fault::Outlive, QStringLiteral("mount")) || step.has(Fault::Fail, QStringLiteral("umount"))
+                             || step.has(Fault::OverLimit, QStringLiteral("umount")) || step.has(Fault::Slow, QStringLiteral("umount"));
+    const bool mayStayMounted = leftMounted || (m_mayBeMounted && !step.faults.isEmpty());
+    bool mounted = QFileInfo(mp).isSymLink();
+    for (const VolumeInfo::Volume &v : VolumeInfo::mountedVolumes())
+        mounted = mounted || QDir::cleanPath(v.rootPath) == QDir::cleanPath(mp);
+    if (mounted && !mayStayMounted)
+        return QStringLiteral("left mounted at rest");
+    m_mayBeMounted = mounted;
     for (auto it = m_modes.cbegin(); it != m_modes.cend(); ++it) {
         const uint now = modeOf(stick(it.key()));
         if (now != it.value())
@@ -668,6 +672,11 @@ int Campaign::run()
     QElapsedTimer all;
     all.start();
     say(QStringLiteral("SEED %1 STEPS %2").arg(m_seed).arg(m_steps));
+    if (qEnvironmentVariableIntValue("VANTREL_STICKS_DRY") == 1) {
+        for (int n = 1; n <= m_steps; ++n)
+            say(drawStep(m_rng, n, m_flows, m_faults).text());
+        return 0;
+    }
     if (!prepare())
         return 1;
     QMap<QString, int> flows, completed;
@@ -762,10 +771,10 @@ int main(int argc, char **argv)
     const bool longRun = qEnvironmentVariableIntValue("VANTREL_STICKS_LONG") == 1;
     int steps = qEnvironmentVariableIntValue("VANTREL_STICKS_STEPS", &ok);
     if (!ok || steps <= 0)
-        steps = longRun ? 1000 : 40;
+        steps = longRun ? 1000 : 80;
     quint32 seed = quint32(qEnvironmentVariableIntValue("VANTREL_STICKS_SEED", &ok));
     if (!ok)
-        seed = 20261228;
+        seed = 6; // among its 80 steps, seven report and log exports with a folder swapped fast
     QStringList flows = Flows;
     if (qEnvironmentVariableIsSet("VANTREL_STICKS_FLOWS"))
         flows = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FLOWS")).split(QLatin1Char(','), Qt::SkipEmptyParts);

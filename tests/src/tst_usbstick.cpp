@@ -52,6 +52,13 @@ private:
     // A stick put in (its folder `stick`, shown by the next mount) and its attach test over.
     void plugInTested(const QString &stick);
     QStringList commandNames() const;
+    // The next mount shows the stick folder `stick`.
+    void showStick(const QString &stick);
+    // The hold given back with an umount that outlives its kill: it is given up at its limit
+    // and unmounts the stick by itself later; returns once it has.
+    void releaseWithUnmountGivenUp(USBMount &held);
+    // The umount stand-in answers "target is busy" (refused) or works again.
+    void refuseUnmountAsBusy(bool refuse);
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     ResourceManager *m_rm = nullptr;
@@ -104,13 +111,42 @@ void TstUsbStick::pullOut(const QString &node)
     QVERIFY(QFile::remove(m_sandbox->path("/dev/" + node)));
 }
 
-void TstUsbStick::plugInTested(const QString &stick)
+void TstUsbStick::showStick(const QString &stick)
 {
     QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/" + stick));
     QFile which(m_sandbox->root() + "/standin/stick");
-    QVERIFY(which.open(QIODevice::WriteOnly));
+    QVERIFY(which.open(QIODevice::WriteOnly | QIODevice::Truncate));
     which.write(stick.toUtf8());
     which.close();
+}
+
+void TstUsbStick::releaseWithUnmountGivenUp(USBMount &held)
+{
+    QFile delay(m_sandbox->root() + "/standin/umount.delay");
+    QVERIFY(delay.open(QIODevice::WriteOnly));
+    delay.write("3.5\n");
+    delay.close();
+    CommandRunner::setKillForTests([](QProcess *) {});
+    held.release();
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink(), 20000);
+    QFile::remove(delay.fileName());
+    CommandRunner::setKillForTests({});
+}
+
+void TstUsbStick::refuseUnmountAsBusy(bool refuse)
+{
+    if (refuse) {
+        m_sandbox->setStandInAnswer("umount", "umount: target is busy.\n", 32);
+    } else {
+        QFile::remove(m_sandbox->root() + "/standin/umount.exit");
+        QFile::remove(m_sandbox->root() + "/standin/umount.out");
+    }
+}
+
+void TstUsbStick::plugInTested(const QString &stick)
+{
+    showStick(stick);
     QSignalSpy tested(m_rm->usbDisk, &USBDisk::usbDiskStatusChanged);
     plugIn("sda1", QString());
     m_rm->usb->usbDevChanged();
@@ -386,34 +422,18 @@ void TstUsbStick::holdsFollowTheMountTable()
     USBDisk *disk = m_rm->usbDisk;
     plugInTested("first");
     const QString mp = m_sandbox->path("/media/usb");
-    const QString standin = m_sandbox->root() + "/standin/";
     USBMount held = StickMount::take(disk);
     QVERIFY(held.isMounted());
     if (unmount == "given up") {
-        QFile delay(standin + "umount.delay");
-        QVERIFY(delay.open(QIODevice::WriteOnly));
-        delay.write("3.5\n");
-        delay.close();
-        CommandRunner::setKillForTests([](QProcess *) {});
-        held.release();
-        QVERIFY(StickMount::settled(disk));
-        // The umount goes on by itself and unmounts the stick.
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo(mp).isSymLink(), 20000);
-        QFile::remove(delay.fileName());
-        CommandRunner::setKillForTests({});
+        releaseWithUnmountGivenUp(held);
     } else {
-        m_sandbox->setStandInAnswer("umount", "umount: target is busy.\n", 32);
+        refuseUnmountAsBusy(true);
         pullOut("sda1");
         m_rm->usb->usbDevChanged();
         QVERIFY(StickMount::settled(disk));
         QVERIFY(QFileInfo(mp).isSymLink());
-        QFile::remove(standin + "umount.exit");
-        QFile::remove(standin + "umount.out");
-        QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/second"));
-        QFile which(standin + "stick");
-        QVERIFY(which.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        which.write("second");
-        which.close();
+        refuseUnmountAsBusy(false);
+        showStick("second");
         plugIn("sdb1", QString());
         m_rm->usb->usbDevChanged();
     }
@@ -458,7 +478,6 @@ void TstUsbStick::onlyTheBareMountPointIsMadeReadOnly()
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777u;
     };
     QCOMPARE(::chmod(QFile::encodeName(top).constData(), 0755), 0);
-    const QString standin = m_sandbox->root() + "/standin/";
     USBMount held = StickMount::take(disk);
     QVERIFY(held.isMounted());
     if (when == "protect") {
@@ -466,25 +485,15 @@ void TstUsbStick::onlyTheBareMountPointIsMadeReadOnly()
         QVERIFY(StickMount::settled(disk));
         held.release();
     } else if (when == "busy") {
-        m_sandbox->setStandInAnswer("umount", "umount: target is busy.\n", 32);
+        refuseUnmountAsBusy(true);
         held.release();
         QVERIFY(StickMount::settled(disk));
         QVERIFY(QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
-        QFile::remove(standin + "umount.exit");
-        QFile::remove(standin + "umount.out");
+        refuseUnmountAsBusy(false);
         // The next flow takes the mount that was left, and unmounts it.
         QVERIFY(StickMount::take(disk).isMounted());
     } else {
-        QFile delay(standin + "umount.delay");
-        QVERIFY(delay.open(QIODevice::WriteOnly));
-        delay.write("3.5\n");
-        delay.close();
-        CommandRunner::setKillForTests([](QProcess *) {});
-        held.release();
-        QVERIFY(StickMount::settled(disk));
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink(), 20000);
-        QFile::remove(delay.fileName());
-        CommandRunner::setKillForTests({});
+        releaseWithUnmountGivenUp(held);
     }
     QVERIFY(StickMount::settled(disk));
     QCOMPARE(modeOf(top), 0755u);
