@@ -7,7 +7,7 @@
 // random moments, over and over, while the flow works.
 //
 //   stick_campaign        VANTREL_STICKS_STEPS steps (default 80), VANTREL_STICKS_SEED (default
-//                         6); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
+//                         11); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
 //                         (e.g. "report,dbcopy") draws only those flows; VANTREL_STICKS_GO_ON=1
 //                         tells each failure, puts the sandbox right and goes on;
 //                         VANTREL_STICKS_FAULTS (e.g. "swap,pull") draws only those kinds of fault
@@ -37,6 +37,7 @@
 #include "volumeinfo.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -153,9 +154,9 @@ uint modeOf(const QString &path)
 
 // --- The schedule ------------------------------------------------------------------------------
 
-const QStringList Flows = {QStringLiteral("report"), QStringLiteral("log"),    QStringLiteral("methodexport"),
-                           QStringLiteral("import"), QStringLiteral("install"), QStringLiteral("dbcopy"),
-                           QStringLiteral("update")};
+const QStringList Flows = {QStringLiteral("report"),  QStringLiteral("log"),    QStringLiteral("methodexport"),
+                           QStringLiteral("methodreport"), QStringLiteral("import"), QStringLiteral("install"),
+                           QStringLiteral("dbcopy"),  QStringLiteral("update")};
 const QStringList Programs = {QStringLiteral("mount"), QStringLiteral("umount"), QStringLiteral("chmod"),
                               QStringLiteral("cp")};
 
@@ -217,6 +218,8 @@ QStringList swapTargets(const QString &flow)
         return {QStringLiteral("PyxenLine/methods_backup"), QStringLiteral("PyxenLine")};
     if (flow == QLatin1String("dbcopy"))
         return {QStringLiteral("PyxenLine/database_backup"), QStringLiteral("PyxenLine")};
+    if (flow == QLatin1String("methodreport"))
+        return {QStringLiteral("PyxenLine/MethodReport"), QStringLiteral("PyxenLine")};
     return {QStringLiteral("@update")}; // the update file itself
 }
 
@@ -291,6 +294,9 @@ private:
     QString checkRest(const Step &step);
     bool m_mayBeMounted = false;
     bool fail(const QString &why);
+    bool methodReport();
+    QMap<QString, QByteArray> methodReportFiles() const;
+    QMap<QString, QByteArray> m_methodReport; // file name -> bytes of an undisturbed method report
     // After a failure told: the stick's modes, the bare mount point and the folder off the
     // stick as they were, so that the next step starts clean.
     void putRight();
@@ -330,6 +336,28 @@ private:
     QSet<QString> m_outliving;
 };
 
+bool Campaign::methodReport()
+{
+    // The method report of the library page, as a CSV file on the stick.
+    ReportController *rc = DataManagerBase::dmPtr()->reportController();
+    rc->setIsCSV(true);
+    const QString electrode = QStringLiteral(R"({"electrodeType":"pH","resolution":0.01,"electrodeName":"E1"})");
+    const QString titrant = QStringLiteral(R"({"titrantName":"NaOH","noOfEndPoints":2,"nominalConc":0.1})");
+    const QString rows = QStringLiteral(R"({"1":{"heading":"Titrant Name","index":2,"value":"titrantName"},)"
+                                        R"("2":{"heading":"Electrode Name","index":1,"value":"electrodeName"}})");
+    return rc->methodTextReport(1, electrode, titrant, QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                rows, QDateTime(QDate(2026, 12, 28), QTime(9, 5)), QStringLiteral("Acid"));
+}
+
+QMap<QString, QByteArray> Campaign::methodReportFiles() const
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(stick("PyxenLine/MethodReport"));
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readAll(folder.filePath(name)));
+    return files;
+}
+
 bool Campaign::fail(const QString &why)
 {
     say(QStringLiteral("FAILED seed %1: %2").arg(m_seed).arg(why));
@@ -353,7 +381,7 @@ void Campaign::putRight()
     QDir(outside()).removeRecursively();
     QDir().mkpath(outside());
     put(outside() + "/kept.txt", "what lies off the stick");
-    for (const char *name : {"TitrationReport", "CalibrationReport", "methods_backup", "database_backup"})
+    for (const char *name : {"TitrationReport", "CalibrationReport", "MethodReport", "methods_backup", "database_backup"})
         QDir().mkpath(outside() + "/" + QString::fromLatin1(name));
     m_outsideBefore = listing(outside());
 }
@@ -367,7 +395,7 @@ void Campaign::plugIn()
     m_node = m_sticks % 2 ? QStringLiteral("sda1") : QStringLiteral("sdb1");
     QDir().mkpath(stick("PyxenLine/methods_backup"));
     QDir().mkpath(stick("PyxenLine/database_backup"));
-    for (const char *kind : {"TitrationReport", "StandardizationReport", "CalibrationReport", "MeasurementReport"})
+    for (const char *kind : {"TitrationReport", "StandardizationReport", "CalibrationReport", "MeasurementReport", "MethodReport"})
         QDir().mkpath(stick("PyxenLine/" + QString::fromLatin1(kind)));
     put(root() + "/standin/stick", m_stick.toUtf8());
     m_modes.clear();
@@ -394,7 +422,7 @@ bool Campaign::prepare()
     QDir().mkpath(outside());
     put(outside() + "/kept.txt", "what lies off the stick");
     // Where each link of a swap leads: folders of the names the stick's folders have.
-    for (const char *name : {"TitrationReport", "CalibrationReport", "methods_backup", "database_backup"})
+    for (const char *name : {"TitrationReport", "CalibrationReport", "MethodReport", "methods_backup", "database_backup"})
         QDir().mkpath(outside() + "/" + QString::fromLatin1(name));
     m_outsideBefore = listing(outside());
     plugIn();
@@ -409,6 +437,16 @@ bool Campaign::prepare()
         if (exported != 1 || files.size() != 4 || (round == 1 && files != m_methods))
             return fail(QStringLiteral("an undisturbed method export was not whole or varied"));
         m_methods = files;
+    }
+    // And what a whole method report holds (twice as well).
+    for (int round = 0; round < 2; ++round) {
+        QDir(stick("PyxenLine/MethodReport")).removeRecursively();
+        bool written = false;
+        StickMount::run(m_rm->usbDisk, [&](bool) { written = methodReport(); });
+        const QMap<QString, QByteArray> files = methodReportFiles();
+        if (!written || files.size() != 1 || (round == 1 && files != m_methodReport))
+            return fail(QStringLiteral("an undisturbed method report was not whole or varied"));
+        m_methodReport = files;
     }
     StickMount::settled(m_rm->usbDisk);
     CommandRunner::setKillForTests([this](QProcess *p) {
@@ -441,6 +479,10 @@ void Campaign::layFlow(const QString &flow)
     if (flow == QLatin1String("import") || flow == QLatin1String("install")) {
         for (auto it = m_methods.cbegin(); it != m_methods.cend(); ++it)
             put(stick("PyxenLine/methods_backup/") + it.key(), it.value());
+    }
+    if (flow == QLatin1String("methodreport")) {
+        for (const QString &name : QDir(stick("PyxenLine/MethodReport")).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(stick("PyxenLine/MethodReport/") + name);
     }
     if (flow == QLatin1String("dbcopy")) {
         QFile::remove(stick("PyxenLine/database_backup/VantrelDB"));
@@ -548,6 +590,11 @@ void Campaign::startFlow(const QString &flow)
             const bool all = m_rm->methodExport() == 1;
             end(all, all ? QStringLiteral("Export Completed") : m_rm->transferFailure());
         });
+    } else if (flow == QLatin1String("methodreport")) {
+        m_rm->usbDisk->mount(context, [this, end](USBMount) {
+            const bool written = methodReport();
+            end(written, written ? QStringLiteral("Export Completed") : m_rm->transferFailure());
+        });
     } else if (flow == QLatin1String("import") || flow == QLatin1String("install")) {
         const bool install = flow == QLatin1String("install");
         m_rm->usbDisk->mount(context, [this, end, install](USBMount) {
@@ -593,6 +640,8 @@ QString Campaign::checkFlow(const QString &flow)
             if (readAll(stick("PyxenLine/methods_backup/") + it.key()) != it.value())
                 return QStringLiteral("said \"%1\", but method file %2 is not whole on the stick").arg(m_sentence, it.key());
     }
+    if (flow == QLatin1String("methodreport") && methodReportFiles() != m_methodReport)
+        return QStringLiteral("said \"%1\", but the method report is not whole on the stick").arg(m_sentence);
     if (flow == QLatin1String("import") || flow == QLatin1String("install")) {
         if (m_method->importedMethodCount() != m_methods.size())
             return QStringLiteral("said \"%1\", but %2 of %3 methods were read").arg(m_sentence).arg(m_method->importedMethodCount()).arg(m_methods.size());
@@ -774,7 +823,7 @@ int main(int argc, char **argv)
         steps = longRun ? 1000 : 80;
     quint32 seed = quint32(qEnvironmentVariableIntValue("VANTREL_STICKS_SEED", &ok));
     if (!ok)
-        seed = 6; // among its 80 steps, seven report and log exports with a folder swapped fast
+        seed = 11; // among its 80 steps, seven report and log exports with a folder swapped fast
     QStringList flows = Flows;
     if (qEnvironmentVariableIsSet("VANTREL_STICKS_FLOWS"))
         flows = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FLOWS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
