@@ -6,7 +6,7 @@
 // the stick exchanged for a link off the stick (an atomic exchange, from a second thread) at
 // random moments, over and over, while the flow works.
 //
-//   stick_campaign        VANTREL_STICKS_STEPS steps (default 80), VANTREL_STICKS_SEED (default
+//   stick_campaign        VANTREL_STICKS_STEPS steps (default 150), VANTREL_STICKS_SEED (default
 //                         11); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
 //                         (e.g. "report,dbcopy") draws only those flows; VANTREL_STICKS_GO_ON=1
 //                         tells each failure, puts the sandbox right and goes on;
@@ -820,10 +820,10 @@ int main(int argc, char **argv)
     const bool longRun = qEnvironmentVariableIntValue("VANTREL_STICKS_LONG") == 1;
     int steps = qEnvironmentVariableIntValue("VANTREL_STICKS_STEPS", &ok);
     if (!ok || steps <= 0)
-        steps = longRun ? 1000 : 80;
+        steps = longRun ? 1000 : 150;
     quint32 seed = quint32(qEnvironmentVariableIntValue("VANTREL_STICKS_SEED", &ok));
     if (!ok)
-        seed = 11; // among its 80 steps, seven report and log exports with a folder swapped fast
+        seed = 11; // among its 150 steps, 17 report and log exports with a folder swapped
     QStringList flows = Flows;
     if (qEnvironmentVariableIsSet("VANTREL_STICKS_FLOWS"))
         flows = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FLOWS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
