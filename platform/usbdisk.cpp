@@ -165,17 +165,19 @@ void USBDisk::testDevice()
 {
     addStep([this](Done finished) {
         qDebug() << "USBDISK::testDevice";
-        if (m_node().isEmpty()) {
+        const QString node = m_node();
+        if (node.isEmpty()) {
             qDebug() << "Mass storage no longer attached after debounce.";
             later(finished);
             return;
         }
         qDebug() << "Mass storage attached.  Testing...";
         const quint64 stick = m_stick;
-        if (m_mounted || volumeUsable()) {
+        if (m_openMounts > 0 || atMountPoint(node).usable) {
             // Held by a user, left mounted by a umount that failed, or mounted before us: in use.
-            if (!m_mounted)
+            if (m_openMounts <= 0)
                 qDebug() << "For some reason we already had the USB mounted";
+            m_mounted = true;
             m_error = false;
             later([this, finished]() {
                 emit usbDiskStatusChanged();
@@ -216,22 +218,35 @@ void USBDisk::resetState()
 
 // --- The programs ----------------------------------------------------------------------------
 
-bool USBDisk::volumeUsable() const
+// The mount table, not what the last program seemed to say: a program given up at its limit
+// may have done its work after all, or may still do it.
+USBDisk::MountPointState USBDisk::atMountPoint(const QString &node) const
 {
+    MountPointState state;
     const QString mountPoint = QDir::cleanPath(PlatformRoot::usbMountPoint());
     const QString devFolder = QDir::cleanPath(PlatformRoot::devFolder());
     for (const VolumeInfo::Volume &v : VolumeInfo::mountedVolumes()) {
-        qDebug().noquote() << v.rootPath << "\n    is valid:" << v.valid << "\n  is ready:" << v.ready
+        if (QDir::cleanPath(v.rootPath) != mountPoint)
+            continue;
+        qDebug().noquote() << v.rootPath << v.device << "\n    is valid:" << v.valid << "\n  is ready:" << v.ready
                            << "\n  is read only:" << v.readOnly;
-        // Only the stick itself counts: its partition node at exactly the mount point.
+        state.mounted = true;
         const QFileInfo device(v.device);
         const bool stickNode = QDir::cleanPath(device.absolutePath()) == devFolder
                                && QDir::match(QStringLiteral("sd*1"), device.fileName());
-        const bool writable = m_access == Access::ReadOnly || !v.readOnly;
-        if (QDir::cleanPath(v.rootPath) == mountPoint && stickNode && v.valid && v.ready && writable)
-            return true;
+        if (!stickNode)
+            continue;
+        // Only the stick that is in now counts: its partition node at exactly the mount point.
+        if (!node.isEmpty() && QDir::cleanPath(v.device) == QDir::cleanPath(node)) {
+            state.stick = true;
+            const bool writable = m_access == Access::ReadOnly || !v.readOnly;
+            state.usable = v.valid && v.ready && writable;
+        } else {
+            // A stick that is no longer in, left mounted by an unmount that failed or was given up.
+            state.stale = true;
+        }
     }
-    return false;
+    return state;
 }
 
 QStringList USBDisk::mountArguments(const QString &node) const
@@ -242,22 +257,38 @@ QStringList USBDisk::mountArguments(const QString &node) const
 void USBDisk::mountNow(quint64 stick, std::function<void(bool mounted)> then)
 {
     auto answer = [this, stick, then]() { then(stick == m_stick && m_mounted); };
-    if (stick != m_stick || m_mounted) {
-        // Pulled since it was asked for; or mounted already (held, or left by a failed umount).
+    const QString node = m_node();
+    if (stick != m_stick || node.isEmpty()) {
+        // Pulled since it was asked for, or no stick to mount (no error of its own).
         later(answer);
         return;
     }
-    if (volumeUsable()) {
+    const MountPointState state = atMountPoint(node);
+    if (state.usable) {
+        // Held, left by a umount that failed or was given up, or mounted before us.
+        if (m_openMounts <= 0)
+            qDebug() << "For some reason we already had the USB mounted";
         m_mounted = true;
         m_error = false;
-        qDebug() << "For some reason we already had the USB mounted";
         later(answer);
         return;
     }
-    const QString node = m_node();
-    if (node.isEmpty()) {
-        // No stick to mount: no error of its own.
-        later(answer);
+    m_mounted = false;
+    if (state.stick || state.stale) {
+        // This stick mounted but not usable (read-only where it must be written), or a pulled
+        // stick's mount still there: it goes first; the stick is mounted anew only at a bare
+        // mount point.
+        unmountNow([this, stick, node, then]() {
+            const MountPointState after = atMountPoint(node);
+            if (stick != m_stick || after.mounted) {
+                qWarning() << "usbflash: the mount point is still taken; the stick is not mounted";
+                if (stick == m_stick)
+                    setError(true);
+                then(false);
+                return;
+            }
+            mountNow(stick, then);
+        });
         return;
     }
     const QString mountPoint = PlatformRoot::usbMountPoint();
@@ -265,10 +296,10 @@ void USBDisk::mountNow(quint64 stick, std::function<void(bool mounted)> then)
         QDir().mkpath(mountPoint);
     const QStringList args = mountArguments(node);
     CommandRunner::queue(QStringLiteral("mount"), args, CommandLimitMs, this,
-                         [this, stick, args, then, answer](const CommandRunner::Result &r) {
+                         [this, stick, node, args, then, answer](const CommandRunner::Result &r) {
         if (stick != m_stick) {
             // Pulled while it ran: a mount made of it goes again, nobody is told of one.
-            if (r.ok())
+            if (r.ok() || atMountPoint(QString()).stale)
                 unmountNow([then]() { then(false); });
             else
                 then(false);
@@ -276,20 +307,23 @@ void USBDisk::mountNow(quint64 stick, std::function<void(bool mounted)> then)
         }
         if (r.ok()) {
             qDebug().noquote() << "usbflash mounted with: " << QStringLiteral("mount ") + args.join(QLatin1Char(' '));
-            m_mounted = true;
-            m_error = false;
         } else {
             qWarning().noquote() << "usbflash mount failed: " << r.standardError;
             qWarning().noquote() << r.standardOutput << r.standardError;
             qWarning() << "exit code" << r.exitCode << "started" << r.started << "timed out" << r.timedOut;
-            setError(true);
         }
-        if (m_mounted && !volumeUsable()) {
-            // Read-only where it must be written, or gone right after the mount: not usable,
-            // and the mount goes again.
+        // Whatever the program answered, the table tells whether the stick is there to use.
+        const MountPointState state = atMountPoint(node);
+        m_mounted = state.usable;
+        m_error = !state.usable;
+        if (!state.usable) {
             setError(true);
-            unmountNow([then]() { then(false); });
-            return;
+            if (state.stick) {
+                // Read-only where it must be written, or gone right after the mount: not
+                // usable, and the mount goes again.
+                unmountNow([then]() { then(false); });
+                return;
+            }
         }
         answer();
     });
@@ -301,24 +335,28 @@ void USBDisk::unmountNow(Done done)
     CommandRunner::queue(QStringLiteral("umount"), {mountPoint}, CommandLimitMs, this, [this, done](const CommandRunner::Result &r) {
         if (r.ok()) {
             qDebug() << "usbflash unmounted";
-            m_mounted = false;
         } else {
-            const QString text = QString::fromLocal8Bit(r.standardError);
-            qDebug().noquote() << "usbflash unmount failed: " << text;
-            if (text.contains(QLatin1String("not mounted"))) {
-                qDebug() << "nothing to see here move along";
-                m_mounted = false;
-            }
-            // Otherwise (a busy file system) it stays mounted: the next mount counts it.
+            // Busy, killed at its limit, or given up still running: the table says what it left.
+            qDebug().noquote() << "usbflash unmount failed: " << QString::fromLocal8Bit(r.standardError)
+                               << (r.timedOut ? "(timed out)" : "");
         }
+        m_mounted = atMountPoint(m_node()).stick;
+        // Then the bare mount point read-only again (left as it is while anything is mounted).
+        readonlyNow(done);
     });
-    // Right behind it in the command queue: the bare mount point read-only again.
-    readonlyNow(done);
 }
 
 void USBDisk::readonlyNow(Done done)
 {
     qDebug() << "USBDISK::setReadonly";
+    // The mode belongs to the bare mount point: a stick's own top folder mounted there (or, in
+    // a sandbox, the link that shows it) keeps its mode.
+    if (atMountPoint(QString()).mounted || QFileInfo(PlatformRoot::usbMountPoint()).isSymLink()) {
+        qDebug() << "USBDISK: a volume is mounted at the mount point; its mode is left as it is";
+        if (done)
+            later(done);
+        return;
+    }
     CommandRunner::queue(QStringLiteral("chmod"), {QStringLiteral("444"), QStringLiteral("--"), PlatformRoot::usbMountPoint()},
                          CommandLimitMs, this, [done](const CommandRunner::Result &r) {
         // A mount point that is read-only already ("Read-only file system") is as it should be.

@@ -44,7 +44,7 @@ public:
     USBMount shareMount();
     // `then` once every step asked for before has ended (the attach test among them).
     void afterPending(QObject *context, Done then);
-    // "chmod 444" of the bare mount point, as a step.
+    // "chmod 444" of the bare mount point, as a step (nothing when a volume is mounted there).
     void protectMountPoint();
 
 signals:
@@ -76,8 +76,18 @@ private:
     void later(Done what);
     void mountNow(quint64 stick, std::function<void(bool mounted)> then);
     void unmountNow(Done done);
+    // "chmod 444" of the mount point once nothing is mounted there.
     void readonlyNow(Done done);
-    bool volumeUsable() const;
+    // What the mount table shows at the mount point: anything at all, the partition `node` (the
+    // stick that is in now) and whether it is usable as this disk needs it, or another stick's
+    // partition (a pulled stick's mount left behind).
+    struct MountPointState {
+        bool mounted = false;
+        bool stick = false;
+        bool usable = false;
+        bool stale = false;
+    };
+    MountPointState atMountPoint(const QString &node) const;
     QStringList mountArguments(const QString &node) const;
 
     Access m_access;

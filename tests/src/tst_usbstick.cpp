@@ -1,6 +1,7 @@
 // The USB stick in a sandbox root: a partition node (a FIFO) appearing under /dev, the stick a
 // folder under sticks/ that the mount stand-in shows at /media/usb. The watcher's edges, the
 // debounce test, the mount count shared by files and folders, and sticks that cannot be used.
+#include "commandrunner.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
 #include "resourcemanager.h"
@@ -12,6 +13,7 @@
 #include "usbfile.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QVersionNumber>
@@ -39,6 +41,10 @@ private slots:
     void noMountCreatesNothing();
     void pathRules();
     void databaseCopyToTheStick();
+    void holdsFollowTheMountTable_data();
+    void holdsFollowTheMountTable();
+    void onlyTheBareMountPointIsMadeReadOnly_data();
+    void onlyTheBareMountPointIsMadeReadOnly();
 
 private:
     void plugIn(const QString &node, const QString &stick);
@@ -46,6 +52,13 @@ private:
     // A stick put in (its folder `stick`, shown by the next mount) and its attach test over.
     void plugInTested(const QString &stick);
     QStringList commandNames() const;
+    // The next mount shows the stick folder `stick`.
+    void showStick(const QString &stick);
+    // The hold given back with an umount that outlives its kill: it is given up at its limit
+    // and unmounts the stick by itself later; returns once it has.
+    void releaseWithUnmountGivenUp(USBMount &held);
+    // The umount stand-in answers "target is busy" (refused) or works again.
+    void refuseUnmountAsBusy(bool refuse);
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     ResourceManager *m_rm = nullptr;
@@ -67,8 +80,9 @@ void TstUsbStick::init()
         QFile::remove(m_sandbox->path("/dev/") + n);
     m_rm->usb->usbDevChanged();
     QDir(m_sandbox->path("/sticks")).removeRecursively();
-    QFile::remove(m_sandbox->root() + "/standin/mount.exit");
-    QFile::remove(m_sandbox->root() + "/standin/stick");
+    for (const QString &name : {"mount.exit", "umount.exit", "umount.out", "umount.delay", "stick"})
+        QFile::remove(m_sandbox->root() + "/standin/" + name);
+    CommandRunner::setKillForTests({});
     QFile::remove(m_sandbox->root() + "/run/mounts");
     const QString mp = m_sandbox->path("/media/usb");
     if (QFileInfo(mp).isSymLink())
@@ -97,13 +111,42 @@ void TstUsbStick::pullOut(const QString &node)
     QVERIFY(QFile::remove(m_sandbox->path("/dev/" + node)));
 }
 
-void TstUsbStick::plugInTested(const QString &stick)
+void TstUsbStick::showStick(const QString &stick)
 {
     QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/" + stick));
     QFile which(m_sandbox->root() + "/standin/stick");
-    QVERIFY(which.open(QIODevice::WriteOnly));
+    QVERIFY(which.open(QIODevice::WriteOnly | QIODevice::Truncate));
     which.write(stick.toUtf8());
     which.close();
+}
+
+void TstUsbStick::releaseWithUnmountGivenUp(USBMount &held)
+{
+    QFile delay(m_sandbox->root() + "/standin/umount.delay");
+    QVERIFY(delay.open(QIODevice::WriteOnly));
+    delay.write("3.5\n");
+    delay.close();
+    CommandRunner::setKillForTests([](QProcess *) {});
+    held.release();
+    QVERIFY(StickMount::settled(m_rm->usbDisk));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink(), 20000);
+    QFile::remove(delay.fileName());
+    CommandRunner::setKillForTests({});
+}
+
+void TstUsbStick::refuseUnmountAsBusy(bool refuse)
+{
+    if (refuse) {
+        m_sandbox->setStandInAnswer("umount", "umount: target is busy.\n", 32);
+    } else {
+        QFile::remove(m_sandbox->root() + "/standin/umount.exit");
+        QFile::remove(m_sandbox->root() + "/standin/umount.out");
+    }
+}
+
+void TstUsbStick::plugInTested(const QString &stick)
+{
+    showStick(stick);
     QSignalSpy tested(m_rm->usbDisk, &USBDisk::usbDiskStatusChanged);
     plugIn("sda1", QString());
     m_rm->usb->usbDevChanged();
@@ -359,6 +402,107 @@ void TstUsbStick::databaseCopyToTheStick()
     m_rm->setVersionStatusQml(QString());
     m_rm->copyDatabaseToUsb();
     QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Process Failed"), 20000);
+}
+
+void TstUsbStick::holdsFollowTheMountTable_data()
+{
+    QTest::addColumn<QString>("unmount");
+    // An unmount stuck in the kernel outlives its kill, is given up, and then ends.
+    QTest::newRow("unmount given up, then done") << "given up";
+    // A pulled stick's mount left by an unmount refused as busy; the next stick gets sdb1.
+    QTest::newRow("pulled stick's mount left by a busy unmount") << "busy";
+}
+
+// Whatever a program given up or refused left, the next flow's hold holds the stick that is in
+// now, mounted: the database copy lands on that stick, nothing in the bare mount point and
+// nothing on the stick before it.
+void TstUsbStick::holdsFollowTheMountTable()
+{
+    QFETCH(QString, unmount);
+    USBDisk *disk = m_rm->usbDisk;
+    plugInTested("first");
+    const QString mp = m_sandbox->path("/media/usb");
+    USBMount held = StickMount::take(disk);
+    QVERIFY(held.isMounted());
+    if (unmount == "given up") {
+        releaseWithUnmountGivenUp(held);
+    } else {
+        refuseUnmountAsBusy(true);
+        pullOut("sda1");
+        m_rm->usb->usbDevChanged();
+        QVERIFY(StickMount::settled(disk));
+        QVERIFY(QFileInfo(mp).isSymLink());
+        refuseUnmountAsBusy(false);
+        showStick("second");
+        plugIn("sdb1", QString());
+        m_rm->usb->usbDevChanged();
+    }
+    m_rm->setVersionStatusQml(QString());
+    m_rm->copyDatabaseToUsb();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rm->versionStatusQml().isEmpty(), 20000);
+    QCOMPARE(m_rm->versionStatusQml(), QString("Process Complete"));
+    const QString in = unmount == "given up" ? "first" : "second";
+    QFile copy(m_sandbox->root() + "/sticks/" + in + "/PyxenLine/database_backup/VantrelDB");
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(copy.read(16).startsWith("SQLite format 3"));
+    if (unmount == "busy")
+        QVERIFY(!QFile::exists(m_sandbox->root() + "/sticks/first/PyxenLine"));
+    QVERIFY(StickMount::settled(disk));
+    QVERIFY(!QFileInfo(mp).isSymLink());
+    QVERIFY(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(disk->openMounts(), 0);
+    if (unmount == "busy")
+        pullOut("sdb1");
+}
+
+void TstUsbStick::onlyTheBareMountPointIsMadeReadOnly_data()
+{
+    QTest::addColumn<QString>("when");
+    // A start-up after a power loss that left the stick mounted.
+    QTest::newRow("start-up with the stick mounted") << "protect";
+    QTest::newRow("unmount refused as busy") << "busy";
+    QTest::newRow("unmount given up") << "given up";
+}
+
+// "chmod 444" is for the bare mount point: with a stick mounted there (in a sandbox, the mount
+// point a link to the stick's folder) the stick's own top folder keeps its mode; once nothing
+// is mounted the mount point is made read-only again.
+void TstUsbStick::onlyTheBareMountPointIsMadeReadOnly()
+{
+    QFETCH(QString, when);
+    USBDisk *disk = m_rm->usbDisk;
+    plugInTested("own");
+    const QString top = m_sandbox->root() + "/sticks/own";
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777u;
+    };
+    QCOMPARE(::chmod(QFile::encodeName(top).constData(), 0755), 0);
+    USBMount held = StickMount::take(disk);
+    QVERIFY(held.isMounted());
+    if (when == "protect") {
+        disk->protectMountPoint();
+        QVERIFY(StickMount::settled(disk));
+        held.release();
+    } else if (when == "busy") {
+        refuseUnmountAsBusy(true);
+        held.release();
+        QVERIFY(StickMount::settled(disk));
+        QVERIFY(QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
+        refuseUnmountAsBusy(false);
+        // The next flow takes the mount that was left, and unmounts it.
+        QVERIFY(StickMount::take(disk).isMounted());
+    } else {
+        releaseWithUnmountGivenUp(held);
+    }
+    QVERIFY(StickMount::settled(disk));
+    QCOMPARE(modeOf(top), 0755u);
+    // The bare mount point, once nothing is mounted, is read-only (the next unmount's step).
+    QVERIFY(StickMount::take(disk).isMounted());
+    QVERIFY(StickMount::settled(disk));
+    QCOMPARE(modeOf(top), 0755u);
+    QVERIFY(!QFileInfo(m_sandbox->path("/media/usb")).isSymLink());
+    QCOMPARE(modeOf(m_sandbox->path("/media/usb")), 0444u);
 }
 
 QTEST_GUILESS_MAIN(TstUsbStick)

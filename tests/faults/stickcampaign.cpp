@@ -1,0 +1,837 @@
+// Stick campaign: the back end as the program builds it, in one sandbox root, takes the stick
+// for every flow that uses it (report and log export, method export, method import and
+// install, database copy, update check) while a seeded schedule makes the stick and its
+// programs misbehave: the mount, umount, chmod and cp stand-ins slower than their limit,
+// outliving their kill or failing, the stick pulled, the stick full, and a folder or file on
+// the stick exchanged for a link off the stick (an atomic exchange, from a second thread) at
+// random moments, over and over, while the flow works.
+//
+//   stick_campaign        VANTREL_STICKS_STEPS steps (default 150), VANTREL_STICKS_SEED (default
+//                         11); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
+//                         (e.g. "report,dbcopy") draws only those flows; VANTREL_STICKS_GO_ON=1
+//                         tells each failure, puts the sandbox right and goes on;
+//                         VANTREL_STICKS_FAULTS (e.g. "swap,pull") draws only those kinds of fault
+//                         (slow, overlimit, outlive, fail, pull, full, swap); VANTREL_STICKS_DRY=1
+//                         prints the schedule only
+//
+// After each step, once every program it started has ended: nothing outside the stick's folder
+// changed (the folder the links lead to, the bare mount point); a flow that said it completed
+// left its files whole on the stick (bytes compared with what the instrument holds, and a
+// report gone from the instrument lies whole on the stick); every flow ended within
+// FlowLimitMs with its sentence; no hold is left, nothing is mounted, the stick's folders keep
+// their modes and no ".part" file is left. A failure prints the seed and the schedule of every
+// step so far (the state a step leaves is the next one's start).
+#include "commandrunner.h"
+#include "databaseconnection.h"
+#include "datamanagerbase.h"
+#include "methodmodel.h"
+#include "platformroot.h"
+#include "reportcontroller.h"
+#include "resourcemanager.h"
+#include "sandboxfixture.h"
+#include "softwareupdater.h"
+#include "stickmount.h"
+#include "updatesigner.h"
+#include "usb.h"
+#include "usbdisk.h"
+#include "volumeinfo.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every flow ends, its sentence given, within this time whatever its programs do.
+constexpr int FlowLimitMs = 30000;
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("VANTREL_STICKS_VERBOSE"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Exchanges two names in one step (either may be a link): no moment without one of them.
+bool exchange(const QString &a, const QString &b)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                       RENAME_EXCHANGE) == 0;
+}
+
+// The programs this process started that still run (a program given up by the command queue
+// goes on by itself until it ends).
+int runningChildren()
+{
+    int n = 0;
+    const QByteArray me = QByteArray::number(::getpid());
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return 0;
+    while (dirent *e = ::readdir(proc)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9')
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(e->d_name)));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // state, ppid: a zombie is no longer running.
+        if (fields.size() > 1 && fields.at(1) == me && fields.at(0) != "Z")
+            ++n;
+    }
+    ::closedir(proc);
+    return n;
+}
+
+// A listing of a tree: every entry with its kind, mode, size and contents' digest.
+QStringList listing(const QString &root)
+{
+    QStringList out;
+    if (!QFileInfo(root).isDir() || QFileInfo(root).isSymLink())
+        return out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        QString line = QStringLiteral("%1 %2 %3").arg(path.mid(root.size())).arg(st.st_mode, 0, 8).arg(qint64(st.st_size));
+        if (S_ISREG(st.st_mode))
+            line += QLatin1Char(' ') + QString::number(qHash(readAll(path)));
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+uint modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? uint(st.st_mode) : 0;
+}
+
+// --- The schedule ------------------------------------------------------------------------------
+
+const QStringList Flows = {QStringLiteral("report"),  QStringLiteral("log"),    QStringLiteral("methodexport"),
+                           QStringLiteral("methodreport"), QStringLiteral("import"), QStringLiteral("install"),
+                           QStringLiteral("dbcopy"),  QStringLiteral("update")};
+const QStringList Programs = {QStringLiteral("mount"), QStringLiteral("umount"), QStringLiteral("chmod"),
+                              QStringLiteral("cp")};
+
+struct Fault {
+    enum Kind { Slow, OverLimit, Outlive, Fail, Pull, Full, Swap };
+    Kind kind = Slow;
+    QString program;   // Slow .. Fail
+    double seconds = 0; // Slow .. Outlive: the program's delay
+    int atMs = 0;      // Pull: after the flow's start
+    int atUs = 0;      // Swap: the first exchange after the flow's start
+    int everyUs = 0;   // Swap: then back and forth at this pace
+    qint64 bytes = 0;  // Full: the largest file that can still be written
+    QString target;    // Swap: the entry on the stick, relative to it
+
+    QString text() const
+    {
+        switch (kind) {
+        case Slow: return QStringLiteral("%1 slow %2s").arg(program).arg(seconds);
+        case OverLimit: return QStringLiteral("%1 over its limit %2s").arg(program).arg(seconds);
+        case Outlive: return QStringLiteral("%1 outlives its kill %2s").arg(program).arg(seconds);
+        case Fail: return QStringLiteral("%1 fails").arg(program);
+        case Pull: return QStringLiteral("pull at %1ms").arg(atMs);
+        case Full: return QStringLiteral("full above %1 bytes").arg(bytes);
+        case Swap: return QStringLiteral("swap %1 at %2us every %3us").arg(target).arg(atUs).arg(everyUs);
+        }
+        return QString();
+    }
+};
+
+struct Step {
+    int number = 0;
+    QString flow;
+    QList<Fault> faults;
+    QString text() const
+    {
+        QStringList f;
+        for (const Fault &x : faults)
+            f << x.text();
+        return QStringLiteral("step %1: %2 [%3]").arg(number).arg(flow, f.join(QStringLiteral("; ")));
+    }
+    bool has(Fault::Kind kind, const QString &program = QString()) const
+    {
+        for (const Fault &f : faults)
+            if (f.kind == kind && (program.isEmpty() || f.program == program))
+                return true;
+        return false;
+    }
+};
+
+// The entries of a flow that a swap may exchange for a link.
+QStringList swapTargets(const QString &flow)
+{
+    if (flow == QLatin1String("report"))
+        return {QStringLiteral("PyxenLine/TitrationReport"), QStringLiteral("PyxenLine")};
+    if (flow == QLatin1String("log"))
+        return {QStringLiteral("PyxenLine/CalibrationReport"), QStringLiteral("PyxenLine/TitrationReport"),
+                QStringLiteral("PyxenLine")};
+    if (flow == QLatin1String("methodexport") || flow == QLatin1String("import") || flow == QLatin1String("install"))
+        return {QStringLiteral("PyxenLine/methods_backup"), QStringLiteral("PyxenLine")};
+    if (flow == QLatin1String("dbcopy"))
+        return {QStringLiteral("PyxenLine/database_backup"), QStringLiteral("PyxenLine")};
+    if (flow == QLatin1String("methodreport"))
+        return {QStringLiteral("PyxenLine/MethodReport"), QStringLiteral("PyxenLine")};
+    return {QStringLiteral("@update")}; // the update file itself
+}
+
+const QStringList FaultNames = {QStringLiteral("slow"), QStringLiteral("overlimit"), QStringLiteral("outlive"),
+                                QStringLiteral("fail"), QStringLiteral("pull"),      QStringLiteral("full"),
+                                QStringLiteral("swap")};
+
+Step drawStep(QRandomGenerator &rng, int number, const QStringList &flows, const QStringList &faults)
+{
+    Step s;
+    s.number = number;
+    s.flow = flows.at(rng.bounded(flows.size()));
+    const int count = rng.bounded(4); // 0 to 3 faults
+    QSet<int> kinds;
+    for (int i = 0; i < count; ++i) {
+        Fault f;
+        const int k = rng.bounded(10);
+        // Programs misbehave most often; a swap as often as any one kind of program fault.
+        f.kind = k < 2 ? Fault::Slow : k < 3 ? Fault::OverLimit : k < 5 ? Fault::Outlive : k < 6 ? Fault::Fail
+               : k < 7 ? Fault::Pull : k < 8 ? Fault::Full : Fault::Swap;
+        f.program = Programs.at(rng.bounded(Programs.size()));
+        const int key = int(f.kind) * 16 + (f.kind <= Fault::Fail ? Programs.indexOf(f.program) : 0);
+        if (kinds.contains(key) || !faults.contains(FaultNames.at(int(f.kind))))
+            continue;
+        kinds.insert(key);
+        // The stick's programs' limit is 2 s, and a program killed has 1 s to end.
+        if (f.kind == Fault::Slow)
+            f.seconds = 0.1 * (1 + rng.bounded(15));
+        if (f.kind == Fault::OverLimit)
+            f.seconds = 2.2 + 0.1 * rng.bounded(6);
+        if (f.kind == Fault::Outlive)
+            f.seconds = 3.3 + 0.1 * rng.bounded(20);
+        f.atMs = rng.bounded(3000);
+        // A flow's work on the stick takes some tens of milliseconds once it is mounted.
+        f.atUs = rng.bounded(30000);
+        // Half the swaps flip as fast as they can: the moment between a look and a use is short.
+        f.everyUs = rng.bounded(2) ? rng.bounded(50) : 200 + rng.bounded(3000);
+        f.bytes = qint64(1) << (10 + rng.bounded(8));
+        const QStringList targets = swapTargets(s.flow);
+        f.target = targets.at(rng.bounded(targets.size()));
+        s.faults << f;
+    }
+    return s;
+}
+
+// --- The campaign ------------------------------------------------------------------------------
+
+class Campaign
+{
+public:
+    Campaign(SandboxFixture *sandbox, quint32 seed, int steps, QStringList flows, QStringList faults)
+        : m_sandbox(sandbox), m_seed(seed), m_steps(steps), m_flows(std::move(flows)), m_faults(std::move(faults)), m_rng(seed)
+    {
+    }
+    int run();
+
+private:
+    QString root() const { return m_sandbox->root(); }
+    QString stick(const QString &rel = QString()) const { return root() + "/sticks/" + m_stick + (rel.isEmpty() ? QString() : "/" + rel); }
+    QString node() const { return root() + "/dev/" + m_node; }
+    QString outside() const { return root() + "/outside"; }
+    QString mountPoint() const { return PlatformRoot::usbMountPoint(); }
+
+    bool prepare();
+    void plugIn();
+    void applyFaults(const Step &step);
+    void clearFaults();
+    void layFlow(const QString &flow);
+    // Starts the flow; `ended` and `completed`, `sentence` are set from the event loop.
+    void startFlow(const QString &flow);
+    QString checkFlow(const QString &flow);
+    QString checkRest(const Step &step);
+    bool m_mayBeMounted = false;
+    bool fail(const QString &why);
+    bool methodReport();
+    QMap<QString, QByteArray> methodReportFiles() const;
+    QMap<QString, QByteArray> m_methodReport; // file name -> bytes of an undisturbed method report
+    // After a failure told: the stick's modes, the bare mount point and the folder off the
+    // stick as they were, so that the next step starts clean.
+    void putRight();
+
+    SandboxFixture *m_sandbox;
+    quint32 m_seed;
+    int m_steps;
+    QStringList m_flows;
+    QStringList m_faults;
+    QRandomGenerator m_rng;   // the schedule: the same for a seed, however the steps went
+    QRandomGenerator m_sizes {m_seed ^ 0x5a5a5a5au};
+    ResourceManager *m_rm = nullptr;
+    MethodModel *m_method = nullptr;
+    std::unique_ptr<Signer> m_signer;
+    QList<Step> m_done;
+
+    QString m_stick;
+    QString m_node;
+    int m_sticks = 0;
+    bool m_pulled = true;
+    QMap<QString, uint> m_modes;           // the stick's folders' modes as it came
+    QMap<QString, QByteArray> m_methods;   // file name -> bytes of a whole method export
+    QMap<QString, QByteArray> m_reports;   // instrument path -> bytes of a report laid there
+    QString m_update;                      // the update file laid on the stick
+    QByteArray m_updateBytes;
+    QStringList m_outsideBefore;
+
+    std::unique_ptr<QObject> m_context;
+    bool m_ended = false;
+    bool m_completed = false;
+    QString m_sentence;
+    int m_installed = 0;
+
+    std::thread m_swapper;
+    std::atomic<bool> m_stopSwap {false};
+    std::atomic<int> m_exchanges {0};
+    QSet<QString> m_outliving;
+};
+
+bool Campaign::methodReport()
+{
+    // The method report of the library page, as a CSV file on the stick.
+    ReportController *rc = DataManagerBase::dmPtr()->reportController();
+    rc->setIsCSV(true);
+    const QString electrode = QStringLiteral(R"({"electrodeType":"pH","resolution":0.01,"electrodeName":"E1"})");
+    const QString titrant = QStringLiteral(R"({"titrantName":"NaOH","noOfEndPoints":2,"nominalConc":0.1})");
+    const QString rows = QStringLiteral(R"({"1":{"heading":"Titrant Name","index":2,"value":"titrantName"},)"
+                                        R"("2":{"heading":"Electrode Name","index":1,"value":"electrodeName"}})");
+    return rc->methodTextReport(1, electrode, titrant, QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                rows, QDateTime(QDate(2026, 12, 28), QTime(9, 5)), QStringLiteral("Acid"));
+}
+
+QMap<QString, QByteArray> Campaign::methodReportFiles() const
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(stick("PyxenLine/MethodReport"));
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readAll(folder.filePath(name)));
+    return files;
+}
+
+bool Campaign::fail(const QString &why)
+{
+    say(QStringLiteral("FAILED seed %1: %2").arg(m_seed).arg(why));
+    // Going on, the step before stands for the state this one began in.
+    const bool goOn = qEnvironmentVariableIntValue("VANTREL_STICKS_GO_ON") == 1;
+    say(QStringLiteral("schedule (seed %1, %2 steps so far%3):").arg(m_seed).arg(m_done.size()).arg(goOn ? ", the last two" : ""));
+    for (int i = goOn ? qMax(0, m_done.size() - 2) : 0; i < m_done.size(); ++i)
+        say(QStringLiteral("  ") + m_done.at(i).text());
+    return false;
+}
+
+void Campaign::putRight()
+{
+    for (auto it = m_modes.cbegin(); it != m_modes.cend(); ++it)
+        ::chmod(QFile::encodeName(stick(it.key())).constData(), it.value() & 07777);
+    const QString mp = mountPoint();
+    if (!QFileInfo(mp).isSymLink()) {
+        QDir(mp).removeRecursively();
+        QDir().mkpath(mp);
+    }
+    QDir(outside()).removeRecursively();
+    QDir().mkpath(outside());
+    put(outside() + "/kept.txt", "what lies off the stick");
+    for (const char *name : {"TitrationReport", "CalibrationReport", "MethodReport", "methods_backup", "database_backup"})
+        QDir().mkpath(outside() + "/" + QString::fromLatin1(name));
+    m_outsideBefore = listing(outside());
+}
+
+void Campaign::plugIn()
+{
+    // A new stick: a folder of its own, and a node the kernel would give it (a stale mount of
+    // the last one may still hold that one's name).
+    ++m_sticks;
+    m_stick = QStringLiteral("stick%1").arg(m_sticks);
+    m_node = m_sticks % 2 ? QStringLiteral("sda1") : QStringLiteral("sdb1");
+    QDir().mkpath(stick("PyxenLine/methods_backup"));
+    QDir().mkpath(stick("PyxenLine/database_backup"));
+    for (const char *kind : {"TitrationReport", "StandardizationReport", "CalibrationReport", "MeasurementReport", "MethodReport"})
+        QDir().mkpath(stick("PyxenLine/" + QString::fromLatin1(kind)));
+    put(root() + "/standin/stick", m_stick.toUtf8());
+    m_modes.clear();
+    for (const QString &rel : {QString(), QStringLiteral("PyxenLine"), QStringLiteral("PyxenLine/methods_backup")})
+        m_modes.insert(rel, modeOf(stick(rel)));
+    QSignalSpy tested(m_rm->usbDisk, &USBDisk::usbDiskStatusChanged);
+    ::mkfifo(QFile::encodeName(node()).constData(), 0600);
+    m_rm->usb->usbDevChanged();
+    (void)QTest::qWaitFor([&] { return tested.count() > 0; }, 20000);
+    StickMount::settled(m_rm->usbDisk);
+    m_pulled = false;
+}
+
+bool Campaign::prepare()
+{
+    m_rm = ResourceManager::rmPtr();
+    m_method = DataManagerBase::dmPtr()->methodModel();
+    m_signer = std::make_unique<Signer>();
+    for (const char *name : {"Acid", "Base", "Chloride", "Hardness"}) {
+        m_method->newTitration();
+        if (!m_method->saveMethodValues(QString::fromLatin1(name)))
+            return fail(QStringLiteral("the methods were not stored"));
+    }
+    QDir().mkpath(outside());
+    put(outside() + "/kept.txt", "what lies off the stick");
+    // Where each link of a swap leads: folders of the names the stick's folders have.
+    for (const char *name : {"TitrationReport", "CalibrationReport", "MethodReport", "methods_backup", "database_backup"})
+        QDir().mkpath(outside() + "/" + QString::fromLatin1(name));
+    m_outsideBefore = listing(outside());
+    plugIn();
+    // What a whole method export holds, from an undisturbed export (twice: it must not vary).
+    for (int round = 0; round < 2; ++round) {
+        int exported = 0;
+        StickMount::run(m_rm->usbDisk, [&](bool) { exported = m_rm->methodExport(); });
+        QMap<QString, QByteArray> files;
+        const QDir folder(stick("PyxenLine/methods_backup"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files))
+            files.insert(name, readAll(folder.filePath(name)));
+        if (exported != 1 || files.size() != 4 || (round == 1 && files != m_methods))
+            return fail(QStringLiteral("an undisturbed method export was not whole or varied"));
+        m_methods = files;
+    }
+    // And what a whole method report holds (twice as well).
+    for (int round = 0; round < 2; ++round) {
+        QDir(stick("PyxenLine/MethodReport")).removeRecursively();
+        bool written = false;
+        StickMount::run(m_rm->usbDisk, [&](bool) { written = methodReport(); });
+        const QMap<QString, QByteArray> files = methodReportFiles();
+        if (!written || files.size() != 1 || (round == 1 && files != m_methodReport))
+            return fail(QStringLiteral("an undisturbed method report was not whole or varied"));
+        m_methodReport = files;
+    }
+    StickMount::settled(m_rm->usbDisk);
+    CommandRunner::setKillForTests([this](QProcess *p) {
+        // A program stuck in the kernel: the kill does not end it.
+        if (!m_outliving.contains(QFileInfo(p->program()).fileName()))
+            p->kill();
+    });
+    return true;
+}
+
+void Campaign::layFlow(const QString &flow)
+{
+    m_reports.clear();
+    const QString local = PlatformRoot::path(QStringLiteral("/var/Vantrel/PyxenLine/"));
+    if (flow == QLatin1String("report") || flow == QLatin1String("log")) {
+        QStringList kinds{QStringLiteral("TitrationReport")};
+        if (flow == QLatin1String("log"))
+            kinds << QStringLiteral("CalibrationReport") << QStringLiteral("MeasurementReport");
+        const int step = m_done.size();
+        for (const QString &kind : kinds) {
+            for (int i = 1; i <= 3; ++i) {
+                const QString path = local + kind + QStringLiteral("/12345_%1_%2_T.pdf").arg(step).arg(i);
+                QByteArray bytes = "%PDF-1.4 " + path.toUtf8() + '\n';
+                bytes += QByteArray(int(m_sizes.bounded(2000, 40000)), char('a' + i));
+                put(path, bytes);
+                m_reports.insert(path, bytes);
+            }
+        }
+    }
+    if (flow == QLatin1String("import") || flow == QLatin1String("install")) {
+        for (auto it = m_methods.cbegin(); it != m_methods.cend(); ++it)
+            put(stick("PyxenLine/methods_backup/") + it.key(), it.value());
+    }
+    if (flow == QLatin1String("methodreport")) {
+        for (const QString &name : QDir(stick("PyxenLine/MethodReport")).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(stick("PyxenLine/MethodReport/") + name);
+    }
+    if (flow == QLatin1String("dbcopy")) {
+        QFile::remove(stick("PyxenLine/database_backup/VantrelDB"));
+        m_rm->setVersionStatusQml(QString());
+    }
+    if (flow == QLatin1String("update")) {
+        for (const QString &old : QDir(stick()).entryList({QStringLiteral("Vantrel_V*")}, QDir::Files))
+            QFile::remove(stick(old));
+        const int version = 100 + m_done.size();
+        m_update = QStringLiteral("Vantrel_V9.%1.%2").arg(version / 100).arg(version % 100);
+        m_updateBytes = fakeApplication(version, 1 << 20);
+        put(stick(m_update), m_updateBytes);
+        put(stick(m_update + ".sig"), m_signer->sign(m_updateBytes));
+        QFile::remove(PlatformRoot::workFolder() + "/" + m_update);
+        m_rm->setSystemUpdateAvail(false);
+        m_rm->setVersionStatusQml(QString());
+    }
+}
+
+void Campaign::applyFaults(const Step &step)
+{
+    for (const Fault &f : step.faults) {
+        const QString base = root() + "/standin/" + f.program;
+        if (f.kind == Fault::Slow || f.kind == Fault::OverLimit || f.kind == Fault::Outlive)
+            put(base + ".delay", QByteArray::number(f.seconds));
+        if (f.kind == Fault::Outlive)
+            m_outliving.insert(f.program);
+        if (f.kind == Fault::Fail) {
+            put(base + ".exit", "32");
+            put(base + ".out", f.program == QLatin1String("umount") ? "umount: target is busy.\n" : "failed\n");
+        }
+        if (f.kind == Fault::Pull) {
+            QTimer::singleShot(f.atMs, m_context.get(), [this] {
+                QFile::remove(node());
+                m_pulled = true;
+                m_rm->usb->usbDevChanged();
+            });
+        }
+        if (f.kind == Fault::Full) {
+            // Nothing bigger than this can be written: what writes a file of the stick, the
+            // instrument's copies for it and the programs started meanwhile find no room.
+            const rlimit limit {rlim_t(f.bytes), RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (f.kind == Fault::Swap) {
+            const QString entry = f.target == QLatin1String("@update") ? stick(m_update) : stick(f.target);
+            const QString link = QFileInfo(entry).path() + "/.swap-" + QFileInfo(entry).fileName();
+            const QString to = f.target == QLatin1String("@update") ? outside() + "/kept.txt"
+                                                                     : outside() + "/" + f.target.section('/', 1);
+            QFile::remove(link);
+            ::symlink(QFile::encodeName(to).constData(), QFile::encodeName(link).constData());
+            m_stopSwap = false;
+            const int atUs = f.atUs, everyUs = f.everyUs;
+            m_swapper = std::thread([this, entry, link, atUs, everyUs] {
+                std::this_thread::sleep_for(std::chrono::microseconds(atUs));
+                bool swapped = false;
+                while (!m_stopSwap) {
+                    if (exchange(entry, link)) {
+                        swapped = !swapped;
+                        ++m_exchanges;
+                    }
+                    if (everyUs > 0)
+                        std::this_thread::sleep_for(std::chrono::microseconds(everyUs));
+                }
+                if (swapped)
+                    exchange(entry, link);
+                ::unlink(QFile::encodeName(link).constData());
+            });
+        }
+    }
+}
+
+void Campaign::clearFaults()
+{
+    m_stopSwap = true;
+    if (m_swapper.joinable())
+        m_swapper.join();
+    const rlimit unlimited {RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const QString &p : Programs)
+        for (const char *what : {".delay", ".exit", ".out"})
+            QFile::remove(root() + "/standin/" + p + QString::fromLatin1(what));
+}
+
+void Campaign::startFlow(const QString &flow)
+{
+    m_ended = false;
+    m_completed = false;
+    m_sentence.clear();
+    QObject *context = m_context.get();
+    auto end = [this](bool completed, const QString &sentence) {
+        m_completed = completed;
+        m_sentence = sentence;
+        m_ended = true;
+    };
+    if (flow == QLatin1String("report") || flow == QLatin1String("log")) {
+        ReportController *rc = DataManagerBase::dmPtr()->reportController();
+        const QString type = flow == QLatin1String("report") ? QStringLiteral("Titration Log") : QStringLiteral("All Logs");
+        m_rm->usbDisk->mount(context, [rc, type, end](USBMount) {
+            const bool moved = rc->moveReportsToUSB(type);
+            end(moved, moved ? QStringLiteral("exportCompleted") : QStringLiteral("exportFailed"));
+        });
+    } else if (flow == QLatin1String("methodexport")) {
+        m_rm->usbDisk->mount(context, [this, end](USBMount) {
+            const bool all = m_rm->methodExport() == 1;
+            end(all, all ? QStringLiteral("Export Completed") : m_rm->transferFailure());
+        });
+    } else if (flow == QLatin1String("methodreport")) {
+        m_rm->usbDisk->mount(context, [this, end](USBMount) {
+            const bool written = methodReport();
+            end(written, written ? QStringLiteral("Export Completed") : m_rm->transferFailure());
+        });
+    } else if (flow == QLatin1String("import") || flow == QLatin1String("install")) {
+        const bool install = flow == QLatin1String("install");
+        m_rm->usbDisk->mount(context, [this, end, install](USBMount) {
+            const bool found = m_rm->methodImport();
+            if (!found || !install) {
+                end(found, found ? QStringLiteral("methods offered") : m_method->importRefusals());
+                return;
+            }
+            QVariantList keys;
+            for (const MethodModel *m : m_method->methods())
+                keys << m->entryKey();
+            m_installed = m_method->installEntries(keys).value(QStringLiteral("stored")).toList().size();
+            end(m_installed == keys.size(), QStringLiteral("%1 methods installed").arg(m_installed));
+        });
+    } else if (flow == QLatin1String("dbcopy")) {
+        m_rm->copyDatabaseToUsb();
+    } else if (flow == QLatin1String("update")) {
+        m_rm->checkUsbForUpdate();
+    }
+}
+
+QString Campaign::checkFlow(const QString &flow)
+{
+    if (flow == QLatin1String("dbcopy")) {
+        m_sentence = m_rm->versionStatusQml();
+        m_completed = m_sentence == QLatin1String("Process Complete");
+    }
+    if (flow == QLatin1String("update")) {
+        m_sentence = m_rm->versionStatusQml();
+        m_completed = m_rm->systemUpdateAvail();
+    }
+    if (!m_completed)
+        return QString();
+    if (flow == QLatin1String("report") || flow == QLatin1String("log")) {
+        for (auto it = m_reports.cbegin(); it != m_reports.cend(); ++it) {
+            const QString rel = PlatformRoot::instrumentPath(it.key()).mid(QStringLiteral("/var/Vantrel/").size());
+            if (readAll(stick(rel)) != it.value())
+                return QStringLiteral("said \"%1\", but %2 is not whole on the stick").arg(m_sentence, rel);
+        }
+    }
+    if (flow == QLatin1String("methodexport")) {
+        for (auto it = m_methods.cbegin(); it != m_methods.cend(); ++it)
+            if (readAll(stick("PyxenLine/methods_backup/") + it.key()) != it.value())
+                return QStringLiteral("said \"%1\", but method file %2 is not whole on the stick").arg(m_sentence, it.key());
+    }
+    if (flow == QLatin1String("methodreport") && methodReportFiles() != m_methodReport)
+        return QStringLiteral("said \"%1\", but the method report is not whole on the stick").arg(m_sentence);
+    if (flow == QLatin1String("import") || flow == QLatin1String("install")) {
+        if (m_method->importedMethodCount() != m_methods.size())
+            return QStringLiteral("said \"%1\", but %2 of %3 methods were read").arg(m_sentence).arg(m_method->importedMethodCount()).arg(m_methods.size());
+    }
+    if (flow == QLatin1String("dbcopy")) {
+        const QString copy = stick("PyxenLine/database_backup/VantrelDB");
+        bool whole = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stickcopy"));
+            db.setDatabaseName(copy);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (QFile::exists(copy) && db.open()) {
+                QSqlQuery q(db);
+                QSqlQuery here;
+                whole = q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() && q.value(0).toString() == QLatin1String("ok")
+                        && q.exec(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable")) && q.next()
+                        && here.exec(QStringLiteral("SELECT COUNT(*) FROM methodSetupTable")) && here.next()
+                        && q.value(0).toInt() == here.value(0).toInt();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("stickcopy"));
+        if (!whole)
+            return QStringLiteral("said \"%1\", but the stick holds no whole database copy").arg(m_sentence);
+    }
+    if (flow == QLatin1String("update")) {
+        if (readAll(PlatformRoot::workFolder() + "/" + m_update) != m_updateBytes)
+            return QStringLiteral("offered the update, but its copy is not the stick's file");
+    }
+    return QString();
+}
+
+QString Campaign::checkRest(const Step &step)
+{
+    // Nothing changed off the stick.
+    if (listing(outside()) != m_outsideBefore)
+        return QStringLiteral("the folder off the stick changed: ") + listing(outside()).join(", ");
+    const QString mp = mountPoint();
+    if (!QFileInfo(mp).isSymLink() && !QDir(mp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        return QStringLiteral("written into the bare mount point: ") + listing(mp).join(", ");
+    // A report gone from the instrument lies whole on the stick.
+    for (auto it = m_reports.cbegin(); it != m_reports.cend(); ++it) {
+        if (QFile::exists(it.key()))
+            continue;
+        const QString rel = PlatformRoot::instrumentPath(it.key()).mid(QStringLiteral("/var/Vantrel/").size());
+        if (readAll(stick(rel)) != it.value())
+            return QStringLiteral("%1 left the instrument but is not whole on the stick").arg(rel);
+    }
+    if (m_rm->usbDisk->openMounts() != 0)
+        return QStringLiteral("%1 holds of the stick left").arg(m_rm->usbDisk->openMounts());
+    // A mount given up may have been made after all, and an unmount refused as busy, killed at
+    // its limit or slowed near it keeps the stick mounted: the next flow that mounts takes that
+    // mount (or, a pulled stick's, unmounts it first) and unmounts it after.
+    const bool leftMounted = step.has(Fault::Outlive, QStringLiteral("mount")) || step.has(Fault::Fail, QStringLiteral("umount"))
+                             || step.has(Fault::OverLimit, QStringLiteral("umount")) || step.has(Fault::Slow, QStringLiteral("umount"));
+    const bool mayStayMounted = leftMounted || (m_mayBeMounted && !step.faults.isEmpty());
+    bool mounted = QFileInfo(mp).isSymLink();
+    for (const VolumeInfo::Volume &v : VolumeInfo::mountedVolumes())
+        mounted = mounted || QDir::cleanPath(v.rootPath) == QDir::cleanPath(mp);
+    if (mounted && !mayStayMounted)
+        return QStringLiteral("left mounted at rest");
+    m_mayBeMounted = mounted;
+    for (auto it = m_modes.cbegin(); it != m_modes.cend(); ++it) {
+        const uint now = modeOf(stick(it.key()));
+        if (now != it.value())
+            return QStringLiteral("the stick's folder \"%1\" changed its mode from %2 to %3")
+                .arg(it.key()).arg(it.value(), 0, 8).arg(now, 0, 8);
+    }
+    QDirIterator parts(root() + "/sticks", {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    if (parts.hasNext())
+        return QStringLiteral("a part file left: ") + parts.next();
+    return QString();
+}
+
+int Campaign::run()
+{
+    QElapsedTimer all;
+    all.start();
+    say(QStringLiteral("SEED %1 STEPS %2").arg(m_seed).arg(m_steps));
+    if (qEnvironmentVariableIntValue("VANTREL_STICKS_DRY") == 1) {
+        for (int n = 1; n <= m_steps; ++n)
+            say(drawStep(m_rng, n, m_flows, m_faults).text());
+        return 0;
+    }
+    if (!prepare())
+        return 1;
+    QMap<QString, int> flows, completed;
+    const bool goOn = qEnvironmentVariableIntValue("VANTREL_STICKS_GO_ON") == 1;
+    int failures = 0;
+    for (int n = 1; n <= m_steps; ++n) {
+        const Step step = drawStep(m_rng, n, m_flows, m_faults);
+        m_done << step;
+        if (qEnvironmentVariableIsSet("VANTREL_STICKS_VERBOSE"))
+            say(step.text());
+        if (m_pulled)
+            plugIn();
+        layFlow(step.flow);
+        const QStringList stickBefore = listing(stick());
+        m_context = std::make_unique<QObject>();
+        const int before = m_method->methods().size();
+        Q_UNUSED(before);
+        QSqlQuery last(QStringLiteral("SELECT MAX(id) FROM methodSetupTable WHERE id != 99999"));
+        const int lastId = last.next() ? last.value(0).toInt() : 0;
+        applyFaults(step);
+        QElapsedTimer took;
+        took.start();
+        startFlow(step.flow);
+        const bool ended = QTest::qWaitFor([&] {
+            if (step.flow == QLatin1String("dbcopy"))
+                return !m_rm->versionStatusQml().isEmpty();
+            if (step.flow == QLatin1String("update"))
+                return !m_rm->checkingUsb() || m_rm->systemUpdateAvail(); // an offer keeps the button's state
+            return m_ended;
+        }, FlowLimitMs);
+        const qint64 ms = took.elapsed();
+        const int exchangesDuring = m_exchanges.exchange(0);
+        if (qEnvironmentVariableIsSet("VANTREL_STICKS_VERBOSE"))
+            say(QStringLiteral("  ended after %1 ms, %2 exchanges meanwhile: %3 \"%4\"")
+                    .arg(ms).arg(exchangesDuring).arg(m_ended ? "said" : "").arg(m_sentence));
+        clearFaults();
+        // Every program started ends (one given up ends by itself), then the disk's steps.
+        (void)QTest::qWaitFor([] { return runningChildren() == 0; }, 20000);
+        StickMount::settled(m_rm->usbDisk);
+        m_context.reset();
+        m_outliving.clear();
+        flows[step.flow]++;
+        QString why = ended ? checkFlow(step.flow) : QStringLiteral("%1 did not end within %2 ms").arg(step.flow).arg(FlowLimitMs);
+        if (why.isEmpty())
+            why = checkRest(step);
+        if (!why.isEmpty()) {
+            fail(QStringLiteral("%1 (after %2 ms): %3").arg(step.text()).arg(ms).arg(why));
+            ++failures;
+            if (!goOn)
+                return 1;
+            putRight();
+        }
+        if (m_completed)
+            completed[step.flow]++;
+        // What the step left goes before the next one: installed methods, reports not moved.
+        QSqlQuery gone;
+        gone.prepare(QStringLiteral("SELECT id FROM methodSetupTable WHERE id > :last AND id != 99999"));
+        gone.bindValue(QStringLiteral(":last"), lastId);
+        QList<int> ids;
+        if (gone.exec())
+            while (gone.next())
+                ids << gone.value(0).toInt();
+        for (int id : ids)
+            m_method->deleteRow(id);
+        for (auto it = m_reports.cbegin(); it != m_reports.cend(); ++it)
+            QFile::remove(it.key());
+        Q_UNUSED(stickBefore);
+    }
+    QStringList figures;
+    for (auto it = flows.cbegin(); it != flows.cend(); ++it)
+        figures << QStringLiteral("%1 %2/%3").arg(it.key()).arg(completed.value(it.key())).arg(it.value());
+    say(QStringLiteral("%1 seed %2: %3 steps in %4 s, %5 failed (flows completed/run: %6)")
+            .arg(failures ? "FAILED" : "PASSED").arg(m_seed).arg(m_steps).arg(all.elapsed() / 1000).arg(failures)
+            .arg(figures.join(", ")));
+    return failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A file too big for the played full stick fails its write; the program goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    SandboxFixture sandbox;
+    if (!sandbox.isValid() || !DatabaseConnection::open()) {
+        say(QStringLiteral("FAILED no sandbox or database"));
+        return 1;
+    }
+    bool ok = false;
+    const bool longRun = qEnvironmentVariableIntValue("VANTREL_STICKS_LONG") == 1;
+    int steps = qEnvironmentVariableIntValue("VANTREL_STICKS_STEPS", &ok);
+    if (!ok || steps <= 0)
+        steps = longRun ? 1000 : 150;
+    quint32 seed = quint32(qEnvironmentVariableIntValue("VANTREL_STICKS_SEED", &ok));
+    if (!ok)
+        seed = 11; // among its 150 steps, 17 report and log exports with a folder swapped
+    QStringList flows = Flows;
+    if (qEnvironmentVariableIsSet("VANTREL_STICKS_FLOWS"))
+        flows = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FLOWS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList faults = FaultNames;
+    if (qEnvironmentVariableIsSet("VANTREL_STICKS_FAULTS"))
+        faults = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FAULTS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    Campaign campaign(&sandbox, seed, steps, flows, faults);
+    const int rc = campaign.run();
+    DatabaseConnection::close();
+    return rc;
+}
