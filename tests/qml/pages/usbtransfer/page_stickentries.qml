@@ -43,6 +43,25 @@ TestCase {
         busy.dismiss()
     }
 
+    // Every hold of the stick given back and the stick unmounted after the last one: a flow asked
+    // for now mounts the stick anew (the home page's own read of a new stick's methods, a second
+    // after it came, may still hold it when a test's first flow ends).
+    function waitForStickAtRest() {
+        tryVerify(function () {
+            var lines = testDriver.debugLines()
+            var last = -1
+            for (var i = 0; i < lines.length; ++i)
+                if (/USB mounted|USB unmount request/.test(lines[i]))
+                    last = i
+            if (last < 0 || !/Open mounts:\s+0\b/.test(lines[last]))
+                return false
+            for (var j = last + 1; j < lines.length; ++j)
+                if (/usbflash unmounted/.test(lines[j]))
+                    return true
+            return false
+        }, 20000, "the stick given back and unmounted")
+    }
+
     function names(path) {
         return testDriver.entries(path).map(function (e) { return e.name })
     }
@@ -428,6 +447,7 @@ TestCase {
         compare(window.currentPopup.shownTitle, "Methods refused")
         compare(window.currentPopup.shownMessage, "Methods not read: a link on the stick leads off the stick.")
         window.hidePopup()
+        waitForStickAtRest()
         testDriver.writeFile("standin/mount.exit", "32")
         try {
             library.installMethods()
