@@ -21,7 +21,7 @@ MainContentBackground {
     // The row layout in place: 0 pH, 1 Redox, 2 ISE.
     property int typeIndex: 0
     property alias titrationSetupModel: titrationSetupModel
-    property alias titrationSetupMenu: titrationSetupMenu
+    property alias titrationSetupMenu: rowList.view
     // The user's last sample identifier choice was "Manual".
     property bool sIdMan: false
     property bool isCustom: false
@@ -459,56 +459,16 @@ MainContentBackground {
         ListElement { title: "Sample ID"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
     }
 
-    ListView {
-        id: titrationSetupMenu
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: titrationSetupModel
-        delegate: Item {
-            width: 440
-            height: 70
-            clip: true
-            DropdownComboButton {
-                objectName: "measureRow"
-                width: 440
-                height: 70
-                titleLabel: model.title
-                setIndex: model.loadIndex
-                detailText: model.selector ? model.selector : ""
-                dropdown: model.isDropdown
-                isInfo: model.infoField
-                custom: model.isCustom === true
-                customWidth: page.setCustomWidth === 0 ? 240 : page.setCustomWidth
-                comboModel: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                pushTo: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                onItemSelected: page.selectOption(titrationSetupModel.get(index).title, itemIndex, itemString)
-                onMultipleOptionsSelected: page.openMultipleOptions(titrationSetupModel.get(index).title, selectedIndex)
-                onButtonPressed: page.pressRow(titrationSetupModel.get(index).title)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: false
-    }
-
-    CustomScrollBar {
-        id: customScrollBar1
-        x: titrationSetupMenu.x + titrationSetupMenu.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrationSetupMenu
+        rowName: "measureRow"
+        rowCustomWidth: page.setCustomWidth === 0 ? 240 : page.setCustomWidth
+        separatorShown: false
+        onRowItemSelected: page.selectOption(title, itemIndex, itemString)
+        onRowPressed: page.pressRow(title)
+        onRowOptionsRequested: page.openMultipleOptions(title, selectedIndex)
     }
 
     InteriorSettingsBlueButton {

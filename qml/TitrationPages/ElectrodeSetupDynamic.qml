@@ -32,7 +32,7 @@ MainContentBackground {
     property alias electrodeSetupModel: electrodeSetupModel
     property var dropdownDatasource: setDropdownDatasource()
     property alias nextStepButton: nextStepButton
-    property alias electrodeSetupMenu: electrodeSetupMenu
+    property alias electrodeSetupMenu: rowList.view
     property alias dbTimer: dbTimer
     property alias electrodeTypeModel: electrodeTypeModel
     property alias iseTypeModel: iseTypeModel
@@ -382,54 +382,17 @@ MainContentBackground {
         ListElement { title: "Buffer Group"; isDropdown: true; infoField: false; loadIndex: 0; selector: ""; isCustom: false }
     }
 
-    ListView {
-        id: electrodeSetupMenu
-        x: 32
-        y: 128
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: electrodeSetupModel
-        delegate: Item {
-            width: 440
-            height: 70
-            DropdownComboButton {
-                id: row
-                objectName: "electrodeRow"
-                width: 440
-                height: 70
-                titleLabel: model.title
-                setIndex: model.loadIndex
-                detailText: model.selector ? model.selector : ""
-                isInfo: model.infoField
-                dropdown: model.isDropdown
-                comboModel: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                pushTo: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                onItemSelected: page.selectOption(electrodeSetupModel.get(index).title, itemIndex, itemString)
-                onMultipleOptionsSelected: page.openMultipleOptions(electrodeSetupModel.get(index).title, selectedIndex)
-                onButtonPressed: page.pressRow(electrodeSetupModel.get(index).title)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: electrodeSetupMenu.x + electrodeSetupMenu.width + 20
-        y: 152
-        width: 34
-        height: 229
-        flickable: electrodeSetupMenu
+        listY: 128
+        scrollBarY: 152
+        rowName: "electrodeRow"
+        clipRows: false
+        onRowItemSelected: page.selectOption(title, itemIndex, itemString)
+        onRowPressed: page.pressRow(title)
+        onRowOptionsRequested: page.openMultipleOptions(title, selectedIndex)
     }
 
     InteriorSettingsBlueButton {

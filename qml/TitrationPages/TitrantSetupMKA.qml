@@ -25,7 +25,7 @@ MainContentBackground {
     property int count: 0
     property string multipleOptionsOrigin: processVariant ? "mkaTitrantDynamic" : "mkaTitrant"
     property alias titrantSetupModel: titrantSetupModel
-    property alias titrantSetupListView: titrantSetupListView
+    property alias titrantSetupListView: rowList.view
     property alias nextStepButton: nextStepButton
     property alias titrantNameModel: titrantNameModel
     property alias titrantConcentrationModel: titrantConcentrationModel
@@ -209,29 +209,13 @@ MainContentBackground {
         ListElement { title: "Titrant Molecular Weight"; isDropdown: false; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
     }
 
-    ListView {
-        id: titrantSetupListView
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: titrantSetupModel
-        delegate: TitrantSetupRow {
-            menu: page
-        }
-    }
-
-    Rectangle {
-        id: rectangle2
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
+        onRowItemSelected: page.rowItemSelected(index, itemIndex, itemString)
+        onRowPressed: page.rowButtonPressed(index)
+        onRowOptionsRequested: page.rowMultipleOptions(index, rowButton)
     }
 
     InteriorSettingsBlueButton {
@@ -243,14 +227,5 @@ MainContentBackground {
         text: (!processVariant ? qsTr("Next: Setup Titration")
                                : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
         onClicked: page.buttonAction()
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: titrantSetupListView.x + titrantSetupListView.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrantSetupListView
     }
 }

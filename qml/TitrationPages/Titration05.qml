@@ -32,7 +32,7 @@ MainContentBackground {
     property string multipleOptionsOrigin: processVariant ? "phTitrantDynamic" : "phTitrant"
     property string electrodeType: "pH"
     property alias titrantSetupModel: titrantSetupModel
-    property alias titrantSetupListView: titrantSetupListView
+    property alias titrantSetupListView: rowList.view
     property alias nextStepButton: nextStepButton
     property var dropdownDatasource: [titrantNameModel, titrantSetup_02, concInputModeModel]
     // The input mode the rows were last built for (the model sends no change notice).
@@ -739,29 +739,13 @@ MainContentBackground {
     }
 
     // --- view ----------------------------------------------------------------------------------
-    ListView {
-        id: titrantSetupListView
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: titrantSetupModel
-        delegate: TitrantSetupRow {
-            menu: page
-        }
-    }
-
-    Rectangle {
-        id: rectangle2
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
+        onRowItemSelected: page.rowItemSelected(index, itemIndex, itemString)
+        onRowPressed: page.rowButtonPressed(index)
+        onRowOptionsRequested: page.rowMultipleOptions(index, rowButton)
     }
 
     InteriorSettingsBlueButton {
@@ -774,14 +758,5 @@ MainContentBackground {
         text: (!processVariant ? qsTr("Next: Setup Titration")
                                : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
         onClicked: page.buttonAction()
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: titrantSetupListView.x + titrantSetupListView.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrantSetupListView
     }
 }

@@ -29,7 +29,7 @@ MainContentBackground {
     property string multipleOptionsOrigin: inProcess ? "phTitrationDynamic" : "phTitration"
     property string electrodeType: ""
     property alias titrationSetupModel: rowModel
-    property alias titrationSetupMenu: titrationSetupMenu
+    property alias titrationSetupMenu: rowList.view
     property alias nextButton: nextButton
     property alias endpointValuesTimer: endpointValuesTimer
     property alias dbTimer: dbTimer
@@ -1179,62 +1179,14 @@ MainContentBackground {
     }
 
     // --- view -------------------------------------------------------------------------------------
-    ListView {
-        id: titrationSetupMenu
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: rowModel
-
-        delegate: Item {
-            width: 440
-            height: 70
-            clip: true
-            property alias button: rowButton
-
-            DropdownComboButton {
-                id: rowButton
-                objectName: "menuRow"
-                width: 440
-                height: 70
-                titleLabel: title
-                setIndex: loadIndex
-                detailText: selector ? selector : ""
-                dropdown: isDropdown
-                isInfo: infoField
-                custom: isCustom
-                indicatorImage: !arrowimage
-                customWidth: setCustomWidth ? setCustomWidth : 240
-                comboModel: page.dropdownDatasource[index]
-                pushTo: page.dropdownDatasource[index]
-                onItemSelected: page.rowItemSelected(index, itemIndex, itemString)
-                onButtonPressed: page.rowButtonPressed(index)
-                onMultipleOptionsSelected: page.rowMultipleOptionsSelected(index, selectedIndex)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        anchors.left: titrationSetupMenu.right
-        anchors.leftMargin: 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrationSetupMenu
+        rowName: "menuRow"
+        onRowItemSelected: page.rowItemSelected(index, itemIndex, itemString)
+        onRowPressed: page.rowButtonPressed(index)
+        onRowOptionsRequested: page.rowMultipleOptionsSelected(index, selectedIndex)
     }
 
     InteriorSettingsBlueButton {
