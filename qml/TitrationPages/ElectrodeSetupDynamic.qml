@@ -62,8 +62,7 @@ MainContentBackground {
     }
 
     function setIndexFor(index, title) {
-        MenuRows.setRole(electrodeSetupModel, title, "isCustom", false)
-        MenuRows.setRole(electrodeSetupModel, title, "loadIndex", index === undefined ? -1 : index)
+        MenuRows.choose(electrodeSetupModel, title, index === undefined ? -1 : index)
     }
 
     function setDropdownDatasource() {

@@ -10,30 +10,20 @@ import "../CustomComponent/SharedFunctions.js" as Shared
 // standardised titrant, how it is standardised. The main window's instance is step 2 of 3 of a
 // titration or method set-up; TitrantSetupDynamic is the same page as a step of the titrant
 // standardisation (`processVariant`), saving or standardising instead of moving on.
-MainContentBackground {
+TitrantSetupMenu {
     id: page
-    objectName: "Setup Titrant"
-    visible: false
-    color: colors.azureColor
     header3Text: qsTr("Setup Titrant | 2 of 3") + ls.translatedText
     imageAvilable: true
     imageSource: paths.titrantLarge
-    // The header image follows the whole header text.
-    headerLabel.width: Math.max(130, headerLabel.implicitWidth)
+    titrantSetupModel: rowModel
+    nextStepButton.visible: actionShown
+    nextStepButton.text: (!processVariant ? qsTr("Next: Setup Titration")
+                                          : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
 
-    // The standardisation-process step rather than the titration step.
-    property bool processVariant: false
     // The name in the page's debug lines (the main-window tests read them).
     readonly property string pageName: processVariant ? "TitrantSetupDynamic" : "Titration05"
-    // Process step that only edits the setup: its button saves.
-    property bool onlySetup: false
-    // 1 while a long-list row press already opened the user-defined name page.
-    property int count: 0
     property string multipleOptionsOrigin: processVariant ? "phTitrantDynamic" : "phTitrant"
     property string electrodeType: "pH"
-    property alias titrantSetupModel: titrantSetupModel
-    property alias titrantSetupListView: rowList.view
-    property alias nextStepButton: nextStepButton
     property var dropdownDatasource: [titrantNameModel, titrantSetup_02, concInputModeModel]
     // The input mode the rows were last built for (the model sends no change notice).
     property string shownInputMode: ""
@@ -52,20 +42,6 @@ MainContentBackground {
     property alias stirSpeedModel: stirSpeedModel
 
     // --- rows ------------------------------------------------------------------------------
-    function indexOfElement(element) {
-        var i = MenuRows.indexOf(titrantSetupModel, element)
-        return i === -1 ? undefined : i
-    }
-
-    function setRole(title, role, value) {
-        MenuRows.setRole(titrantSetupModel, title, role, value)
-    }
-
-    function setIndexFor(index, title) {
-        setRole(title, "isCustom", false)
-        setRole(title, "loadIndex", index)
-    }
-
     function setLoadIndex(index, loadIndex) {
         if (index < 0 || index >= titrantSetupModel.count)
             return
@@ -732,31 +708,9 @@ MainContentBackground {
     }
 
     ListModel {
-        id: titrantSetupModel
+        id: rowModel
         ListElement { title: "Titrant Name"; isDropdown: true; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 240 }
         ListElement { title: "Titrant ID"; isDropdown: false; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
         ListElement { title: "Conc. Input Mode"; isDropdown: true; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
-    }
-
-    // --- view ----------------------------------------------------------------------------------
-    SetupRowList {
-        id: rowList
-        menu: page
-        model: titrantSetupModel
-        onRowItemSelected: page.rowItemSelected(index, itemIndex, itemString)
-        onRowPressed: page.rowButtonPressed(index)
-        onRowOptionsRequested: page.rowMultipleOptions(index, rowButton)
-    }
-
-    InteriorSettingsBlueButton {
-        id: nextStepButton
-        objectName: "titrantNextStepButton"
-        x: 160
-        y: 400
-        height: 60
-        visible: page.actionShown
-        text: (!processVariant ? qsTr("Next: Setup Titration")
-                               : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
-        onClicked: page.buttonAction()
     }
 }

@@ -45,10 +45,7 @@ MainContentBackground {
 
     // --- dependent rows ------------------------------------------------------------------------
     function rowOf(title, values) {
-        var row = { title: title, isDropdown: false, loadIndex: 0, isCustom: false, selector: "", infoField: false }
-        for (var key in values)
-            row[key] = values[key]
-        return row
+        return MenuRows.row(title, values)
     }
 
     // Inserts `row` directly below `anchor` unless a row of that title is already in the menu.
@@ -293,8 +290,7 @@ MainContentBackground {
     }
 
     function setIndexFor(index, title) {
-        setRow(title, "isCustom", false)
-        setRow(title, "loadIndex", index)
+        MenuRows.choose(titrationSetupModel, title, index)
     }
 
     // --- option-list answers -------------------------------------------------------------------

@@ -69,11 +69,7 @@ MainContentBackground {
     // --- rows ---------------------------------------------------------------------------------
     // A row record with every role set, so that each row reads the same roles.
     function makeRow(title, roles) {
-        var r = { title: title, selector: "", isDropdown: false, loadIndex: 0, isCustom: false,
-                  infoField: false, setCustomWidth: 0, arrowimage: false }
-        for (var k in roles)
-            r[k] = roles[k] === undefined ? "" : roles[k]
-        return r
+        return MenuRows.row(title, roles, { setCustomWidth: 0, arrowimage: false })
     }
 
     function initialRows() {
@@ -169,8 +165,7 @@ MainContentBackground {
     }
 
     function setIndexFor(index, title) {
-        setRole(title, "isCustom", false)
-        setRole(title, "loadIndex", index)
+        MenuRows.choose(rowModel, title, index)
     }
 
     function setNumberOfEndpoints() {
