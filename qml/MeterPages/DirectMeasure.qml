@@ -378,21 +378,8 @@ MainContentBackground {
         ListElement { element: "Redox" }
         ListElement { element: "ISE" }
     }
-    ListModel {
-        id: stirSpeedModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
-    }
-    ListModel {
-        id: sampleIdModel
-        ListElement { element: "None" }
-        ListElement { element: "Auto-Incremental" }
-        ListElement { element: "Manual" }
-    }
+    StirSpeedOptions { id: stirSpeedModel }
+    SampleIdOptions { id: sampleIdModel }
     ListModel {
         id: iseTypeModel
         ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ammonia (NH3)") }
