@@ -382,11 +382,7 @@ MainContentBackground {
     SampleIdOptions { id: sampleIdModel }
     IseTypeOptions { id: iseTypeModel }
     ResolutionOptions { id: resolutionModel }
-    ListModel {
-        id: bufferGroupModel
-        ListElement { element: "USA" }
-        ListElement { element: "DIN" }
-    }
+    BufferGroupOptions { id: bufferGroupModel }
     ListModel {
         id: significantDigitsModel
         ListElement { element: "1" }

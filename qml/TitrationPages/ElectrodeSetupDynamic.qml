@@ -335,11 +335,7 @@ MainContentBackground {
     }
     IseTypeOptions { id: iseTypeModel }
     ResolutionOptions { id: resolutionModel }
-    ListModel {
-        id: bufferGroupModel
-        ListElement { element: "USA" }
-        ListElement { element: "DIN" }
-    }
+    BufferGroupOptions { id: bufferGroupModel }
 
     ListModel {
         id: electrodeSetupModel

@@ -690,13 +690,7 @@ TitrantSetupMenu {
         ListElement { element: "Fixed Volume" }
         ListElement { element: "Variable Volume" }
     }
-    ListModel {
-        id: standardProcessControlModel
-        ListElement { element: "Routine" }
-        ListElement { element: "Quick" }
-        ListElement { element: "Careful" }
-        ListElement { element: "User Defined" }
-    }
+    ProcessControlOptions { id: standardProcessControlModel }
     StirSpeedOptions { id: stirSpeedModel }
 
     ListModel {

@@ -580,13 +580,7 @@ MainContentBackground {
         ListElement { element: "No" }
         ListElement { element: "Manual Entry" }
     }
-    ListModel {
-        id: mkaProcessControlModel
-        ListElement { element: "Routine" }
-        ListElement { element: "Quick" }
-        ListElement { element: "Careful" }
-        ListElement { element: "User Defined" }
-    }
+    ProcessControlOptions { id: mkaProcessControlModel }
     StirSpeedOptions { id: stirSpeedModel }
     SampleIdOptions { id: sampleIdModel }
 

@@ -1150,13 +1150,7 @@ MainContentBackground {
         ListElement { element: "Fixed Volume" }
         ListElement { element: "Variable Volume" }
     }
-    ListModel {
-        id: titrationProcessControlModel
-        ListElement { element: "Routine" }
-        ListElement { element: "Quick" }
-        ListElement { element: "Careful" }
-        ListElement { element: "User Defined" }
-    }
+    ProcessControlOptions { id: titrationProcessControlModel }
     StirSpeedOptions { id: stirSpeedModel }
     SampleIdOptions { id: sampleIdModel }
 
