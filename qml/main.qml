@@ -53,6 +53,22 @@ ApplicationWindow {
     property var currentFullscreen
     property var currentEdit
     property var currentEditWindow
+    // The keys of the keypad that types into `currentEdit`; its Save has no action of its own.
+    property alias no0Button: windowKeypad.key0
+    property alias no1Button: windowKeypad.key1
+    property alias no2Button: windowKeypad.key2
+    property alias no3Button: windowKeypad.key3
+    property alias no4Button: windowKeypad.key4
+    property alias no5Button: windowKeypad.key5
+    property alias no6Button: windowKeypad.key6
+    property alias no7Button: windowKeypad.key7
+    property alias no8Button: windowKeypad.key8
+    property alias no9Button: windowKeypad.key9
+    property alias dotButton: windowKeypad.pointKey
+    property alias minusButton: windowKeypad.minusKey
+    property alias deleteButton: windowKeypad.deleteKey
+    property alias functionKeypadButton: windowKeypad.saveKey
+    property alias closeKeypadButton: windowKeypad.closeKey
     property int yValue: 0
     property bool isHomeTitrationButton: false
     property bool measureMode: false
@@ -631,73 +647,17 @@ ApplicationWindow {
             PropertyChanges { target: keypadFrame; y: 280 }
         }
 
-        KeypadButton { id: no7Button; text: "7"; x: 215; y: 19; onClicked: keypadAppend(text) }
-        KeypadButton { id: no8Button; text: "8"; x: 269; y: 19; onClicked: keypadAppend(text) }
-        KeypadButton { id: no9Button; text: "9"; x: 323; y: 19; onClicked: keypadAppend(text) }
-        KeypadButton { id: no4Button; text: "4"; x: 215; y: 61; onClicked: keypadAppend(text) }
-        KeypadButton { id: no5Button; text: "5"; x: 269; y: 61; onClicked: keypadAppend(text) }
-        KeypadButton { id: no6Button; text: "6"; x: 323; y: 61; onClicked: keypadAppend(text) }
-        KeypadButton { id: no1Button; text: "1"; x: 215; y: 103; onClicked: keypadAppend(text) }
-        KeypadButton { id: no2Button; text: "2"; x: 269; y: 103; onClicked: keypadAppend(text) }
-        KeypadButton { id: no3Button; text: "3"; x: 323; y: 103; onClicked: keypadAppend(text) }
-        KeypadButton { id: no0Button; text: "0"; x: 215; y: 145; onClicked: keypadAppend(text) }
-        KeypadButton { id: functionKeypadButton; text: "Save"; x: 269; y: 145; width: 102; height: 36; everyTap: false }
-        KeypadButton { id: dotButton; text: "."; x: 377; y: 61; onClicked: keypadAppend(text) }
-        KeypadButton { id: minusButton; text: "-"; x: 377; y: 103; onClicked: keypadAppend(text) }
-
-        TapButton {
-            id: deleteButton
-            x: 377
+        NumericKeypad {
+            id: windowKeypad
+            x: 215
             y: 19
-            width: 48
-            height: 36
-            onClicked: keypadDelete()
-            background: Rectangle {
-                anchors.fill: parent
-                radius: 5
-                color: deleteButton.pressed ? "#2fa3ee" : "#e4e5e7"
-            }
-            contentItem: Item {
-                Image {
-                    id: deleteImage
-                    x: 4
-                    y: 3
-                    width: 40
-                    height: 30
-                    fillMode: Image.PreserveAspectFit
-                    source: paths.deleteIcon
-                }
-                ColorOverlay {
-                    anchors.fill: deleteImage
-                    source: deleteImage
-                    color: "#e4e5e7"
-                    visible: deleteButton.pressed
-                }
-            }
-        }
-
-        Button {
-            id: closeKeypadButton
-            x: 377
-            y: 145
-            width: 48
-            height: 36
-            onClicked: dismissKeypad()
-            background: Rectangle {
-                anchors.fill: parent
-                radius: 5
-                color: "#e4e5e7"
-            }
-            contentItem: Item {
-                Image {
-                    x: 4
-                    y: 3
-                    width: 40
-                    height: 30
-                    fillMode: Image.PreserveAspectFit
-                    source: paths.hidekeyboard
-                }
-            }
+            hasCloseKey: true
+            saveText: "Save"
+            deleteFaceColor: "#e4e5e7"
+            deletePressedColor: "#2fa3ee"
+            onKeyTyped: keypadAppend(character)
+            onDeleteTapped: keypadDelete()
+            onCloseTapped: dismissKeypad()
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 import "../TimeDateLang"
 
 // How the burette page's dispense button doses: continuously while held, or a preset volume in
@@ -22,8 +23,8 @@ MainContentBackground {
     property alias presetLabel: presetLabel
     property alias errorMessage: errorMessage
     property alias saveButton: saveButton
-    property alias functionKeypadButton: functionKeypadButton
-    property alias deleteButton: deleteButton
+    property alias functionKeypadButton: keys.saveKey
+    property alias deleteButton: keys.deleteKey
     property alias displayBox: displayBox
     property alias colorChangeTimer: colorChangeTimer
 
@@ -178,71 +179,17 @@ MainContentBackground {
             }
         }
 
-        // The keys in four rows of four columns; "Save" spans the last three columns.
-        Column {
+        NumericKeypad {
             id: keys
             x: 12
             y: 66
             spacing: 4
-
-            Row {
-                spacing: 4
-                KeypadButton { text: "7"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "8"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "9"; onClicked: page.appendCharacter(text) }
-                TapButton {
-                    id: deleteButton
-                    objectName: "deleteButton"
-                    width: 48
-                    height: 36
-                    background: Rectangle {
-                        radius: 5
-                        color: deleteButton.pressed ? colors.summerSkyColor : colors.solitudeColor
-                    }
-                    contentItem: Item {
-                        Image {
-                            anchors.centerIn: parent
-                            width: 32
-                            height: 24
-                            fillMode: Image.PreserveAspectFit
-                            source: paths.deleteIcon
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            color: colors.solitudeColor
-                            opacity: 0.5
-                            visible: deleteButton.pressed
-                        }
-                    }
-                    onClicked: page.deleteCharacter()
-                }
-            }
-            Row {
-                spacing: 4
-                KeypadButton { text: "4"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "5"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "6"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "."; onClicked: page.appendCharacter(text) }
-            }
-            Row {
-                spacing: 4
-                KeypadButton { text: "1"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "2"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "3"; onClicked: page.appendCharacter(text) }
-                KeypadButton { text: "-"; onClicked: page.appendCharacter(text) }
-            }
-            Row {
-                spacing: 4
-                KeypadButton { text: "0"; onClicked: page.appendCharacter(text) }
-                KeypadButton {
-                    id: functionKeypadButton
-                    objectName: "functionKeypadButton"
-                    everyTap: false
-                    width: 48 * 3 + 4 * 2
-                    text: qsTr("Save") + ls.translatedText
-                    onClicked: page.savePreset()
-                }
-            }
+            deleteIconWidth: 32
+            deleteIconHeight: 24
+            saveText: qsTr("Save") + ls.translatedText
+            onKeyTyped: page.appendCharacter(character)
+            onDeleteTapped: page.deleteCharacter()
+            onSaveTapped: page.savePreset()
         }
     }
 

@@ -5,6 +5,18 @@
 // per row, the array first and the rows second; asking again for a row that already stands in
 // its place changes nothing.
 
+// A row record with the roles every menu's rows read, then a menu's own `extra` roles, then
+// `roles` (an undefined value stands as an empty text).
+function row(title, roles, extra) {
+    var r = { title: title, selector: "", isDropdown: false, loadIndex: 0, isCustom: false, infoField: false }
+    var k
+    for (k in extra)
+        r[k] = extra[k]
+    for (k in roles)
+        r[k] = roles[k] === undefined ? "" : roles[k]
+    return r
+}
+
 // Position of the first row titled `title`, or -1.
 function indexOf(model, title) {
     for (var i = 0; i < model.count; ++i) {
@@ -99,6 +111,12 @@ function setRole(model, title, role, value) {
         return false
     model.setProperty(i, role, value)
     return true
+}
+
+// Shows option `index` of its list on the row titled `title` (no longer a value of its own).
+function choose(model, title, index) {
+    setRole(model, title, "isCustom", false)
+    setRole(model, title, "loadIndex", index)
 }
 
 // Replaces the rows and their entries: `rows` and `entries` are arrays of the same length.

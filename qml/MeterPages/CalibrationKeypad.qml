@@ -1,7 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import "../Background"
-import "../Buttons"
+import "../CustomComponent"
 
 // A value typed on the numeric keypad of a calibration page: a label beside the keypad, a display
 // that each key appends to, delete, Save and an error line under the keypad. The member page
@@ -107,72 +107,18 @@ MainContentBackground {
             }
         }
 
-        Column {
+        NumericKeypad {
             x: 15
             y: 84
+            keyWidth: 59
+            keyHeight: 42
             spacing: 8
-        Grid {
-            id: keys
-            columns: 4
-            spacing: 8
-            Repeater {
-                model: ["7", "8", "9", "", "4", "5", "6", ".", "1", "2", "3", "-"]
-                delegate: Item {
-                    width: 59
-                    height: 42
-                    KeypadButton {
-                        visible: modelData !== ""
-                        objectName: "key" + modelData
-                        anchors.fill: parent
-                        text: modelData
-                        font.pixelSize: 21
-                        onClicked: keypadPage.append(modelData)
-                    }
-                    TapButton {
-                        id: deleteKey
-                        objectName: "keyDelete"
-                        visible: modelData === ""
-                        anchors.fill: parent
-                        onClicked: keypadPage.deleteLast()
-                        background: Rectangle {
-                            radius: 5
-                            color: deleteKey.pressed ? colors.summerSkyColor : colors.solitudeColor
-                        }
-                        contentItem: Item {
-                            Image {
-                                anchors.centerIn: parent
-                                width: 30
-                                height: 22
-                                fillMode: Image.PreserveAspectFit
-                                source: paths.deleteIcon
-                                opacity: deleteKey.pressed ? 0.6 : 1
-                            }
-                        }
-                    }
-                }
-            }
-        }
-        Row {
-            spacing: 8
-            KeypadButton {
-                objectName: "key0"
-                width: 59
-                height: 42
-                text: "0"
-                font.pixelSize: 21
-                onClicked: keypadPage.append("0")
-            }
-            KeypadButton {
-                id: saveKey
-                objectName: "keySave"
-                everyTap: false
-                width: 59 * 3 + 16
-                height: 42
-                text: qsTr("Save") + ls.translatedText
-                font.pixelSize: 21
-                onClicked: keypadPage.saveRequested(display.text)
-            }
-        }
+            deleteIconWidth: 30
+            deleteIconHeight: 22
+            saveText: qsTr("Save") + ls.translatedText
+            onKeyTyped: keypadPage.append(character)
+            onDeleteTapped: keypadPage.deleteLast()
+            onSaveTapped: keypadPage.saveRequested(display.text)
         }
     }
 

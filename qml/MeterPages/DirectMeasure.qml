@@ -21,7 +21,7 @@ MainContentBackground {
     // The row layout in place: 0 pH, 1 Redox, 2 ISE.
     property int typeIndex: 0
     property alias titrationSetupModel: titrationSetupModel
-    property alias titrationSetupMenu: titrationSetupMenu
+    property alias titrationSetupMenu: rowList.view
     // The user's last sample identifier choice was "Manual".
     property bool sIdMan: false
     property bool isCustom: false
@@ -378,60 +378,11 @@ MainContentBackground {
         ListElement { element: "Redox" }
         ListElement { element: "ISE" }
     }
-    ListModel {
-        id: stirSpeedModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
-    }
-    ListModel {
-        id: sampleIdModel
-        ListElement { element: "None" }
-        ListElement { element: "Auto-Incremental" }
-        ListElement { element: "Manual" }
-    }
-    ListModel {
-        id: iseTypeModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ammonia (NH3)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ammonium (NH4+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Bromide (Br-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Cadmium (Cd2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Calcium (Ca2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Carbon Dioxide (CO2)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Chloride (Cl-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Chlorine (Cl2)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Copper (Cu2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Cyanide (CN-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fluoride (F-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fluoroborate (BF4-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Iodide (I-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Lead (Pb2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Nitrate (NO3-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Potassium (K+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Silver (Ag+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Sodium (Na+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Sulfide (S2-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Surfactant") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Thiocyanate (SCN-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Monovalent Anion (X-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Monovalent Cation (X+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Divalent Anion (X2-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Divalent Cation (X2+)") }
-    }
-    ListModel {
-        id: resolutionModel
-        ListElement { element: "0.1" }
-        ListElement { element: "0.01" }
-        ListElement { element: "0.001" }
-    }
-    ListModel {
-        id: bufferGroupModel
-        ListElement { element: "USA" }
-        ListElement { element: "DIN" }
-    }
+    StirSpeedOptions { id: stirSpeedModel }
+    SampleIdOptions { id: sampleIdModel }
+    IseTypeOptions { id: iseTypeModel }
+    ResolutionOptions { id: resolutionModel }
+    BufferGroupOptions { id: bufferGroupModel }
     ListModel {
         id: significantDigitsModel
         ListElement { element: "1" }
@@ -459,56 +410,16 @@ MainContentBackground {
         ListElement { title: "Sample ID"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
     }
 
-    ListView {
-        id: titrationSetupMenu
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: titrationSetupModel
-        delegate: Item {
-            width: 440
-            height: 70
-            clip: true
-            DropdownComboButton {
-                objectName: "measureRow"
-                width: 440
-                height: 70
-                titleLabel: model.title
-                setIndex: model.loadIndex
-                detailText: model.selector ? model.selector : ""
-                dropdown: model.isDropdown
-                isInfo: model.infoField
-                custom: model.isCustom === true
-                customWidth: page.setCustomWidth === 0 ? 240 : page.setCustomWidth
-                comboModel: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                pushTo: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                onItemSelected: page.selectOption(titrationSetupModel.get(index).title, itemIndex, itemString)
-                onMultipleOptionsSelected: page.openMultipleOptions(titrationSetupModel.get(index).title, selectedIndex)
-                onButtonPressed: page.pressRow(titrationSetupModel.get(index).title)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: false
-    }
-
-    CustomScrollBar {
-        id: customScrollBar1
-        x: titrationSetupMenu.x + titrationSetupMenu.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrationSetupMenu
+        rowName: "measureRow"
+        rowCustomWidth: page.setCustomWidth === 0 ? 240 : page.setCustomWidth
+        separatorShown: false
+        onRowItemSelected: page.selectOption(title, itemIndex, itemString)
+        onRowPressed: page.pressRow(title)
+        onRowOptionsRequested: page.openMultipleOptions(title, selectedIndex)
     }
 
     InteriorSettingsBlueButton {

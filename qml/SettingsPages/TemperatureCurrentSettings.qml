@@ -15,13 +15,13 @@ MainContentBackground {
     header3Text: qsTr("Temperature Input") + ls.translatedText
     Behavior on y { NumberAnimation { duration: 180 } }
 
-    property string labelText: textEdit1.text
-    property string textInputLastValue: textEdit1.text
+    property string labelText: entry.text
+    property string textInputLastValue: entry.text
     property var tempOffset
-    property alias tempValue1: textEdit1.text
+    property alias tempValue1: entry.text
     property alias errorMessageVisibility: errorMessage.visible
     property alias popupButton1: popupButton1
-    property alias textEdit1: textEdit1
+    property alias textEdit1: entry.field
     property alias errorMessage: errorMessage
     property alias label2: label2
     property alias calibrationSummary: calibrationSummary
@@ -107,80 +107,21 @@ MainContentBackground {
         text: qsTr("Current Temperature") + ls.translatedText
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    TemperatureEntryBox {
+        id: entry
         y: 220
-        spacing: 16
-
-        Text {
-            id: text2
-            anchors.verticalCenter: parent.verticalCenter
-            width: 200
-            wrapMode: Text.WordWrap
-            font.family: robotoRegular.name
-            font.pixelSize: 21
-            color: colors.arsenicColor
-            text: qsTr("ATC Probe Calibration") + ls.translatedText
+        caption: qsTr("ATC Probe Calibration") + ls.translatedText
+        unitText: (setup.temperatureFormat_Index === 0 ? qsTr("°C") : qsTr("°F")) + ls.translatedText
+        lastValue: probePage.textInputLastValue
+        maximumLength: 5
+        field.text: setup.temperatureFormat_Index === 0 ? NumberFormat.fixedForm(dm.probeTemperature(), 1)
+                                                       : NumberFormat.fixedForm(celciousTfahrenhite(dm.probeTemperature()), 1)
+        // The page moves up so that the box stays above the keypad.
+        onFocusTaken: {
+            probePage.y = -100
+            errorMessage.visible = false
         }
-
-        Rectangle {
-            id: rectangle2
-            width: 130
-            height: 56
-            radius: 10
-            color: colors.deepazureColor
-            border.width: 2
-            border.color: colors.deepazureColor
-
-            TextInput {
-                id: textEdit1
-                objectName: "temperatureInput"
-                anchors.fill: parent
-                anchors.margins: 6
-                clip: true
-                horizontalAlignment: TextInput.AlignHCenter
-                verticalAlignment: TextInput.AlignVCenter
-                color: colors.summerSkyColor
-                font.family: robotoRegular.name
-                font.pixelSize: 21
-                inputMethodHints: Qt.ImhDigitsOnly
-                maximumLength: 5
-                text: setup.temperatureFormat_Index === 0 ? NumberFormat.fixedForm(dm.probeTemperature(), 1)
-                                                         : NumberFormat.fixedForm(celciousTfahrenhite(dm.probeTemperature()), 1)
-
-                onActiveFocusChanged: {
-                    if (activeFocus) {
-                        rectangle2.border.color = colors.summerSkyColor
-                        probePage.y = -100
-                        errorMessage.visible = false
-                        text = ""
-                        currentEdit = textEdit1
-                    } else {
-                        rectangle2.border.color = colors.deepazureColor
-                        probePage.y = 0
-                        if (text === "")
-                            text = probePage.textInputLastValue
-                    }
-                }
-
-                onTextChanged: {
-                    if (text.length > 5) {
-                        text = text.substring(0, 5)
-                        cursorPosition = 5
-                    }
-                }
-            }
-        }
-
-        Text {
-            id: text3
-            anchors.verticalCenter: parent.verticalCenter
-            width: 30
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 17
-            color: colors.arsenicColor
-            text: (setup.temperatureFormat_Index === 0 ? qsTr("°C") : qsTr("°F")) + ls.translatedText
-        }
+        onFocusLeft: probePage.y = 0
     }
 
     Text {

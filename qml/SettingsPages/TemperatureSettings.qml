@@ -12,10 +12,10 @@ MainContentBackground {
     color: colors.lightWhiteSmokeColor
     header3Text: qsTr("Temperature Input") + ls.translatedText
 
-    property string labelText: textEdit1.text
-    property string textInputLastValue: textEdit1.text
-    property alias tempValue: textEdit1.text
-    property alias textEdit1: textEdit1
+    property string labelText: entry.text
+    property string textInputLastValue: entry.text
+    property alias tempValue: entry.text
+    property alias textEdit1: entry.field
     property alias errorMessageVisibility: errorMessage.visible
     property alias popupButton1: popupButton1
     property alias errorMessage: errorMessage
@@ -44,88 +44,19 @@ MainContentBackground {
         setup.setSetupValues()
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    TemperatureEntryBox {
+        id: entry
         y: 170
-        spacing: 16
-
-        Text {
-            id: text2
-            anchors.verticalCenter: parent.verticalCenter
-            width: 200
-            wrapMode: Text.WordWrap
-            font.family: robotoRegular.name
-            font.pixelSize: 21
-            color: colors.arsenicColor
-            text: qsTr("Manual (MAN) Temperature Input") + ls.translatedText
-        }
-
-        Rectangle {
-            id: rectangle2
-            width: 130
-            height: 56
-            radius: 10
-            color: colors.deepazureColor
-            border.width: 2
-            border.color: colors.deepazureColor
-
-            TextInput {
-                id: textEdit1
-                objectName: "temperatureInput"
-                anchors.fill: parent
-                anchors.margins: 6
-                clip: true
-                horizontalAlignment: TextInput.AlignHCenter
-                verticalAlignment: TextInput.AlignVCenter
-                color: colors.summerSkyColor
-                font.family: robotoRegular.name
-                font.pixelSize: 21
-                inputMethodHints: Qt.ImhDigitsOnly
-                text: setup.temperatureFormat_Index === 0 ? setup.temperatureInput
-                                                         : celciousTfahrenhite(setup.temperatureInput)
-
-                onActiveFocusChanged: {
-                    if (activeFocus) {
-                        rectangle2.border.color = colors.summerSkyColor
-                        currentEdit = textEdit1
-                        errorMessage.visible = false
-                        text = ""
-                    } else {
-                        rectangle2.border.color = colors.deepazureColor
-                        if (text === "")
-                            text = temperaturePage.textInputLastValue
-                        else
-                            temperaturePage.textInputLastValue = text
-                    }
-                }
-
-                // Letters and line feeds are taken out one at a time; at most five characters.
-                onTextChanged: {
-                    for (var i = 0; i < text.length; ++i) {
-                        var c = text.charAt(i)
-                        if (/[A-Za-z\n]/.test(c)) {
-                            var at = cursorPosition
-                            text = text.substring(0, i) + text.substring(i + 1)
-                            cursorPosition = Math.max(0, at - 1)
-                            return
-                        }
-                    }
-                    if (text.length > 5) {
-                        text = text.substring(0, 5)
-                        cursorPosition = 5
-                    }
-                }
-            }
-        }
-
-        Text {
-            id: text3
-            anchors.verticalCenter: parent.verticalCenter
-            width: 30
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 17
-            color: colors.arsenicColor
-            text: (setup.temperatureFormat_Index === 0 ? qsTr("°C") : qsTr("°F")) + ls.translatedText
+        caption: qsTr("Manual (MAN) Temperature Input") + ls.translatedText
+        unitText: (setup.temperatureFormat_Index === 0 ? qsTr("°C") : qsTr("°F")) + ls.translatedText
+        lastValue: temperaturePage.textInputLastValue
+        lettersRefused: true
+        field.text: setup.temperatureFormat_Index === 0 ? setup.temperatureInput
+                                                       : celciousTfahrenhite(setup.temperatureInput)
+        onFocusTaken: errorMessage.visible = false
+        onFocusLeft: {
+            if (field.text !== "")
+                temperaturePage.textInputLastValue = field.text
         }
     }
 

@@ -32,7 +32,7 @@ MainContentBackground {
     property alias electrodeSetupModel: electrodeSetupModel
     property var dropdownDatasource: setDropdownDatasource()
     property alias nextStepButton: nextStepButton
-    property alias electrodeSetupMenu: electrodeSetupMenu
+    property alias electrodeSetupMenu: rowList.view
     property alias dbTimer: dbTimer
     property alias electrodeTypeModel: electrodeTypeModel
     property alias iseTypeModel: iseTypeModel
@@ -62,8 +62,7 @@ MainContentBackground {
     }
 
     function setIndexFor(index, title) {
-        MenuRows.setRole(electrodeSetupModel, title, "isCustom", false)
-        MenuRows.setRole(electrodeSetupModel, title, "loadIndex", index === undefined ? -1 : index)
+        MenuRows.choose(electrodeSetupModel, title, index === undefined ? -1 : index)
     }
 
     function setDropdownDatasource() {
@@ -334,45 +333,9 @@ MainContentBackground {
         ListElement { element: "ISE-Titration" }
         ListElement { element: "ISE-MKA" }
     }
-    ListModel {
-        id: iseTypeModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ammonia (NH3)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Ammonium (NH4+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Bromide (Br-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Cadmium (Cd2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Calcium (Ca2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Carbon Dioxide (CO2)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Chloride (Cl-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Chlorine (Cl2)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Copper (Cu2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Cyanide (CN-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fluoride (F-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fluoroborate (BF4-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Iodide (I-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Lead (Pb2+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Nitrate (NO3-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Potassium (K+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Silver (Ag+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Sodium (Na+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Sulfide (S2-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Surfactant") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Thiocyanate (SCN-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Monovalent Anion (X-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Monovalent Cation (X+)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Divalent Anion (X2-)") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Divalent Cation (X2+)") }
-    }
-    ListModel {
-        id: resolutionModel
-        ListElement { element: "0.1" }
-        ListElement { element: "0.01" }
-        ListElement { element: "0.001" }
-    }
-    ListModel {
-        id: bufferGroupModel
-        ListElement { element: "USA" }
-        ListElement { element: "DIN" }
-    }
+    IseTypeOptions { id: iseTypeModel }
+    ResolutionOptions { id: resolutionModel }
+    BufferGroupOptions { id: bufferGroupModel }
 
     ListModel {
         id: electrodeSetupModel
@@ -382,54 +345,17 @@ MainContentBackground {
         ListElement { title: "Buffer Group"; isDropdown: true; infoField: false; loadIndex: 0; selector: ""; isCustom: false }
     }
 
-    ListView {
-        id: electrodeSetupMenu
-        x: 32
-        y: 128
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: electrodeSetupModel
-        delegate: Item {
-            width: 440
-            height: 70
-            DropdownComboButton {
-                id: row
-                objectName: "electrodeRow"
-                width: 440
-                height: 70
-                titleLabel: model.title
-                setIndex: model.loadIndex
-                detailText: model.selector ? model.selector : ""
-                isInfo: model.infoField
-                dropdown: model.isDropdown
-                comboModel: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                pushTo: page.dropdownDatasource ? page.dropdownDatasource[index] : undefined
-                onItemSelected: page.selectOption(electrodeSetupModel.get(index).title, itemIndex, itemString)
-                onMultipleOptionsSelected: page.openMultipleOptions(electrodeSetupModel.get(index).title, selectedIndex)
-                onButtonPressed: page.pressRow(electrodeSetupModel.get(index).title)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: electrodeSetupMenu.x + electrodeSetupMenu.width + 20
-        y: 152
-        width: 34
-        height: 229
-        flickable: electrodeSetupMenu
+        listY: 128
+        scrollBarY: 152
+        rowName: "electrodeRow"
+        clipRows: false
+        onRowItemSelected: page.selectOption(title, itemIndex, itemString)
+        onRowPressed: page.pressRow(title)
+        onRowOptionsRequested: page.openMultipleOptions(title, selectedIndex)
     }
 
     InteriorSettingsBlueButton {

@@ -9,41 +9,19 @@ import "../CustomComponent/NumberFormat.js" as NumberFormat
 // "mg/L", the titrant's molecular weight. The main window's instance is step 2 of 3 of a
 // known-addition titration; TitrantSetupMkaDynamic is the same page as a step of the titrant
 // standardisation (`processVariant`).
-MainContentBackground {
+TitrantSetupMenu {
     id: page
-    objectName: "Setup Titrant"
-    visible: false
-    color: colors.azureColor
     header3Text: qsTr("Setup Titrant | 2 of 3") + ls.translatedText
     imageAvilable: true
     imageSource: paths.titrantLarge
-    // The header image follows the whole header text.
-    headerLabel.width: Math.max(130, headerLabel.implicitWidth)
+    titrantSetupModel: rowModel
+    nextStepButton.text: (!processVariant ? qsTr("Next: Setup Titration")
+                                          : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
 
-    property bool processVariant: false
-    property bool onlySetup: false
-    property int count: 0
     property string multipleOptionsOrigin: processVariant ? "mkaTitrantDynamic" : "mkaTitrant"
-    property alias titrantSetupModel: titrantSetupModel
-    property alias titrantSetupListView: titrantSetupListView
-    property alias nextStepButton: nextStepButton
     property alias titrantNameModel: titrantNameModel
     property alias titrantConcentrationModel: titrantConcentrationModel
     property var dropdownDatasource: [titrantNameModel, titrantSetup_02, titrantConcentrationModel, titrantMolecularWeight]
-
-    function indexOfElement(element) {
-        var i = MenuRows.indexOf(titrantSetupModel, element)
-        return i === -1 ? undefined : i
-    }
-
-    function setRole(title, role, value) {
-        MenuRows.setRole(titrantSetupModel, title, role, value)
-    }
-
-    function setIndexFor(index, title) {
-        setRole(title, "isCustom", false)
-        setRole(title, "loadIndex", index)
-    }
 
     function reInitializeUI() {
         titrantSetupListView.model = 0
@@ -202,55 +180,10 @@ MainContentBackground {
     }
 
     ListModel {
-        id: titrantSetupModel
+        id: rowModel
         ListElement { title: "Titrant Name"; isDropdown: true; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
         ListElement { title: "Titrant ID"; isDropdown: false; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
         ListElement { title: "Titrant Concentration"; isDropdown: true; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
         ListElement { title: "Titrant Molecular Weight"; isDropdown: false; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
-    }
-
-    ListView {
-        id: titrantSetupListView
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
-        model: titrantSetupModel
-        delegate: TitrantSetupRow {
-            menu: page
-        }
-    }
-
-    Rectangle {
-        id: rectangle2
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
-    }
-
-    InteriorSettingsBlueButton {
-        id: nextStepButton
-        objectName: "titrantNextStepButton"
-        x: 160
-        y: 400
-        height: 60
-        text: (!processVariant ? qsTr("Next: Setup Titration")
-                               : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
-        onClicked: page.buttonAction()
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: titrantSetupListView.x + titrantSetupListView.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrantSetupListView
     }
 }

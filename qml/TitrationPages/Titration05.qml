@@ -10,30 +10,20 @@ import "../CustomComponent/SharedFunctions.js" as Shared
 // standardised titrant, how it is standardised. The main window's instance is step 2 of 3 of a
 // titration or method set-up; TitrantSetupDynamic is the same page as a step of the titrant
 // standardisation (`processVariant`), saving or standardising instead of moving on.
-MainContentBackground {
+TitrantSetupMenu {
     id: page
-    objectName: "Setup Titrant"
-    visible: false
-    color: colors.azureColor
     header3Text: qsTr("Setup Titrant | 2 of 3") + ls.translatedText
     imageAvilable: true
     imageSource: paths.titrantLarge
-    // The header image follows the whole header text.
-    headerLabel.width: Math.max(130, headerLabel.implicitWidth)
+    titrantSetupModel: rowModel
+    nextStepButton.visible: actionShown
+    nextStepButton.text: (!processVariant ? qsTr("Next: Setup Titration")
+                                          : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
 
-    // The standardisation-process step rather than the titration step.
-    property bool processVariant: false
     // The name in the page's debug lines (the main-window tests read them).
     readonly property string pageName: processVariant ? "TitrantSetupDynamic" : "Titration05"
-    // Process step that only edits the setup: its button saves.
-    property bool onlySetup: false
-    // 1 while a long-list row press already opened the user-defined name page.
-    property int count: 0
     property string multipleOptionsOrigin: processVariant ? "phTitrantDynamic" : "phTitrant"
     property string electrodeType: "pH"
-    property alias titrantSetupModel: titrantSetupModel
-    property alias titrantSetupListView: titrantSetupListView
-    property alias nextStepButton: nextStepButton
     property var dropdownDatasource: [titrantNameModel, titrantSetup_02, concInputModeModel]
     // The input mode the rows were last built for (the model sends no change notice).
     property string shownInputMode: ""
@@ -52,20 +42,6 @@ MainContentBackground {
     property alias stirSpeedModel: stirSpeedModel
 
     // --- rows ------------------------------------------------------------------------------
-    function indexOfElement(element) {
-        var i = MenuRows.indexOf(titrantSetupModel, element)
-        return i === -1 ? undefined : i
-    }
-
-    function setRole(title, role, value) {
-        MenuRows.setRole(titrantSetupModel, title, role, value)
-    }
-
-    function setIndexFor(index, title) {
-        setRole(title, "isCustom", false)
-        setRole(title, "loadIndex", index)
-    }
-
     function setLoadIndex(index, loadIndex) {
         if (index < 0 || index >= titrantSetupModel.count)
             return
@@ -714,74 +690,13 @@ MainContentBackground {
         ListElement { element: "Fixed Volume" }
         ListElement { element: "Variable Volume" }
     }
-    ListModel {
-        id: standardProcessControlModel
-        ListElement { element: "Routine" }
-        ListElement { element: "Quick" }
-        ListElement { element: "Careful" }
-        ListElement { element: "User Defined" }
-    }
-    ListModel {
-        id: stirSpeedModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
-    }
+    ProcessControlOptions { id: standardProcessControlModel }
+    StirSpeedOptions { id: stirSpeedModel }
 
     ListModel {
-        id: titrantSetupModel
+        id: rowModel
         ListElement { title: "Titrant Name"; isDropdown: true; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 240 }
         ListElement { title: "Titrant ID"; isDropdown: false; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
         ListElement { title: "Conc. Input Mode"; isDropdown: true; isCustom: false; selector: ""; loadIndex: 0; setCustomWidth: 0 }
-    }
-
-    // --- view ----------------------------------------------------------------------------------
-    ListView {
-        id: titrantSetupListView
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
-        model: titrantSetupModel
-        delegate: TitrantSetupRow {
-            menu: page
-        }
-    }
-
-    Rectangle {
-        id: rectangle2
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
-    }
-
-    InteriorSettingsBlueButton {
-        id: nextStepButton
-        objectName: "titrantNextStepButton"
-        x: 160
-        y: 400
-        height: 60
-        visible: page.actionShown
-        text: (!processVariant ? qsTr("Next: Setup Titration")
-                               : (onlySetup ? qsTr("Save") : qsTr("Standardize Titrant"))) + ls.translatedText
-        onClicked: page.buttonAction()
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: titrantSetupListView.x + titrantSetupListView.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrantSetupListView
     }
 }

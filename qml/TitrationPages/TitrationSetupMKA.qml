@@ -35,7 +35,7 @@ MainContentBackground {
         totalSolutionVolume, titrationSetup21, blankRequiredModel, mkaProcessControlModel, precisionLevel,
         titrationSetup23, stirSpeedModel, sampleIdModel]
     property string sampleAmountUnit: "mL"
-    property alias titrationSetupMenu: titrationSetupMenu
+    property alias titrationSetupMenu: rowList.view
     property alias nextButton: nextButton
     readonly property string componentName: dynamic ? "TitrationSetupMkaDynamic" : "TitrationSetupMKA"
 
@@ -45,10 +45,7 @@ MainContentBackground {
 
     // --- dependent rows ------------------------------------------------------------------------
     function rowOf(title, values) {
-        var row = { title: title, isDropdown: false, loadIndex: 0, isCustom: false, selector: "", infoField: false }
-        for (var key in values)
-            row[key] = values[key]
-        return row
+        return MenuRows.row(title, values)
     }
 
     // Inserts `row` directly below `anchor` unless a row of that title is already in the menu.
@@ -293,8 +290,7 @@ MainContentBackground {
     }
 
     function setIndexFor(index, title) {
-        setRow(title, "isCustom", false)
-        setRow(title, "loadIndex", index)
+        MenuRows.choose(titrationSetupModel, title, index)
     }
 
     // --- option-list answers -------------------------------------------------------------------
@@ -584,28 +580,9 @@ MainContentBackground {
         ListElement { element: "No" }
         ListElement { element: "Manual Entry" }
     }
-    ListModel {
-        id: mkaProcessControlModel
-        ListElement { element: "Routine" }
-        ListElement { element: "Quick" }
-        ListElement { element: "Careful" }
-        ListElement { element: "User Defined" }
-    }
-    ListModel {
-        id: stirSpeedModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
-    }
-    ListModel {
-        id: sampleIdModel
-        ListElement { element: "None" }
-        ListElement { element: "Auto-Incremental" }
-        ListElement { element: "Manual" }
-    }
+    ProcessControlOptions { id: mkaProcessControlModel }
+    StirSpeedOptions { id: stirSpeedModel }
+    SampleIdOptions { id: sampleIdModel }
 
     ListModel {
         id: titrationSetupModel
@@ -622,50 +599,15 @@ MainContentBackground {
         ListElement { title: "Sample ID"; isDropdown: true; loadIndex: 0; isCustom: false; selector: ""; infoField: false }
     }
 
-    ListView {
-        id: titrationSetupMenu
-        objectName: "titrationSetupMenu"
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: mainContentBackground1
         model: titrationSetupModel
-        delegate: Item {
-            width: 440
-            height: 70
-            clip: true
-            property alias button: rowButton
-
-            DropdownComboButton {
-                id: rowButton
-                objectName: "mkaSetupRow"
-                width: 440
-                height: 70
-                titleLabel: title
-                setIndex: loadIndex
-                detailText: selector ? selector : ""
-                dropdown: isDropdown
-                isInfo: infoField
-                custom: isCustom
-                comboModel: mainContentBackground1.dropdownDatasource[index]
-                pushTo: mainContentBackground1.dropdownDatasource[index]
-                onItemSelected: mainContentBackground1.itemSelectedOn(index, itemIndex, itemString)
-                onButtonPressed: mainContentBackground1.buttonPressedOn(index)
-                onMultipleOptionsSelected: mainContentBackground1.openOptionList(index)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
+        view.objectName: "titrationSetupMenu"
+        rowName: "mkaSetupRow"
+        onRowItemSelected: mainContentBackground1.itemSelectedOn(index, itemIndex, itemString)
+        onRowPressed: mainContentBackground1.buttonPressedOn(index)
+        onRowOptionsRequested: mainContentBackground1.openOptionList(index)
     }
 
     InteriorSettingsBlueButton {
@@ -678,14 +620,5 @@ MainContentBackground {
                        : (mainWindow.currentStack === mainWindow.methodStack ? qsTr("Save") : qsTr("Run Titration")))
               + ls.translatedText
         onClicked: mainContentBackground1.saveOrRun()
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        x: titrationSetupMenu.x + titrationSetupMenu.width + 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrationSetupMenu
     }
 }

@@ -29,7 +29,7 @@ MainContentBackground {
     property string multipleOptionsOrigin: inProcess ? "phTitrationDynamic" : "phTitration"
     property string electrodeType: ""
     property alias titrationSetupModel: rowModel
-    property alias titrationSetupMenu: titrationSetupMenu
+    property alias titrationSetupMenu: rowList.view
     property alias nextButton: nextButton
     property alias endpointValuesTimer: endpointValuesTimer
     property alias dbTimer: dbTimer
@@ -69,11 +69,7 @@ MainContentBackground {
     // --- rows ---------------------------------------------------------------------------------
     // A row record with every role set, so that each row reads the same roles.
     function makeRow(title, roles) {
-        var r = { title: title, selector: "", isDropdown: false, loadIndex: 0, isCustom: false,
-                  infoField: false, setCustomWidth: 0, arrowimage: false }
-        for (var k in roles)
-            r[k] = roles[k] === undefined ? "" : roles[k]
-        return r
+        return MenuRows.row(title, roles, { setCustomWidth: 0, arrowimage: false })
     }
 
     function initialRows() {
@@ -169,8 +165,7 @@ MainContentBackground {
     }
 
     function setIndexFor(index, title) {
-        setRole(title, "isCustom", false)
-        setRole(title, "loadIndex", index)
+        MenuRows.choose(rowModel, title, index)
     }
 
     function setNumberOfEndpoints() {
@@ -1155,86 +1150,19 @@ MainContentBackground {
         ListElement { element: "Fixed Volume" }
         ListElement { element: "Variable Volume" }
     }
-    ListModel {
-        id: titrationProcessControlModel
-        ListElement { element: "Routine" }
-        ListElement { element: "Quick" }
-        ListElement { element: "Careful" }
-        ListElement { element: "User Defined" }
-    }
-    ListModel {
-        id: stirSpeedModel
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Slow") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Medium") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "Very Fast") }
-        ListElement { element: QT_TRANSLATE_NOOP("MultipleOptions", "No Stirring") }
-    }
-    ListModel {
-        id: sampleIdModel
-        ListElement { element: "None" }
-        ListElement { element: "Auto-Incremental" }
-        ListElement { element: "Manual" }
-    }
+    ProcessControlOptions { id: titrationProcessControlModel }
+    StirSpeedOptions { id: stirSpeedModel }
+    SampleIdOptions { id: sampleIdModel }
 
     // --- view -------------------------------------------------------------------------------------
-    ListView {
-        id: titrationSetupMenu
-        x: 32
-        y: 126
-        width: 440
-        height: 253
-        spacing: 8
-        clip: true
-        cacheBuffer: 0
+    SetupRowList {
+        id: rowList
+        menu: page
         model: rowModel
-
-        delegate: Item {
-            width: 440
-            height: 70
-            clip: true
-            property alias button: rowButton
-
-            DropdownComboButton {
-                id: rowButton
-                objectName: "menuRow"
-                width: 440
-                height: 70
-                titleLabel: title
-                setIndex: loadIndex
-                detailText: selector ? selector : ""
-                dropdown: isDropdown
-                isInfo: infoField
-                custom: isCustom
-                indicatorImage: !arrowimage
-                customWidth: setCustomWidth ? setCustomWidth : 240
-                comboModel: page.dropdownDatasource[index]
-                pushTo: page.dropdownDatasource[index]
-                onItemSelected: page.rowItemSelected(index, itemIndex, itemString)
-                onButtonPressed: page.rowButtonPressed(index)
-                onMultipleOptionsSelected: page.rowMultipleOptionsSelected(index, selectedIndex)
-            }
-        }
-    }
-
-    Rectangle {
-        x: 32
-        y: 379
-        width: 440
-        height: 2
-        color: colors.spindleColor
-        visible: scrollBar.visible
-    }
-
-    CustomScrollBar {
-        id: scrollBar
-        anchors.left: titrationSetupMenu.right
-        anchors.leftMargin: 20
-        y: 156
-        width: 34
-        height: 229
-        flickable: titrationSetupMenu
+        rowName: "menuRow"
+        onRowItemSelected: page.rowItemSelected(index, itemIndex, itemString)
+        onRowPressed: page.rowButtonPressed(index)
+        onRowOptionsRequested: page.rowMultipleOptionsSelected(index, selectedIndex)
     }
 
     InteriorSettingsBlueButton {
