@@ -53,11 +53,14 @@ struct Start
     QMap<QString, double> tapMs; // a tap in the first seconds to its section page's first frame
 };
 
-// The budget, in frames of the empty window: idle creation holds the GUI thread no longer than
-// one frame (with the time the machine takes from any idle period, its longest hold then, on
-// top), and a tap in the first seconds shows its page within a few.
-constexpr double kIdleHoldFrames = 1.0;
-constexpr double kTapWaitFrames = 6.0;
+// The budget, in frames of the empty window (offscreen, a frame every 5 ms or so: a display's
+// frame at 60 Hz is about 3.3 of them), with the longest hold of an idle period (the machine's
+// own, another process taking the processor) on top: idle creation holds the GUI thread no
+// longer than 6 (one slice, and the step of a page under way when its time is up: one binding,
+// one list's rows, a type made the first time), and a tap in the first seconds shows its page
+// within 10.
+constexpr double kIdleHoldFrames = 6.0;
+constexpr double kTapWaitFrames = 10.0;
 
 double median(QVector<double> values)
 {
