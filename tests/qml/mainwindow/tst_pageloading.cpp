@@ -6,6 +6,7 @@
 #include "mainwindowfixture.h"
 
 #include <QApplication>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -62,6 +63,9 @@ private slots:
     void theTitrantProcessMakesOnlyWhatItUses();
     void askingWhichPageIsShownMakesNoPage_data();
     void askingWhichPageIsShownMakesNoPage();
+    void aPageAskedForWhileBeingMadeIsFinishedAtOnce_data();
+    void aPageAskedForWhileBeingMadeIsFinishedAtOnce();
+    void pagesMadeInSlicesAreAsPagesMadeAtOnce();
 };
 
 void tst_PageLoading::homeAtLoadOtherPagesInIdleTime_data()
@@ -309,6 +313,109 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     tst_PageLoading test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void tst_PageLoading::aPageAskedForWhileBeingMadeIsFinishedAtOnce_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a tap on a section") << "sideBar.switchToSettings(true)" << "settings01" << "settingsStack.currentItem";
+    QTest::newRow("a tap on a process") << "dynamicLoader.loadElectrodeCalibrationWithSetup()"
+                                        << "electrodeCalibrationProcessStack" << "titrationStack.currentItem";
+    QTest::newRow("a back-end event") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup";
+    QTest::newRow("the keyboard") << "inputPanel" << "inputPanel" << "inputPanel";
+}
+
+// Idle time is making the page in slices (begun, not done) when a tap or an event asks for it:
+// the page is finished then and there, shown, made once, and idle creation goes on to its end.
+void tst_PageLoading::aPageAskedForWhileBeingMadeIsFinishedAtOnce()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, page);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    f.lazy = true;
+    f.fakes.setup.isDataUpdated = true;
+    QVERIFY(f.load(true, true));
+    QObject *registry = f.registry();
+    // (the process loader, which the tap goes through, made before)
+    QVERIFY(f.object("dynamicLoader"));
+    registry->setProperty("idleOrder", QStringList{page});
+    registry->setProperty("idleSliceMs", 1);
+    QSignalSpy madeSpy(registry, SIGNAL(pageMade(QString)));
+    QQmlIncubationController *controller = f.engine->incubationController();
+    QVERIFY(controller);
+    QVERIFY(QMetaObject::invokeMethod(registry, "startIdleCreation"));
+    // One turn of the event loop at a time, until the page's slices have begun.
+    QElapsedTimer clock;
+    clock.start();
+    while (controller->incubatingObjectCount() == 0 && !made(registry, page) && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QVERIFY2(controller->incubatingObjectCount() > 0, "idle time is making the page");
+    QVERIFY2(!made(registry, page), "the page is not complete yet");
+    f.eval(call);
+    QObject *madeNow = madePage(registry, page);
+    QVERIFY(madeNow);
+    QCOMPARE(f.object(shown), madeNow);
+    QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 20000);
+    QCOMPARE(madePage(registry, page), madeNow);
+    int times = 0;
+    for (const QList<QVariant> &args : qAsConst(madeSpy))
+        times += args.value(0).toString() == page ? 1 : 0;
+    QCOMPARE(times, 1);
+    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+}
+
+namespace {
+// Each made page's visibility, its place among its parent's items and its parent.
+QMap<QString, QString> pageStates(MainWindowFixture &f)
+{
+    QMap<QString, QString> states;
+    for (const QString &name : names(f.registry())) {
+        auto *item = qobject_cast<QQuickItem *>(madePage(f.registry(), name));
+        if (!item)
+            continue;
+        QQuickItem *parent = item->parentItem();
+        states.insert(name, QStringLiteral("visible %1, parent %2, place %3")
+                                .arg(item->isVisible())
+                                .arg(parent ? parent->objectName() + QLatin1Char(' ')
+                                                  + QString::fromLatin1(parent->metaObject()->className()).section(QLatin1Char('_'), 0, 0)
+                                            : QStringLiteral("none"))
+                                .arg(parent ? parent->childItems().indexOf(item) : -1));
+    }
+    return states;
+}
+} // namespace
+
+// Pages made in idle time, in slices, are what pages made at once are: shown or hidden as they
+// declare (a page that would show half made is held hidden only while it is made), in their
+// parent, at their place among its items.
+void tst_PageLoading::pagesMadeInSlicesAreAsPagesMadeAtOnce()
+{
+    QMap<QString, QString> atOnce, inSlices;
+    {
+        MainWindowFixture f;
+        f.fakes.setup.isDataUpdated = true;
+        QVERIFY(f.load());
+        atOnce = pageStates(f);
+    }
+    {
+        MainWindowFixture f;
+        f.lazy = true;
+        f.fakes.setup.isDataUpdated = true;
+        QVERIFY(f.load());
+        QVERIFY(QMetaObject::invokeMethod(f.registry(), "startIdleCreation"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.registry()->property("idleCreationDone").toBool(), 20000);
+        QMetaObject::invokeMethod(f.registry(), "makeAll");
+        inSlices = pageStates(f);
+        QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+    }
+    QVERIFY(atOnce.size() > 100);
+    QCOMPARE(inSlices.keys(), atOnce.keys());
+    for (auto it = atOnce.cbegin(); it != atOnce.cend(); ++it)
+        QVERIFY2(inSlices.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: at once %2, in slices %3").arg(it.key(), it.value(), inSlices.value(it.key()))));
 }
 
 #include "tst_pageloading.moc"
