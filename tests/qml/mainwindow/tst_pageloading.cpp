@@ -63,8 +63,6 @@ private slots:
     void theTitrantProcessMakesOnlyWhatItUses();
     void askingWhichPageIsShownMakesNoPage_data();
     void askingWhichPageIsShownMakesNoPage();
-    void aPageAskedForWhileBeingMadeIsFinishedAtOnce_data();
-    void aPageAskedForWhileBeingMadeIsFinishedAtOnce();
     void pagesMadeInSlicesAreAsPagesMadeAtOnce();
 };
 
@@ -138,33 +136,68 @@ void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("whileMade");   // idle time is making the page in slices (begun, not done)
     // A page's own code reaching another page by name: the side bar opens the burette section.
-    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem";
+    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem" << false;
     QTest::newRow("by a page, a section's first page") << "sideBar.switchToSettings(true)" << "settings01"
-                                                      << "settingsStack.currentItem";
+                                                      << "settingsStack.currentItem" << false;
     // Back-end events, as the start-up code connects them.
-    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup";
-    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01";
+    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << false;
+    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01" << false;
     // The process loader pushing a process stack.
     QTest::newRow("by a tap") << "dynamicLoader.loadElectrodeCalibrationWithSetup()" << "electrodeCalibrationProcessStack"
-                              << "titrationStack.currentItem";
+                              << "titrationStack.currentItem" << false;
+    // Asked for while idle time makes it: finished then and there.
+    QTest::newRow("a tap on a section, while made") << "sideBar.switchToSettings(true)" << "settings01"
+                                                    << "settingsStack.currentItem" << true;
+    QTest::newRow("a tap on a process, while made") << "dynamicLoader.loadElectrodeCalibrationWithSetup()"
+                                                    << "electrodeCalibrationProcessStack" << "titrationStack.currentItem" << true;
+    QTest::newRow("a back-end event, while made") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << true;
+    QTest::newRow("the keyboard, while made") << "inputPanel" << "inputPanel" << "inputPanel" << true;
 }
 
+// A page asked for before idle time has made it is made at once; one that idle time is making
+// then is finished at once, shown, made once, and idle creation goes on to its end.
 void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce()
 {
     QFETCH(QString, call);
     QFETCH(QString, page);
     QFETCH(QString, shown);
+    QFETCH(bool, whileMade);
     MainWindowFixture f;
     f.lazy = true;
     f.fakes.setup.isDataUpdated = true;
     QVERIFY(f.load(true, true));
     QObject *registry = f.registry();
+    QSignalSpy madeSpy(registry, SIGNAL(pageMade(QString)));
+    if (whileMade) {
+        // (the process loader, which the tap goes through, made before)
+        QVERIFY(f.object("dynamicLoader"));
+        registry->setProperty("idleOrder", QStringList{page});
+        registry->setProperty("idleSliceMs", 1);
+        QQmlIncubationController *controller = f.engine->incubationController();
+        QVERIFY(controller);
+        QVERIFY(QMetaObject::invokeMethod(registry, "startIdleCreation"));
+        // One turn of the event loop at a time, until the page's slices have begun.
+        QElapsedTimer clock;
+        clock.start();
+        while (controller->incubatingObjectCount() == 0 && !made(registry, page) && clock.elapsed() < 20000)
+            QCoreApplication::processEvents();
+        QVERIFY2(controller->incubatingObjectCount() > 0, "idle time is making the page");
+    }
     QVERIFY(!made(registry, page));
     f.eval(call);
-    QObject *made = madePage(registry, page);
-    QVERIFY(made);
-    QCOMPARE(f.object(shown), made);
+    QObject *madeNow = madePage(registry, page);
+    QVERIFY(madeNow);
+    QCOMPARE(f.object(shown), madeNow);
+    if (whileMade) {
+        QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 20000);
+        QCOMPARE(madePage(registry, page), madeNow);
+        int times = 0;
+        for (const QList<QVariant> &args : qAsConst(madeSpy))
+            times += args.value(0).toString() == page ? 1 : 0;
+        QCOMPARE(times, 1);
+    }
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
@@ -313,58 +346,6 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     tst_PageLoading test;
     return QTest::qExec(&test, argc, argv);
-}
-
-void tst_PageLoading::aPageAskedForWhileBeingMadeIsFinishedAtOnce_data()
-{
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("a tap on a section") << "sideBar.switchToSettings(true)" << "settings01" << "settingsStack.currentItem";
-    QTest::newRow("a tap on a process") << "dynamicLoader.loadElectrodeCalibrationWithSetup()"
-                                        << "electrodeCalibrationProcessStack" << "titrationStack.currentItem";
-    QTest::newRow("a back-end event") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup";
-    QTest::newRow("the keyboard") << "inputPanel" << "inputPanel" << "inputPanel";
-}
-
-// Idle time is making the page in slices (begun, not done) when a tap or an event asks for it:
-// the page is finished then and there, shown, made once, and idle creation goes on to its end.
-void tst_PageLoading::aPageAskedForWhileBeingMadeIsFinishedAtOnce()
-{
-    QFETCH(QString, call);
-    QFETCH(QString, page);
-    QFETCH(QString, shown);
-    MainWindowFixture f;
-    f.lazy = true;
-    f.fakes.setup.isDataUpdated = true;
-    QVERIFY(f.load(true, true));
-    QObject *registry = f.registry();
-    // (the process loader, which the tap goes through, made before)
-    QVERIFY(f.object("dynamicLoader"));
-    registry->setProperty("idleOrder", QStringList{page});
-    registry->setProperty("idleSliceMs", 1);
-    QSignalSpy madeSpy(registry, SIGNAL(pageMade(QString)));
-    QQmlIncubationController *controller = f.engine->incubationController();
-    QVERIFY(controller);
-    QVERIFY(QMetaObject::invokeMethod(registry, "startIdleCreation"));
-    // One turn of the event loop at a time, until the page's slices have begun.
-    QElapsedTimer clock;
-    clock.start();
-    while (controller->incubatingObjectCount() == 0 && !made(registry, page) && clock.elapsed() < 20000)
-        QCoreApplication::processEvents();
-    QVERIFY2(controller->incubatingObjectCount() > 0, "idle time is making the page");
-    QVERIFY2(!made(registry, page), "the page is not complete yet");
-    f.eval(call);
-    QObject *madeNow = madePage(registry, page);
-    QVERIFY(madeNow);
-    QCOMPARE(f.object(shown), madeNow);
-    QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 20000);
-    QCOMPARE(madePage(registry, page), madeNow);
-    int times = 0;
-    for (const QList<QVariant> &args : qAsConst(madeSpy))
-        times += args.value(0).toString() == page ? 1 : 0;
-    QCOMPARE(times, 1);
-    QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
 namespace {
