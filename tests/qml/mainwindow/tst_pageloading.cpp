@@ -136,41 +136,45 @@ void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("whileMade");   // idle time is making the page in slices (begun, not done)
+    // 0: not begun; 1: idle time loads the page's file; 2: its slices have begun, not ended
+    QTest::addColumn<int>("idleStage");
     // A page's own code reaching another page by name: the side bar opens the burette section.
-    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem" << false;
+    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem" << 0;
     QTest::newRow("by a page, a section's first page") << "sideBar.switchToSettings(true)" << "settings01"
-                                                      << "settingsStack.currentItem" << false;
+                                                      << "settingsStack.currentItem" << 0;
     // Back-end events, as the start-up code connects them.
-    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << false;
-    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01" << false;
+    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << 0;
+    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01" << 0;
     // The process loader pushing a process stack.
     QTest::newRow("by a tap") << "dynamicLoader.loadElectrodeCalibrationWithSetup()" << "electrodeCalibrationProcessStack"
-                              << "titrationStack.currentItem" << false;
+                              << "titrationStack.currentItem" << 0;
     // Asked for while idle time makes it: finished then and there.
     QTest::newRow("a tap on a section, while made") << "sideBar.switchToSettings(true)" << "settings01"
-                                                    << "settingsStack.currentItem" << true;
+                                                    << "settingsStack.currentItem" << 2;
     QTest::newRow("a tap on a process, while made") << "dynamicLoader.loadElectrodeCalibrationWithSetup()"
-                                                    << "electrodeCalibrationProcessStack" << "titrationStack.currentItem" << true;
-    QTest::newRow("a back-end event, while made") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << true;
-    QTest::newRow("the keyboard, while made") << "inputPanel" << "inputPanel" << "inputPanel" << true;
+                                                    << "electrodeCalibrationProcessStack" << "titrationStack.currentItem" << 2;
+    QTest::newRow("a back-end event, while made") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << 2;
+    QTest::newRow("the keyboard, while made") << "inputPanel" << "inputPanel" << "inputPanel" << 2;
+    QTest::newRow("a tap on a section, while its file loads") << "sideBar.switchToSettings(true)" << "settings01"
+                                                              << "settingsStack.currentItem" << 1;
 }
 
 // A page asked for before idle time has made it is made at once; one that idle time is making
-// then is finished at once, shown, made once, and idle creation goes on to its end.
+// then (its file loading, or its slices begun) is finished at once, shown, made once, and idle
+// creation goes on to its end.
 void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce()
 {
     QFETCH(QString, call);
     QFETCH(QString, page);
     QFETCH(QString, shown);
-    QFETCH(bool, whileMade);
+    QFETCH(int, idleStage);
     MainWindowFixture f;
     f.lazy = true;
     f.fakes.setup.isDataUpdated = true;
     QVERIFY(f.load(true, true));
     QObject *registry = f.registry();
     QSignalSpy madeSpy(registry, SIGNAL(pageMade(QString)));
-    if (whileMade) {
+    if (idleStage > 0) {
         // (the process loader, which the tap goes through, made before)
         QVERIFY(f.object("dynamicLoader"));
         registry->setProperty("idleOrder", QStringList{page});
@@ -181,16 +185,17 @@ void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce()
         // One turn of the event loop at a time, until the page's slices have begun.
         QElapsedTimer clock;
         clock.start();
-        while (controller->incubatingObjectCount() == 0 && !made(registry, page) && clock.elapsed() < 20000)
+        while (idleStage == 2 && controller->incubatingObjectCount() == 0 && !made(registry, page)
+               && clock.elapsed() < 20000)
             QCoreApplication::processEvents();
-        QVERIFY2(controller->incubatingObjectCount() > 0, "idle time is making the page");
+        QCOMPARE(controller->incubatingObjectCount() > 0, idleStage == 2);
     }
     QVERIFY(!made(registry, page));
     f.eval(call);
     QObject *madeNow = madePage(registry, page);
     QVERIFY(madeNow);
     QCOMPARE(f.object(shown), madeNow);
-    if (whileMade) {
+    if (idleStage > 0) {
         QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 20000);
         QCOMPARE(madePage(registry, page), madeNow);
         int times = 0;
