@@ -433,11 +433,16 @@ ApplicationWindow {
     // --- children, bottom first ----------------------------------------------------------------
     PageRegistry {
         id: pages
-        // After the first frame, these are made first: the heaviest and most likely pages.
+        // After the first frame, these are made first: the heaviest and most likely pages, each
+        // after the pages it asks for while it is made (made within its slice otherwise).
         idleOrder: ["dynamicLoader", "titrationProcessStack", "startTitrationFullscreen", "titrantStandardizationProcessStack",
-            "electrodeCalibrationProcessStack", "titrantStandardization", "inputPanel", "titration06",
+            "electrodeNamePage", "titrantSetup_02", "titration05",
+            "electrodeCalibrationProcessStack", "titrantStandardization", "inputPanel",
+            "titrationSetup09", "titrationSetup20", "titrationSetup21", "titrationSetup23", "titration06",
             "titrationSummaryPage", "standardizationSummary", "titration21", "log01", "settings01",
-            "measure01", "burette01", "multipleOptionsPage", "titrationPreCheck", "methodPrecheck"]
+            "measure01", "buretteInstallationDate", "burette01", "multipleOptionsPage", "titration15",
+            "titrationPreCheck", "methodPrecheck", "dispBrightPage", "insNamePage", "dateSettingsPage",
+            "timeHourPage", "langSettingsPage", "tempSettingsPage", "userDefinedProcessControlDetail", "titration22"]
     }
 
     FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }

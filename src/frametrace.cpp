@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include <cstdio>
@@ -54,6 +55,10 @@ FrameTrace::FrameTrace(QQuickWindow *window, const QString &mode, QObject *paren
                       QStringLiteral("burette"), QStringLiteral("measure"), QStringLiteral("home")};
     else if (m_mode.startsWith(QLatin1String("pages")))
         m_pages = heaviestPages();
+    else if (m_mode == QLatin1String("taps"))
+        m_tapSections = QStringList{QStringLiteral("settings"), QStringLiteral("eventLog"), QStringLiteral("methods"),
+                         QStringLiteral("burette"), QStringLiteral("measure"), QStringLiteral("home")};
+    connect(&m_probe, &GuiHoldProbe::tapped, this, &FrameTrace::onTapped);
     // The software renderer swaps on the GUI thread; a threaded one gets the stamp queued.
     connect(window, &QQuickWindow::frameSwapped, this, &FrameTrace::onFrameSwapped);
     QObject *registry = window->property("pageRegistry").value<QObject *>();
@@ -114,7 +119,17 @@ void FrameTrace::onFrameSwapped()
         m_sinceFirstFrame.start();
         std::fprintf(stderr, "frametrace first-frame vmhwm=%ld\n", peakResidentKb());
         std::fflush(stderr);
-        if (m_mode == QLatin1String("pages-early"))
+        if (m_mode == QLatin1String("holds")) {
+            m_probe.start({});
+        } else if (m_mode == QLatin1String("taps")) {
+            QVector<int> at;
+            for (int i = 0; i < m_tapSections.size(); ++i)
+                at << 250 + 500 * i;
+            m_probe.start(at);
+        } else if (m_mode == QLatin1String("frames")) {
+            m_frameClock.start();
+            m_window->update();
+        } else if (m_mode == QLatin1String("pages-early"))
             QTimer::singleShot(0, this, &FrameTrace::beginTaps);
         else if (m_sections.isEmpty() && m_pages.isEmpty())
             QTimer::singleShot(0, this, &FrameTrace::nextSection);
@@ -122,8 +137,30 @@ void FrameTrace::onFrameSwapped()
             QTimer::singleShot(1500, this, &FrameTrace::beginTaps);
         return;
     }
+    if (m_mode == QLatin1String("frames")) {
+        m_frameIntervals << m_frameClock.nsecsElapsed() / 1e6;
+        m_frameClock.start();
+        if (m_frameIntervals.size() < 60) {
+            m_window->update();
+            return;
+        }
+        std::sort(m_frameIntervals.begin(), m_frameIntervals.end());
+        std::fprintf(stderr, "frametrace frame-interval ms=%.2f\n", m_frameIntervals.at(m_frameIntervals.size() / 2));
+        std::fflush(stderr);
+        QCoreApplication::quit();
+        return;
+    }
     if (m_pending.isEmpty())
         return;
+    if (m_pendingKind == QLatin1String("tap")) {
+        std::fprintf(stderr, "frametrace tap %s ms=%.2f\n", qPrintable(m_pending),
+                     (m_probe.nowNs() - m_tapPostedNs) / 1e6);
+        std::fflush(stderr);
+        m_pending.clear();
+        ++m_tapsSeen;
+        finishHolds();
+        return;
+    }
     std::fprintf(stderr, "frametrace %s %s ms=%.2f vmhwm=%ld\n", qPrintable(m_pendingKind), qPrintable(m_pending),
                  m_clock.nsecsElapsed() / 1e6, peakResidentKb());
     std::fflush(stderr);
@@ -148,9 +185,45 @@ void FrameTrace::onIdleCreationDone()
     std::fprintf(stderr, "frametrace idle-done ms=%.2f vmhwm=%ld\n",
                  m_sinceFirstFrame.isValid() ? m_sinceFirstFrame.nsecsElapsed() / 1e6 : -1.0, peakResidentKb());
     std::fflush(stderr);
+    if (m_mode == QLatin1String("holds")) {
+        std::fprintf(stderr, "frametrace idle-hold ms=%.2f\n", m_probe.longestWaitMs());
+        std::fflush(stderr);
+        m_probe.resetLongest();
+        QTimer::singleShot(1000, this, [this]() {
+            std::fprintf(stderr, "frametrace plain-hold ms=%.2f\n", m_probe.longestWaitMs());
+            m_plainDone = true;
+            finishHolds();
+        });
+        return;
+    }
+    if (m_mode == QLatin1String("taps")) {
+        m_plainDone = true;
+        finishHolds();
+        return;
+    }
     // The start-up's own timers (slave link, clock, notifications) run before the taps.
     if (m_mode == QLatin1String("sections") || m_mode == QLatin1String("pages-late"))
         QTimer::singleShot(300, this, &FrameTrace::beginTaps);
+}
+
+void FrameTrace::onTapped(int index, qint64 postedNs)
+{
+    if (index < 0 || index >= m_tapSections.size())
+        return;
+    m_tapPostedNs = postedNs;
+    tapSection(m_tapSections.at(index));
+}
+
+// Ends a "holds" or "taps" run once idle creation has ended, its second after has passed and
+// every tap has shown its page.
+void FrameTrace::finishHolds()
+{
+    if (!m_plainDone || m_tapsSeen < m_tapSections.size())
+        return;
+    m_probe.stop();
+    std::fprintf(stderr, "frametrace done vmhwm=%ld\n", peakResidentKb());
+    std::fflush(stderr);
+    QCoreApplication::quit();
 }
 
 void FrameTrace::beginTaps()
@@ -185,17 +258,29 @@ void FrameTrace::nextSection()
         QCoreApplication::quit();
         return;
     }
-    const QString name = m_sections.takeFirst();
-    QObject *button = sideBar->property(qPrintable(name + QStringLiteral("Button"))).value<QObject *>();
+    tapSection(m_sections.takeFirst());
+}
+
+// A tap on a side-bar section's button, as the pointer gives it; its page's first frame is
+// stamped.
+void FrameTrace::tapSection(const QString &name)
+{
+    QObject *sideBar = m_window ? m_window->findChild<QObject *>(QStringLiteral("sideBar")) : nullptr;
+    QObject *button = !sideBar ? nullptr : sideBar->property(qPrintable(name + QStringLiteral("Button"))).value<QObject *>();
+    const bool tap = m_mode == QLatin1String("taps");
     if (!button) {
         std::fprintf(stderr, "frametrace section %s missing\n", qPrintable(name));
-        QTimer::singleShot(0, this, &FrameTrace::nextSection);
+        if (tap) {
+            ++m_tapsSeen;
+            finishHolds();
+        } else {
+            QTimer::singleShot(0, this, &FrameTrace::nextSection);
+        }
         return;
     }
     m_pending = name;
-    m_pendingKind = QStringLiteral("section");
+    m_pendingKind = tap ? QStringLiteral("tap") : QStringLiteral("section");
     m_clock.start();
-    // A tap on the section's button, as the pointer gives it.
     QMetaObject::invokeMethod(button, "clicked");
     m_window->update();
 }

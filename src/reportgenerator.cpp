@@ -575,7 +575,12 @@ QString ReportGenerator::calMeasureText(const Rows &rows, bool isCSV) const
         if (row.size() < 4)
             continue;
         const QString label = textField(unquoted(row.value(0)));
-        text += label + returnTextSpace(label, 0, isCSV) + textField(unquoted(row.value(3)));
+        const QString value = textField(unquoted(row.value(3)));
+        // A label that fills its 16 columns ("Calibration Time") keeps one blank before its value.
+        QString gap = returnTextSpace(label, 0, isCSV);
+        if (gap.isEmpty() && !value.isEmpty())
+            gap = QStringLiteral(" ");
+        text += label + gap + value;
         if (row.value(6).toInt() == 1)
             text += QLatin1Char('\n');
         text += QLatin1Char('\n');

@@ -71,13 +71,14 @@ function twoDigits(n) {
     return n < 10 ? "0" + n : "" + n
 }
 
-// A result unit as a narrow cell shows it beside its value: the consumption units shortened
-// ("F*Consumption mmol" to "F*Cons. mmol", "Consumption mmol" to "Cons. mmol"), any other unit
-// as it is.
+// A result unit as a narrow cell shows it beside its value: the consumption units as the result
+// unit's option list shows them in the display language, shortened in English ("F*Consumption
+// mmol" to "F*Cons. mmol", "Consumption mmol" to "Cons. mmol"); any other unit as it is.
 function shortUnit(unit) {
-    if (unit === "F*Consumption mmol")
-        return "F*Cons. mmol"
-    if (unit === "Consumption mmol")
-        return "Cons. mmol"
-    return unit
+    if (unit !== "F*Consumption mmol" && unit !== "Consumption mmol")
+        return unit
+    var shown = qsTranslate("MultipleOptions", unit)
+    if (shown !== unit)
+        return shown
+    return unit === "F*Consumption mmol" ? "F*Cons. mmol" : "Cons. mmol"
 }

@@ -25,11 +25,6 @@ ListView {
         id: controlModel
     }
 
-    // The unit beside a value in the row's narrow cell.
-    function setResultUnit(unit) {
-        return NumberFormat.shortUnit(unit)
-    }
-
     function collapseSelected() {
         if (selectedIndex !== -1 && selectedIndex < controlModel.count
                 && controlModel.get(selectedIndex).expanded)
@@ -39,7 +34,7 @@ ListView {
     function addCycle(modelData) {
         collapseSelected()
         controlModel.append({
-            concUnit: setResultUnit(modelData.concUnit),
+            concUnit: modelData.concUnit,
             cycleCalCon: Number(modelData.calCon),
             cycleCalCon2: Number(modelData.calCon2),
             cycleCalCon3: Number(modelData.calCon3),
@@ -60,7 +55,7 @@ ListView {
         if (electrode.electrodeType !== "ISE-MKA")
             return
         controlModel.append({
-            concUnit: setResultUnit(titration.resultUnits),
+            concUnit: titration.resultUnits,
             cycleCalCon: Number(avgConc),
             cycleCalCon2: 0,
             cycleCalCon3: 0,
@@ -106,8 +101,9 @@ ListView {
     }
 
     // A concentration in the shared number form; nothing while a row is being removed.
+    // A value with its unit as the row's narrow cell shows it, in the display language.
     function concText(value, unit) {
-        return value === undefined ? "" : sigFigsDec(value, 4, 5) + " " + unit
+        return value === undefined ? "" : sigFigsDec(value, 4, 5) + " " + NumberFormat.shortUnit(unit)
     }
 
     Component {

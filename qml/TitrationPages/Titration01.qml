@@ -330,7 +330,7 @@ MainContentBackground {
             color: colors.zumthorColor
             font.family: robotoRegular.name
             visible: lastTitrationDateLabel.visible
-            text: visible ? method.titrationSetupModel.avgConc + " " + NumberFormat.shortUnit(method.titrationSetupModel.resultUnits) : ""
+            text: visible ? method.titrationSetupModel.avgConc + " " + NumberFormat.shortUnit(method.titrationSetupModel.resultUnits) + ls.translatedText : ""
         }
         Label {
             id: calibratedLabel

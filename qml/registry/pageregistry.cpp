@@ -1,5 +1,6 @@
 #include "pageregistry.h"
 
+#include "pageincubationcontroller.h"
 #include "pageslot.h"
 
 #include <QDebug>
@@ -30,12 +31,17 @@ QQuickWindow *windowOf(QObject *object)
 }
 } // namespace
 
-PageRegistry::PageRegistry(QObject *parent) : QObject(parent)
+PageRegistry::PageRegistry(QObject *parent) : QObject(parent), m_incubation(new PageIncubationController(this))
 {
     setObjectName(QStringLiteral("pages"));
+    m_incubation->setBudgetMs(m_idleSliceMs);
 }
 
-PageRegistry::~PageRegistry() = default;
+PageRegistry::~PageRegistry()
+{
+    if (m_engine && m_engine->incubationController() == m_incubation)
+        m_engine->setIncubationController(nullptr);
+}
 
 void PageRegistry::setIdleOrder(const QStringList &order)
 {
@@ -50,6 +56,7 @@ void PageRegistry::setIdleSliceMs(int ms)
     if (m_idleSliceMs == ms)
         return;
     m_idleSliceMs = ms;
+    m_incubation->setBudgetMs(ms);
     emit idleSliceMsChanged();
 }
 
@@ -69,6 +76,11 @@ QObject *PageRegistry::pageContextObject()
 
 void PageRegistry::componentComplete()
 {
+    // The engine's asynchronous creation runs in this registry's slices (in place of the
+    // window's own controller).
+    m_engine = qmlEngine(this);
+    if (m_engine)
+        m_engine->setIncubationController(m_incubation);
     QQuickWindow *window = windowOf(this);
     if (!window)
         return;
@@ -108,7 +120,9 @@ void PageRegistry::index()
             ++m_madeCount;
             emit madeCountChanged();
             emit pageMade(name);
+            queueIdleTurn();
         });
+        connect(slot, &PageSlot::notMade, this, &PageRegistry::queueIdleTurn);
     }
 }
 
@@ -188,19 +202,31 @@ QList<PageSlot *> PageRegistry::idleQueue()
     return queue;
 }
 
+void PageRegistry::queueIdleTurn()
+{
+    if (!m_idleStarted || m_idleDone || m_turnQueued)
+        return;
+    m_turnQueued = true;
+    QTimer::singleShot(0, this, &PageRegistry::idleTurn);
+}
+
+// Begins making the next page, unless one is being made: its end queues the next turn.
 void PageRegistry::idleTurn()
 {
-    m_idleClock.start();
-    do {
-        const QList<PageSlot *> queue = idleQueue();
-        if (queue.isEmpty()) {
-            m_idleDone = true;
-            qDebug().noquote() << QStringLiteral("Main :: idle creation done, %1 of %2 pages made")
-                                      .arg(m_madeCount).arg(m_slots.size());
-            emit idleCreationFinished();
+    m_turnQueued = false;
+    if (m_idleDone)
+        return;
+    const QList<PageSlot *> queue = idleQueue();
+    if (queue.isEmpty()) {
+        m_idleDone = true;
+        qDebug().noquote() << QStringLiteral("Main :: idle creation done, %1 of %2 pages made")
+                                  .arg(m_madeCount).arg(m_slots.size());
+        emit idleCreationFinished();
+        return;
+    }
+    for (PageSlot *slot : queue) {
+        if (slot->incubating())
             return;
-        }
-        queue.first()->make(pageContext());
-    } while (m_idleClock.elapsed() < m_idleSliceMs);
-    QTimer::singleShot(0, this, &PageRegistry::idleTurn);
+    }
+    queue.first()->incubate(pageContext(), m_incubation);
 }

@@ -2,22 +2,24 @@
 
 #include "pagenames.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
 
+class PageIncubationController;
 class PageSlot;
 class QQmlContext;
+class QQmlEngine;
 
 // The page registry of the main window. Every page is reached by its registry name: the
 // registry is the context object of the context the pages are made in, so that a plain name
 // ("titration05") in any page resolves to one of the properties below, whose read makes the
 // page when it is not made yet. The main window's own code reaches them as "pages.titration05".
-// After the window's first frame the pages are made in idle time, a few each turn of the event
-// loop, in the order of `idleOrder` and then in the order of their slots.
+// After the window's first frame the pages are made in idle time, one after the other, each in
+// slices of at most `idleSliceMs` a turn of the event loop, in the order of `idleOrder` and then
+// in the order of their slots. A page asked for while it is being made is finished at once.
 class PageRegistry : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -27,7 +29,8 @@ class PageRegistry : public QObject, public QQmlParserStatus
 #undef VANTREL_PAGE_PROPERTY
     // The names made first in idle time, heaviest and most likely first.
     Q_PROPERTY(QStringList idleOrder READ idleOrder WRITE setIdleOrder NOTIFY idleOrderChanged)
-    // How long one turn of idle creation goes on making pages (a page is never cut).
+    // How long one slice of idle creation holds the GUI thread at most (the object or binding
+    // under way when the time is up is finished first).
     Q_PROPERTY(int idleSliceMs READ idleSliceMs WRITE setIdleSliceMs NOTIFY idleSliceMsChanged)
     Q_PROPERTY(int madeCount READ madeCount NOTIFY madeCountChanged)
     // True once idle creation has made every page it makes.
@@ -80,6 +83,7 @@ private:
     void index();
     PageSlot *slotNamed(const QString &name);
     void idleTurn();
+    void queueIdleTurn();
     QList<PageSlot *> idleQueue();
 
     QHash<QString, QPointer<PageSlot>> m_slots;
@@ -88,9 +92,11 @@ private:
     bool m_indexed = false;
     QPointer<QQmlContext> m_context;
     QStringList m_idleOrder;
-    int m_idleSliceMs = 6;
+    int m_idleSliceMs = 4;
     int m_madeCount = 0;
     bool m_idleStarted = false;
     bool m_idleDone = false;
-    QElapsedTimer m_idleClock;
+    bool m_turnQueued = false;
+    PageIncubationController *m_incubation = nullptr;
+    QPointer<QQmlEngine> m_engine;
 };

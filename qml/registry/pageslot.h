@@ -9,12 +9,17 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <memory>
+
+class PageIncubationController;
 class QQmlContext;
+class QQmlIncubator;
 
 // The place of one page in the main window: its registry name, the component that makes it and,
 // by where the slot is declared, the page's parent item and its place in the stacking order
 // among its siblings (as if the page itself stood there). The page is made once, on the first
-// request or in idle time, and kept (as the slot's child) until the window goes.
+// request or in idle time, and kept (as the slot's child) until the window goes. Idle time makes it
+// in slices (`incubate`); a request while it is being made so finishes it at once.
 class PageSlot : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -51,13 +56,26 @@ public:
     // The page, made now in `context` when it is not yet; while it is being made (a binding of
     // its own asking for it), the page as far as it is made; null when it cannot be made.
     QObject *make(QQmlContext *context);
+    // Begins making the page in slices driven by `controller`; `made` (or `failed()`) follows.
+    // Does nothing when the page is made or being made.
+    void incubate(QQmlContext *context, PageIncubationController *controller);
+    // Whether the page is being made in slices.
+    bool incubating() const { return m_incubating; }
+
+    ~PageSlot() override;
 
     void classBegin() override;
     void componentComplete() override {}
 
 private:
+    friend class PageIncubator;
     QQuickItem *container() const;
     void placeInStackingOrder(QQuickItem *page) const;
+    bool loadComponent(QQmlComponent::CompilationMode mode);
+    void fail(const QString &why);
+    void adopt(QObject *page);
+    void startIncubator();
+    void incubated();
 
 signals:
     void nameChanged();
@@ -66,6 +84,8 @@ signals:
     void propertiesChanged();
     void idleChanged();
     void made(QObject *page);
+    // The page could not be made (once).
+    void notMade();
 
 private:
     QString m_name;
@@ -73,6 +93,14 @@ private:
     QUrl m_source;
     QVariantMap m_properties;
     QPointer<QObject> m_page;
+    // While made in slices: the page as far as it is made, and what makes it.
+    QPointer<QObject> m_growing;
+    std::unique_ptr<QQmlIncubator> m_incubator;
+    QPointer<PageIncubationController> m_controller;
+    QPointer<QQmlContext> m_incubationContext;
+    bool m_incubating = false;
+    bool m_forcing = false;
+    bool m_heldHidden = false;
     bool m_idle = true;
     bool m_making = false;
     bool m_failed = false;

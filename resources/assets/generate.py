@@ -259,13 +259,16 @@ def housing(x0, y0, x1, y1):
 
 
 def instructions():
+    # The words of these drawings are no part of them: the wizard's page sets them in the display
+    # language over the drawing, at the places qml/Setup/InstructionLabels.js gives in the
+    # drawings' pixels. Only the rear panel's connector names, printed so on the instrument,
+    # are drawn in.
     # Step 7, left: the holder shaft with its arm above the socket on top of the instrument.
     drawing("QSG_Drawing_001_v3.png", (280, 280), housing(30, 190, 250, 262) + [
         [draw("rectangle 182,178 214,190", fill=PART)],
         [draw("rectangle 192,50 204,150", fill=PART)],
         [draw("roundrectangle 110,40 216,58 6,6", fill=PART)],
-        [arrow(240, 90, 240, 170)],
-        label(40, 30, "Holder shaft"), label(150, 174, "Socket", 12)])
+        [arrow(240, 90, 240, 170)]])
     # Step 7, right: the instrument from below, the shaft fixed by a screw.
     drawing("QSG_Drawing_002_v3.png", (280, 280), [
         draw("roundrectangle 30,50 250,230 12,12", fill=BODY),
@@ -273,8 +276,7 @@ def instructions():
         draw("circle 52,208 60,208"), draw("circle 228,208 236,208"),
         draw("circle 196,110 216,110", fill=PART),
         draw("line 184,110 208,110", width=3), draw("line 196,98 196,122", width=3),
-        arrow(150, 170, 186, 124),
-        label(40, 30, "Seen from below"), label(110, 190, "Screw")])
+        arrow(150, 170, 186, 124)])
     # Step 8: shaft in place, the holder arm with its electrode openings mounted on it.
     drawing("QSG_Drawing_003.png", (420, 280), housing(60, 190, 360, 262) + [
         [draw("rectangle 292,178 324,190", fill=PART)],
@@ -283,8 +285,7 @@ def instructions():
         [draw("circle 140,66 148,66"), draw("circle 180,66 188,66"), draw("circle 220,66 228,66"),
          draw("circle 260,66 266,66")],
         [draw("rectangle 176,86 184,150", fill="#c9dbe6"), draw("rectangle 216,86 224,140", fill="#c9dbe6")],
-        [arrow(180, 20, 180, 48), arrow(220, 20, 220, 48)],
-        label(20, 30, "Holder arm"), label(110, 120, "Electrodes", 12)])
+        [arrow(180, 20, 180, 48), arrow(220, 20, 220, 48)]])
     # Step 9: the burette lowered onto its drive socket, seated, then the cover put over it.
     def burette(x, y):
         marks = [draw("line %d,%d %d,%d" % (x + 4, y + 20 + 12 * i, x + 14, y + 20 + 12 * i), width=1)
@@ -292,19 +293,17 @@ def instructions():
         return [draw("roundrectangle %d,%d %d,%d 6,6" % (x, y, x + 30, y + 120), fill=PART)] + marks + [
             draw("rectangle %d,%d %d,%d" % (x + 10, y - 14, x + 20, y), fill=PART)]
     socket = housing(20, 200, 170, 262) + [[draw("rectangle 70,186 120,200", fill="#c9dbe6")]]
-    drawing("QSG_Drawing_004.png", (190, 280), socket + burette(80, 30) + [arrow(140, 60, 140, 170)]
-            + [label(16, 24, "Burette"), label(60, 182, "Drive", 11)])
-    drawing("QSG_Drawing_005.png", (190, 280), socket + burette(80, 66) + [label(16, 24, "Seated")])
+    drawing("QSG_Drawing_004.png", (190, 280), socket + burette(80, 30) + [arrow(140, 60, 140, 170)])
+    drawing("QSG_Drawing_005.png", (190, 280), socket + burette(80, 66))
     drawing("QSG_Drawing_006.png", (190, 280), socket + burette(80, 66) + [
         [draw("stroke-dasharray 6 4 roundrectangle 60,40 130,200 14,14")],
-        [arrow(150, 20, 150, 70)], label(16, 24, "Cover")])
+        [arrow(150, 20, 150, 70)]])
     # Step 10: the reagent bottle holder attached at the side of the instrument.
     drawing("QSG_Drawing_007.png", (420, 280), housing(40, 170, 260, 262) + [
         [draw("rectangle 260,190 300,206", fill=PART), draw("rectangle 300,120 316,250", fill=PART)],
         [draw("roundrectangle 316,150 390,250 10,10", fill="#f3efe2")],
         [draw("rectangle 340,120 366,150", fill="#f3efe2")],
-        [arrow(330, 90, 290, 180)],
-        label(250, 60, "Bottle holder"), label(326, 270, "Bottle", 12)])
+        [arrow(330, 90, 290, 180)]])
     # Step 11: the valve block on top of the instrument, its three ports and the coloured tubes.
     drawing("Titrator-Connections.jpg", (420, 260), [
         draw("roundrectangle 30,150 390,250 12,12", fill=BODY),
@@ -313,9 +312,7 @@ def instructions():
         draw("circle 245,118 253,118", fill="#3fb46a"),
         tube((179, 110), (150, 40), (80, 60), (60, 32), "#e04a3f"),
         draw("line 214,110 214,40", stroke="#3f8fe0", width=5),
-        tube((249, 110), (280, 40), (340, 60), (360, 32), "#3fb46a"),
-        label(20, 24, "Dispenser", 14), label(180, 24, "Burette", 14), label(318, 24, "Bottle", 14),
-        label(280, 140, "Valve block", 13), label(170, 215, "Instrument", 13)], fmt="JPG")
+        tube((249, 110), (280, 40), (340, 60), (360, 32), "#3fb46a")], fmt="JPG")
     # Step 12: the rear connector panel with its labelled inputs.
     panel = [draw("roundrectangle 10,60 410,200 10,10", fill="#d5dde0")]
     inputs = [("BNC", 44, "circle"), ("REF", 96, "small"), ("ATC", 144, "small"),
@@ -335,8 +332,7 @@ def instructions():
             panel.append(draw("rectangle %d,108 %d,132" % (x - 12, x + 12), fill="#f5f7f8"))
             panel.append(draw("rectangle %d,114 %d,126" % (x - 6, x + 6), fill=INK))
         panel.append(label(x - 4 * len(name), 170, name, 13))
-    drawing("Pyxen-Line-Q5-Series-Inputs-Cropped.jpg", (420, 260), panel + [
-        label(14, 40, "Rear panel", 14)], fmt="JPG")
+    drawing("Pyxen-Line-Q5-Series-Inputs-Cropped.jpg", (420, 260), panel, fmt="JPG")
 
 
 def report_logo():

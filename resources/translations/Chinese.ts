@@ -2147,6 +2147,70 @@ maximum burette volume</source>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>支架杆</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>插座</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>底部视图</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>螺丝</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>支架臂</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>电极</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>滴定管</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>已就位</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>盖板</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>试剂瓶架</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>试剂瓶</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>分液器</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>阀块</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>仪器</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>后面板</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

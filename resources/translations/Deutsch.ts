@@ -1073,7 +1073,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Konz.-Eingabemodus</translation>
+        <translation>Konz.-Eingabe</translation>
     </message>
     <message>
         <source>Nominal Concentration</source>
@@ -2150,6 +2150,70 @@ max. Bürettenvolumen sein</translation>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>Halterschaft</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Buchse</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Ansicht von unten</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>Schraube</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>Halterarm</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Elektroden</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>Bürette</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Antrieb</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Eingesetzt</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>Flaschenhalter</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Flasche</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>Dosierspitze</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>Ventilblock</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>Rückseite</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>
@@ -2362,7 +2426,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Export by</source>
-        <translation>Exportieren nach</translation>
+        <translation>Auswahl nach</translation>
     </message>
     <message>
         <source>Print by</source>

@@ -2150,6 +2150,70 @@ au volume max. de la burette</translation>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>Tige du support</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Douille</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Vue de dessous</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>Bras du support</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Électrodes</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>Burette</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>En place</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Capot</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>Porte-flacon</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Flacon</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>Distributeur</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>Bloc de vannes</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>Panneau arrière</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

@@ -2150,6 +2150,70 @@ al volume max. della buretta</translation>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>Asta del supporto</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Presa</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Vista dal basso</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>Vite</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>Braccio del supporto</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Elettrodi</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>Buretta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Azionamento</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>In sede</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Coperchio</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>Portabottiglia</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Bottiglia</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>Erogatore</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>Blocco valvole</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>Pannello posteriore</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

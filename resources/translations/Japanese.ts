@@ -2147,6 +2147,70 @@ maximum burette volume</source>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>ホルダーシャフト</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>底面から見た図</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>ネジ</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>ホルダーアーム</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>電極</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>ビュレット</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>駆動部</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>装着済み</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>カバー</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>ボトルホルダー</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>ボトル</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>ディスペンサー</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>バルブブロック</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>背面パネル</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

@@ -2147,6 +2147,70 @@ maximum burette volume</source>
         <source>Next</source>
         <translation>다음</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>홀더 축</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>소켓</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>아래에서 본 모습</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>나사</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>홀더 암</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>전극</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>뷰렛</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>구동부</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>장착됨</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>덮개</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>병 홀더</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>병</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>디스펜서</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>밸브 블록</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>기기</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>후면 패널</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

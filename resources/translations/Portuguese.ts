@@ -2150,6 +2150,70 @@ o volume máx. da bureta</translation>
         <source>Next</source>
         <translation>Próximo</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>Haste do suporte</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Encaixe</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Vista de baixo</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>Parafuso</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>Braço do suporte</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Eletrodos</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>Bureta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Acionamento</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Encaixada</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Tampa</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>Porta-frasco</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Frasco</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>Dispensador</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>Bloco de válvulas</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>Painel traseiro</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

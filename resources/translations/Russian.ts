@@ -1069,7 +1069,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Ввод концентрации</translation>
+        <translation>Ввод конц.</translation>
     </message>
     <message>
         <source>Nominal Concentration</source>
@@ -2152,6 +2152,70 @@ maximum burette volume</source>
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>Стойка держателя</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Гнездо</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Вид снизу</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>Винт</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>Рычаг держателя</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Электроды</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>Бюретка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Привод</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Установлена</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Крышка</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>Держатель бутыли</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Бутыль</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>Дозатор</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>Блок клапанов</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>Задняя панель</translation>
     </message>
 </context>
 <context>

@@ -2150,6 +2150,70 @@ el volumen máx. de la bureta</translation>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>Holder shaft</source>
+        <translation>Eje del soporte</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Zócalo</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Vista inferior</translation>
+    </message>
+    <message>
+        <source>Screw</source>
+        <translation>Tornillo</translation>
+    </message>
+    <message>
+        <source>Holder arm</source>
+        <translation>Brazo del soporte</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Electrodos</translation>
+    </message>
+    <message>
+        <source>Burette</source>
+        <translation>Bureta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Accionamiento</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Colocada</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Tapa</translation>
+    </message>
+    <message>
+        <source>Bottle holder</source>
+        <translation>Portabotellas</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Botella</translation>
+    </message>
+    <message>
+        <source>Dispenser</source>
+        <translation>Dispensador</translation>
+    </message>
+    <message>
+        <source>Valve block</source>
+        <translation>Bloque de válvulas</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Rear panel</source>
+        <translation>Panel trasero</translation>
+    </message>
 </context>
 <context>
     <name>InstrumentNameSettings</name>

@@ -10,7 +10,12 @@
 // section page's first frame (after idle creation), and the time from the tap that shows each of
 // the ten heaviest pages to its first frame, at once after the first frame (one start) and after
 // idle creation (another start). The program starts on a set-up instrument (home page), its
-// database made once by a first start that is not measured. Nothing here is an assertion on time.
+// database made once by a first start that is not measured.
+// The first seconds, as ratios to the empty window's frame time (the median time between its
+// frames redrawn one after the other): the longest hold of the GUI thread while idle time makes
+// the pages (and in the idle second after), and the wait of a side-bar tap posted in the first
+// seconds for its section page's first frame. These two are held to a budget: the benchmark
+// fails when the medians pass it.
 
 #include "sandboxfixture.h"
 #include "slavesimharness.h"
@@ -42,7 +47,20 @@ struct Start
     double peakIdleMb = -1;    // VmHWM then
     QMap<QString, double> sectionMs;
     QMap<QString, double> pageMs;
+    double idleHoldMs = -1;    // longest hold of the GUI thread during idle creation
+    double plainHoldMs = -1;   // the same in the idle second after
+    double frameIntervalMs = -1; // the empty window's median time between frames
+    QMap<QString, double> tapMs; // a tap in the first seconds to its section page's first frame
 };
+
+// The budget, in frames of the empty window (offscreen, a frame every 5 ms or so: a display's
+// frame at 60 Hz is about 3.3 of them), with the longest hold of an idle period (the machine's
+// own, another process taking the processor) on top: idle creation holds the GUI thread no
+// longer than 6 (one slice, and the step of a page under way when its time is up: one binding,
+// one list's rows, a type made the first time), and a tap in the first seconds shows its page
+// within 10.
+constexpr double kIdleHoldFrames = 6.0;
+constexpr double kTapWaitFrames = 10.0;
 
 double median(QVector<double> values)
 {
@@ -76,6 +94,10 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
     static const QRegularExpression done(QStringLiteral("^frametrace done vmhwm=(\\d+)"));
     static const QRegularExpression idleDone(QStringLiteral("^frametrace idle-done ms=([0-9.]+) vmhwm=(\\d+)"));
     static const QRegularExpression page(QStringLiteral("^frametrace page (\\S+) ms=([0-9.]+) vmhwm=(\\d+)"));
+    static const QRegularExpression idleHold(QStringLiteral("^frametrace idle-hold ms=([0-9.]+)"));
+    static const QRegularExpression plainHold(QStringLiteral("^frametrace plain-hold ms=([0-9.]+)"));
+    static const QRegularExpression tap(QStringLiteral("^frametrace tap (\\S+) ms=([0-9.]+)"));
+    static const QRegularExpression frameInterval(QStringLiteral("^frametrace frame-interval ms=([0-9.]+)"));
 
     QElapsedTimer clock;
     clock.start();
@@ -103,6 +125,14 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
                 start.peakIdleMb = kbToMb(m.captured(2));
             } else if ((m = page.match(line)).hasMatch()) {
                 start.pageMs.insert(m.captured(1), m.captured(2).toDouble());
+            } else if ((m = idleHold.match(line)).hasMatch()) {
+                start.idleHoldMs = m.captured(1).toDouble();
+            } else if ((m = plainHold.match(line)).hasMatch()) {
+                start.plainHoldMs = m.captured(1).toDouble();
+            } else if ((m = tap.match(line)).hasMatch()) {
+                start.tapMs.insert(m.captured(1), m.captured(2).toDouble());
+            } else if ((m = frameInterval.match(line)).hasMatch()) {
+                start.frameIntervalMs = m.captured(1).toDouble();
             } else if ((m = done.match(line)).hasMatch()) {
                 start.peakAfterMb = kbToMb(m.captured(1));
             }
@@ -194,12 +224,29 @@ int main(int argc, char *argv[])
                             QStringLiteral("methodLibrary"), QStringLiteral("logs"), QStringLiteral("settingsMenu"),
                             QStringLiteral("keyboard")};
     QVector<double> appPicture, appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections, idleDone, peakIdle;
-    QMap<QString, QVector<double>> sectionMs, earlyMs, lateMs;
+    QMap<QString, QVector<double>> sectionMs, earlyMs, lateMs, tapMs;
+    QVector<double> idleHold, plainHold, frameInterval, tapLongest;
     for (int i = 0; i < starts; ++i) {
         const Start a = runProgram(QStringLiteral("sections"), database);
         const Start early = runProgram(QStringLiteral("pages-early"), database);
         const Start late = runProgram(QStringLiteral("pages-late"), database);
+        const Start holds = runProgram(QStringLiteral("holds"), database);
+        const Start taps = runProgram(QStringLiteral("taps"), database);
         const Start e = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("first"), QString());
+        const Start frames = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("frames"), QString());
+        if (holds.idleHoldMs < 0 || holds.plainHoldMs < 0 || frames.frameIntervalMs <= 0 || taps.tapMs.isEmpty()) {
+            std::fprintf(stderr, "bench_startup: start %d gave no hold, tap or frame figures\n", i + 1);
+            return 1;
+        }
+        idleHold << holds.idleHoldMs;
+        plainHold << holds.plainHoldMs;
+        frameInterval << frames.frameIntervalMs;
+        double longestTap = 0;
+        for (auto it = taps.tapMs.cbegin(); it != taps.tapMs.cend(); ++it) {
+            tapMs[it.key()] << it.value();
+            longestTap = std::max(longestTap, it.value());
+        }
+        tapLongest << longestTap;
         if (a.firstFrameMs < 0 || e.firstFrameMs < 0) {
             std::fprintf(stderr, "bench_startup: start %d showed no frame (program %s, empty window %s)\n", i + 1,
                          a.firstFrameMs < 0 ? "none" : "ok", e.firstFrameMs < 0 ? "none" : "ok");
@@ -246,5 +293,32 @@ int main(int argc, char *argv[])
     for (const QString &name : pages)
         std::printf("    %-20s %11.1f ms %11.1f ms\n", qPrintable(name), median(earlyMs.value(name)),
                     median(lateMs.value(name)));
-    return 0;
+
+    const double frame = median(frameInterval);
+    const double hold = median(idleHold), plain = median(plainHold), tapWait = median(tapLongest);
+    std::printf("  the first seconds, in frames of the empty window (%.2f ms a frame):\n", frame);
+    std::printf("    %-44s %7.1f ms %6.2f frames\n", "longest hold of the GUI thread, idle creation", hold,
+                hold / frame);
+    std::printf("    %-44s %7.1f ms %6.2f frames\n", "  in the idle second after", plain, plain / frame);
+    std::printf("    tap posted in the first seconds to its page's first frame:\n");
+    for (const QString &name : sections)
+        std::printf("      %-12s (at %4d ms) %7.1f ms %6.2f frames\n", qPrintable(name),
+                    250 + 500 * int(sections.indexOf(name)), median(tapMs.value(name)),
+                    median(tapMs.value(name)) / frame);
+    std::printf("    %-44s %7.1f ms %6.2f frames\n", "longest of them", tapWait, tapWait / frame);
+
+    // The budget. The machine's own idle holds (another process taking the processor) are no
+    // part of what the program does, so they are allowed on top of the hold's frame.
+    bool withinBudget = true;
+    if (hold > kIdleHoldFrames * frame + plain) {
+        std::fprintf(stderr, "bench_startup: idle creation held the GUI thread %.1f ms, over %.1f frame(s) "
+                             "(%.1f ms) and the idle hold %.1f ms\n", hold, kIdleHoldFrames, kIdleHoldFrames * frame, plain);
+        withinBudget = false;
+    }
+    if (tapWait > kTapWaitFrames * frame + plain) {
+        std::fprintf(stderr, "bench_startup: a tap in the first seconds waited %.1f ms for its page, over %.1f frames "
+                             "(%.1f ms) and the idle hold %.1f ms\n", tapWait, kTapWaitFrames, kTapWaitFrames * frame, plain);
+        withinBudget = false;
+    }
+    return withinBudget ? 0 : 1;
 }

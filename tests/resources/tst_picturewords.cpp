@@ -1,8 +1,11 @@
 // The words drawn into the pictures are set in the pages' Roboto: the ink of each word in the
 // picture is as wide and as tall as Roboto lays the word out at the size it was drawn. A
-// word drawn in another face (DejaVu Sans is some 15 % wider) fails.
+// word drawn in another face (DejaVu Sans is some 15 % wider) fails. The set-up wizard's
+// drawings carry no words: where the page sets a label over a drawing, the drawing is blank.
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QJSEngine>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +19,8 @@ private slots:
     void wordsInRoboto_data();
     void wordsInRoboto();
     void otherFaceIsSeen();
+    void drawingsCarryNoWords_data();
+    void drawingsCarryNoWords();
 
 private:
     static QRect ink(const QImage &image, const QRect &band, QColor colour);
@@ -108,6 +113,53 @@ void TestPictureWords::otherFaceIsSeen()
     const QRectF roboto = robotoInk(QStringLiteral("Vantrel"), 54);
     QVERIFY2(drawn.width() > roboto.width() * 1.06,
              qPrintable(QStringLiteral("DejaVu %1 px, Roboto %2 px").arg(drawn.width()).arg(roboto.width())));
+}
+
+void TestPictureWords::drawingsCarryNoWords_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("band");
+    QFile file(QStringLiteral(VANTREL_QML_DIR "/Setup/InstructionLabels.js"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The page's table of labels, read as the page reads it.
+    QString script = QString::fromUtf8(file.readAll());
+    script.remove(QStringLiteral(".pragma library"));
+    QJSEngine engine;
+    engine.installExtensions(QJSEngine::TranslationExtension);
+    const QJSValue result = engine.evaluate(script + QStringLiteral("\nlabels"));
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    const QVariantMap table = result.toVariant().toMap();
+    QVERIFY(table.size() >= 9);
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        for (const QVariant &entry : it.value().toList()) {
+            const QVariantMap label = entry.toMap();
+            const QString text = label.value(QStringLiteral("text")).toString();
+            const int x = label.value(QStringLiteral("x")).toInt(), y = label.value(QStringLiteral("y")).toInt();
+            const int size = label.value(QStringLiteral("size")).toInt();
+            // Where the English word would lie: from its baseline's start up a size, half a
+            // size a letter.
+            const QRect band(x, y - size, qRound(size * 0.5 * text.size()), size + size / 4);
+            QTest::newRow(qPrintable(it.key() + QLatin1Char(' ') + text)) << it.key() << text << band;
+        }
+    }
+}
+
+void TestPictureWords::drawingsCarryNoWords()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, label);
+    QFETCH(QRect, band);
+    const QImage image(QStringLiteral(":/assets/Images/") + picture);
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    QVERIFY2(image.rect().contains(band.topLeft()), "the label lies on the drawing");
+    int ink = 0;
+    const QRect inside = band & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+    }
+    QVERIFY2(ink == 0, qPrintable(QStringLiteral("%1 dark pixels where \"%2\" is set").arg(ink).arg(label)));
 }
 
 QTEST_MAIN(TestPictureWords)

@@ -48,6 +48,7 @@ QString calibrationString()
     };
     add("Calibration Report", "", 150, 1);
     add("Electrode", "pH, combined", 180, 0);
+    add("Calibration Time", "02/06/2024 | 08:00", 192, 0);
     add("Avg. Slope", "98.7 %", 205, 1);
     add("Operator", "_______________", 600, 0);
     add("Signature", "_______________", 640, 0);
@@ -294,6 +295,8 @@ void TstReportController::calibrationReceiptOnThePrinter()
         receipt.remove(0, 3);       // the printer's own start sequence
     const QString expected = QString(32, '-') + "\n       Pyxen Scientific        \n       "
         + m_rc->titratorModelString() + "       \nCalibration Report\n\nElectrode       pH; combined\n"
+        // (a label of 16 characters and its value one blank apart)
+        + "Calibration Time 02/06/2024 | 08:00\n"
         + "Avg. Slope      98.7 %\n\n\nOperator   _______________\nSignature  _______________";
     QCOMPARE(QString::fromLocal8Bit(receipt), expected);
     QVERIFY(QDir(local("CalibrationReport")).entryList(QDir::Files).isEmpty());

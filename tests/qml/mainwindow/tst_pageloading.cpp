@@ -6,6 +6,7 @@
 #include "mainwindowfixture.h"
 
 #include <QApplication>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
     void theTitrantProcessMakesOnlyWhatItUses();
     void askingWhichPageIsShownMakesNoPage_data();
     void askingWhichPageIsShownMakesNoPage();
+    void pagesMadeInSlicesAreAsPagesMadeAtOnce();
 };
 
 void tst_PageLoading::homeAtLoadOtherPagesInIdleTime_data()
@@ -134,33 +136,73 @@ void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("shown");
+    // 0: not begun; 1: idle time loads the page's file; 2: its slices have begun, not ended
+    QTest::addColumn<int>("idleStage");
     // A page's own code reaching another page by name: the side bar opens the burette section.
-    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem";
+    QTest::newRow("by a page") << "sideBar.switchToBurette(true)" << "burette01" << "buretteStack.currentItem" << 0;
     QTest::newRow("by a page, a section's first page") << "sideBar.switchToSettings(true)" << "settings01"
-                                                      << "settingsStack.currentItem";
+                                                      << "settingsStack.currentItem" << 0;
     // Back-end events, as the start-up code connects them.
-    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup";
-    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01";
+    QTest::newRow("by a back-end event, a popup") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << 0;
+    QTest::newRow("by a back-end event, a page") << "qmlRinseCompleted()" << "burette01" << "burette01" << 0;
     // The process loader pushing a process stack.
     QTest::newRow("by a tap") << "dynamicLoader.loadElectrodeCalibrationWithSetup()" << "electrodeCalibrationProcessStack"
-                              << "titrationStack.currentItem";
+                              << "titrationStack.currentItem" << 0;
+    // Asked for while idle time makes it: finished then and there.
+    QTest::newRow("a tap on a section, while made") << "sideBar.switchToSettings(true)" << "settings01"
+                                                    << "settingsStack.currentItem" << 2;
+    QTest::newRow("a tap on a process, while made") << "dynamicLoader.loadElectrodeCalibrationWithSetup()"
+                                                    << "electrodeCalibrationProcessStack" << "titrationStack.currentItem" << 2;
+    QTest::newRow("a back-end event, while made") << "showSlopeError()" << "exportImportErrorPopUp" << "currentPopup" << 2;
+    QTest::newRow("the keyboard, while made") << "inputPanel" << "inputPanel" << "inputPanel" << 2;
+    QTest::newRow("a tap on a section, while its file loads") << "sideBar.switchToSettings(true)" << "settings01"
+                                                              << "settingsStack.currentItem" << 1;
 }
 
+// A page asked for before idle time has made it is made at once; one that idle time is making
+// then (its file loading, or its slices begun) is finished at once, shown, made once, and idle
+// creation goes on to its end.
 void tst_PageLoading::aPageAskedForEarlyIsMadeAtOnce()
 {
     QFETCH(QString, call);
     QFETCH(QString, page);
     QFETCH(QString, shown);
+    QFETCH(int, idleStage);
     MainWindowFixture f;
     f.lazy = true;
     f.fakes.setup.isDataUpdated = true;
     QVERIFY(f.load(true, true));
     QObject *registry = f.registry();
+    QSignalSpy madeSpy(registry, SIGNAL(pageMade(QString)));
+    if (idleStage > 0) {
+        // (the process loader, which the tap goes through, made before)
+        QVERIFY(f.object("dynamicLoader"));
+        registry->setProperty("idleOrder", QStringList{page});
+        registry->setProperty("idleSliceMs", 1);
+        QQmlIncubationController *controller = f.engine->incubationController();
+        QVERIFY(controller);
+        QVERIFY(QMetaObject::invokeMethod(registry, "startIdleCreation"));
+        // One turn of the event loop at a time, until the page's slices have begun.
+        QElapsedTimer clock;
+        clock.start();
+        while (idleStage == 2 && controller->incubatingObjectCount() == 0 && !made(registry, page)
+               && clock.elapsed() < 20000)
+            QCoreApplication::processEvents();
+        QCOMPARE(controller->incubatingObjectCount() > 0, idleStage == 2);
+    }
     QVERIFY(!made(registry, page));
     f.eval(call);
-    QObject *made = madePage(registry, page);
-    QVERIFY(made);
-    QCOMPARE(f.object(shown), made);
+    QObject *madeNow = madePage(registry, page);
+    QVERIFY(madeNow);
+    QCOMPARE(f.object(shown), madeNow);
+    if (idleStage > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(registry->property("idleCreationDone").toBool(), 20000);
+        QCOMPARE(madePage(registry, page), madeNow);
+        int times = 0;
+        for (const QList<QVariant> &args : qAsConst(madeSpy))
+            times += args.value(0).toString() == page ? 1 : 0;
+        QCOMPARE(times, 1);
+    }
     QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
 }
 
@@ -309,6 +351,57 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     tst_PageLoading test;
     return QTest::qExec(&test, argc, argv);
+}
+
+namespace {
+// Each made page's visibility, its place among its parent's items and its parent.
+QMap<QString, QString> pageStates(MainWindowFixture &f)
+{
+    QMap<QString, QString> states;
+    for (const QString &name : names(f.registry())) {
+        auto *item = qobject_cast<QQuickItem *>(madePage(f.registry(), name));
+        if (!item)
+            continue;
+        QQuickItem *parent = item->parentItem();
+        states.insert(name, QStringLiteral("visible %1, parent %2, place %3")
+                                .arg(item->isVisible())
+                                .arg(parent ? parent->objectName() + QLatin1Char(' ')
+                                                  + QString::fromLatin1(parent->metaObject()->className()).section(QLatin1Char('_'), 0, 0)
+                                            : QStringLiteral("none"))
+                                .arg(parent ? parent->childItems().indexOf(item) : -1));
+    }
+    return states;
+}
+} // namespace
+
+// Pages made in idle time, in slices, are what pages made at once are: shown or hidden as they
+// declare (a page that would show half made is held hidden only while it is made), in their
+// parent, at their place among its items.
+void tst_PageLoading::pagesMadeInSlicesAreAsPagesMadeAtOnce()
+{
+    QMap<QString, QString> atOnce, inSlices;
+    {
+        MainWindowFixture f;
+        f.fakes.setup.isDataUpdated = true;
+        QVERIFY(f.load());
+        atOnce = pageStates(f);
+    }
+    {
+        MainWindowFixture f;
+        f.lazy = true;
+        f.fakes.setup.isDataUpdated = true;
+        QVERIFY(f.load());
+        QVERIFY(QMetaObject::invokeMethod(f.registry(), "startIdleCreation"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.registry()->property("idleCreationDone").toBool(), 20000);
+        QMetaObject::invokeMethod(f.registry(), "makeAll");
+        inSlices = pageStates(f);
+        QVERIFY2(MainWindowFixture::warnings().isEmpty(), qPrintable(MainWindowFixture::warnings().join('\n')));
+    }
+    QVERIFY(atOnce.size() > 100);
+    QCOMPARE(inSlices.keys(), atOnce.keys());
+    for (auto it = atOnce.cbegin(); it != atOnce.cend(); ++it)
+        QVERIFY2(inSlices.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: at once %2, in slices %3").arg(it.key(), it.value(), inSlices.value(it.key()))));
 }
 
 #include "tst_pageloading.moc"

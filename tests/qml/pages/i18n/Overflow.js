@@ -295,6 +295,23 @@ function covered(page, name, margin) {
     return found
 }
 
+// Row labels of a page ("Export to:", "Export by:") that read alike, as 'page: "text" twice': two
+// rows that say the same say nothing of which is which.
+function twinLabels(page, name) {
+    var labels = PageTest.findAll(page, null, function (o) {
+        return isText(o) && shown(o) && /:\s*$/.test(o.text) && o.text.trim().length > 1
+    })
+    var seen = {}
+    var found = []
+    for (var i = 0; i < labels.length; ++i) {
+        var text = labels[i].text.trim()
+        if (seen[text] === 1)
+            found.push(name + ": \"" + text + "\" twice")
+        seen[text] = (seen[text] || 0) + 1
+    }
+    return found
+}
+
 // Shows every page in turn in `language`; returns the list of overflows.
 function checkAll(test, window, selector, language) {
     selector.updateLanguage(language)

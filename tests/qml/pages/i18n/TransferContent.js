@@ -1,7 +1,7 @@
 // The overflow check of the transfer pages a chemist exports and prints from: the log export
 // and print pages in each of their states, scrolled from top to bottom, and the export of one
 // entry for each kind, in one language: no text runs out of its box, is cut, is drawn over
-// another text or an icon, or runs up to the option beside it.
+// another text or an icon, or runs up to the option beside it, and no two row labels read alike.
 
 .import "../../common/PageTest.js" as PageTest
 .import "Overflow.js" as Overflow
@@ -18,7 +18,7 @@ function measure(test, window, page, view, label) {
         PageTest.frameDrawn(test, window)
         // (a label and the option or drop-down of its row at least 10 px apart)
         found = found.concat(Overflow.overflows(window, page, name), Overflow.overlaps(page, name),
-                             Overflow.covered(page, name, 5))
+                             Overflow.covered(page, name, 5), Overflow.twinLabels(page, name))
     }
     view.contentY = 0
     restore()

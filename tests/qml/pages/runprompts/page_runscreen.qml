@@ -69,11 +69,15 @@ TestCase {
             { tag: "two end points", blank: false, count: 2, unit: "mg/L", height: 139, label: "Conc. 1", conc: "0.01235 mg/L" },
             { tag: "blank", blank: true, count: 2, unit: "mg/L", height: 88, label: "Blank", conc: "0.01235 mmol" },
             { tag: "factor unit", blank: false, count: 1, unit: "F*Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 F*Cons. mmol" },
-            { tag: "consumption unit", blank: false, count: 1, unit: "Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 Cons. mmol" }
+            { tag: "consumption unit", blank: false, count: 1, unit: "Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 Cons. mmol" },
+            // in another language, as the result unit's option list says it
+            { tag: "consumption unit, Deutsch", language: "Deutsch", blank: false, count: 1, unit: "Consumption mmol", height: 88, label: "Konz. 1", conc: "0.01235 Verbrauch mmol" },
+            { tag: "factor unit, 日本語", language: "日本語", blank: false, count: 1, unit: "F*Consumption mmol", height: 88, label: null, conc: "0.01235 F*消費量 mmol" }
         ]
     }
 
     function test_listRows(data) {
+        ls.updateLanguage(data.language || "English")
         dm.blankTitrationMode = data.blank
         list.clearList()
         list.addCycle({ cycleNo: 1, calCon: 0.012345, calCon2: 0.5, calCon3: 0, veqp: 1.2345, veqp2: 1.2345, veqp3: 0,
@@ -81,10 +85,12 @@ TestCase {
         waitForRendering(list)
         var row = PageTest.find(list, "cycleRow")
         compare(row.height, data.height)
-        compare(row.concLabel, data.label)
+        if (data.label !== null)
+            compare(row.concLabel, data.label)
         compare(row.conc1, data.conc)
         compare(row.volume1, "1.234 mL")
         dm.blankTitrationMode = false
+        ls.updateLanguage("English")
     }
 
     function test_listSelection() {
