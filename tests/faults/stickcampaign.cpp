@@ -471,6 +471,7 @@ void Campaign::layFlow(const QString &flow)
                 const QString path = local + kind + QStringLiteral("/12345_%1_%2_T.pdf").arg(step).arg(i);
                 QByteArray bytes = "%PDF-1.4 " + path.toUtf8() + '\n';
                 bytes += QByteArray(int(m_sizes.bounded(2000, 40000)), char('a' + i));
+                bytes += "\n%%EOF\n"; // a whole report, as the instrument writes them
                 put(path, bytes);
                 m_reports.insert(path, bytes);
             }
