@@ -10,6 +10,19 @@ bool goesOn(quint32 from, quint32 to, qint64 passedMs)
 {
     return qint64(quint32(to - from)) <= qMax<qint64>(0, passedMs) + SlaveLinkMonitor::ClockSlackMs;
 }
+
+// The counter went back from `from` to `to`, to a count that began since (what passed and the
+// slack).
+bool fellBack(quint32 from, quint32 to, qint64 passedMs)
+{
+    return qint32(to - from) < 0 && qint64(to) <= qMax<qint64>(0, passedMs) + SlaveLinkMonitor::ClockSlackMs;
+}
+
+// How far `clock` is from where a count at `from` had got after `passedMs`.
+qint64 distance(quint32 clock, quint32 from, qint64 passedMs)
+{
+    return qAbs(qint64(qint32(clock - quint32(from + quint32(qMax<qint64>(0, passedMs))))));
+}
 } // namespace
 
 SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
@@ -74,17 +87,45 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
     const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
     const qint64 now = Clock::steadyMs();
     if (m_suspected) {
-        if (m_haveClock && goesOn(m_clock, clock, now - m_clockAtMs)) {
-            // Back on the clock of before: one garbled stamp, no restart.
-            qWarning() << "Slave link: the slave's clock is back on its count, no restart";
-            setSuspected(false);
-        } else if (goesOn(m_newClock, clock, now - m_newClockAtMs)) {
+        const bool onOld = m_haveClock && goesOn(m_clock, clock, now - m_clockAtMs);
+        const bool onNew = goesOn(m_newClock, clock, now - m_newClockAtMs);
+        bool takeNew = onNew && !onOld;
+        if (onOld && onNew) {
+            // Both counts lead here (the old one had run for no longer than the slack): the
+            // new one only when it is clearly the nearer.
+            const qint64 offOld = distance(clock, m_clock, now - m_clockAtMs);
+            const qint64 offNew = distance(clock, m_newClock, now - m_newClockAtMs);
+            takeNew = offNew + CountsApartMs < offOld;
+            if (!takeNew) {
+                qWarning() << "Slave link: the slave's clock cannot tell a restart - the settings are sent again";
+                m_uncertain = true;
+            }
+        }
+        if (takeNew) {
             m_newClockGoesOn = true;
             m_newClock = clock;
             m_newClockAtMs = now;
             if (!m_positionUnknown)
                 emit positionWanted(); // asked again until an answer comes
             confirmIfShown();
+            return;
+        }
+        if (onOld) {
+            // Back on the clock of before: one garbled stamp, no restart.
+            qWarning() << "Slave link: the slave's clock is back on its count, no restart";
+            setSuspected(false);
+            if (m_uncertain)
+                emit settingsWanted();
+        } else if (fellBack(m_newClock, clock, now - m_newClockAtMs)) {
+            // It fell back again, below the count it fell back to: a second reset (a brown-out
+            // that bounces) before the first was confirmed.
+            qWarning() << "Slave link: the slave's clock fell back again from" << m_newClock << "to" << clock
+                       << "- it has restarted";
+            m_haveClock = true;
+            m_clock = clock;
+            m_clockAtMs = now;
+            setSuspected(false);
+            emit slaveRestarted();
             return;
         } else {
             setSuspected(false);
@@ -97,6 +138,13 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
             return;
         }
         qWarning() << "Slave link: the slave's clock jumped from" << m_clock << "to" << clock;
+    } else if (m_haveClock && m_clockUnchecked && qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
+        // After a gap, a clock that goes on from a count of no more than the slack and could as
+        // well be a count begun in the gap: the clock alone cannot tell, what follows may.
+        qWarning() << "Slave link: after a gap the slave's clock" << clock << "may be a new count";
+        suspect(clock, now);
+        m_uncertain = true;
+        return;
     } else if (!m_haveClock && m_lostSinceOpen) {
         // The slave did not hear what went to it at the opening.
         if (qint64(clock) < now - m_openedAtMs) {
@@ -120,6 +168,7 @@ void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
     m_newClockAtMs = now;
     m_newClockGoesOn = false;
     m_positionUnknown = false;
+    m_uncertain = false;
     setSuspected(true);
     emit positionWanted();
 }
