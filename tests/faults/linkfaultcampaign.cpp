@@ -49,7 +49,7 @@ namespace {
 // A motion or a calibration point ends within this of the last fault's end; a titration
 // (doses and their waits) within RunEndsWithinMs.
 constexpr int EndsWithinMs = 30000;
-constexpr int RunEndsWithinMs = 60000;
+constexpr int RunEndsWithinMs = 90000;
 // The slave holds the instrument's settings and its burette is home within this of the end.
 constexpr int SettledWithinMs = 15000;
 // A direct measurement gets a reading within this of the last fault's end.
@@ -427,7 +427,7 @@ private:
             m_dm->setRinseCycles(1);
             m_tc->qmlStartRinse();
         } else if (a == QLatin1String("titration")) {
-            setUpPhMethod(m_dm, {QStringLiteral("Equivalence Pt."), 0.3f, 0.0f, 0, 2});
+            setUpPhMethod(m_dm, {QStringLiteral("Equivalence Pt."), 0.12f, 0.0f, 0, 2});
             m_tc->qmlStartTitration();
             if (!m_tc->isRunActive()) {
                 fail(QStringLiteral("the titration did not start: ") + m_reasons.join(QStringLiteral("; ")));
