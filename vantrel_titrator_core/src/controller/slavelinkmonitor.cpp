@@ -121,10 +121,9 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
             // that bounces) before the first was confirmed.
             qWarning() << "Slave link: the slave's clock fell back again from" << m_newClock << "to" << clock
                        << "- it has restarted";
-            m_haveClock = true;
-            m_clock = clock;
-            m_clockAtMs = now;
-            setSuspected(false);
+            m_newClock = clock;
+            m_newClockAtMs = now;
+            takeNewCount();
             emit slaveRestarted();
             return;
         } else {
@@ -187,10 +186,7 @@ void SlaveLinkMonitor::buretteReported(int position)
         // does would say the same. Nothing in progress ends on that; the settings go to the
         // slave again, which costs nothing if it did not restart.
         qWarning() << "Slave link: the burette is at load, no restart shown - the settings are sent again";
-        m_haveClock = true;
-        m_clock = m_newClock;
-        m_clockAtMs = m_newClockAtMs;
-        setSuspected(false);
+        takeNewCount();
         emit settingsWanted();
         return;
     }
@@ -202,12 +198,17 @@ void SlaveLinkMonitor::confirmIfShown()
 {
     if (!m_newClockGoesOn || !m_positionUnknown)
         return;
+    takeNewCount();
+    qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
+    emit slaveRestarted();
+}
+
+void SlaveLinkMonitor::takeNewCount()
+{
     m_haveClock = true;
     m_clock = m_newClock;
     m_clockAtMs = m_newClockAtMs;
     setSuspected(false);
-    qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
-    emit slaveRestarted();
 }
 
 void SlaveLinkMonitor::setSuspected(bool suspected)

@@ -94,6 +94,8 @@ private:
     void updateHold();
     void suspect(quint32 clock, qint64 now);
     void confirmIfShown();
+    // The count the clock fell back to is the slave's from now on; the suspicion is over.
+    void takeNewCount();
 
     qint64 m_lastAnswerMs = 0;
     qint64 m_openedAtMs = 0;
