@@ -197,7 +197,7 @@ QList<Fault> randomFaults(QRandomGenerator &r, int atMs)
         int at = atMs;
         for (int i = 0; i < n; ++i) {
             out << Fault{at, QStringLiteral("restart keep-line %1").arg(r.bounded(401))};
-            at += 150 + int(r.bounded(1000 / n - 150));
+            at += 100 + int(r.bounded(1000 / (n - 1) - 100));
         }
         break;
     }
