@@ -575,6 +575,14 @@ int campaign()
         say(QStringLiteral("FAIL the slave's identity did not come"));
         return 1;
     }
+    // The link is up: the slave's clock has been read (the first step may be at once).
+    mspController *link = mspController::mspcPtr();
+    int readings = 0;
+    QObject::connect(link, &mspController::mspNewDataSignal, link, [&readings] { ++readings; });
+    if (!waitFor([&readings] { return readings >= 4; }, 20000)) {
+        say(QStringLiteral("FAIL no probe data from the slave"));
+        return 1;
+    }
     Campaign c(startup, sim);
     QRandomGenerator random(seed);
     const int total = replay.isEmpty() ? steps : 1;

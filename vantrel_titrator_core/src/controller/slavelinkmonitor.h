@@ -48,8 +48,9 @@ public:
     // The slave's clock and ours may differ by this between two answers (answers read late).
     static constexpr qint64 ClockSlackMs = 2000;
     // Where a clock could go on from the old count and from the one it fell back to, the new
-    // one is taken only when it is nearer by this.
-    static constexpr qint64 CountsApartMs = 500;
+    // one is taken only when it is nearer by this (a poll interval: answers read late differ by
+    // less).
+    static constexpr qint64 CountsApartMs = 250;
 
     explicit SlaveLinkMonitor(QObject *parent = nullptr);
 
