@@ -112,9 +112,12 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
     // A young clock after a gap of lost answers does not fall back at all: a reset in the gap
     // and the old count going on are told apart by where the next clock lies.
     QTest::newRow("reset in a gap, a clock of half a second")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "P 1", "+250 1993"} << 2 << 1 << 0;
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "P 1", "+250 1993"} << 2 << 1 << 0;
     QTest::newRow("a gap, a clock of half a second going on: settings sent again")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 2410", "P 1", "+250 2660"} << 1 << 1 << 1;
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "P 1", "+250 2660"} << 1 << 1 << 1;
+    // Answers 2.5 s late after a gap lose no request: the clock behind by as much is no reset.
+    QTest::newRow("answers late after a gap, a clock of half a second")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+2700 710", "P 1", "+250 960", "+250 1210"} << 1 << 0 << 0;
     // The opening answered: a clock below the time since it is a slave started just before,
     // whose answer was read late.
     QTest::newRow("started just before the port opened")

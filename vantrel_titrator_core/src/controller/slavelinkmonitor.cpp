@@ -137,9 +137,10 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
             return;
         }
         qWarning() << "Slave link: the slave's clock jumped from" << m_clock << "to" << clock;
-    } else if (m_haveClock && m_clockUnchecked && qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
-        // After a gap, a clock that goes on from a count of no more than the slack and could as
-        // well be a count begun in the gap: the clock alone cannot tell, what follows may.
+    } else if (m_haveClock && m_clockUnchecked && m_lostInGap && qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
+        // After a gap in which requests went unanswered for good (late answers lose none), a
+        // clock that goes on from a count of no more than the slack and could as well be a
+        // count begun in the gap: the clock alone cannot tell, what follows may.
         qWarning() << "Slave link: after a gap the slave's clock" << clock << "may be a new count";
         suspect(clock, now);
         m_uncertain = true;
@@ -158,6 +159,7 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
     m_haveClock = true;
     m_clock = clock;
     m_clockAtMs = now;
+    m_lostInGap = false;
     setClockUnchecked(false);
 }
 
@@ -175,6 +177,7 @@ void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
 void SlaveLinkMonitor::requestsLost()
 {
     m_lostSinceOpen = true;
+    m_lostInGap = true;
 }
 
 void SlaveLinkMonitor::buretteReported(int position)

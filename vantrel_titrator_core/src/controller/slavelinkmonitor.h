@@ -27,7 +27,8 @@
 // brown-out that bounces, before the first was confirmed). A slave that had counted for no
 // more than the slack when it reset goes on from a count the old one could also have reached:
 // the new count is taken when it is clearly the nearer, and where the clock cannot tell, the
-// settings are sent again.
+// settings are sent again. After a gap in which requests were lost, a clock that could be a
+// count begun in the gap is judged the same way (late answers lose no request).
 //
 // The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32: the stores
 // keep the stamp as a signed 32-bit value, so a wider counter could not be told apart, and a
@@ -123,4 +124,6 @@ private:
     // The clock could not tell whether the slave reset: if no restart is shown, its settings are
     // sent again all the same.
     bool m_uncertain = false;
+    // Requests went unanswered for good since the clock was last checked.
+    bool m_lostInGap = false;
 };
