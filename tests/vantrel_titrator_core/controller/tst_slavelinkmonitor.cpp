@@ -58,7 +58,8 @@ void TestSlaveLinkMonitor::heldUpThreadIsNoSilence()
 
 // Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
 // burette answer with position N, "open" the port opened again (a restart of its own), "lost"
-// requests went unanswered while a later one was answered.
+// requests went unanswered while a later one was answered, "gap" polls written without an
+// answer between them.
 void TestSlaveLinkMonitor::clockTellsARestart_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -93,6 +94,30 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
         << (before + QStringList{"open", "lost", "+1250 1040", "P 1", "+250 1290"}) << 2 << 1 << 0;
     QTest::newRow("reset right after the port opened, burette at load")
         << (before + QStringList{"open", "lost", "+1250 1040", "P 2", "+250 1290"}) << 1 << 1 << 1;
+    // Two resets within a second, as a brown-out that bounces: the second one's first clock
+    // falls back below the first one's before that one was confirmed.
+    const QStringList running = {"+250 6203", "+250 6453"};
+    QTest::newRow("two resets within a second, burette moving")
+        << (running + QStringList{"+1000 485", "P 1", "+600 334", "+250 584"}) << 1 << 1 << 0;
+    QTest::newRow("two resets within a second, the position answer after the second")
+        << (running + QStringList{"+1000 485", "+600 334", "P 1", "+250 584"}) << 1 << 1 << 0;
+    QTest::newRow("two resets within a second, burette at load after the first")
+        << (running + QStringList{"+1000 485", "P 2", "+600 334", "P 1", "+250 584"}) << 1 << 2 << 1;
+    QTest::newRow("three resets within a second")
+        << (running + QStringList{"+500 240", "+300 190", "+300 210", "P 1", "+250 460"}) << 1 << 1 << 0;
+    // A reset 1.3 s after the port opened: the new count (from 1158) could also be the old one
+    // going on (from 1328); the nearer one is taken.
+    QTest::newRow("reset 1.3 s after the port opened, burette idle at load")
+        << QStringList{"open", "+250 828", "+250 1078", "+250 1328", "+1260 1158", "P 1", "+250 1408"} << 2 << 1 << 0;
+    // A young clock after a gap of lost answers does not fall back at all: a reset in the gap
+    // and the old count going on are told apart by where the next clock lies.
+    QTest::newRow("reset in a gap, a clock of half a second")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "P 1", "+250 1993"} << 2 << 1 << 0;
+    QTest::newRow("a gap, a clock of half a second going on: settings sent again")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "P 1", "+250 2660"} << 1 << 1 << 1;
+    // Answers 2.5 s late after a gap lose no request: the clock behind by as much is no reset.
+    QTest::newRow("answers late after a gap, a clock of half a second")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+2700 710", "P 1", "+250 960", "+250 1210"} << 1 << 0 << 0;
     // The opening answered: a clock below the time since it is a slave started just before,
     // whose answer was read late.
     QTest::newRow("started just before the port opened")
@@ -124,6 +149,11 @@ void TestSlaveLinkMonitor::clockTellsARestart()
         }
         if (w.at(0) == "lost") {
             monitor.requestsLost();
+            continue;
+        }
+        if (w.at(0) == "gap") {
+            for (int i = 0; i < SlaveLinkMonitor::GapPolls; ++i)
+                monitor.pollSent();
             continue;
         }
         Clock::advanceSteadyMs(w.at(0).mid(1).toLongLong());

@@ -328,6 +328,12 @@ void TestTitrationController::rinseCycles()
         emit m_bc->signal_flushComplete();
     QCOMPARE(shown, QList<int>({2, 1, 0, 3}));
     QCOMPARE(rinseDone.count(), 1);
+    // A completed rinse is over: a later flush completion counts no cycle of it.
+    QVERIFY(!m_tc->isRinsing());
+    shown.clear();
+    emit m_bc->signal_flushComplete();
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(rinseDone.count(), 1);
     // A stopped rinse: later flush completions change nothing.
     shown.clear();
     m_tc->qmlStartRinse();

@@ -10,6 +10,9 @@
 
 namespace {
 constexpr int StepIntervalMs = 250;
+// A burette that does not report itself at load after it was homed is homed again up to this
+// often in a row.
+constexpr int MaxHomingAgain = 3;
 }
 
 BuretteController *BuretteController::bcPtr()
@@ -30,7 +33,7 @@ BuretteController::BuretteController(mspController *link, QObject *parent)
     m_stepTimer->start(StepIntervalMs);
     connect(m_link->msp, &mspDriver::commandRefused, this, &BuretteController::commandRefused);
     connect(m_link, &mspController::slaveRestarted, this, &BuretteController::slaveRestarted);
-    connect(m_link, &mspController::slaveSettingsWanted, this, &BuretteController::sendBuretteSize);
+    connect(m_link, &mspController::slaveSettingsWanted, this, &BuretteController::checkSlaveSettings);
 }
 
 mspDriver *BuretteController::msp() const
@@ -75,6 +78,7 @@ bool BuretteController::waitForDose()
 void BuretteController::commandDose(int volume_ul)
 {
     msp()->setDispenseBurette(volume_ul);
+    m_awayFromLoad = true;
     m_dispensedSinceRefill += volume_ul;
     m_totalDispensed += volume_ul;
 }
@@ -102,6 +106,19 @@ void BuretteController::execute()
         const int wanted = dm() ? dm()->buretteSize() : 0;
         if (wanted > 0 && status.buretteSize != wanted)
             sendBuretteSize();
+        if (m_positionCheck && waitUntilNotBusy()) {
+            m_positionCheck = false;
+            if (m_awayFromLoad || msp()->isBuretteAtLoad()) {
+                m_homingAgain = 0;
+            } else if (m_homingAgain < MaxHomingAgain) {
+                // The slave lost the position it had or the way home (a reset the link could
+                // not tell).
+                qWarning() << "Burette: not at load as it was left - homed again";
+                ++m_homingAgain;
+                abortMotion(QString());
+                return;
+            }
+        }
         if (DataManager *d = dm())
             d->setDispenseInProgress(false);
         break;
@@ -109,6 +126,8 @@ void BuretteController::execute()
     case BURETTE_FLUSH:
         if (flushStep()) {
             m_state = BURETTE_IDLE;
+            m_awayFromLoad = false;
+            m_positionCheck = true; // a reset unseen may have lost the way home
             emit signal_flushComplete();
         }
         break;
@@ -133,6 +152,8 @@ void BuretteController::execute()
     case BURETTE_MANUAL_HOME:
         if (waitUntilNotBusy()) {
             m_state = BURETTE_IDLE;
+            m_awayFromLoad = false;
+            m_positionCheck = true; // a reset unseen may have lost the way home
             emit qmlDispenseCompleted();
         }
         break;
@@ -148,6 +169,8 @@ void BuretteController::execute()
     case BURETTE_END_HOME:
         if (waitUntilNotBusy()) {
             m_state = BURETTE_IDLE;
+            m_awayFromLoad = false;
+            m_positionCheck = true; // a reset unseen may have lost the way home
             qDebug() << "End Titration Home Complete";
             if (!m_stoppedByRestart.isEmpty()) {
                 const QString motion = m_stoppedByRestart;
@@ -188,6 +211,15 @@ void BuretteController::execute()
         }
         break;
 #endif
+    }
+}
+
+void BuretteController::checkSlaveSettings()
+{
+    sendBuretteSize();
+    if ((m_state == BURETTE_READY || m_state == BURETTE_IDLE) && !m_awayFromLoad) {
+        sendMotionQuery();
+        m_positionCheck = true;
     }
 }
 
@@ -313,6 +345,7 @@ bool BuretteController::flushStep()
     case 0:
         if (msp()->isBuretteAtLoad()) {
             msp()->setEmptyBurette();
+            m_awayFromLoad = true;
             m_flushStep = 2;
         } else {
             msp()->setHomeBurette();
@@ -323,6 +356,7 @@ bool BuretteController::flushStep()
     case 1:
         if (waitUntilNotBusy()) {
             msp()->setEmptyBurette();
+            m_awayFromLoad = true;
             sendMotionQuery();
             m_flushStep = 2;
         }
@@ -368,6 +402,7 @@ void BuretteController::startManualContinuousDispense()
 {
     m_state = BURETTE_MANUAL_CONTINUOUS;
     msp()->setEmptyBurette();
+    m_awayFromLoad = true;
     qDebug() << "Manual(continuous) Dispense Started";
 }
 

@@ -86,6 +86,9 @@ public slots:
     void slaveRestarted();
     // Sends the burette size (from the settings) and asks it back.
     void sendBuretteSize();
+    // The slave may have restarted unseen: the size goes to it again, and a burette left at
+    // load that the slave no longer reports there is homed.
+    void checkSlaveSettings();
 
 private:
     mspDriver *msp() const;
@@ -111,4 +114,10 @@ private:
     QString m_failure;
     // The motion a restart stopped ("dose", "refill", "rinse"), told once the burette is home.
     QString m_stoppedByRestart;
+    // A dose or an empty stroke has moved the piston since the burette was last homed.
+    bool m_awayFromLoad = false;
+    // The position to be looked at once the burette is at rest: after it was homed, and after
+    // the settings were sent again.
+    bool m_positionCheck = false;
+    int m_homingAgain = 0;
 };

@@ -10,6 +10,19 @@ bool goesOn(quint32 from, quint32 to, qint64 passedMs)
 {
     return qint64(quint32(to - from)) <= qMax<qint64>(0, passedMs) + SlaveLinkMonitor::ClockSlackMs;
 }
+
+// The counter went back from `from` to `to`, to a count that began since (what passed and the
+// slack).
+bool fellBack(quint32 from, quint32 to, qint64 passedMs)
+{
+    return qint32(to - from) < 0 && qint64(to) <= qMax<qint64>(0, passedMs) + SlaveLinkMonitor::ClockSlackMs;
+}
+
+// How far `clock` is from where a count at `from` had got after `passedMs`.
+qint64 distance(quint32 clock, quint32 from, qint64 passedMs)
+{
+    return qAbs(qint64(qint32(clock - quint32(from + quint32(qMax<qint64>(0, passedMs))))));
+}
 } // namespace
 
 SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
@@ -74,17 +87,44 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
     const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
     const qint64 now = Clock::steadyMs();
     if (m_suspected) {
-        if (m_haveClock && goesOn(m_clock, clock, now - m_clockAtMs)) {
-            // Back on the clock of before: one garbled stamp, no restart.
-            qWarning() << "Slave link: the slave's clock is back on its count, no restart";
-            setSuspected(false);
-        } else if (goesOn(m_newClock, clock, now - m_newClockAtMs)) {
+        const bool onOld = m_haveClock && goesOn(m_clock, clock, now - m_clockAtMs);
+        const bool onNew = goesOn(m_newClock, clock, now - m_newClockAtMs);
+        bool takeNew = onNew && !onOld;
+        if (onOld && onNew) {
+            // Both counts lead here (the old one had run for no longer than the slack): the
+            // new one only when it is clearly the nearer.
+            const qint64 offOld = distance(clock, m_clock, now - m_clockAtMs);
+            const qint64 offNew = distance(clock, m_newClock, now - m_newClockAtMs);
+            takeNew = offNew + CountsApartMs < offOld;
+            if (!takeNew) {
+                qWarning() << "Slave link: the slave's clock cannot tell a restart - the settings are sent again";
+                m_uncertain = true;
+            }
+        }
+        if (takeNew) {
             m_newClockGoesOn = true;
             m_newClock = clock;
             m_newClockAtMs = now;
             if (!m_positionUnknown)
                 emit positionWanted(); // asked again until an answer comes
             confirmIfShown();
+            return;
+        }
+        if (onOld) {
+            // Back on the clock of before: one garbled stamp, no restart.
+            qWarning() << "Slave link: the slave's clock is back on its count, no restart";
+            setSuspected(false);
+            if (m_uncertain)
+                emit settingsWanted();
+        } else if (fellBack(m_newClock, clock, now - m_newClockAtMs)) {
+            // It fell back again, below the count it fell back to: a second reset (a brown-out
+            // that bounces) before the first was confirmed.
+            qWarning() << "Slave link: the slave's clock fell back again from" << m_newClock << "to" << clock
+                       << "- it has restarted";
+            m_newClock = clock;
+            m_newClockAtMs = now;
+            takeNewCount();
+            emit slaveRestarted();
             return;
         } else {
             setSuspected(false);
@@ -97,6 +137,14 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
             return;
         }
         qWarning() << "Slave link: the slave's clock jumped from" << m_clock << "to" << clock;
+    } else if (m_haveClock && m_clockUnchecked && m_lostInGap && qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
+        // After a gap in which requests went unanswered for good (late answers lose none), a
+        // clock that goes on from a count of no more than the slack and could as well be a
+        // count begun in the gap: the clock alone cannot tell, what follows may.
+        qWarning() << "Slave link: after a gap the slave's clock" << clock << "may be a new count";
+        suspect(clock, now);
+        m_uncertain = true;
+        return;
     } else if (!m_haveClock && m_lostSinceOpen) {
         // The slave did not hear what went to it at the opening.
         if (qint64(clock) < now - m_openedAtMs) {
@@ -111,6 +159,7 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
     m_haveClock = true;
     m_clock = clock;
     m_clockAtMs = now;
+    m_lostInGap = false;
     setClockUnchecked(false);
 }
 
@@ -120,6 +169,7 @@ void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
     m_newClockAtMs = now;
     m_newClockGoesOn = false;
     m_positionUnknown = false;
+    m_uncertain = false;
     setSuspected(true);
     emit positionWanted();
 }
@@ -127,6 +177,7 @@ void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
 void SlaveLinkMonitor::requestsLost()
 {
     m_lostSinceOpen = true;
+    m_lostInGap = true;
 }
 
 void SlaveLinkMonitor::buretteReported(int position)
@@ -138,10 +189,7 @@ void SlaveLinkMonitor::buretteReported(int position)
         // does would say the same. Nothing in progress ends on that; the settings go to the
         // slave again, which costs nothing if it did not restart.
         qWarning() << "Slave link: the burette is at load, no restart shown - the settings are sent again";
-        m_haveClock = true;
-        m_clock = m_newClock;
-        m_clockAtMs = m_newClockAtMs;
-        setSuspected(false);
+        takeNewCount();
         emit settingsWanted();
         return;
     }
@@ -153,12 +201,17 @@ void SlaveLinkMonitor::confirmIfShown()
 {
     if (!m_newClockGoesOn || !m_positionUnknown)
         return;
+    takeNewCount();
+    qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
+    emit slaveRestarted();
+}
+
+void SlaveLinkMonitor::takeNewCount()
+{
     m_haveClock = true;
     m_clock = m_newClock;
     m_clockAtMs = m_newClockAtMs;
     setSuspected(false);
-    qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
-    emit slaveRestarted();
 }
 
 void SlaveLinkMonitor::setSuspected(bool suspected)

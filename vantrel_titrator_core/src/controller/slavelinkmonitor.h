@@ -22,7 +22,13 @@
 // then the requests of the opening went unanswered and the first clock is below the time since
 // the opening (a slave that was answering then has been counting since before). A burette at
 // load, or requests of the opening lost with a clock that does not show a reset, leave it
-// uncertain: the settings are sent again (settingsWanted), nothing in progress ends.
+// uncertain: the settings are sent again (settingsWanted), nothing in progress ends. A clock
+// that falls back again while a restart is suspected is a restart (a second reset, as of a
+// brown-out that bounces, before the first was confirmed). A slave that had counted for no
+// more than the slack when it reset goes on from a count the old one could also have reached:
+// the new count is taken when it is clearly the nearer, and where the clock cannot tell, the
+// settings are sent again. After a gap in which requests were lost, a clock that could be a
+// count begun in the gap is judged the same way (late answers lose no request).
 //
 // The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32: the stores
 // keep the stamp as a signed 32-bit value, so a wider counter could not be told apart, and a
@@ -42,6 +48,10 @@ public:
     static constexpr int GapPolls = 2;
     // The slave's clock and ours may differ by this between two answers (answers read late).
     static constexpr qint64 ClockSlackMs = 2000;
+    // Where a clock could go on from the old count and from the one it fell back to, the new
+    // one is taken only when it is nearer by this (a poll interval: answers read late differ by
+    // less).
+    static constexpr qint64 CountsApartMs = 250;
 
     explicit SlaveLinkMonitor(QObject *parent = nullptr);
 
@@ -86,6 +96,8 @@ private:
     void updateHold();
     void suspect(quint32 clock, qint64 now);
     void confirmIfShown();
+    // The count the clock fell back to is the slave's from now on; the suspicion is over.
+    void takeNewCount();
 
     qint64 m_lastAnswerMs = 0;
     qint64 m_openedAtMs = 0;
@@ -109,4 +121,9 @@ private:
     qint64 m_newClockAtMs = 0;
     bool m_newClockGoesOn = false;
     bool m_positionUnknown = false;
+    // The clock could not tell whether the slave reset: if no restart is shown, its settings are
+    // sent again all the same.
+    bool m_uncertain = false;
+    // Requests went unanswered for good since the clock was last checked.
+    bool m_lostInGap = false;
 };

@@ -257,6 +257,7 @@ void TitrationControllerBase::rinseCycleCompleted()
     if (d->rinseCycles() < 1) {
         d->setRinseCycles(d->lastStartRinseCycles());
         qDebug() << "rinseCycleCompleted::Rinse Completed";
+        isRinse = false; // over: no later flush counts as a cycle of it
         bc->rinseDoneSignal();
     } else {
         qDebug() << "rinseCycleCompleted::Another Cycle";

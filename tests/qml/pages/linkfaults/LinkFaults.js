@@ -3,7 +3,9 @@
 // (a silence of 5 s and of 60 s in both directions, a restart with the line down for 5 s, a
 // reset behind the open line that boots silent for 1 s: too short to be seen as a silence, and
 // a restart with the line down for 0.8 s followed by such a reset as the commands of the opening
-// arrive), and the answers later than one poll and than any give-up time. The burette is one of
+// arrive, two or three resets behind the line in a row (a brown-out that bounces: each one
+// before the one before was told), and a reset while the slave's answers are lost), and the
+// answers later than one poll and than any give-up time. The burette is one of
 // 20 mL, not the slave's power-up 10 mL, so a size not sent again shows in every row. Each
 // activity's file runs its rows of the table; the checks that every row shares are here.
 // Imported without .pragma: it reads the file's context (tc, dm, setup, testDriver).
@@ -14,6 +16,10 @@ var ShownWithinMs = 4000
 var SilenceLimitMs = 2000
 var RestartDownMs = 5000
 var BootMs = 1000
+// The boot of each of the resets in a row.
+var ResetsInARowBootMs = 300
+// A reset while answers are lost: their loss begins, the reset follows and boots this long.
+var LostAnswersBootMs = 1700
 // The line down before the reset at the opening.
 var ReopenDownMs = 800
 // Not the slave's power-up size.
@@ -34,6 +40,7 @@ var table = [
     { activity: "titration", fault: "restart", ms: RestartDownMs },
     { activity: "titration", fault: "restart keep-line", ms: BootMs },
     { activity: "titration", fault: "reset at the opening", ms: ReopenDownMs + BootMs },
+    { activity: "titration", fault: "two resets", ms: 2 * ResetsInARowBootMs + 1000 },
     { activity: "calibration point", fault: "silence", ms: 5000 },
     { activity: "calibration point", fault: "silence", ms: 60000 },
     { activity: "calibration point", fault: "restart", ms: RestartDownMs },
@@ -49,6 +56,9 @@ var table = [
     { activity: "manual dose", fault: "restart", ms: RestartDownMs },
     { activity: "manual dose", fault: "restart keep-line", ms: BootMs },
     { activity: "manual dose", fault: "reset at the opening", ms: ReopenDownMs + BootMs },
+    { activity: "manual dose", fault: "two resets", ms: 2 * ResetsInARowBootMs + 1000 },
+    { activity: "manual dose", fault: "three resets", ms: 3 * ResetsInARowBootMs + 1500 },
+    { activity: "manual dose", fault: "reset while answers are lost", ms: LostAnswersBootMs + 500 },
 ]
 
 // Answers later than one poll interval (two or three requests in flight at every dose) and
@@ -125,16 +135,42 @@ function playFault(test, row) {
         // The application asks the slave who it is first when the line opens.
         test.compare(testDriver.simulator("restart " + ReopenDownMs), "OK")
         test.compare(testDriver.simulator("restart keep-line " + BootMs + " on SYSTEM"), "OK")
+    } else if (row.fault === "two resets" || row.fault === "three resets") {
+        resetsInARow(test, row.fault === "two resets" ? 2 : 3)
+    } else if (row.fault === "reset while answers are lost") {
+        var lostFrom = testDriver.transcript().length
+        test.compare(testDriver.simulator("fault mute"), "OK")
+        test.tryVerify(function () { return /\tEV\tmuted: MG/.test(transcriptSince(lostFrom)) }, 5000, "an answer lost")
+        test.compare(testDriver.simulator("restart keep-line " + LostAnswersBootMs), "OK")
     } else {
         test.compare(testDriver.simulator(row.fault + " " + row.ms), "OK")
     }
     return Date.now()
 }
 
+// Resets behind the line, each as soon as the slave after the one before has answered a probe
+// request (its clock fell back, nothing is confirmed yet).
+function resetsInARow(test, n) {
+    for (var i = 0; i < n; ++i) {
+        var mark = testDriver.transcript().length
+        test.compare(testDriver.simulator("restart keep-line " + ResetsInARowBootMs), "OK")
+        if (i + 1 < n)
+            test.tryVerify(function () { return /\tTX\tMG /.test(transcriptSince(mark)) }, 5000, "reset " + (i + 1) + " answered")
+    }
+}
+
+// Plays a fault given as a simulator control line or as a row's fault name.
+function playNamedFault(test, fault) {
+    if (fault === "two resets" || fault === "three resets")
+        resetsInARow(test, fault === "two resets" ? 2 : 3)
+    else
+        test.compare(testDriver.simulator(fault), "OK")
+}
+
 // The page's status text appears within ShownWithinMs of the fault and the live value is
 // marked as not current; a reset behind the line is over before a silence is judged.
 function expectShown(test, row, status, since, valueLabels) {
-    if (row.fault === "restart keep-line")
+    if (row.fault !== "silence" && row.fault !== "restart" && row.fault !== "reset at the opening")
         return
     test.tryVerify(function () { return status.visible }, ShownWithinMs + 1000, "link status shown")
     var after = Date.now() - since

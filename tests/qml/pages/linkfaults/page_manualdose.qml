@@ -98,6 +98,7 @@ TestCase {
         return [
             { tag: "rinse, line down", motion: "rinse", fault: "restart " + LinkFaults.RestartDownMs },
             { tag: "refill, reset behind the line", motion: "refill", fault: "restart keep-line " + LinkFaults.BootMs },
+            { tag: "refill, two resets", motion: "refill", fault: "two resets" },
         ]
     }
 
@@ -113,7 +114,7 @@ TestCase {
             tryCompare(burette.dispenseButton, "text", "Wait", 30000, "the refill begins")
         }
         tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 5000, "the " + row.motion + " runs")
-        compare(testDriver.simulator(row.fault), "OK")
+        LinkFaults.playNamedFault(this, row.fault)
         tryVerify(idle, LinkFaults.RestartDownMs + 30000, "the page is ready again")
         compare(burette.refusalMessage.visible, true)
         compare(burette.refusalMessage.text, LinkFaults.RestartText[row.motion])
@@ -123,6 +124,51 @@ TestCase {
         compare(tc.isRinsing(), false)
         tryVerify(function () { return LinkFaults.simState("position") === "2" }, 30000, "burette homed")
         doseAndWait("0.50")
+    }
+
+    // Resets behind the line with the burette idle at load: nothing is told on the page (no
+    // motion was stopped), and the slave gets the burette size, the backlight and the stirrer
+    // again and is homed; the next dose is of the right volume. Two resets in a row; one about
+    // 1.3 s after the line opened, when the new count could as well be the old one going on;
+    // several while the burette is on its way home after a restart.
+    function test_resetsIdleAtLoad_data() {
+        return [
+            { tag: "two resets", fault: "two resets" },
+            { tag: "reset 1.3 s after the opening", fault: "after the opening" },
+            { tag: "resets while homing", fault: "while homing" },
+        ]
+    }
+
+    function test_resetsIdleAtLoad(row) {
+        tryVerify(idle, 30000)
+        var backlight = LinkFaults.simState("backlight")
+        var shown = burette.refusalMessage.visible ? burette.refusalMessage.text : ""
+        tryVerify(function () { return LinkFaults.simState("position") === "2" }, 30000, "burette at load")
+        if (row.fault === "after the opening") {
+            var opened = testDriver.transcript().length
+            compare(testDriver.simulator("restart " + LinkFaults.ReopenDownMs), "OK")
+            // The new line answers; the reset comes once its clock is past 1.3 s.
+            tryVerify(function () {
+                return LinkFaults.transcriptSince(opened).split("\n").some(function (l) {
+                    var f = l.split("\t")
+                    return f[1] === "TX" && f[2].indexOf("MG ") === 0 && Number(f[2].split(" ")[4]) >= 1300
+                })
+            }, 15000, "the reopened slave counts past 1.3 s")
+            compare(testDriver.simulator("restart keep-line " + LinkFaults.BootMs), "OK")
+        } else if (row.fault === "while homing") {
+            compare(testDriver.simulator("restart keep-line 0"), "OK")
+            tryVerify(function () { return LinkFaults.simState("busy") === "1" }, 10000, "homed after the restart")
+            LinkFaults.resetsInARow(this, 2)
+        } else {
+            LinkFaults.resetsInARow(this, 2)
+        }
+        tryVerify(function () {
+            return LinkFaults.simState("capacity_ml") === String(LinkFaults.BuretteSizeMl)
+                && LinkFaults.simState("backlight") === backlight && LinkFaults.simState("stir") === "0"
+                && LinkFaults.simState("position") === "2" && LinkFaults.simState("busy") === "0"
+        }, 20000, "size, backlight and stirrer on the slave again and the burette homed: " + testDriver.simulator("state"))
+        compare(burette.refusalMessage.visible ? burette.refusalMessage.text : "", shown, "nothing told")
+        doseAndWait("1.00")
     }
 
     // Answers slower than one poll interval and than any give-up time: probe requests are in

@@ -1,0 +1,626 @@
+// Link-fault campaign: the back end as the program builds it, against the simulated slave,
+// plays seeded random schedules of faults on the serial link at random moments of its work and
+// checks after each step what the slave did against what the instrument believes.
+//
+// A step is one activity (a manual dose, the refill after one, a rinse, a titration, a
+// calibration point, a direct measurement, or the burette idle at load) with a burette of 10,
+// 20 or 50 mL, a stirrer and a backlight level, and one to three faults played through the
+// simulator's control lines while it runs: resets behind the open line that boot for 0 to
+// 2.6 s, restarts with the line down, two or three resets within a second, silences of 0.5 to
+// 5 s, answers 0 to 4 s late, answers split, garbled or lost. After the step:
+//   - a dose that ended as done is what the slave dosed (within 0.5 uL); a run that completed
+//     recorded what it commanded and the slave dosed, and no run records more than was dosed;
+//   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
+//     a titration), done or stopped with its reason given;
+//   - within SettledWithinMs the slave holds the instrument's burette size, backlight and
+//     stirrer, and its burette is at load and at rest;
+//   - no restart is told where no reset or restart was played;
+//   - the back end is ready for the next action.
+//
+//   link_fault_campaign            VANTREL_LINKFAULTS_STEPS steps (default 12) from
+//                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed
+//   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | ..."
+//                                  plays that one schedule (as a failure prints it)
+//   VANTREL_LINKFAULTS_VERBOSE=1   the back end's messages on stderr
+#include "appstartup.h"
+#include "burettecontroller.h"
+#include "datamanagerbase.h"
+#include "measurementmodel.h"
+#include "metercontroller.h"
+#include "mspcontroller.h"
+#include "phmethod.h"
+#include "sandboxfixture.h"
+#include "setupmodel.h"
+#include "slavesimharness.h"
+#include "titrationcontrollerbase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// A motion or a calibration point ends within this of the last fault's end; a titration
+// (doses and their waits) within RunEndsWithinMs.
+constexpr int EndsWithinMs = 30000;
+constexpr int RunEndsWithinMs = 90000;
+// The slave holds the instrument's settings and its burette is home within this of the end.
+constexpr int SettledWithinMs = 15000;
+// A direct measurement gets a reading within this of the last fault's end.
+constexpr int ReadingWithinMs = 10000;
+// Motions of the simulated burette at this multiple of their speed.
+constexpr int TimeScale = 2;
+
+const QStringList Activities = {
+    QStringLiteral("dose"),        QStringLiteral("refill"),      QStringLiteral("rinse"),
+    QStringLiteral("titration"),   QStringLiteral("calibration"), QStringLiteral("measurement"),
+    QStringLiteral("idle"),
+};
+
+QStringList messages; // the back end's warnings of the current step
+bool verbose = false;
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (verbose || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type >= QtWarningMsg && messages.size() < 200)
+        messages << message;
+}
+
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+struct Fault
+{
+    int atMs = 0;
+    QString command; // a control line of the simulator
+};
+
+struct Step
+{
+    QString activity;
+    int buretteMl = 20;
+    double volumeMl = 1.0;
+    int stir = 0; // 0 off, else the speed
+    int backlight = 3;
+    QList<Fault> faults;
+
+    QString text() const
+    {
+        QString s = QStringLiteral("%1 %2mL %3mL stir=%4 backlight=%5")
+                        .arg(activity).arg(buretteMl).arg(volumeMl, 0, 'f', 2).arg(stir).arg(backlight);
+        for (const Fault &f : faults)
+            s += QStringLiteral(" | %1 %2").arg(f.atMs).arg(f.command);
+        return s;
+    }
+
+    static bool parse(const QString &text, Step *step)
+    {
+        const QStringList parts = text.split(QLatin1Char('|'));
+        const QStringList head = parts.value(0).simplified().split(QLatin1Char(' '));
+        if (head.size() != 5 || !Activities.contains(head.at(0)))
+            return false;
+        step->activity = head.at(0);
+        step->buretteMl = head.at(1).chopped(2).toInt();
+        step->volumeMl = head.at(2).chopped(2).toDouble();
+        step->stir = head.at(3).mid(5).toInt();
+        step->backlight = head.at(4).mid(10).toInt();
+        for (const QString &part : parts.mid(1)) {
+            const QString p = part.simplified();
+            const int space = p.indexOf(QLatin1Char(' '));
+            bool ok = false;
+            const int at = p.left(space).toInt(&ok);
+            if (!ok || space < 0)
+                return false;
+            step->faults << Fault{at, p.mid(space + 1)};
+        }
+        return step->buretteMl > 0;
+    }
+
+    bool resetPlayed() const
+    {
+        return std::any_of(faults.cbegin(), faults.cend(),
+                           [](const Fault &f) { return f.command.startsWith(QLatin1String("restart")); });
+    }
+};
+
+// How long a fault's effect lasts after it was played.
+int lasts(const QString &command)
+{
+    const QStringList w = command.split(QLatin1Char(' '));
+    if (w.value(0) == QLatin1String("restart"))
+        return w.value(1) == QLatin1String("keep-line") ? w.value(2).toInt() : w.value(1).toInt() + 1500;
+    if (w.value(0) == QLatin1String("fault") && w.value(1) == QLatin1String("silence"))
+        return w.value(2).toInt();
+    if (w.value(0) == QLatin1String("set") && w.value(1) == QLatin1String("answer-delay"))
+        return 4000; // answers still on their way at the old delay
+    return 500;
+}
+
+// How long the activity takes without faults, about (the window the faults are played in).
+int activityMs(const Step &s)
+{
+    const double strokeMs = 10000.0 / TimeScale;
+    const double doseMs = 20000.0 / TimeScale * s.volumeMl / s.buretteMl;
+    if (s.activity == QLatin1String("dose"))
+        return int(doseMs) + 300;
+    if (s.activity == QLatin1String("refill"))
+        return int(strokeMs * s.volumeMl / s.buretteMl) + 300;
+    if (s.activity == QLatin1String("rinse"))
+        return int(2 * strokeMs);
+    if (s.activity == QLatin1String("titration"))
+        return 8000;
+    if (s.activity == QLatin1String("calibration"))
+        return 4000;
+    return 3000;
+}
+
+// One random fault, or a cluster of them (two or three resets within a second), from atMs on.
+QList<Fault> randomFaults(QRandomGenerator &r, int atMs)
+{
+    QList<Fault> out;
+    switch (r.bounded(10)) {
+    case 0:
+    case 1:
+        out << Fault{atMs, QStringLiteral("restart keep-line %1").arg(r.bounded(2601))};
+        break;
+    case 2:
+        out << Fault{atMs, QStringLiteral("restart %1").arg(300 + r.bounded(2700))};
+        break;
+    case 3:
+    case 4: {
+        // Two or three resets within a second, as a brown-out that bounces.
+        const int n = 2 + int(r.bounded(2));
+        int at = atMs;
+        for (int i = 0; i < n; ++i) {
+            out << Fault{at, QStringLiteral("restart keep-line %1").arg(r.bounded(401))};
+            at += 100 + int(r.bounded(1000 / (n - 1) - 100));
+        }
+        break;
+    }
+    case 5:
+        out << Fault{atMs, QStringLiteral("fault silence %1").arg(500 + r.bounded(4501))};
+        break;
+    case 6: {
+        const int delay = int(r.bounded(4001));
+        out << Fault{atMs, QStringLiteral("set answer-delay %1").arg(delay)};
+        out << Fault{atMs + 500 + int(r.bounded(3000)), QStringLiteral("set answer-delay 0")};
+        break;
+    }
+    case 7:
+        out << Fault{atMs, QStringLiteral("fault split %1").arg(1 + r.bounded(5))};
+        break;
+    case 8: {
+        const int kind = int(r.bounded(3));
+        out << Fault{atMs, kind == 0   ? QStringLiteral("fault garbage %1").arg(1 + r.bounded(40))
+                           : kind == 1 ? QStringLiteral("fault short MG")
+                                       : QStringLiteral("fault short BBG")};
+        break;
+    }
+    default:
+        out << Fault{atMs, QStringLiteral("fault mute")};
+        out << Fault{atMs + 200 + int(r.bounded(2300)), QStringLiteral("fault mute off")};
+        break;
+    }
+    return out;
+}
+
+Step randomStep(QRandomGenerator &r)
+{
+    Step s;
+    s.activity = Activities.at(int(r.bounded(Activities.size())));
+    static const int sizes[] = {10, 20, 50};
+    s.buretteMl = sizes[r.bounded(3)];
+    const double most = std::min(5.0, s.buretteMl / 2.0);
+    s.volumeMl = std::max(0.05, std::round(r.bounded(most) * 100.0) / 100.0);
+    s.stir = r.bounded(2) ? 1 + int(r.bounded(5)) : 0;
+    s.backlight = 1 + int(r.bounded(5));
+    const int window = activityMs(s);
+    const int n = 1 + int(r.bounded(3));
+    for (int i = 0; i < n; ++i)
+        s.faults << randomFaults(r, int(r.bounded(window)));
+    std::stable_sort(s.faults.begin(), s.faults.end(), [](const Fault &a, const Fault &b) { return a.atMs < b.atMs; });
+    return s;
+}
+
+class Campaign
+{
+public:
+    Campaign(AppStartup &startup, SlaveSimHarness &sim)
+        : m_sim(sim)
+        , m_dm(startup.dataManager())
+        , m_tc(startup.titrationController())
+        , m_mc(startup.meterController())
+        , m_bc(BuretteController::bcPtr())
+        , m_link(mspController::mspcPtr())
+    {
+        QObject::connect(m_tc, &TitrationControllerBase::dispenseStoppedByRestart, m_tc,
+                         [this](const QString &m) { m_reasons << QStringLiteral("stopped by restart: ") + m; });
+        QObject::connect(m_tc, &TitrationControllerBase::dispenseFailed, m_tc,
+                         [this](const QString &m) { m_reasons << QStringLiteral("failed: ") + m; });
+        QObject::connect(m_tc, &TitrationControllerBase::dispenseRefused, m_tc,
+                         [this](const QString &m) { m_reasons << QStringLiteral("refused: ") + m; });
+        QObject::connect(m_tc, &TitrationControllerBase::runStoppedByRestart, m_tc,
+                         [this] { m_reasons << QStringLiteral("run stopped by restart"); });
+        QObject::connect(m_tc, &TitrationControllerBase::runStopped, m_tc,
+                         [this](const QString &m) { m_reasons << QStringLiteral("run stopped: ") + m; });
+        QObject::connect(m_tc, &TitrationControllerBase::titrationRefused, m_tc,
+                         [this](const QString &m) { m_reasons << QStringLiteral("run refused: ") + m; });
+        QObject::connect(m_tc, &TitrationController::titrationCompletedSignal, m_tc, [this] {
+            m_completed = true;
+            m_tc->qmlStopTitration();
+        });
+        QObject::connect(m_mc, &MeterController::calibrationStoppedByRestart, m_mc,
+                         [this] { m_reasons << QStringLiteral("calibration stopped by restart"); });
+        QObject::connect(m_mc, &MeterController::measurementRestarted, m_mc,
+                         [this] { m_reasons << QStringLiteral("measurement told of a restart"); });
+        QObject::connect(m_mc, &MeterController::qmlStableCalibration, m_mc, [this] { m_completed = true; });
+        QObject::connect(m_bc, &BuretteController::qmlDispenseCompleted, m_bc, [this] { m_completed = true; });
+        QObject::connect(m_bc, &BuretteController::qmlRinseCompleted, m_bc, [this] { m_completed = true; });
+        QObject::connect(m_bc, &BuretteController::qmlDispenseWait, m_bc, [this] { m_refilling = true; });
+        QObject::connect(m_tc, &TitrationController::signalNewGraphData, m_tc,
+                         [this](float volumeUl, float) { m_recordedUl = double(volumeUl); });
+        QObject::connect(m_link, &mspController::slaveRestarted, m_link, [this] { ++m_restartsTold; });
+        QObject::connect(m_link, &mspController::mspNewDataSignal, m_link, [this] { ++m_readings; });
+    }
+
+    // Plays one step; the failures found, empty when it passed.
+    // After a failed step: what the user would do (stop what runs) and a slave set right, so
+    // that the next step starts from an instrument at rest.
+    void recover()
+    {
+        m_sim.control(QStringLiteral("set answer-delay 0"));
+        m_sim.control(QStringLiteral("fault clear"));
+        m_tc->qmlStopDispense();
+        m_tc->qmlStopRinse();
+        if (m_tc->isRunActive())
+            m_tc->qmlStopTitration();
+        m_mc->qmlStopCalibration();
+        m_dm->setDeviceMode(QString());
+        // A restart of the slave with the line down: every setting is sent again.
+        m_sim.control(QStringLiteral("restart 500"));
+        waitFor([this] { return ready() && settled(); }, EndsWithinMs);
+    }
+
+    QStringList play(const Step &step)
+    {
+        m_failures.clear();
+        if (!prepare(step))
+            return m_failures;
+        m_reasons.clear();
+        m_completed = false;
+        m_refilling = false;
+        m_restartsTold = 0;
+        const double dosedBefore = dosedUl();
+        m_recordedUl = 0;
+        const int mark = m_sim.mark();
+        if (!start(step))
+            return m_failures;
+        // The faults, each at its moment from the start.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastEnd = 0;
+        for (const Fault &f : step.faults) {
+            waitFor([&] { return clock.elapsed() >= f.atMs; }, f.atMs + 1000);
+            const QString reply = m_sim.control(f.command);
+            if (!reply.startsWith(QLatin1String("OK")))
+                fail(QStringLiteral("the simulator refused \"%1\": %2").arg(f.command, reply));
+            lastEnd = std::max(lastEnd, clock.elapsed() + lasts(f.command));
+        }
+        waitFor([&] { return clock.elapsed() >= lastEnd; }, int(lastEnd) + 1000);
+        m_sim.control(QStringLiteral("set answer-delay 0"));
+        m_sim.control(QStringLiteral("fault clear"));
+        finish(step, dosedBefore, mark);
+        if (!m_failures.isEmpty() && verbose) {
+            for (const auto &line : m_sim.since(mark))
+                std::fprintf(stderr, "sim %lld %s %s\n", line.ms, qPrintable(line.kind), qPrintable(line.text));
+        }
+        return m_failures;
+    }
+
+private:
+    void fail(const QString &what) { m_failures << what; }
+
+    double dosedUl() const { return m_sim.state(QStringLiteral("dosed_ul")).toDouble(); }
+
+    bool ready() const
+    {
+        const int s = m_bc->state();
+        return (s == BuretteController::BURETTE_READY || s == BuretteController::BURETTE_IDLE) && !m_tc->isRunActive()
+               && !m_tc->isRinsing() && !m_tc->isSlaveSilent();
+    }
+
+    int expectedStir() const { return m_dm->qmlStirrerState() ? m_dm->qmlStirSpeed() : 0; }
+
+    QString slaveSettings() const
+    {
+        QHash<QString, QString> v;
+        for (const QString &word : m_sim.control(QStringLiteral("state")).split(QLatin1Char(' '))) {
+            const int eq = word.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                v.insert(word.left(eq), word.mid(eq + 1));
+        }
+        return QStringLiteral("capacity_ml=%1 backlight=%2 stir=%3 position=%4 busy=%5")
+            .arg(v.value(QStringLiteral("capacity_ml")), v.value(QStringLiteral("backlight")),
+                 v.value(QStringLiteral("stir")), v.value(QStringLiteral("position")), v.value(QStringLiteral("busy")));
+    }
+
+    QString wanted() const
+    {
+        return QStringLiteral("capacity_ml=%1 backlight=%2 stir=%3 position=2 busy=0")
+            .arg(m_dm->buretteSize()).arg(m_dm->tempDisplayBrightness()).arg(expectedStir());
+    }
+
+    // Polled no more than every 100 ms: each look is a line in the simulator's transcript.
+    bool settled() const
+    {
+        if (m_lastLook.isValid() && m_lastLook.elapsed() < 100)
+            return false;
+        m_lastLook.start();
+        return slaveSettings() == wanted();
+    }
+
+    // The instrument set up as the step wants it, on a slave that agrees, before any fault.
+    bool prepare(const Step &step)
+    {
+        if (!waitFor([this] { return ready(); }, 20000)) {
+            fail(QStringLiteral("not ready before the step"));
+            return false;
+        }
+        m_dm->setupModel()->setBuretteSize(step.buretteMl);
+        m_dm->setupModel()->setTempDisplayBrightness(step.backlight);
+        m_tc->qmlSetDisplayBrightness();
+        m_sim.control(QStringLiteral("model %1").arg(step.activity == QLatin1String("calibration")
+                                                         ? QStringLiteral("buffer nominal=7.00 group=0")
+                                                         : QStringLiteral("acid-base strong=0.01 titrant=0.1 v0=10")));
+        m_sim.control(QStringLiteral("sample"));
+        if (step.stir > 0) {
+            m_tc->qmlSetStirSpeed(step.stir);
+            m_tc->qmlStartStirrer();
+        } else {
+            m_tc->qmlStopStirrer();
+        }
+        if (!waitFor([this] { return settled(); }, SettledWithinMs)) {
+            fail(QStringLiteral("the slave did not take the settings before the step: ") + slaveSettings());
+            return false;
+        }
+        return true;
+    }
+
+    bool start(const Step &step)
+    {
+        const QString &a = step.activity;
+        if (a == QLatin1String("dose") || a == QLatin1String("refill")) {
+            if (!m_tc->qmlStartDispense(float(step.volumeMl))) {
+                fail(QStringLiteral("the dose did not start: ") + m_reasons.join(QStringLiteral("; ")));
+                return false;
+            }
+            if (a == QLatin1String("refill")
+                && !waitFor([this] { return m_refilling || !m_reasons.isEmpty(); }, EndsWithinMs)) {
+                fail(QStringLiteral("the refill did not begin"));
+                return false;
+            }
+        } else if (a == QLatin1String("rinse")) {
+            m_dm->setRinseCycles(1);
+            m_tc->qmlStartRinse();
+        } else if (a == QLatin1String("titration")) {
+            setUpPhMethod(m_dm, {QStringLiteral("Equivalence Pt."), 0.12f, 0.0f, 0, 2});
+            m_tc->qmlStartTitration();
+            if (!m_tc->isRunActive()) {
+                fail(QStringLiteral("the titration did not start: ") + m_reasons.join(QStringLiteral("; ")));
+                return false;
+            }
+        } else if (a == QLatin1String("calibration")) {
+            MeasurementModel *m = m_dm->measurementModel();
+            m->setReadMode(QStringLiteral("pH"));
+            m->setBufferGroup(QStringLiteral("USA"));
+            m->setResolution(0.01f);
+            m_dm->setDeviceMode(QStringLiteral("Calibration"));
+            m_dm->initiateCalibrationModelFromMeasure();
+            m_mc->qmlStartCalibration();
+            m_mc->qmlStartCalPoint();
+        } else if (a == QLatin1String("measurement")) {
+            m_tc->qmlStartMeasure();
+        }
+        return true;
+    }
+
+    void finish(const Step &step, double dosedBefore, int mark)
+    {
+        const QString &a = step.activity;
+        const bool motion = a == QLatin1String("dose") || a == QLatin1String("refill") || a == QLatin1String("rinse");
+        if (motion || a == QLatin1String("titration")) {
+            const int limit = motion ? EndsWithinMs : RunEndsWithinMs;
+            if (!waitFor([this] { return m_completed || !m_reasons.isEmpty(); }, limit))
+                fail(QStringLiteral("not ended %1 s after the last fault, neither done nor stopped with a reason "
+                                    "(burette state %2, run active %3)")
+                         .arg(limit / 1000).arg(m_bc->state()).arg(m_tc->isRunActive()));
+        } else if (a == QLatin1String("calibration")) {
+            if (!waitFor([this] { return m_completed || !m_reasons.isEmpty(); }, EndsWithinMs))
+                fail(QStringLiteral("the calibration point neither stable nor stopped with a reason %1 s after the last fault")
+                         .arg(EndsWithinMs / 1000));
+            m_mc->qmlStopCalibration();
+            m_dm->setDeviceMode(QString());
+        } else if (a == QLatin1String("measurement")) {
+            const int before = m_readings;
+            if (!waitFor([&] { return m_readings >= before + 4; }, ReadingWithinMs))
+                fail(QStringLiteral("the measurement got no readings %1 s after the last fault").arg(ReadingWithinMs / 1000));
+            const bool stirring = m_dm->qmlStirrerState();
+            const int speed = m_dm->qmlStirSpeed();
+            m_tc->qmlStopMeasure();
+            // The measurement page leaves the stirrer as it found it.
+            if (stirring) {
+                m_tc->qmlSetStirSpeed(speed);
+                m_tc->qmlStartStirrer();
+            }
+        }
+        if (!waitFor([this] { return ready(); }, EndsWithinMs))
+            fail(QStringLiteral("not ready for the next action (burette state %1, run active %2, rinsing %3, silent %4)")
+                     .arg(m_bc->state()).arg(m_tc->isRunActive()).arg(m_tc->isRinsing()).arg(m_tc->isSlaveSilent()));
+        if (!waitFor([this] { return settled(); }, SettledWithinMs))
+            fail(QStringLiteral("the slave is not as the instrument has it %1 s after the end: %2, the instrument: %3")
+                     .arg(SettledWithinMs / 1000).arg(slaveSettings(), wanted()));
+        if (!step.resetPlayed()) {
+            if (m_restartsTold > 0)
+                fail(QStringLiteral("a restart was told where none was played"));
+            for (const QString &r : m_reasons) {
+                if (r.contains(QLatin1String("restart")))
+                    fail(QStringLiteral("restart text with no reset played: ") + r);
+            }
+        }
+        const double dosed = dosedUl() - dosedBefore;
+        const bool stopped = std::any_of(m_reasons.cbegin(), m_reasons.cend(), [](const QString &r) {
+            return !r.startsWith(QLatin1String("measurement"));
+        });
+        if (a == QLatin1String("dose") || a == QLatin1String("refill")) {
+            const bool doseStopped = std::any_of(m_reasons.cbegin(), m_reasons.cend(), [](const QString &r) {
+                return !r.endsWith(QLatin1String(": refill"));
+            });
+            if (!doseStopped && std::abs(dosed - step.volumeMl * 1000.0) > 0.5)
+                fail(QStringLiteral("the dose ended as done, the slave dosed %1 uL of %2 uL")
+                         .arg(dosed, 0, 'f', 1).arg(step.volumeMl * 1000.0, 0, 'f', 1));
+            if (doseStopped && dosed > step.volumeMl * 1000.0 + 0.5)
+                fail(QStringLiteral("the slave dosed %1 uL, more than the %2 uL asked").arg(dosed, 0, 'f', 1).arg(step.volumeMl * 1000.0));
+        } else if (a == QLatin1String("titration")) {
+            int commanded = 0;
+            for (const auto &line : m_sim.since(mark, QStringLiteral("RX"))) {
+                if (line.text.startsWith(QLatin1String("BDS ")))
+                    commanded += line.text.mid(4).toInt();
+            }
+            if (m_completed && !stopped && (std::abs(dosed - m_recordedUl) > 0.5 || std::abs(commanded - m_recordedUl) > 0.5))
+                fail(QStringLiteral("the run recorded %1 uL, commanded %2 uL, the slave dosed %3 uL")
+                         .arg(m_recordedUl, 0, 'f', 1).arg(commanded).arg(dosed, 0, 'f', 1));
+            if (m_recordedUl > dosed + 0.5)
+                fail(QStringLiteral("the run recorded %1 uL, the slave dosed %2 uL").arg(m_recordedUl, 0, 'f', 1).arg(dosed, 0, 'f', 1));
+        } else if (a != QLatin1String("titration") && dosed > 0.5) {
+            fail(QStringLiteral("the slave dosed %1 uL with no dose asked").arg(dosed, 0, 'f', 1));
+        }
+    }
+
+    SlaveSimHarness &m_sim;
+    DataManagerBase *m_dm;
+    TitrationControllerBase *m_tc;
+    MeterController *m_mc;
+    BuretteController *m_bc;
+    mspController *m_link;
+    QStringList m_failures;
+    QStringList m_reasons;
+    bool m_completed = false;
+    bool m_refilling = false;
+    int m_restartsTold = 0;
+    int m_readings = 0;
+    double m_recordedUl = 0; // the run's last recorded volume
+    mutable QElapsedTimer m_lastLook;
+};
+
+int campaign()
+{
+    verbose = qEnvironmentVariableIsSet("VANTREL_LINKFAULTS_VERBOSE");
+    qInstallMessageHandler(collect);
+    const QString replay = qEnvironmentVariable("VANTREL_LINKFAULTS_REPLAY");
+    const quint32 seed = qEnvironmentVariableIsSet("VANTREL_LINKFAULTS_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("VANTREL_LINKFAULTS_SEED"))
+                             : 6464u;
+    const int steps = qEnvironmentVariableIsSet("VANTREL_LINKFAULTS_STEPS")
+                          ? qEnvironmentVariableIntValue("VANTREL_LINKFAULTS_STEPS")
+                          : 12;
+    Step replayed;
+    if (!replay.isEmpty() && !Step::parse(replay, &replayed)) {
+        say(QStringLiteral("FAIL cannot read the schedule: ") + replay);
+        return 2;
+    }
+    SandboxFixture sandbox;
+    if (!sandbox.isValid()) {
+        say(QStringLiteral("FAIL the sandbox root was not made"));
+        return 1;
+    }
+    SlaveSimHarness sim(sandbox.root());
+    if (!sim.start({QStringLiteral("--time-scale"), QString::number(TimeScale), QStringLiteral("--noise"),
+                    QStringLiteral("0.005"), QStringLiteral("--seed"), QString::number(seed)})) {
+        say(QStringLiteral("FAIL the simulated slave did not start"));
+        return 1;
+    }
+    sim.control(QStringLiteral("set tau 0.3"));
+    AppStartup startup;
+    if (!startup.openDatabase()) {
+        say(QStringLiteral("FAIL the database did not open"));
+        return 1;
+    }
+    startup.createBackEnd();
+    DataManagerBase *dm = startup.dataManager();
+    if (!waitFor([dm] { return !dm->mspVersion().isEmpty(); }, 20000)) {
+        say(QStringLiteral("FAIL the slave's identity did not come"));
+        return 1;
+    }
+    // The link is up: the slave's clock has been read (the first step may be at once).
+    mspController *link = mspController::mspcPtr();
+    int readings = 0;
+    QObject::connect(link, &mspController::mspNewDataSignal, link, [&readings] { ++readings; });
+    if (!waitFor([&readings] { return readings >= 4; }, 20000)) {
+        say(QStringLiteral("FAIL no probe data from the slave"));
+        return 1;
+    }
+    Campaign c(startup, sim);
+    QRandomGenerator random(seed);
+    const int total = replay.isEmpty() ? steps : 1;
+    if (replay.isEmpty())
+        say(QStringLiteral("link-fault campaign: seed %1, %2 steps").arg(seed).arg(steps));
+    QElapsedTimer clock;
+    clock.start();
+    int failed = 0;
+    for (int i = 1; i <= total; ++i) {
+        const Step step = replay.isEmpty() ? randomStep(random) : replayed;
+        messages.clear();
+        say(QStringLiteral("step %1: %2").arg(i).arg(step.text()));
+        const QStringList failures = c.play(step);
+        if (failures.isEmpty())
+            continue;
+        ++failed;
+        for (const QString &f : failures)
+            say(QStringLiteral("FAIL seed %1 step %2: %3").arg(seed).arg(i).arg(f));
+        say(QStringLiteral("  replay: VANTREL_LINKFAULTS_REPLAY=\"%1\"").arg(step.text()));
+        for (const QString &m : messages) {
+            if (m.startsWith(QLatin1String("Slave link")) || m.startsWith(QLatin1String("Burette"))
+                || m.startsWith(QLatin1String("Titration")))
+                say(QStringLiteral("  | ") + m);
+        }
+        c.recover();
+    }
+    say(QStringLiteral("%1 in %2 s, %3 of %4 steps failed: %5")
+            .arg(failed ? QStringLiteral("FAILED") : QStringLiteral("PASSED"))
+            .arg(clock.elapsed() / 1000).arg(failed).arg(total)
+            .arg(replay.isEmpty() ? QStringLiteral("seed %1").arg(seed) : QStringLiteral("replay")));
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    AppStartup::prepareProcess();
+    QApplication app(argc, argv);
+    return campaign();
+}
