@@ -420,6 +420,13 @@ ApplicationWindow {
             "measure01", "burette01", "multipleOptionsPage", "titrationPreCheck", "methodPrecheck"]
     }
 
+    // The second tap of a double tap presses nothing on a page its first tap opened.
+    DoubleTapGuard {
+        id: doubleTapGuard
+        objectName: "doubleTapGuard"
+        window: mainWindow
+    }
+
     FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }
     FontLoader { id: robotoRegular; source: "../assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "../assets/Fonts/roboto.medium.ttf" }
