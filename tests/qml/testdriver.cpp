@@ -150,6 +150,20 @@ bool TestDriver::click(QObject *window, int x, int y)
     auto *w = qobject_cast<QWindow *>(window);
     if (!w)
         return false;
+    // A click of its own is never the second tap of a double tap (which the window drops on a
+    // page the first tap opened): at the spot of the last one, it comes after the window
+    // system's double-click interval.
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPoint at(x, y);
+    if (m_lastClick.isValid() && w == m_lastClickWindow
+        && (at - m_lastClickAt).manhattanLength() <= 2 * hints->mouseDoubleClickDistance()) {
+        const qint64 left = hints->mouseDoubleClickInterval() + 50 - m_lastClick.elapsed();
+        if (left > 0)
+            QTest::qWait(int(left));
+    }
+    m_lastClick.start();
+    m_lastClickAt = at;
+    m_lastClickWindow = w;
     return xdotool(window, {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
                             QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
                    QEvent::MouseButtonRelease, 1);

@@ -3,7 +3,9 @@
 // simulated slave. Given to the test files as the context property "testDriver".
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QPoint>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QWindow;
 class SlaveSimHarness;
 
 class TestDriver : public QObject
@@ -23,8 +26,8 @@ public:
     TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent = nullptr);
     ~TestDriver() override;
 
-    // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer; false when no X
-    // server or xdotool is there.
+    // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer, a tap of its own
+    // (never the second of a double tap); false when no X server or xdotool is there.
     Q_INVOKABLE bool click(QObject *window, int x, int y);
     // One tap on the point (x, y) of `window`, as the window system hands it on (any platform).
     Q_INVOKABLE bool tap(QObject *window, int x, int y);
@@ -120,6 +123,10 @@ private:
     // Runs xdotool on `window` and waits until `releases` events of type `release` reached it.
     bool xdotool(QObject *window, const QStringList &arguments, QEvent::Type release, int releases);
     bool tapTwice(QObject *window, const QPoint &at, int gapMs, const QPoint &secondRelease);
+    // The last click's time, spot and window.
+    QElapsedTimer m_lastClick;
+    QPoint m_lastClickAt;
+    QWindow *m_lastClickWindow = nullptr;
     // The time stamp of the window-system mouse events the driver makes, in milliseconds.
     unsigned long m_mouseTime = 0;
     // The full path of `path` under the root, or empty when it would leave it.
