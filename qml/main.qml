@@ -445,6 +445,13 @@ ApplicationWindow {
             "timeHourPage", "langSettingsPage", "tempSettingsPage", "userDefinedProcessControlDetail", "titration22"]
     }
 
+    // The second tap of a double tap presses nothing on a page its first tap opened.
+    DoubleTapGuard {
+        id: doubleTapGuard
+        objectName: "doubleTapGuard"
+        window: mainWindow
+    }
+
     FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }
     FontLoader { id: robotoRegular; source: "../assets/Fonts/roboto.regular.ttf" }
     FontLoader { id: robotoMedium; source: "../assets/Fonts/roboto.medium.ttf" }

@@ -357,6 +357,7 @@ public:
     ProbeSettings electrodeProbe() const override;
     ProbeSettings measurementProbe() const override;
     bool calibrationProbe(ProbeSettings *settings) const override;
+    void beginNextCalibration() override;
     QVector<CalibrationPoint> calibrationPoints() const override;
     float calibrationAvgSlope() const override;
     void setCalibrationAvgSlope(float value) override;

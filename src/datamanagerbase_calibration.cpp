@@ -122,6 +122,15 @@ void DataManagerBase::startCalibration(const CalibrationSource &source)
     m_calibrationModel->setIsCalibrationRunning(true);
 }
 
+void DataManagerBase::beginNextCalibration()
+{
+    if (!m_calibrationModel)
+        return;
+    const CalibrationModel &c = *m_calibrationModel;
+    startCalibration({c.electrodeName(), c.electrodeType(), c.bufferGroup(), float(c.resolution()), c.iseType(),
+                      c.significantDigits(), c.directMeasureUnit()});
+}
+
 void DataManagerBase::initiateCalibrationModelFromMeasure()
 {
     const MeasurementModel &m = *m_measurementModel;

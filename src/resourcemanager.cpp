@@ -58,10 +58,12 @@ ResourceManager::ResourceManager()
     connect(this, &ResourceManager::ipAddressChanged, networkDiscovery, &NetworkDiscovery::updateJSONDiscoveryFile);
     connect(usb, &USB::usbDiskDetached, usbDisk, &USBDisk::resetState);
     connect(usb, &USB::usbDiskDetached, this, &ResourceManager::usbIsReadyChanged);
-    // The status tells of the stick that is in: what a pulled stick refused goes with it.
-    // What was taken from it into the work folder (an update waiting) is still told.
+    // The status tells of the stick that is in: what a pulled stick refused or offered goes
+    // with it (its package to reboot into among them). What was taken from it into the work
+    // folder (an update waiting) is still told.
     connect(usb, &USB::usbDiskDetached, this, [this] {
-        if (!m_updateInProgress && !m_systemUpdateAvail && !m_mspUpdateAvail && !m_checkingUsb && !m_promptReboot)
+        resetPromptReboot();
+        if (!m_updateInProgress && !m_systemUpdateAvail && !m_mspUpdateAvail && !m_checkingUsb)
             resetVersionStatus();
     });
     connect(usb, &USB::usbDiskAttached, usbDisk, &USBDisk::startDebounceTimer);
@@ -74,7 +76,6 @@ ResourceManager::ResourceManager()
     connect(usb, &USB::usbHostDetached, usbHost, &USBHost::hostDetached);
     connect(usb, &USB::usbPOSPrinterAttached, printer, &Printer::printerAttached);
     connect(usb, &USB::usbPOSPrinterDetached, printer, &Printer::printerDetached);
-    connect(usb, &USB::usbDiskDetached, this, &ResourceManager::resetPromptReboot);
 
     QTimer::singleShot(1000, this, &ResourceManager::refreshIpAddress);
 }

@@ -6,7 +6,7 @@ import "../CustomComponent"
 
 // The start of a new method: the three set-up steps, and "Start Setup", which opens the
 // electrode set-up page and then turns the current method into a fresh, unsaved one under the
-// reserved identifier.
+// reserved identifier, its set-up pages' rows made anew before the electrode page takes a tap.
 MainContentBackground {
     id: page
     objectName: "New Titration Setup Process"
@@ -15,7 +15,6 @@ MainContentBackground {
     header3Text: qsTr("New Titration Setup Process") + ls.translatedText
 
     property alias nextButton: nextButton
-    property alias dbTimer: dbTimer
     readonly property int newMethodId: 99999
 
     function loadMethodValues() {
@@ -33,7 +32,6 @@ MainContentBackground {
         titrationSetupMka.reInitializeUI()
         electrodeCalibrationProcessStack.resetmeasureByElectrodeType()
         titration.reagentWeightType = ""
-        dbTimer.stop()
     }
 
     Label {
@@ -137,14 +135,7 @@ MainContentBackground {
         text: qsTr("Start Setup") + ls.translatedText
         onClicked: {
             titrationStack.push(titration04)
-            dbTimer.start()
+            page.loadMethodValues()
         }
-    }
-
-    Timer {
-        id: dbTimer
-        interval: 200
-        repeat: false
-        onTriggered: page.loadMethodValues()
     }
 }

@@ -1,4 +1,5 @@
 // The QML types of the page loading, registered before any engine exists.
+#include "doubletapguard.h"
 #include "pagegroup.h"
 #include "pageregistry.h"
 #include "pageslot.h"
@@ -11,5 +12,6 @@ static void registerPageTypes()
     qmlRegisterType<PageRegistry>("Vantrel.Pages", 1, 0, "PageRegistry");
     qmlRegisterType<PageSlot>("Vantrel.Pages", 1, 0, "PageSlot");
     qmlRegisterType<PageGroup>("Vantrel.Pages", 1, 0, "PageGroup");
+    qmlRegisterType<DoubleTapGuard>("Vantrel.Pages", 1, 0, "DoubleTapGuard");
 }
 Q_COREAPP_STARTUP_FUNCTION(registerPageTypes)

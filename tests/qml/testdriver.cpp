@@ -5,6 +5,8 @@
 #include "../faults/updatesigner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QStyleHints>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -148,9 +150,77 @@ bool TestDriver::click(QObject *window, int x, int y)
     auto *w = qobject_cast<QWindow *>(window);
     if (!w)
         return false;
+    // A click of its own is never the second tap of a double tap (which the window drops on a
+    // page the first tap opened): at the spot of the last one, it comes after the window
+    // system's double-click interval.
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPoint at(x, y);
+    if (m_lastClick.isValid() && w == m_lastClickWindow
+        && (at - m_lastClickAt).manhattanLength() <= 2 * hints->mouseDoubleClickDistance()) {
+        const qint64 left = hints->mouseDoubleClickInterval() + 50 - m_lastClick.elapsed();
+        if (left > 0)
+            QTest::qWait(int(left));
+    }
+    m_lastClick.start();
+    m_lastClickAt = at;
+    m_lastClickWindow = w;
     return xdotool(window, {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
                             QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
                    QEvent::MouseButtonRelease, 1);
+}
+
+bool TestDriver::tap(QObject *window, int x, int y)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    if (!w)
+        return false;
+    const QPoint at(x, y);
+    const unsigned long t = m_mouseTime + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+    qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, int(t));
+    qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, int(t + 10));
+    m_mouseTime = t + 10;
+    return true;
+}
+
+bool TestDriver::doubleTap(QObject *window, int x, int y, int gapMs)
+{
+    return tapTwice(window, QPoint(x, y), gapMs, QPoint(x, y));
+}
+
+bool TestDriver::doubleTapSlidingTo(QObject *window, int x, int y, int toX, int toY, int gapMs)
+{
+    return tapTwice(window, QPoint(x, y), gapMs, QPoint(toX, toY));
+}
+
+bool TestDriver::tapTwice(QObject *window, const QPoint &at, int gapMs, const QPoint &secondRelease)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (!w || gapMs < 0 || gapMs + 20 >= interval)
+        return false;
+    const auto send = [w](const QPoint &pos, Qt::MouseButtons state, QEvent::Type type, unsigned long time) {
+        qt_handleMouseEvent(w, pos, w->mapToGlobal(pos), state, Qt::LeftButton, type, Qt::NoModifier, int(time));
+    };
+    // Far enough after any earlier press that the first tap is a tap of its own.
+    unsigned long t = m_mouseTime + interval + 1;
+    send(at, Qt::LeftButton, QEvent::MouseButtonPress, t);
+    send(at, Qt::NoButton, QEvent::MouseButtonRelease, t + 10);
+    // Between the taps the application runs on, as it does under a finger.
+    QElapsedTimer gap;
+    gap.start();
+    while (gap.elapsed() < gapMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    t += 10 + qMax(gapMs, 1);
+    send(at, Qt::LeftButton, QEvent::MouseButtonPress, t);
+    if (secondRelease != at) {
+        send((at + secondRelease) / 2, Qt::LeftButton, QEvent::MouseMove, t + 5);
+        send(secondRelease, Qt::LeftButton, QEvent::MouseMove, t + 10);
+    }
+    send(secondRelease, Qt::NoButton, QEvent::MouseButtonRelease, t + 20);
+    m_mouseTime = t + 20;
+    return true;
 }
 
 bool TestDriver::typeText(QObject *window, const QString &text)

@@ -3,7 +3,9 @@
 // simulated slave. Given to the test files as the context property "testDriver".
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QPoint>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QWindow;
 class SlaveSimHarness;
 
 class TestDriver : public QObject
@@ -23,9 +26,18 @@ public:
     TestDriver(const QString &sandboxRoot, SlaveSimHarness *simulator, QObject *parent = nullptr);
     ~TestDriver() override;
 
-    // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer; false when no X
-    // server or xdotool is there.
+    // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer, a tap of its own
+    // (never the second of a double tap); false when no X server or xdotool is there.
     Q_INVOKABLE bool click(QObject *window, int x, int y);
+    // One tap on the point (x, y) of `window`, as the window system hands it on (any platform).
+    Q_INVOKABLE bool tap(QObject *window, int x, int y);
+    // A quick double tap on the point (x, y) of `window`, as the window system hands a finger's
+    // taps on (on any platform, X server or none): press and release, `gapMs` of the event loop
+    // running on, press and release again, the second press a double click. False for a gap
+    // that is not one of a double click (the window system's double-click interval or more).
+    Q_INVOKABLE bool doubleTap(QObject *window, int x, int y, int gapMs);
+    // The same double tap, its second tap slid off to (toX, toY) and lifted there.
+    Q_INVOKABLE bool doubleTapSlidingTo(QObject *window, int x, int y, int toX, int toY, int gapMs);
     // Types `text` into the window that has the keyboard focus.
     Q_INVOKABLE bool typeText(QObject *window, const QString &text);
     // Sends one key by its X name ("Return", "BackSpace", ...).
@@ -110,6 +122,13 @@ public:
 private:
     // Runs xdotool on `window` and waits until `releases` events of type `release` reached it.
     bool xdotool(QObject *window, const QStringList &arguments, QEvent::Type release, int releases);
+    bool tapTwice(QObject *window, const QPoint &at, int gapMs, const QPoint &secondRelease);
+    // The last click's time, spot and window.
+    QElapsedTimer m_lastClick;
+    QPoint m_lastClickAt;
+    QWindow *m_lastClickWindow = nullptr;
+    // The time stamp of the window-system mouse events the driver makes, in milliseconds.
+    unsigned long m_mouseTime = 0;
     // The full path of `path` under the root, or empty when it would leave it.
     QString inside(const QString &path) const;
 

@@ -253,6 +253,9 @@ public:
     {
         Q_UNUSED(fmV) Q_UNUSED(pH) Q_UNUSED(Buff) Q_UNUSED(Slope) Q_UNUSED(Offset) Q_UNUSED(Temp)
     }
+    // A calibration begins again after one was finished: a new record of the same electrode,
+    // holding none of the finished one's points.
+    virtual void beginNextCalibration() {}
     // The newest stored calibration of that electrode becomes the current one (none: null).
     virtual void loadLastCalibration(const QString &probeType, const QString &iseType)
     {

@@ -46,6 +46,13 @@ public:
     {
         handedPoints.append({fmV, pH, Buff, Slope, Offset, Temp});
     }
+    // A new record: the points handed over so far belong to the finished one.
+    int nextCalibrations = 0;
+    void beginNextCalibration() override
+    {
+        ++nextCalibrations;
+        handedPoints.clear();
+    }
 };
 } // namespace
 
@@ -67,6 +74,8 @@ private slots:
     void storedIseCalibrationOfAnotherUnit_data();
     void storedIseCalibrationOfAnotherUnit();
     void samplesWhileIdleChangeNothing();
+    void nextCalibrationHoldsItsOwnPoints_data();
+    void nextCalibrationHoldsItsOwnPoints();
 
 private:
     void feed(double mV, int samples = 60)
@@ -295,6 +304,55 @@ void TestMeterController::samplesWhileIdleChangeNothing()
     QCOMPARE(stable.count() + unstable.count(), 0);
     QCOMPARE(m_dm->liveVoltage, -1.0f);
     QCOMPARE(m_dm->stabilityWrites, 0);
+}
+
+
+void TestMeterController::nextCalibrationHoldsItsOwnPoints_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("ion");
+    QTest::addColumn<bool>("startedAgain");
+    QTest::addColumn<QVector<double>>("firstMv");
+    QTest::addColumn<QVector<double>>("secondMv");
+    QTest::addColumn<QVector<float>>("standards");
+    // pH: one point in the 7.00 buffer, then 4.01 and 7.00 (a slope near 95 %).
+    const QVector<double> onePh{0.0};
+    const QVector<double> twoPh{168.0, 0.0};
+    const QVector<float> read{0.0f, 0.0f};
+    // Calibrated again from the finished calibration's first page (its slope page left with back).
+    QTest::newRow("pH, from the first page") << "pH" << QString() << false << onePh << twoPh << read;
+    // Started again as a calibration starts (the popup, the set-up page, the measurement screen).
+    QTest::newRow("pH, started again") << "pH" << QString() << true << onePh << twoPh << read;
+}
+
+void TestMeterController::nextCalibrationHoldsItsOwnPoints()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, ion);
+    QFETCH(bool, startedAgain);
+    QFETCH(QVector<double>, firstMv);
+    QFETCH(QVector<double>, secondMv);
+    QFETCH(QVector<float>, standards);
+    startCalibration(type, ion);
+    for (int i = 0; i < firstMv.size(); ++i)
+        takePoint(firstMv.at(i), standards.at(i));
+    m_mc->calDone();
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 0);
+    QCOMPARE(m_dm->handedPoints.size(), firstMv.size());
+    // The data manager keeps the finished calibration; the next one hands only its own points.
+    m_dm->handedPoints.clear();
+    if (startedAgain)
+        startCalibration(type, ion);
+    for (int i = 0; i < secondMv.size(); ++i)
+        takePoint(secondMv.at(i), standards.at(i));
+    QCOMPARE(m_mc->getCalDonePoint(), secondMv.size());
+    m_mc->calDone();
+    QCOMPARE(m_mc->isSlopeErrorOnAccept(), 0);
+    QCOMPARE(m_dm->handedPoints.size(), secondMv.size());
+    for (int i = 0; i < secondMv.size(); ++i)
+        QCOMPARE(m_dm->handedPoints.at(i).at(0), float(secondMv.at(i)));
+    // A new record only where no calibration start made one.
+    QCOMPARE(m_dm->nextCalibrations, startedAgain ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestMeterController)

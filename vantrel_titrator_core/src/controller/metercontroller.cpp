@@ -223,7 +223,9 @@ void MeterController::qmlStartCalibration()
     m_meterState = METER_RUNNING;
     qDebug() << "Calibration Started";
     m_measContext->StartCalibration();
+    m_calDonePoint = 0;
     m_isCalibrating = true;
+    m_calibrationFinished = false;
 }
 
 void MeterController::qmlStopCalibration()
@@ -418,6 +420,19 @@ void MeterController::calDone()
         }
     }
     m_isCalibrating = false;
+    m_calibrationFinished = true;
+}
+
+void MeterController::beginNextCalibration()
+{
+    qDebug() << "Calibration Started again after a finished one";
+    if (DataManager *d = dm())
+        d->beginNextCalibration();
+    m_measContext->StartCalibration();
+    m_calDonePoint = 0;
+    m_slopeErrorOnAccept = false;
+    m_isCalibrating = true;
+    m_calibrationFinished = false;
 }
 
 void MeterController::calEdit(float value)
@@ -430,6 +445,10 @@ void MeterController::calEdit(float value)
 
 void MeterController::qmlStartCalPoint()
 {
+    // The chemist may calibrate again from the first page of a finished calibration (its
+    // slope page left with back): that calibration's points are its own, never added to.
+    if (m_calibrationFinished)
+        beginNextCalibration();
     m_measContext->StartCalibrationPoint();
     m_meterState = METER_RUNNING;
 }

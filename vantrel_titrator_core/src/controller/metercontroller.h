@@ -81,12 +81,16 @@ private:
     void slaveSilentChanged(bool silent);
     void slaveRestarted();
     void calibrationRejected(const char *why);
+    // A new calibration on the probe of the finished one, from its first point.
+    void beginNextCalibration();
 
     int m_executeLogCount = 0;
     int m_meterState = METER_IDLE;
     bool m_isConnected = false;
     CMeasurementContext *m_measContext = nullptr;
     bool m_isCalibrating = false;
+    // Done handed the calibration's points over; the next point begins a new calibration.
+    bool m_calibrationFinished = false;
     int m_calDonePoint = 0;
     bool m_slopeErrorOnAccept = false;
     float m_resolution = 0.01f;

@@ -52,9 +52,9 @@ TestCase {
         tryCompare(titrationStack.currentItem, "objectName", "New Titration Setup Process")
         var startPage = titrationStack.currentItem
         clickOn(startPage.nextButton)
-        // The start page loads the new method into the set-up pages 200 ms after its button
-        // (their rows made anew): the titrant menu's rows are the ones to tap once it has.
-        tryCompare(startPage.dbTimer, "running", false, 20000)
+        // The start page loads the new method into the set-up pages as its button acts (their
+        // rows made anew): the titrant menu's rows are the ones to tap.
+        tryCompare(titrationStack.currentItem, "objectName", "Setup Electrode")
         PageTest.settle(testCase, window)
         // The electrode step leads on to the titrant step ("Next: Setup Titrant").
         menu.loadModelData()

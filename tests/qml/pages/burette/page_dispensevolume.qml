@@ -133,6 +133,48 @@ TestCase {
         compare(window.buretteStack.currentItem, burette)
     }
 
+    // A second tap begun on a key and slid off it to take it back does nothing, on the keys and
+    // on the delete key alike; lifted on the key, it types (real taps through the window).
+    function test_secondTapSlidOff() {
+        window.show()
+        tryVerify(function () { return window.visible }, 20000)
+        page.isContinuous = true
+        openPreset()
+        PageTest.settle(this, window)
+        var keys = PageTest.findAll(page.keypadFrame, "", function (o) { return o.everyTap !== undefined })
+        function key(t) {
+            for (var i = 0; i < keys.length; ++i)
+                if (keys[i].text === t)
+                    return keys[i]
+            return null
+        }
+        function at(item) {
+            return item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
+        }
+        // Off the key: to the left of the keypad's frame, on its row.
+        function slidOff(item) {
+            var from = at(item)
+            var frame = page.keypadFrame.mapToItem(window.contentItem, 0, 0)
+            verify(frame.x > 20, "room left of the keypad")
+            verify(testDriver.doubleTapSlidingTo(window, Math.round(from.x), Math.round(from.y), Math.round(frame.x / 2),
+                                                 Math.round(from.y), 60))
+        }
+        function twice(item) {
+            var from = at(item)
+            verify(testDriver.doubleTap(window, Math.round(from.x), Math.round(from.y), 60))
+        }
+        mouseClick(key("1"))
+        slidOff(key("0"))
+        compare(page.presetLabel.text, "10")
+        twice(key("5"))
+        compare(page.presetLabel.text, "1055")
+        slidOff(page.deleteButton)
+        compare(page.presetLabel.text, "105")
+        twice(page.deleteButton)
+        compare(page.presetLabel.text, "1")
+        window.buretteStack.pop()
+    }
+
     function test_reopenShowsThePreset() {
         page.isContinuous = true
         openPreset()

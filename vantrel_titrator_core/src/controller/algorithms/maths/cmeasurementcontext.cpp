@@ -235,12 +235,13 @@ void CMeasurementContext::ResetCalibration()
 void CMeasurementContext::StartCalibration()
 {
     m_pointTaken = false;
+    // A calibration's rows are its own points, for every kind of probe.
+    clearResults();
     switch (m_probeType) {
     case kPh:
         m_ph->phCalculator()->resetCalibration();
         m_ph->SetCalPointCount(0);
         m_ph->ResetStability();
-        clearResults();
         m_pointValue = 0.0f;
         break;
     case kIse:
@@ -262,7 +263,6 @@ void CMeasurementContext::StartCalibration()
         m_ph->ResetStability();
         m_orp->ResetStability();
         m_ise->ResetStability();
-        clearResults();
         m_pointValue = 0.0f;
         m_orpStandardValue = 0.0f;
         break;
