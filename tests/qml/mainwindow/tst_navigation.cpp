@@ -908,8 +908,9 @@ void tst_Navigation::newTitrationStartResetsTheMethod()
     f.eval("electrodeCalibrationProcessStack.calibrationStandard.textEdit2 = '7'");
     f.eval("titration03.nextButton.clicked()");
     QCOMPARE(f.eval("titrationStack.currentItem").value<QObject *>(), f.object("titration04"));
-    QCOMPARE(f.fakes.method.newTitrations, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(f.fakes.method.newTitrations, 1, 20000);
+    // The new method is made before the electrode step can take a tap: by the time the tap
+    // that opened it returns.
+    QCOMPARE(f.fakes.method.newTitrations, 1);
     QCOMPARE(f.fakes.setup.currentMethodId, 99999);
     QCOMPARE(f.fakes.method.id, 99999);
     QVERIFY(f.fakes.method.isNewTitrationProcessStarted);
