@@ -2,12 +2,15 @@
 // first half opened another page (or turned its button into another one, such as an offer to
 // reboot) does not press what the new page shows at the same spot. Keys meant to be tapped
 // quickly (keypads, chevrons) are pressed twice as before: the same button takes both taps.
+// Taps come as mouse events or, from a touch screen, as touch events that the window turns into
+// presses of the item under the finger itself; both are watched.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTouchEvent>
 #include <QVariant>
 
 class DoubleTapGuard : public QObject
@@ -32,6 +35,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The item that takes the tap now is not the one that took the first tap, or it says
+    // something else since: the second tap of a double tap is dropped.
+    bool takenElsewhere(QQuickItem *grabber) const;
+    void dropSecondTap(QQuickItem *grabber);
+    void noteTap();
+    bool touchFilter(QTouchEvent *event);
+
     // What a button says it does: its text, or the text of the item the touch area lies on.
     static QVariant label(QQuickItem *item);
 
@@ -43,4 +53,10 @@ private:
     // The release of a dropped second tap is dropped too.
     bool m_dropRelease = false;
     int m_droppedTaps = 0;
+    // A touch begun within a double tap's time and distance of the last one, not judged yet.
+    bool m_secondTouch = false;
+    // The rest of a dropped touch takes nothing.
+    bool m_touchDropped = false;
+    ulong m_lastTouchEnd = 0;
+    QPointF m_lastTouchAt;
 };

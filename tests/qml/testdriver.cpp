@@ -194,6 +194,31 @@ bool TestDriver::doubleTapSlidingTo(QObject *window, int x, int y, int toX, int 
     return tapTwice(window, QPoint(x, y), gapMs, QPoint(toX, toY));
 }
 
+bool TestDriver::doubleTouch(QObject *window, int x, int y, int gapMs)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (!w || gapMs < 0 || gapMs + 20 >= interval)
+        return false;
+    if (!m_touchScreen)
+        m_touchScreen = QTest::createTouchDevice(QTouchDevice::TouchScreen);
+    const QPoint at(x, y);
+    // Far enough after any earlier touch that the first tap is a tap of its own.
+    QElapsedTimer apart;
+    apart.start();
+    while (apart.elapsed() < interval + 1)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::touchEvent(w, m_touchScreen).press(0, at, w);
+    QTest::touchEvent(w, m_touchScreen).release(0, at, w);
+    QElapsedTimer gap;
+    gap.start();
+    while (gap.elapsed() < gapMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::touchEvent(w, m_touchScreen).press(0, at, w);
+    QTest::touchEvent(w, m_touchScreen).release(0, at, w);
+    return true;
+}
+
 bool TestDriver::tapTwice(QObject *window, const QPoint &at, int gapMs, const QPoint &secondRelease)
 {
     auto *w = qobject_cast<QWindow *>(window);

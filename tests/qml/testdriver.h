@@ -19,6 +19,8 @@
 class QWindow;
 class SlaveSimHarness;
 
+class QTouchDevice;
+
 class TestDriver : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     Q_INVOKABLE bool doubleTap(QObject *window, int x, int y, int gapMs);
     // The same double tap, its second tap slid off to (toX, toY) and lifted there.
     Q_INVOKABLE bool doubleTapSlidingTo(QObject *window, int x, int y, int toX, int toY, int gapMs);
+    // The same double tap by a finger on a touch screen: touch events, which the window turns
+    // into presses of the item under the finger itself.
+    Q_INVOKABLE bool doubleTouch(QObject *window, int x, int y, int gapMs);
     // Types `text` into the window that has the keyboard focus.
     Q_INVOKABLE bool typeText(QObject *window, const QString &text);
     // Sends one key by its X name ("Return", "BackSpace", ...).
@@ -129,6 +134,7 @@ private:
     QWindow *m_lastClickWindow = nullptr;
     // The time stamp of the window-system mouse events the driver makes, in milliseconds.
     unsigned long m_mouseTime = 0;
+    QTouchDevice *m_touchScreen = nullptr;
     // The full path of `path` under the root, or empty when it would leave it.
     QString inside(const QString &path) const;
 

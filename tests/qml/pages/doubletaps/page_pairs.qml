@@ -7,7 +7,8 @@ import "../calibration/CalibrationPages.js" as Cal
 // first acts once, on the page it was aimed at; the second tap presses nothing on the page the
 // first one opened (nor a button the first one turned into another). Each pair of the table is
 // double tapped in the real main window, through a pH calibration against the simulated slave,
-// the start of a new titration and the software page with a system package on the stick.
+// the start of a new titration and the software page with a system package on the stick; a few
+// pairs by a finger on a touch screen too, whose taps come as touch events.
 TestCase {
     id: testCase
     name: "DoubleTapPairs"
@@ -48,10 +49,13 @@ TestCase {
 
     // Double taps `button`; `opens` is the page its first tap opens, `under` the button of that
     // page at the same spot (checked to be there), which the second tap must not press.
-    function doubleTapPair(what, button, opens, under, currentPage) {
+    // `byTouch`: by a finger on a touch screen (touch events) rather than as mouse events.
+    function doubleTapPair(what, button, opens, under, currentPage, byTouch) {
         var at = centre(button)
         var before = guard.droppedTaps
-        verify(testDriver.doubleTap(window, Math.round(at.x), Math.round(at.y), gap), what + ": double tap")
+        var tapped = byTouch ? testDriver.doubleTouch(window, Math.round(at.x), Math.round(at.y), gap)
+                             : testDriver.doubleTap(window, Math.round(at.x), Math.round(at.y), gap)
+        verify(tapped, what + ": double tap")
         compare(currentPage(), opens, what + ": the page the first tap opened")
         verify(contains(under, at), what + ": the next page's button is at the spot")
         compare(guard.droppedTaps, before + 1, what + ": the second tap dropped")
@@ -91,6 +95,14 @@ TestCase {
                   calibrationCycleModel.calValueUser = 4.01
                   p.standard.textEdit2 = "4.01"
               } },
+            // The same two pairs by a finger on the touch screen.
+            { tag: "Edit / Cancel, touch", page: p.measure03, button: p.measure03.editButton, opens: p.standard,
+              under: p.standard.cancelButton, before: function () { waitStable(4.01) }, touch: true },
+            { tag: "standard value's Save / Accept, touch", page: p.standard, button: p.standard.saveButton,
+              opens: p.measure03, under: p.measure03.acceptButton, touch: true, before: function () {
+                  calibrationCycleModel.calValueUser = 4.01
+                  p.standard.textEdit2 = "4.01"
+              } },
             { tag: "Accept / Done", page: p.measure03, button: p.measure03.acceptButton, opens: p.measure04,
               under: p.measure04.doneButton, before: function () { waitStable(4.01) } },
             { tag: "Next / Start of the next point", page: p.measure04, button: p.measure04.nextBufferButton,
@@ -102,7 +114,7 @@ TestCase {
             if (row.before)
                 row.before()
             PageTest.settle(testCase, window)
-            doubleTapPair(row.tag, row.button, row.opens, row.under, stackPage)
+            doubleTapPair(row.tag, row.button, row.opens, row.under, stackPage, row.touch === true)
             PageTest.settle(testCase, window)
         }
         // Nothing was taken by a second tap: one point (the one accepted), nothing stored.
@@ -146,7 +158,11 @@ TestCase {
     }
 
     // "Start Setup" opens the electrode step, whose "Next: Setup Titrant" sits at the same spot.
-    function test_3_startSetupPair() {
+    function test_3_startSetupPair_data() {
+        return [{ tag: "mouse", touch: false }, { tag: "touch", touch: true }]
+    }
+
+    function test_3_startSetupPair(data) {
         var home = PageTest.find(window, "Home")
         home.setupNewTitrationButton.clicked()
         var start = PageTest.find(window, "New Titration Setup Process")
@@ -154,7 +170,7 @@ TestCase {
         PageTest.settle(testCase, window)
         var step = window.pageRegistry.pageNamed("titration04")
         doubleTapPair("Start Setup / Next: Setup Titrant", start.nextButton, step, step.nextStepButton,
-                      function () { return window.currentStack.currentItem })
+                      function () { return window.currentStack.currentItem }, data.touch)
         sideBar.switchToHome(true)
         window.currentStack.pop(null)
         window.resetProcessIndex()
