@@ -286,7 +286,9 @@ void TestRelease310SystemUpdate::checkHoldsNoPause()
     QStringList names;
     for (const QStringList &c : m_sb->recordedCommands())
         names << c.value(0);
-    QCOMPARE(names.join(' '), QString("mount umount chmod tar tar ostree"));
+    // The mount point is made read-only once the unmount's result shows it bare, behind the
+    // steps queued meanwhile.
+    QCOMPARE(names.join(' '), QString("mount umount tar tar chmod ostree"));
     QCOMPARE(m_rm->versionStatusQml(), QString("System Update Available"));
     QCOMPARE(m_updater->superblocks().size(), 2);
 }
