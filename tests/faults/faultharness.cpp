@@ -11,6 +11,7 @@
 //   fault_harness check           the next start: opens the database as the program does,
 //                                 prints "OPEN 1|0", "INTEGRITY text" and "METHOD name" lines
 #include "appstartup.h"
+#include "campaignoutput.h"
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
 #include "datamanagerbase.h"
@@ -64,17 +65,7 @@
 
 namespace {
 
-void say(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg || qEnvironmentVariableIsSet("VANTREL_FAULTS_VERBOSE"))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
+using CampaignOutput::say;
 
 int methodId(const QString &name)
 {
@@ -861,15 +852,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args.at(1) == QLatin1String("work")) {
-        qInstallMessageHandler(quiet);
+        CampaignOutput::keepQuietUnless("VANTREL_FAULTS_VERBOSE");
         return work(args.value(2), args.value(3));
     }
     if (args.size() >= 2 && args.at(1) == QLatin1String("seed")) {
-        qInstallMessageHandler(quiet);
+        CampaignOutput::keepQuietUnless("VANTREL_FAULTS_VERBOSE");
         return seed(args.value(2), args.value(3));
     }
     if (args.size() >= 2 && args.at(1) == QLatin1String("check")) {
-        qInstallMessageHandler(quiet);
+        CampaignOutput::keepQuietUnless("VANTREL_FAULTS_VERBOSE");
         return check();
     }
     return harness();

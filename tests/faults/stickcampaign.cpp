@@ -21,6 +21,7 @@
 // FlowLimitMs with its sentence; no hold is left, nothing is mounted, the stick's folders keep
 // their modes and no ".part" file is left. A failure prints the seed and the schedule of every
 // step so far (the state a step leaves is the next one's start).
+#include "campaignoutput.h"
 #include "commandrunner.h"
 #include "databaseconnection.h"
 #include "datamanagerbase.h"
@@ -68,17 +69,7 @@ namespace {
 // Every flow ends, its sentence given, within this time whatever its programs do.
 constexpr int FlowLimitMs = 30000;
 
-void say(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg || qEnvironmentVariableIsSet("VANTREL_STICKS_VERBOSE"))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
+using CampaignOutput::say;
 
 QByteArray readAll(const QString &path)
 {
@@ -811,7 +802,7 @@ int main(int argc, char **argv)
     // A file too big for the played full stick fails its write; the program goes on.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
+    CampaignOutput::keepQuietUnless("VANTREL_STICKS_VERBOSE");
     SandboxFixture sandbox;
     if (!sandbox.isValid() || !DatabaseConnection::open()) {
         say(QStringLiteral("FAILED no sandbox or database"));
