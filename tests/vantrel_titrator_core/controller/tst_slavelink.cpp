@@ -40,6 +40,8 @@ private slots:
     void resetBehindTheOpenPort();
     void dosesEndWithALongRunningClock_data();
     void dosesEndWithALongRunningClock();
+    void resetsOfASlaveJustStarted_data();
+    void resetsOfASlaveJustStarted();
     void identityAskedUntilItComes();
 
 private:
@@ -482,6 +484,65 @@ void TestSlaveLink::dosesEndWithALongRunningClock()
     m_link.reset();
     m_sim->control("set time-scale 40");
     m_sim->control(QStringLiteral("clock %1 counted").arg(m_sim->state("t")));
+}
+
+// A slave that has counted for about a second (just started) resets during a dose, twice:
+// the second reset comes while the first one boots, and boots for longer than the count before
+// it, so the new count goes on from the old one as far as the clock shows. Every answer after
+// it looks like a late one; only an answer of another keyword tells the requests of the boots
+// lost. The dose is stopped for the restart (not left waiting), the slave gets the burette's
+// size again and the burette is homed.
+void TestSlaveLink::resetsOfASlaveJustStarted_data()
+{
+    QTest::addColumn<bool>("splitBetween");
+    QTest::newRow("dose, two resets, an answer split between") << true;
+    QTest::newRow("dose, two resets") << false;
+}
+
+void TestSlaveLink::resetsOfASlaveJustStarted()
+{
+    QFETCH(bool, splitBetween);
+    m_dm->buretteSizeMl = 20; // not the slave's power-up size
+    QVERIFY(m_sim->control("clock 0").startsWith("OK clock="));
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QSignalSpy restarted(m_link.get(), &mspController::slaveRestarted);
+    QSignalSpy stopped(&bc, &BuretteController::motionStoppedByRestart);
+    QSignalSpy done(&bc, &BuretteController::qmlDispenseCompleted);
+    QTRY_VERIFY(samples.count() >= 2);
+    QTRY_COMPARE(m_sim->state("capacity_ml"), QString("20"));
+    const int restartsAtOpen = restarted.count();
+    QCOMPARE(m_sim->control("set dose-time 400"), QString("OK")); // 10 s a burette here
+    const double before = m_sim->state("dosed_ul").toDouble();
+    bc.dispense_manual_ul(3570);
+    QTRY_COMPARE(m_sim->state("busy"), QString("1"));
+    const int mark = m_sim->mark();
+    qint64 count = 0; // the clock of the slave's last answer
+    for (const auto &l : m_sim->since(0, "TX")) {
+        if (l.text.startsWith("MG "))
+            count = l.text.split(' ').value(4).toLongLong();
+    }
+    QCOMPARE(m_sim->control("restart keep-line 1912"), QString("OK"));
+    const auto lostInTheBoot = [&] {
+        const auto lines = m_sim->since(mark, "EV");
+        return std::count_if(lines.begin(), lines.end(), [](const SlaveSimHarness::Line &l) { return l.text.startsWith("lost: MG"); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lostInTheBoot() >= 1, 10000);
+    if (splitBetween)
+        QCOMPARE(m_sim->control("fault split 1"), QString("OK"));
+    QTRY_VERIFY_WITH_TIMEOUT(lostInTheBoot() >= 4, 10000);
+    // Longer than the count before the resets: the first clock after them does not fall back.
+    QCOMPARE(m_sim->control(QStringLiteral("restart keep-line %1").arg(std::max<qint64>(2240, count + 1500))), QString("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), restartsAtOpen + 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("position"), QString("2"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
+    QCOMPARE(stopped.at(0).at(0).toString(), QString("dose"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(m_sim->state("dosed_ul").toDouble() - before < 3570.0);
+    m_sim->control("set dose-time 20");
+    m_dm->buretteSizeMl = 10;
 }
 
 // The identity lost at start (the slave silent) is asked again about once a second until it
