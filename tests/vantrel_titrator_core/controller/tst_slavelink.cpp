@@ -40,6 +40,8 @@ private slots:
     void resetBehindTheOpenPort();
     void dosesEndWithALongRunningClock_data();
     void dosesEndWithALongRunningClock();
+    void resetsOfASlaveJustStarted_data();
+    void resetsOfASlaveJustStarted();
     void identityAskedUntilItComes();
 
 private:
@@ -482,6 +484,83 @@ void TestSlaveLink::dosesEndWithALongRunningClock()
     m_link.reset();
     m_sim->control("set time-scale 40");
     m_sim->control(QStringLiteral("clock %1 counted").arg(m_sim->state("t")));
+}
+
+// A slave that has counted for about a second (just started) resets during a dose, two or
+// three times in a row, each reset while the one before boots or right after it answered.
+// Where the last boot is longer than the count before it, the new count goes on from the old
+// one as far as the clock shows: every answer after it looks like a late one, and only an
+// answer of another keyword tells the requests of the boots lost. The dose is stopped for the
+// restart (not left waiting), the slave gets the burette's size again and the burette is homed.
+// Steps: a simulator control line, "lost N" (N probe requests lost since the first reset),
+// "answered" (a probe answer since the last line), "longer" (a reset behind the line booting
+// for longer than the count before the first one).
+void TestSlaveLink::resetsOfASlaveJustStarted_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("two resets, an answer split between")
+        << QStringList{"restart keep-line 1912", "lost 1", "fault split 1", "lost 4", "longer"};
+    QTest::newRow("two resets") << QStringList{"restart keep-line 1912", "lost 4", "longer"};
+    QTest::newRow("three resets, then answers late")
+        << QStringList{"restart keep-line 232", "answered", "restart keep-line 207", "restart keep-line 607",
+                       "answered", "set answer-delay 3640", "answered", "set answer-delay 0"};
+    QTest::newRow("a restart, then four resets")
+        << QStringList{"restart 791", "answered", "restart keep-line 211", "answered", "restart keep-line 301",
+                       "restart keep-line 371", "answered", "restart keep-line 1097"};
+}
+
+void TestSlaveLink::resetsOfASlaveJustStarted()
+{
+    QFETCH(QStringList, steps);
+    m_dm->buretteSizeMl = 20; // not the slave's power-up size
+    QVERIFY(m_sim->control("clock 0").startsWith("OK clock="));
+    m_link.reset(new mspController);
+    BuretteController bc(m_link.get());
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QSignalSpy restarted(m_link.get(), &mspController::slaveRestarted);
+    QSignalSpy stopped(&bc, &BuretteController::motionStoppedByRestart);
+    QSignalSpy done(&bc, &BuretteController::qmlDispenseCompleted);
+    QTRY_VERIFY(samples.count() >= 2);
+    QTRY_COMPARE(m_sim->state("capacity_ml"), QString("20"));
+    const int restartsAtOpen = restarted.count();
+    QCOMPARE(m_sim->control("set dose-time 400"), QString("OK")); // 10 s a burette here
+    const double before = m_sim->state("dosed_ul").toDouble();
+    bc.dispense_manual_ul(3570);
+    QTRY_COMPARE(m_sim->state("busy"), QString("1"));
+    const int mark = m_sim->mark();
+    qint64 count = 0; // the clock of the slave's last answer
+    for (const auto &l : m_sim->since(0, "TX")) {
+        if (l.text.startsWith("MG "))
+            count = l.text.split(' ').value(4).toLongLong();
+    }
+    const auto probeLines = [&](int from, const QString &kind, const QString &start) {
+        const auto lines = m_sim->since(from, kind);
+        return std::count_if(lines.begin(), lines.end(), [&](const SlaveSimHarness::Line &l) { return l.text.startsWith(start); });
+    };
+    int last = mark;
+    for (const QString &step : steps) {
+        if (step.startsWith("lost ")) {
+            const int n = step.mid(5).toInt();
+            QTRY_VERIFY_WITH_TIMEOUT(probeLines(mark, "EV", "lost: MG") >= n, 10000);
+        } else if (step == "answered") {
+            QTRY_VERIFY_WITH_TIMEOUT(probeLines(last, "TX", "MG ") >= 1, 15000);
+        } else {
+            const QString line = step == "longer"
+                ? QStringLiteral("restart keep-line %1").arg(std::max<qint64>(2240, count + 1500)) : step;
+            last = m_sim->mark();
+            QCOMPARE(m_sim->control(line), QString("OK"));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > restartsAtOpen, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("position"), QString("2"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
+    QCOMPARE(stopped.at(0).at(0).toString(), QString("dose"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(m_sim->state("dosed_ul").toDouble() - before < 3570.0);
+    QCOMPARE(m_sim->control("set answer-delay 0"), QString("OK"));
+    m_sim->control("set dose-time 20");
+    m_dm->buretteSizeMl = 10;
 }
 
 // The identity lost at start (the slave silent) is asked again about once a second until it

@@ -115,9 +115,19 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
         << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "P 1", "+250 1993"} << 2 << 1 << 0;
     QTest::newRow("a gap, a clock of half a second going on: settings sent again")
         << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "P 1", "+250 2660"} << 1 << 1 << 1;
+    // The requests of the gap told lost only after the clocks that followed it were taken (an
+    // answer taken for an older request until a later answer settles them: the burette state
+    // asked after the first clock).
+    QTest::newRow("reset in a gap, the loss told after the clock")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 1992", "lost", "+250 2242", "P 1", "+250 2492"}
+        << 2 << 3 << 0;
+    QTest::newRow("a gap, the loss told after the clock, the count going on: settings sent again")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 2410", "+250 2660", "lost", "+250 2910", "P 1", "+250 3160"}
+        << 1 << 2 << 1;
     // Answers 2.5 s late after a gap lose no request: the clock behind by as much is no reset.
+    // The burette state is asked all the same (its answer would tell requests of the gap lost).
     QTest::newRow("answers late after a gap, a clock of half a second")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "+2700 710", "P 1", "+250 960", "+250 1210"} << 1 << 0 << 0;
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+2700 710", "P 1", "+250 960", "+250 1210"} << 1 << 1 << 0;
     // The opening answered: a clock below the time since it is a slave started just before,
     // whose answer was read late.
     QTest::newRow("started just before the port opened")

@@ -77,6 +77,7 @@ void SlaveLinkMonitor::portOpened()
     m_lostSinceOpen = false;
     m_unansweredPolls = 0;
     m_haveClock = false;
+    m_youngAfterGap = false;
     setSuspected(false);
     qWarning() << "Slave link: the port opened again - the slave has restarted";
     emit slaveRestarted();
@@ -156,6 +157,22 @@ void SlaveLinkMonitor::clockReported(qint64 stamp)
         qWarning() << "Slave link: the opening went unanswered - the settings are sent again";
         emit settingsWanted();
     }
+    if (m_haveClock && m_clockUnchecked) {
+        // The first clock after a gap. Requests of the gap may be told lost only later (an
+        // answer taken for an older request until a later one settles them): a clock that could
+        // be a count begun in the gap is judged again if they are.
+        m_youngAfterGap = qint64(clock) <= now - m_clockAtMs + ClockSlackMs;
+        m_beforeGapClock = m_clock;
+        m_beforeGapAtMs = m_clockAtMs;
+        m_afterGapAtMs = now;
+        // Taken for an older request, every answer of a slave that reset in the gap looks
+        // late, and only an answer of another keyword tells the requests lost: the burette
+        // state is asked.
+        if (m_youngAfterGap)
+            emit positionWanted();
+    } else if (m_youngAfterGap && now - m_afterGapAtMs > ClockSlackMs) {
+        m_youngAfterGap = false; // whatever was lost in the gap has been told by now
+    }
     m_haveClock = true;
     m_clock = clock;
     m_clockAtMs = now;
@@ -178,6 +195,19 @@ void SlaveLinkMonitor::requestsLost()
 {
     m_lostSinceOpen = true;
     m_lostInGap = true;
+    if (!m_youngAfterGap || m_suspected)
+        return;
+    // Requests of the gap went unanswered for good, told after the clock that followed it was
+    // taken: that clock could as well be a count begun in the gap. Judged as if the loss had
+    // been told first, from the clock before the gap.
+    m_youngAfterGap = false;
+    qWarning() << "Slave link: requests of the gap were lost - the slave's clock" << m_clock << "after it may be a new count";
+    const quint32 latest = m_clock;
+    const qint64 latestAtMs = m_clockAtMs;
+    m_clock = m_beforeGapClock;
+    m_clockAtMs = m_beforeGapAtMs;
+    suspect(latest, latestAtMs);
+    m_uncertain = true;
 }
 
 void SlaveLinkMonitor::buretteReported(int position)

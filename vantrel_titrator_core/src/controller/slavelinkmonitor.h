@@ -28,7 +28,8 @@
 // more than the slack when it reset goes on from a count the old one could also have reached:
 // the new count is taken when it is clearly the nearer, and where the clock cannot tell, the
 // settings are sent again. After a gap in which requests were lost, a clock that could be a
-// count begun in the gap is judged the same way (late answers lose no request).
+// count begun in the gap is judged the same way (late answers lose no request), also when the
+// loss is told only after that clock came.
 //
 // The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32: the stores
 // keep the stamp as a signed 32-bit value, so a wider counter could not be told apart, and a
@@ -126,4 +127,10 @@ private:
     bool m_uncertain = false;
     // Requests went unanswered for good since the clock was last checked.
     bool m_lostInGap = false;
+    // The first clock after a gap could be a count begun in it: the clock before the gap, and
+    // our time when the one after it came.
+    bool m_youngAfterGap = false;
+    quint32 m_beforeGapClock = 0;
+    qint64 m_beforeGapAtMs = 0;
+    qint64 m_afterGapAtMs = 0;
 };
