@@ -286,9 +286,12 @@ void TestRelease310SystemUpdate::checkHoldsNoPause()
     QStringList names;
     for (const QStringList &c : m_sb->recordedCommands())
         names << c.value(0);
-    // The mount point is made read-only once the unmount's result shows it bare, behind the
-    // steps queued meanwhile.
-    QCOMPARE(names.join(' '), QString("mount umount tar tar chmod ostree"));
+    // The mount point is made read-only once the unmount's result shows it bare; the package's
+    // reads go on meanwhile, so the chmod falls anywhere after the unmount.
+    const int umountAt = names.indexOf("umount");
+    QVERIFY2(umountAt >= 0 && names.lastIndexOf("chmod") > umountAt, qPrintable(names.join(' ')));
+    names.removeAll("chmod");
+    QCOMPARE(names.join(' '), QString("mount umount tar tar ostree"));
     QCOMPARE(m_rm->versionStatusQml(), QString("System Update Available"));
     QCOMPARE(m_updater->superblocks().size(), 2);
 }
