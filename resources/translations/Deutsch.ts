@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>The rinse was stopped: the burette and probe controller restarted.</source>
-        <translation>Das Spülen wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Das Spülen wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
     <message>
         <source>The dose was stopped: the burette and probe controller restarted.</source>
-        <translation>Die Dosierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Die Dosierung wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
     <message>
         <source>The refill was stopped: the burette and probe controller restarted.</source>
-        <translation>Das Nachfüllen wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Das Nachfüllen wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -1686,7 +1686,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>The calibration was stopped: the burette and probe controller restarted.</source>
-        <translation>Die Kalibrierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Die Kalibrierung wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -2317,11 +2317,11 @@ max. Bürettenvolumen sein</translation>
     <name>LinkStatusText</name>
     <message>
         <source>No answer from the burette and probe controller. The reading shown is not current.</source>
-        <translation>Keine Antwort von der Bürette- und Sondensteuerung. Der angezeigte Messwert ist nicht aktuell.</translation>
+        <translation>Keine Antwort von der Büretten- und Sondensteuerung. Der angezeigte Messwert ist nicht aktuell.</translation>
     </message>
     <message>
         <source>No answer from the burette and probe controller.</source>
-        <translation>Keine Antwort von der Bürette- und Sondensteuerung.</translation>
+        <translation>Keine Antwort von der Büretten- und Sondensteuerung.</translation>
     </message>
 </context>
 <context>
@@ -2699,7 +2699,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>The measurement goes on: the burette and probe controller restarted.</source>
-        <translation>Die Messung läuft weiter: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Die Messung läuft weiter: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
     <message>
         <source>Out of Range</source>
@@ -4295,11 +4295,11 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>The standardisation was stopped: the burette and probe controller restarted.</source>
-        <translation>Die Standardisierung wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Die Standardisierung wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
-        <translation>Die Titration wurde abgebrochen: Die Bürette- und Sondensteuerung wurde neu gestartet.</translation>
+        <translation>Die Titration wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -6903,7 +6903,7 @@ gespeichert als - </translation>
     </message>
     <message>
         <source>No answer from the burette and probe controller.</source>
-        <translation>Keine Antwort von der Bürette- und Sondensteuerung.</translation>
+        <translation>Keine Antwort von der Büretten- und Sondensteuerung.</translation>
     </message>
 </context>
 <context>
