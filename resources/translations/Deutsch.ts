@@ -83,7 +83,7 @@
     <name>Burette02</name>
     <message>
         <source>Burette Installation Date</source>
-        <translation>Bürette-Installationsdatum</translation>
+        <translation>Büretten-Installationsdatum</translation>
     </message>
     <message>
         <source>Save Date</source>
@@ -144,7 +144,7 @@ max. Bürettenvolumen sein</translation>
     <name>BuretteInstallationDate</name>
     <message>
         <source>Burette Installation Date</source>
-        <translation>Bürette-Installationsdatum</translation>
+        <translation>Büretten-Installationsdatum</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3759,7 +3759,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Burette Installation Date</source>
-        <translation>Bürette-Installationsdatum</translation>
+        <translation>Büretten-Installationsdatum</translation>
     </message>
     <message>
         <source>Software Versions</source>
@@ -5326,7 +5326,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Burette Installation Date</source>
-        <translation>Bürette-Installationsdatum</translation>
+        <translation>Büretten-Installationsdatum</translation>
     </message>
     <message>
         <source>Set the date on which the burette was installed by turning the month, day and year wheels, then press the &quot;Save&quot; button.</source>
