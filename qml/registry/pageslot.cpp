@@ -176,18 +176,11 @@ QObject *PageSlot::make(QQmlContext *context)
         fail(QStringLiteral("the page %1 was not made: %2").arg(m_name, m_component->errorString()));
         return nullptr;
     }
-    // Known to a request of its own bindings from here on; owned by the window, never by the
-    // script engine's collector.
+    // Known to a request of its own bindings from here on.
     m_page = page;
-    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     if (!m_properties.isEmpty())
         m_component->setInitialProperties(page, m_properties);
-    page->setParent(this);
-    if (auto *item = qobject_cast<QQuickItem *>(page)) {
-        item->setParentItem(container());
-        if (item->parentItem())
-            placeInStackingOrder(item);
-    }
+    takePlace(page);
     m_component->completeCreate();
     m_making = false;
     emit made(page);
@@ -228,19 +221,28 @@ void PageSlot::startIncubator()
 void PageSlot::adopt(QObject *page)
 {
     m_growing = page;
-    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it)
         QQmlProperty::write(page, it.key(), it.value());
+    QQuickItem *item = takePlace(page);
+    if (item && item->isVisible()) {
+        item->setVisible(false);
+        m_heldHidden = true;
+    }
+}
+
+// Owned by the window, never by the script engine's collector: the slot's child, under the
+// slot's container at the slot's place among its items.
+QQuickItem *PageSlot::takePlace(QObject *page)
+{
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     page->setParent(this);
-    if (auto *item = qobject_cast<QQuickItem *>(page)) {
+    auto *item = qobject_cast<QQuickItem *>(page);
+    if (item) {
         item->setParentItem(container());
         if (item->parentItem())
             placeInStackingOrder(item);
-        if (item->isVisible()) {
-            item->setVisible(false);
-            m_heldHidden = true;
-        }
     }
+    return item;
 }
 
 void PageSlot::incubated()

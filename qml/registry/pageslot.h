@@ -74,6 +74,8 @@ private:
     bool loadComponent(QQmlComponent::CompilationMode mode);
     void fail(const QString &why);
     void adopt(QObject *page);
+    // Ownership, parent and place of a page just made (before its bindings run).
+    QQuickItem *takePlace(QObject *page);
     void startIncubator();
     void incubated();
 

@@ -38,11 +38,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
-#include <QThread>
+#include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -78,19 +77,6 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     if (type >= QtWarningMsg && messages.size() < 200)
         messages << message;
-}
-
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() >= ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 struct Fault
@@ -302,7 +288,7 @@ public:
         m_dm->setDeviceMode(QString());
         // A restart of the slave with the line down: every setting is sent again.
         m_sim.control(QStringLiteral("restart 500"));
-        waitFor([this] { return ready() && settled(); }, EndsWithinMs);
+        (void)QTest::qWaitFor([this] { return ready() && settled(); }, EndsWithinMs);
     }
 
     QStringList play(const Step &step)
@@ -324,13 +310,13 @@ public:
         clock.start();
         qint64 lastEnd = 0;
         for (const Fault &f : step.faults) {
-            waitFor([&] { return clock.elapsed() >= f.atMs; }, f.atMs + 1000);
+            (void)QTest::qWaitFor([&] { return clock.elapsed() >= f.atMs; }, f.atMs + 1000);
             const QString reply = m_sim.control(f.command);
             if (!reply.startsWith(QLatin1String("OK")))
                 fail(QStringLiteral("the simulator refused \"%1\": %2").arg(f.command, reply));
             lastEnd = std::max(lastEnd, clock.elapsed() + lasts(f.command));
         }
-        waitFor([&] { return clock.elapsed() >= lastEnd; }, int(lastEnd) + 1000);
+        (void)QTest::qWaitFor([&] { return clock.elapsed() >= lastEnd; }, int(lastEnd) + 1000);
         m_sim.control(QStringLiteral("set answer-delay 0"));
         m_sim.control(QStringLiteral("fault clear"));
         finish(step, dosedBefore, mark);
@@ -386,7 +372,7 @@ private:
     // The instrument set up as the step wants it, on a slave that agrees, before any fault.
     bool prepare(const Step &step)
     {
-        if (!waitFor([this] { return ready(); }, 20000)) {
+        if (!QTest::qWaitFor([this] { return ready(); }, 20000)) {
             fail(QStringLiteral("not ready before the step"));
             return false;
         }
@@ -403,7 +389,7 @@ private:
         } else {
             m_tc->qmlStopStirrer();
         }
-        if (!waitFor([this] { return settled(); }, SettledWithinMs)) {
+        if (!QTest::qWaitFor([this] { return settled(); }, SettledWithinMs)) {
             fail(QStringLiteral("the slave did not take the settings before the step: ") + slaveSettings());
             return false;
         }
@@ -419,7 +405,7 @@ private:
                 return false;
             }
             if (a == QLatin1String("refill")
-                && !waitFor([this] { return m_refilling || !m_reasons.isEmpty(); }, EndsWithinMs)) {
+                && !QTest::qWaitFor([this] { return m_refilling || !m_reasons.isEmpty(); }, EndsWithinMs)) {
                 fail(QStringLiteral("the refill did not begin"));
                 return false;
             }
@@ -454,19 +440,19 @@ private:
         const bool motion = a == QLatin1String("dose") || a == QLatin1String("refill") || a == QLatin1String("rinse");
         if (motion || a == QLatin1String("titration")) {
             const int limit = motion ? EndsWithinMs : RunEndsWithinMs;
-            if (!waitFor([this] { return m_completed || !m_reasons.isEmpty(); }, limit))
+            if (!QTest::qWaitFor([this] { return m_completed || !m_reasons.isEmpty(); }, limit))
                 fail(QStringLiteral("not ended %1 s after the last fault, neither done nor stopped with a reason "
                                     "(burette state %2, run active %3)")
                          .arg(limit / 1000).arg(m_bc->state()).arg(m_tc->isRunActive()));
         } else if (a == QLatin1String("calibration")) {
-            if (!waitFor([this] { return m_completed || !m_reasons.isEmpty(); }, EndsWithinMs))
+            if (!QTest::qWaitFor([this] { return m_completed || !m_reasons.isEmpty(); }, EndsWithinMs))
                 fail(QStringLiteral("the calibration point neither stable nor stopped with a reason %1 s after the last fault")
                          .arg(EndsWithinMs / 1000));
             m_mc->qmlStopCalibration();
             m_dm->setDeviceMode(QString());
         } else if (a == QLatin1String("measurement")) {
             const int before = m_readings;
-            if (!waitFor([&] { return m_readings >= before + 4; }, ReadingWithinMs))
+            if (!QTest::qWaitFor([&] { return m_readings >= before + 4; }, ReadingWithinMs))
                 fail(QStringLiteral("the measurement got no readings %1 s after the last fault").arg(ReadingWithinMs / 1000));
             const bool stirring = m_dm->qmlStirrerState();
             const int speed = m_dm->qmlStirSpeed();
@@ -477,10 +463,10 @@ private:
                 m_tc->qmlStartStirrer();
             }
         }
-        if (!waitFor([this] { return ready(); }, EndsWithinMs))
+        if (!QTest::qWaitFor([this] { return ready(); }, EndsWithinMs))
             fail(QStringLiteral("not ready for the next action (burette state %1, run active %2, rinsing %3, silent %4)")
                      .arg(m_bc->state()).arg(m_tc->isRunActive()).arg(m_tc->isRinsing()).arg(m_tc->isSlaveSilent()));
-        if (!waitFor([this] { return settled(); }, SettledWithinMs))
+        if (!QTest::qWaitFor([this] { return settled(); }, SettledWithinMs))
             fail(QStringLiteral("the slave is not as the instrument has it %1 s after the end: %2, the instrument: %3")
                      .arg(SettledWithinMs / 1000).arg(slaveSettings(), wanted()));
         if (!step.resetPlayed()) {
@@ -571,7 +557,7 @@ int campaign()
     }
     startup.createBackEnd();
     DataManagerBase *dm = startup.dataManager();
-    if (!waitFor([dm] { return !dm->mspVersion().isEmpty(); }, 20000)) {
+    if (!QTest::qWaitFor([dm] { return !dm->mspVersion().isEmpty(); }, 20000)) {
         say(QStringLiteral("FAIL the slave's identity did not come"));
         return 1;
     }
@@ -579,7 +565,7 @@ int campaign()
     mspController *link = mspController::mspcPtr();
     int readings = 0;
     QObject::connect(link, &mspController::mspNewDataSignal, link, [&readings] { ++readings; });
-    if (!waitFor([&readings] { return readings >= 4; }, 20000)) {
+    if (!QTest::qWaitFor([&readings] { return readings >= 4; }, 20000)) {
         say(QStringLiteral("FAIL no probe data from the slave"));
         return 1;
     }
