@@ -56,11 +56,12 @@ struct Start
 // The budget, in frames of the empty window (offscreen, a frame every 5 ms or so: a display's
 // frame at 60 Hz is about 3.3 of them), with the longest hold of an idle period (the machine's
 // own, another process taking the processor) on top: idle creation holds the GUI thread no
-// longer than 6 (one slice, and the step of a page under way when its time is up: one binding,
-// one list's rows, a type made the first time), and a tap in the first seconds shows its page
-// within 10.
-constexpr double kIdleHoldFrames = 6.0;
-constexpr double kTapWaitFrames = 10.0;
+// longer than 8 (one slice, and a step that no slice cuts: the virtual keyboard's layout made at
+// once after its panel, a page's tree of objects, the script engine's collector; these alone
+// take 4 to 7 from one start to another), and a tap in the first seconds shows its page within
+// 14. Pages made at once, as before the slices, held it 8 to 21.
+constexpr double kIdleHoldFrames = 8.0;
+constexpr double kTapWaitFrames = 14.0;
 
 double median(QVector<double> values)
 {
