@@ -15,10 +15,16 @@ int g_installs = 0;
 
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg) {
         g_debug.append(message);
-    else
+        // The pages' chatter is kept for the checks; printed only when asked for, so that a
+        // failure stands out in the output.
+        static const bool printed = qEnvironmentVariableIsSet("VANTREL_TEST_DEBUG");
+        if (!printed)
+            return;
+    } else {
         g_warnings.append(message);
+    }
     if (g_previous)
         g_previous(type, context, message);
     else

@@ -164,12 +164,15 @@ void tst_MainWindowScreens::popupOverPage()
 {
     // A popup of the popup frame: the dark veil over the whole window, the card of 460 x 334 at
     // (90, 73) with its white title band of 60.
-    const QImage image = grab(true, QStringLiteral("popup.png"), {QStringLiteral("showPopup(titration10)")});
-    QVERIFY(!image.isNull());
     const QColor veil(QStringLiteral("#1f2d36"));
+    const QColor card(QStringLiteral("#f6f6f6"));
+    const QImage image = grab(true, QStringLiteral("popup.png"), {QStringLiteral("showPopup(titration10)")},
+                              [&](const QImage &i) {
+                                  return near(i.pixel(2, 2), veil, 12) && near(i.pixel(320, 300), card);
+                              });
+    QVERIFY(!image.isNull());
     for (const QPoint &p : {QPoint(2, 2), QPoint(45, 300), QPoint(637, 477), QPoint(600, 40), QPoint(320, 440)})
         QVERIFY2(near(image.pixel(p), veil, 12), qPrintable(describe(image, p.x(), p.y())));
-    const QColor card(QStringLiteral("#f6f6f6"));
     for (const QPoint &p : {QPoint(100, 140), QPoint(540, 400), QPoint(320, 300)})
         QVERIFY2(near(image.pixel(p), card), qPrintable(describe(image, p.x(), p.y())));
     QVERIFY2(near(image.pixel(400, 100), QColor(Qt::white)), qPrintable(describe(image, 400, 100)));
@@ -190,16 +193,28 @@ void tst_MainWindowScreens::startupScreen()
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300);
-    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    // At rest: full screen and the picture drawn, two grabs alike.
+    const QColor band(QStringLiteral("#273740"));
+    const QImage picture(QStringLiteral(":/assets/Icons_Misc/StartUpScreen.png"));
+    QVERIFY(!picture.isNull());
+    QImage image;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QImage next = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const bool done = next == image && next.width() >= 640 && next.height() >= 480
+                && near(next.pixel(320, 240), picture.pixel(320, 240), 10);
+        image = next;
+        if (done || waited.hasExpired(60000))
+            break;
+        QTest::qWait(100);
+    }
     image.save(QStringLiteral("startup.png"));
     QVERIFY(image.width() >= 640 && image.height() >= 480);
-    const QColor band(QStringLiteral("#273740"));
     for (const QPoint &p : {QPoint(2, 2), QPoint(46, 240), QPoint(594, 240), QPoint(320, 34), QPoint(320, 446), QPoint(637, 477)})
         QVERIFY2(near(image.pixel(p), band, 2), qPrintable(describe(image, p.x(), p.y())));
     // Inside, the picture scaled about the centre: window point p shows picture point
     // 320 + (p - 320) / 0.85 (and likewise for y about 240).
-    const QImage picture(QStringLiteral(":/assets/Icons_Misc/StartUpScreen.png"));
     for (const QPoint &p : {QPoint(320, 240), QPoint(150, 240), QPoint(490, 240), QPoint(320, 120), QPoint(320, 380)}) {
         const QPoint source(qRound(320 + (p.x() - 320) / 0.85), qRound(240 + (p.y() - 240) / 0.85));
         QVERIFY2(near(image.pixel(p), picture.pixel(source), 10), qPrintable(describe(image, p.x(), p.y())));
