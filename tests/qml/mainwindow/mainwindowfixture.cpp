@@ -1,5 +1,7 @@
 #include "mainwindowfixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -43,6 +45,9 @@ MainWindowFixture::~MainWindowFixture()
 {
     delete m_evaluator;
     delete engine;
+    // What the window's teardown left for later goes now: its messages belong to this fixture,
+    // not to the next test's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (--g_installs == 0)
         qInstallMessageHandler(g_previous);
 }
