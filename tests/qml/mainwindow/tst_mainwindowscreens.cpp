@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QQuickWindow>
 #include <QRect>
 #include <QtTest>
 
@@ -36,6 +38,23 @@ QString describe(const QImage &image, int x, int y)
     return QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
 }
 
+// The window once it is at rest (two grabs 100 ms apart alike) and, where given, `ready` holds
+// for it; the last grab after 60 s otherwise, for the checks to report.
+QImage atRest(QQuickWindow *window, const std::function<bool(const QImage &)> &ready)
+{
+    QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QTest::qWait(100);
+        const QImage next = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const bool done = next == image && (!ready || ready(next));
+        image = next;
+        if (done || waited.hasExpired(60000))
+            return image;
+    }
+}
+
 } // namespace
 
 class tst_MainWindowScreens : public QObject
@@ -43,8 +62,7 @@ class tst_MainWindowScreens : public QObject
     Q_OBJECT
 
 private:
-    // The window once it is at rest (two grabs alike) and, where given, `ready` holds for it; the
-    // last grab after 60 s otherwise, for the checks to report.
+    // The main window on a fixture, after `steps`, at rest; kept as `file`.
     QImage grab(bool dataUpdated, const QString &file, const QStringList &steps = QStringList(),
                 const std::function<bool(const QImage &)> &ready = nullptr);
 
@@ -68,17 +86,7 @@ QImage tst_MainWindowScreens::grab(bool dataUpdated, const QString &file, const 
         return QImage();
     for (const QString &step : steps)
         f.eval(step);
-    QImage image = f.window->grabWindow().convertToFormat(QImage::Format_RGB32);
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        QTest::qWait(100);
-        const QImage next = f.window->grabWindow().convertToFormat(QImage::Format_RGB32);
-        const bool done = next == image && (!ready || ready(next));
-        image = next;
-        if (done || waited.hasExpired(60000))
-            break;
-    }
+    const QImage image = atRest(f.window, ready);
     image.save(file);
     if (!MainWindowFixture::warnings().isEmpty())
         qWarning("%s", qPrintable(MainWindowFixture::warnings().join('\n')));
@@ -193,22 +201,13 @@ void tst_MainWindowScreens::startupScreen()
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // At rest: full screen and the picture drawn, two grabs alike.
     const QColor band(QStringLiteral("#273740"));
     const QImage picture(QStringLiteral(":/assets/Icons_Misc/StartUpScreen.png"));
     QVERIFY(!picture.isNull());
-    QImage image;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        const QImage next = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-        const bool done = next == image && next.width() >= 640 && next.height() >= 480
-                && near(next.pixel(320, 240), picture.pixel(320, 240), 10);
-        image = next;
-        if (done || waited.hasExpired(60000))
-            break;
-        QTest::qWait(100);
-    }
+    // Full screen, with the picture drawn.
+    const QImage image = atRest(window, [&](const QImage &i) {
+        return i.width() >= 640 && i.height() >= 480 && near(i.pixel(320, 240), picture.pixel(320, 240), 10);
+    });
     image.save(QStringLiteral("startup.png"));
     QVERIFY(image.width() >= 640 && image.height() >= 480);
     for (const QPoint &p : {QPoint(2, 2), QPoint(46, 240), QPoint(594, 240), QPoint(320, 34), QPoint(320, 446), QPoint(637, 477)})
