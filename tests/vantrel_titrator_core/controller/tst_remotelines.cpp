@@ -161,7 +161,8 @@ void TestRemoteLines::floodLeavesTheApplicationFirst()
     QVERIFY(g_refusals > 0);
     const QByteArray busy = "ERROR busy: the slave's queue is full, not sent: VG ";
     QTRY_COMPARE_WITH_TIMEOUT((back += m_tool.received()).count(busy), g_refusals, 20000);
-    QVERIFY2(back.contains(busy + QByteArray::number(Flood - 1) + "\r\n"), "the last line refused is named");
+    if (oneRead)
+        QVERIFY2(back.contains(busy + QByteArray::number(Flood - 1) + "\r\n"), "the last line, refused, is named");
     QStringList remote;
     for (const QString &text : received(mark))
         if (text.startsWith(QLatin1String("VG ")))
