@@ -132,8 +132,6 @@ void TestCmdSerialPort::commands_data()
     QTest::addColumn<QString>("program");
 
     const QStringList none;
-    const QByteArray beepRefused = "ERROR beep refused: the frequency is a whole number of Hz above 0, "
-                                   "the duration a whole number of ms, 0 or more\r\n";
     QTest::newRow("DAQ ON") << QByteArray("DAQ ON\r") << QByteArray() << none << 1 << 0 << QString() << QString();
     QTest::newRow("daq alone") << QByteArray("daq\r") << QByteArray() << none << 0 << 1 << QString() << QString();
     QTest::newRow("daq off") << QByteArray("daq off\r") << QByteArray() << none << 0 << 1 << QString() << QString();
@@ -145,14 +143,14 @@ void TestCmdSerialPort::commands_data()
     QTest::newRow("beep off") << QByteArray("beep off\r") << QByteArray() << QStringList{"stopBeep"} << 0 << 0 << QString() << QString();
     QTest::newRow("beep freq dur") << QByteArray("beep 1000 250\r") << QByteArray() << QStringList{"beep 1000 250"} << 0 << 0 << QString() << QString();
     QTest::newRow("beep until stopped") << QByteArray("beep 2000 0\r") << QByteArray() << QStringList{"beep 2000 0"} << 0 << 0 << QString() << QString();
-    QTest::newRow("beep zero freq refused") << QByteArray("beep 0 250\r") << beepRefused << none << 0 << 0 << QString() << QString();
-    QTest::newRow("beep negative freq refused") << QByteArray("beep -440 250\r") << beepRefused << none << 0 << 0 << QString() << QString();
-    QTest::newRow("beep words refused") << QByteArray("beep loud long\r") << beepRefused << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep zero freq refused") << QByteArray("beep 0 250\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep negative freq refused") << QByteArray("beep -440 250\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep words refused") << QByteArray("beep loud long\r") << QByteArray() << none << 0 << 0 << QString() << QString();
     // A duration or frequency that is no number is refused, not read as 0 (a tone left on).
-    QTest::newRow("beep word duration refused") << QByteArray("beep 1000 abc\r") << beepRefused << none << 0 << 0 << QString() << QString();
-    QTest::newRow("beep huge duration refused") << QByteArray("beep 1000 99999999999\r") << beepRefused << none << 0 << 0 << QString() << QString();
-    QTest::newRow("beep fraction refused") << QByteArray("beep 440.5 250\r") << beepRefused << none << 0 << 0 << QString() << QString();
-    QTest::newRow("beep negative duration refused") << QByteArray("beep 440 -1\r") << beepRefused << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep word duration refused") << QByteArray("beep 1000 abc\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep huge duration refused") << QByteArray("beep 1000 99999999999\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep fraction refused") << QByteArray("beep 440.5 250\r") << QByteArray() << none << 0 << 0 << QString() << QString();
+    QTest::newRow("beep negative duration refused") << QByteArray("beep 440 -1\r") << QByteArray() << none << 0 << 0 << QString() << QString();
     QTest::newRow("sys_reset") << QByteArray("sys_reset\r") << QByteArray("resetting...\r\n")
                                << QStringList{"wipeDatabase", "reboot"} << 0 << 0 << QString() << QString();
     QTest::newRow("qdb on") << QByteArray("qdb on\r") << QByteArray() << none << 0 << 0 << QString() << QString("systemctl start qdbd");

@@ -249,8 +249,6 @@ void cmdSerialPort::handleBeep(const QStringList &words)
             qWarning().noquote() << "Remote command port: beep refused, frequency" << words.at(1)
                                  << "Hz must be above 0 and duration" << words.at(2)
                                  << "ms must not be negative";
-            write(QStringLiteral("ERROR beep refused: the frequency is a whole number of Hz above 0, "
-                                 "the duration a whole number of ms, 0 or more\r\n"));
             return;
         }
         m_services->beep(frequency, duration);
