@@ -184,13 +184,15 @@ void AppStartup::createBackEnd()
     m_tc = TitrationControllerBase::tcPtr();
 
     // The remote command port: its lines for the slave go to the slave link, acquisition
-    // stops while it is open, and the slave's answers are mirrored back to it.
+    // stops while it is open, the slave's answers are mirrored back to it, and so is the
+    // refusal of every line the link does not send.
     mspController *link = mspController::mspcPtr();
     m_cmdPort = new cmdSerialPort(m_rm, m_dm->appVersionNumber(), this);
     connect(m_cmdPort, &cmdSerialPort::remoteMspCmdPacketReady, link, &mspController::parseRmtCmdPacket);
     connect(m_cmdPort, &cmdSerialPort::daqOff, link, &mspController::mspStopDAQ);
     connect(m_cmdPort, &cmdSerialPort::daqOn, link, &mspController::mspStartDAQ);
     connect(link, &mspController::mirrorFromMSP, m_cmdPort, &cmdSerialPort::writeMspResponse);
+    connect(link->msp, &mspDriver::remoteLineRefused, m_cmdPort, &cmdSerialPort::remoteLineRefused);
 
     // The end-of-titration notice sounds on the beeper; a stick's coming and going reaches the
     // insertion handler; a slave version answer looks for the firmware of the system image.

@@ -158,14 +158,10 @@ void TestCmdSerialPort::commands_data()
     QTest::newRow("qdb off") << QByteArray("qdb off\r") << QByteArray() << none << 0 << 0 << QString() << QString("systemctl stop qdbd");
     QTest::newRow("qdb without blank to slave") << QByteArray("qdb\r") << QByteArray() << none << 0 << 0 << QString("qdb\r") << QString();
     QTest::newRow("probe request to slave") << QByteArray("MG\r") << QByteArray() << none << 0 << 0 << QString("MG\r") << QString();
-    // No longer than the slave takes: a keyword, a space and a signed 32-bit number.
-    const QByteArray tooLong = "ERROR line too long: the slave takes at most 18 characters\r\n";
-    QTest::newRow("longest line to slave") << QByteArray("SYSTEM -2147483648\r") << QByteArray() << none << 0 << 0
-                                           << QString("SYSTEM -2147483648\r") << QString();
-    QTest::newRow("one character more refused") << QByteArray("SYSTEM -21474836480\r") << tooLong << none << 0 << 0
-                                                << QString() << QString();
-    QTest::newRow("1000 characters refused") << QByteArray(1000, 'B') + "\r" << tooLong << none << 0 << 0 << QString()
-                                            << QString();
+    // Every other line goes to the slave link as it came, which judges whether the slave can
+    // take it (and answers here when it cannot).
+    QTest::newRow("1000 characters to the slave link") << QByteArray(1000, 'B') + "\r" << QByteArray() << none << 0 << 0
+                                                      << QString(QByteArray(1000, 'B') + "\r") << QString();
 }
 
 void TestCmdSerialPort::commands()

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QtTest>
 
 class TestMspDriver : public QObject
@@ -42,6 +43,8 @@ private slots:
     void slaveClockIsFollowed_data();
     void slaveClockIsFollowed();
     void remoteLinesLeaveTheLineToOwnCommands();
+    void remoteLinesTheSlaveCannotTake_data();
+    void remoteLinesTheSlaveCannotTake();
 
     void answerEndInTheNextReadIsKept();
     void answerInSeveralReads();
@@ -684,72 +687,167 @@ void TestMspDriver::slaveClockIsFollowed()
 
 namespace {
 // A UART at 115200 baud whose driver takes every write at once: what the slave link wrote, in
-// order, with the time of each write.
+// order, with the time of each write on a clock of its own, in nanoseconds.
 class UartLine : public QIODevice
 {
 public:
     struct Write
     {
-        qint64 ms;
+        qint64 ns;
         QByteArray bytes;
     };
     QList<Write> writes;
 
-    UartLine() { open(QIODevice::ReadWrite); }
+    UartLine()
+    {
+        m_clock.start();
+        open(QIODevice::ReadWrite);
+    }
     bool isSequential() const override { return true; }
+    // The time 115200 baud takes for the bytes, 10 bits a byte (8N1).
+    static qint64 carryNs(const QByteArray &bytes) { return (qint64(bytes.size()) * 10 * 1000000000 + 115199) / 115200; }
 
 protected:
     qint64 readData(char *, qint64) override { return 0; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        writes << Write{Clock::steadyMs(), QByteArray(data, int(size))};
+        writes << Write{m_clock.nsecsElapsed(), QByteArray(data, int(size))};
         QMetaObject::invokeMethod(this, [this, size] { emit bytesWritten(size); }, Qt::QueuedConnection);
         return size;
     }
+
+private:
+    QElapsedTimer m_clock;
 };
+
+using Refusals = QList<QPair<QString, mspDriver::RemoteRefusal>>;
+
+void recordRefusals(mspDriver *driver, Refusals *out)
+{
+    QObject::connect(driver, &mspDriver::remoteLineRefused, driver,
+                     [out](const QString &line, mspDriver::RemoteRefusal why) { out->append({line, why}); });
+}
 } // namespace
 
-// Lines of the remote command port go out one at a time, each only once the line has carried
-// the one before: the application's own commands, written at any moment, find at most one of
-// them ahead. A line longer than the slave takes is refused and never written.
+// Lines of the remote command port, 100 at once and then a few at a time at moments spread
+// over a millisecond: they go out one at a time, each only once the line has carried the one
+// before (a 6-byte line takes 0.52 ms), however often the device tells of written bytes, so
+// the application's own commands, written at any moment, find at most one of them ahead. The
+// lines beyond the queue are refused, each told.
 void TestMspDriver::remoteLinesLeaveTheLineToOwnCommands()
 {
     UartLine line;
     m_driver->setDevice(&line);
     line.writes.clear();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: a line longer than the slave takes"));
-    QVERIFY(!m_driver->sendRemoteCommand(QString(mspDriver::MaxCommandLength + 1, QLatin1Char('B'))));
-    QVERIFY(line.writes.isEmpty());
-    constexpr int Lines = 12;
-    for (int i = 0; i < Lines; ++i)
-        QVERIFY(m_driver->sendRemoteCommand(QStringLiteral("BDS %1").arg(-2147483000 - i))); // 15 characters
-    QCOMPARE(line.writes.size(), 1);
+    Refusals refused;
+    recordRefusals(m_driver, &refused);
+    constexpr int Taken = mspDriver::MaxQueuedRemoteLines + 1; // one at once, the rest queued
+    constexpr int Bursts = 16;
+    int sent = 0;
     int own = 0;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        m_driver->queryProbeData(); // at every look, as a poll may come at any moment
-        ++own;
-        return m_driver->queuedRemoteLines() == 0;
-    }(), 20000);
-    // Each remote line at least the line's time for the one before (17 bytes of 10 bits), so
-    // no more than one is on the line at any moment; every own command went out as it came.
-    const qint64 carried = (17 * 10 * 1000 + 115199) / 115200;
-    qint64 lastRemote = -1;
+    for (int burst = 0; burst < Bursts; ++burst) {
+        // Each burst, once the line is free, a sixteenth of a millisecond later than the one
+        // before, as a tool's lines may come at any moment.
+        QElapsedTimer phase;
+        phase.start();
+        while (phase.nsecsElapsed() < 1000000 + burst * 1000000 / Bursts) {
+        }
+        const int lines = burst == 0 ? 100 : 3;
+        for (int i = 0; i < lines; ++i) {
+            const bool taken = i < Taken;
+            if (!taken)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: the slave's queue is full"));
+            QCOMPARE(m_driver->sendRemoteCommand(QStringLiteral("VG %1").arg(sent % 10)), taken);
+            sent += taken ? 1 : 0;
+        }
+        // The device reports written bytes at every turn of the loop, as polls come at any moment.
+        QDeadlineTimer deadline(20000);
+        while (m_driver->queuedRemoteLines() > 0 && !deadline.hasExpired()) {
+            m_driver->queryProbeData();
+            ++own;
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_driver->queuedRemoteLines(), 0);
+    }
+    QCOMPARE(refused.size(), 100 - Taken);
+    for (const auto &r : qAsConst(refused))
+        QCOMPARE(r.second, mspDriver::RemoteRefusal::QueueFull);
+    // Every own command went out as it came; each remote line at least the line's time for the
+    // one before, measured by the line's own clock.
     int remote = 0;
     int polls = 0;
+    const UartLine::Write *last = nullptr;
     for (const UartLine::Write &w : qAsConst(line.writes)) {
-        if (w.bytes.startsWith("BDS ")) {
-            QCOMPARE(w.bytes, QStringLiteral("BDS %1\r\n").arg(-2147483000 - remote).toLatin1()); // in order
-            if (lastRemote >= 0)
-                QVERIFY2(w.ms - lastRemote >= carried, qPrintable(QStringLiteral("%1 ms after the one before").arg(w.ms - lastRemote)));
-            lastRemote = w.ms;
+        if (w.bytes.startsWith("VG ")) {
+            QCOMPARE(w.bytes, QStringLiteral("VG %1\r\n").arg(remote % 10).toLatin1()); // in order
+            if (last) {
+                const qint64 gap = w.ns - last->ns;
+                QVERIFY2(gap >= UartLine::carryNs(last->bytes),
+                         qPrintable(QStringLiteral("line %1 went %2 us after the one before, which takes %3 us")
+                                        .arg(remote).arg(gap / 1000.0).arg(UartLine::carryNs(last->bytes) / 1000.0)));
+            }
+            last = &w;
             ++remote;
         } else {
             QCOMPARE(w.bytes, QByteArray("MG\r\n"));
             ++polls;
         }
     }
-    QCOMPARE(remote, Lines);
+    QCOMPARE(remote, sent);
     QCOMPARE(polls, own);
+}
+
+void TestMspDriver::remoteLinesTheSlaveCannotTake_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<mspDriver::RemoteRefusal>("why");
+    using R = mspDriver::RemoteRefusal;
+    // Judged in the bytes that go out (UTF-8 here), its line end not counted.
+    QTest::newRow("18 bytes") << QStringLiteral("SYSTEM -2147483648\r") << R::None;
+    QTest::newRow("19 bytes") << QStringLiteral("SYSTEM -21474836480\r") << R::TooLong;
+    QTest::newRow("11 characters in 18 bytes") << QStringLiteral("BDS \u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\r") << R::None;
+    QTest::newRow("18 characters in 19 bytes") << QStringLiteral("BDS 1234567890123\u00c4\r") << R::TooLong;
+    QTest::newRow("18 characters in 36 bytes") << QString(18, QChar(0x00c4)) + QLatin1Char('\r') << R::TooLong;
+    QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('B')) + QLatin1Char('\r') << R::TooLong;
+    QTest::newRow("line ends at the end") << QStringLiteral("BSG\n\r\n") << R::None;
+    // The slave ends a command at either: the dose would go out as a second command, unnoted.
+    QTest::newRow("LF inside") << QStringLiteral("MG\nBDS 99999\r") << R::LineEndInside;
+    QTest::newRow("CR inside") << QStringLiteral("MG\rBDS 5") << R::LineEndInside;
+    QTest::newRow("LF first") << QStringLiteral("\nBDS 5\r") << R::LineEndInside;
+}
+
+// A line the slave cannot take as one command is never written, and its refusal is told; a
+// line without a device to take it is refused alike.
+void TestMspDriver::remoteLinesTheSlaveCannotTake()
+{
+    QFETCH(QString, text);
+    QFETCH(mspDriver::RemoteRefusal, why);
+    QTextCodec *const local = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); // the board's
+    UartLine line;
+    m_driver->setDevice(&line);
+    line.writes.clear();
+    Refusals refused;
+    recordRefusals(m_driver, &refused);
+    if (why != mspDriver::RemoteRefusal::None)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: a line (longer|with a line end)"));
+    const bool sent = m_driver->sendRemoteCommand(text);
+    QTextCodec::setCodecForLocale(local);
+    QCOMPARE(sent, why == mspDriver::RemoteRefusal::None);
+    if (sent) {
+        QCOMPARE(line.writes.size(), 1);
+        QCOMPARE(line.writes.first().bytes, text.toUtf8() + "\r\n");
+        QVERIFY(refused.isEmpty());
+    } else {
+        QVERIFY(line.writes.isEmpty());
+        QCOMPARE(refused, Refusals({{text, why}}));
+    }
+    // Without an open device (and no virtual slave) a line that fits is refused too.
+    m_driver->setDevice(nullptr);
+    refused.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: the slave link is not open"));
+    QVERIFY(!m_driver->sendRemoteCommand(QStringLiteral("BSG\r")));
+    QCOMPARE(refused, Refusals({{QStringLiteral("BSG\r"), mspDriver::RemoteRefusal::NoLink}}));
 }
 
 void TestMspDriver::virtualSlave()

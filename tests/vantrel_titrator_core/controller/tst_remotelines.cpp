@@ -1,7 +1,8 @@
 // The remote command port's lines for the slave, against the simulated slave on real
 // pseudo-terminals, connected as the application's start-up connects them: a flood of lines
-// that are not the port's own does not crowd out the application's own commands, and the port
-// queues only a bounded number of them, refusing the rest with a warning.
+// that are not the port's own does not crowd out the application's own commands, the port
+// queues only a bounded number of them, and every line the slave link does not send is
+// answered on the port in words, with a warning.
 #include "cmdserialport.h"
 #include "mspcontroller.h"
 #include "mspdriver.h"
@@ -12,6 +13,7 @@
 #include "slavesimharness.h"
 #include "testdatamanager.h"
 
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +50,8 @@ private slots:
     void floodLeavesTheApplicationFirst_data();
     void floodLeavesTheApplicationFirst();
     void linesLongerThanTheSlaveTakesAreRefused();
+    void linesTheSlaveCannotTakeAreAnswered_data();
+    void linesTheSlaveCannotTakeAreAnswered();
 
 private:
     // The texts the slave received after the mark.
@@ -63,6 +67,7 @@ private:
 
 void TestRemoteLines::initTestCase()
 {
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); // the board's
     m_sandbox = std::make_unique<SandboxFixture>();
     QVERIFY(m_sandbox->isValid());
     m_dm = std::make_unique<TestDataManager>();
@@ -76,6 +81,7 @@ void TestRemoteLines::initTestCase()
     connect(m_port.get(), &cmdSerialPort::daqOff, m_link.get(), &mspController::mspStopDAQ);
     connect(m_port.get(), &cmdSerialPort::daqOn, m_link.get(), &mspController::mspStartDAQ);
     connect(m_link.get(), &mspController::mirrorFromMSP, m_port.get(), &cmdSerialPort::writeMspResponse);
+    connect(m_link->msp, &mspDriver::remoteLineRefused, m_port.get(), &cmdSerialPort::remoteLineRefused);
     QTRY_VERIFY_WITH_TIMEOUT(m_port->isOpen(), 20000);
     g_previous = qInstallMessageHandler(countRefusals);
 }
@@ -119,6 +125,8 @@ void TestRemoteLines::floodLeavesTheApplicationFirst()
         lines += "VG " + QByteArray::number(i) + "\r";
     g_refusals = 0;
     const int mark = m_sim->mark();
+    QByteArray back; // what the port wrote to the tool
+    m_tool.received();
     if (oneRead) {
         // As one read of the port brings them: each is handed on at once.
         for (const QByteArray &line : lines.split('\r'))
@@ -130,7 +138,7 @@ void TestRemoteLines::floodLeavesTheApplicationFirst()
             if (line.isEmpty())
                 continue;
             const QByteArray text = line + '\r';
-            QVERIFY(QTest::qWaitFor([&] { m_tool.received(); return m_tool.send(text); }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { back += m_tool.received(); return m_tool.send(text); }, 20000));
         }
         QTRY_VERIFY_WITH_TIMEOUT(g_refusals > 0 || received(mark).size() >= Flood, 60000);
     }
@@ -147,9 +155,14 @@ void TestRemoteLines::floodLeavesTheApplicationFirst()
         remoteBefore += sent.at(i).startsWith(QLatin1String("VG ")) ? 1 : 0;
     QVERIFY2(remoteBefore <= mspDriver::MaxQueuedRemoteLines + 1,
              qPrintable(QStringLiteral("%1 remote lines went before the stop").arg(remoteBefore)));
-    // The queue drains in order; the rest was refused, with a warning.
+    // The queue drains in order; the rest was refused, with a warning, and answered on the
+    // port, each line named.
     QTRY_VERIFY_WITH_TIMEOUT(m_link->msp->queuedRemoteLines() == 0, 60000);
     QVERIFY(g_refusals > 0);
+    const QByteArray busy = "ERROR busy: the slave's queue is full, not sent: VG ";
+    QTRY_COMPARE_WITH_TIMEOUT((back += m_tool.received()).count(busy), g_refusals, 20000);
+    if (oneRead)
+        QVERIFY2(back.contains(busy + QByteArray::number(Flood - 1) + "\r\n"), "the last line, refused, is named");
     QStringList remote;
     for (const QString &text : received(mark))
         if (text.startsWith(QLatin1String("VG ")))
@@ -168,7 +181,7 @@ void TestRemoteLines::floodLeavesTheApplicationFirst()
 // refusal on the port, and the application's own commands go on, none dropped.
 void TestRemoteLines::linesLongerThanTheSlaveTakesAreRefused()
 {
-    const QByteArray refusal = "ERROR line too long: the slave takes at most 18 characters\r\n";
+    const QByteArray refusal = "ERROR line too long: the slave takes at most 18 bytes\r\n";
     g_dropped = 0;
     const int mark = m_sim->mark();
     m_tool.received();
@@ -192,6 +205,35 @@ void TestRemoteLines::linesLongerThanTheSlaveTakesAreRefused()
         QVERIFY2(text.size() <= mspDriver::MaxCommandLength, qPrintable(text.left(40)));
     QVERIFY(sent.contains(QStringLiteral("STP")));
     QCOMPARE(g_dropped, 0);
+}
+
+void TestRemoteLines::linesTheSlaveCannotTakeAreAnswered_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("answer");
+    const QByteArray tooLong = "ERROR line too long: the slave takes at most 18 bytes\r\n";
+    // Judged in the bytes that go out, not in characters.
+    QTest::newRow("19 bytes") << QByteArray("SYSTEM -21474836480\r") << tooLong;
+    QTest::newRow("18 characters in 36 bytes") << QString(18, QChar(0x00c4)).toUtf8() + "\r" << tooLong;
+    // The slave would take a second command, a dose the application never noted.
+    QTest::newRow("line feed inside") << QByteArray("MG\nBDS 99999\r")
+                                      << QByteArray("ERROR line end inside the line: one command a line, ended by a carriage return\r\n");
+}
+
+// A line the slave cannot take as one command reaches it in no part, and the tool is told why.
+void TestRemoteLines::linesTheSlaveCannotTakeAreAnswered()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, answer);
+    const int mark = m_sim->mark();
+    m_tool.received();
+    QVERIFY(m_tool.send(line));
+    const QByteArray back = m_tool.receivedUntil(answer, 20000);
+    QVERIFY2(!back.startsWith("<timed out>"), back.left(200).constData());
+    // A line behind it goes on as usual, and nothing of the refused one went before it.
+    QVERIFY(m_tool.send("BSG\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(received(mark).contains(QStringLiteral("BSG")), 20000);
+    QCOMPARE(received(mark).filter(QRegularExpression(QStringLiteral("^(?!MG$|BSG$)"))), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRemoteLines)

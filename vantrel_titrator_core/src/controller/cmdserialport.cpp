@@ -187,18 +187,31 @@ void cmdSerialPort::cmdHandler(QString line)
         write(m_appVersion + QStringLiteral("\r\n"));
     } else if (is("qdb "))
         handleQdb(line);
-    else if (!mspDriver::fitsTheSlave(line))
-        refuseLongLine(line);
     else
         emit remoteMspCmdPacketReady(line);
 }
 
-void cmdSerialPort::refuseLongLine(const QString &line)
+void cmdSerialPort::remoteLineRefused(QString line, mspDriver::RemoteRefusal why)
 {
-    // The slave would drop it, and on the line it would hold up the application's own commands.
-    write(QStringLiteral("ERROR line too long: the slave takes at most %1 characters\r\n").arg(mspDriver::MaxCommandLength));
-    qWarning().noquote() << "Remote command port: a line longer than the slave takes, refused:" << line.trimmed().size()
-                         << "characters from" << line.left(mspDriver::MaxCommandLength).trimmed();
+    QString answer;
+    switch (why) {
+    case mspDriver::RemoteRefusal::None:
+        return;
+    case mspDriver::RemoteRefusal::TooLong:
+        answer = QStringLiteral("ERROR line too long: the slave takes at most %1 bytes").arg(mspDriver::MaxCommandLength);
+        break;
+    case mspDriver::RemoteRefusal::LineEndInside:
+        answer = QStringLiteral("ERROR line end inside the line: one command a line, ended by a carriage return");
+        break;
+    // These lines fit the slave: named, so that the tool knows which of its lines did not go.
+    case mspDriver::RemoteRefusal::QueueFull:
+        answer = QStringLiteral("ERROR busy: the slave's queue is full, not sent: ") + line.trimmed();
+        break;
+    case mspDriver::RemoteRefusal::NoLink:
+        answer = QStringLiteral("ERROR no slave link, not sent: ") + line.trimmed();
+        break;
+    }
+    write(answer + QStringLiteral("\r\n"));
 }
 
 void cmdSerialPort::handleDaq(const QStringList &words)

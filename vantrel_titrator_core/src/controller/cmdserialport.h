@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "mspdriver.h"
+
 class SystemServices;
 class serialPort;
 
@@ -14,8 +16,10 @@ class serialPort;
 //
 // Every line ended by a carriage return is either one of the port's own commands (daq, beep,
 // rtcget, rtcset, sys_reset, app_version, "qdb ") or is passed to the slave unchanged; while
-// the port is open everything the slave sends is written back to it (writeMspResponse). A line
-// longer than the slave takes is answered with a refusal and goes nowhere.
+// the port is open everything the slave sends is written back to it (writeMspResponse). Every
+// line for the slave that the slave link refuses (more bytes than the slave takes, a line end
+// inside, its queue full, no link; remoteLineRefused()) is answered on the port with a line in
+// words that starts "ERROR".
 class cmdSerialPort : public QObject
 {
     Q_OBJECT
@@ -46,6 +50,8 @@ public slots:
     void cmdHandler(QString line);
     void portOpen();
     void writeMspResponse(QString text);
+    // A line for the slave that the slave link did not send: answered on the port.
+    void remoteLineRefused(QString line, mspDriver::RemoteRefusal why);
 
 private slots:
     void onPacketReady();
@@ -60,7 +66,6 @@ private:
     void handleRtcSet(const QString &line, const QStringList &words);
     void handleSysReset();
     void handleQdb(const QString &line);
-    void refuseLongLine(const QString &line);
 
     SystemServices *m_services = nullptr;
     QString m_appVersion;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,7 @@ mspDriver::mspDriver(QObject *parent)
     m_remoteLineTimer->setSingleShot(true);
     m_remoteLineTimer->setTimerType(Qt::PreciseTimer);
     connect(m_remoteLineTimer, &QTimer::timeout, this, &mspDriver::sendQueuedRemoteLine);
+    m_lineClock.start();
 }
 
 bool mspDriver::isAnswerKeyword(const QString &word)
@@ -226,32 +228,62 @@ bool mspDriver::sendCommand(const QString &text)
     return false;
 }
 
-bool mspDriver::fitsTheSlave(const QString &line)
+mspDriver::RemoteRefusal mspDriver::judgeRemoteLine(const QString &line)
 {
-    int end = line.size();
-    while (end > 0 && (line.at(end - 1) == QLatin1Char('\r') || line.at(end - 1) == QLatin1Char('\n')))
+    const QByteArray bytes = line.toLocal8Bit();
+    int end = bytes.size();
+    while (end > 0 && (bytes.at(end - 1) == '\r' || bytes.at(end - 1) == '\n'))
         --end;
-    return end <= MaxCommandLength;
+    // The slave ends a command at either; one inside would send a second command unseen here
+    // (a dose that nothing waits for).
+    for (int i = 0; i < end; ++i) {
+        if (bytes.at(i) == '\r' || bytes.at(i) == '\n')
+            return RemoteRefusal::LineEndInside;
+    }
+    return end > MaxCommandLength ? RemoteRefusal::TooLong : RemoteRefusal::None;
 }
 
 bool mspDriver::sendRemoteCommand(const QString &text)
 {
-    if (!fitsTheSlave(text)) {
+    RemoteRefusal why = judgeRemoteLine(text);
+    if (why == RemoteRefusal::None) {
+        if (!m_device || !m_device->isOpen()) {
+            if (sendCommand(text)) // the virtual slave: as any command
+                return true;
+            why = RemoteRefusal::NoLink;
+        } else if (m_remoteLines.size() >= MaxQueuedRemoteLines) {
+            why = RemoteRefusal::QueueFull;
+        } else {
+            m_remoteLines.enqueue(text);
+            sendQueuedRemoteLine();
+            return true;
+        }
+    }
+    refuseRemoteLine(text, why);
+    return false;
+}
+
+void mspDriver::refuseRemoteLine(const QString &text, RemoteRefusal why)
+{
+    switch (why) {
+    case RemoteRefusal::TooLong:
         qWarning().noquote() << "Remote command port: a line longer than the slave takes, refused:"
                              << text.left(MaxCommandLength).trimmed() + QStringLiteral("...");
-        return false;
-    }
-    if (!m_device || !m_device->isOpen()) {
-        sendCommand(text); // no slave to wait for (or the virtual one): as any command
-        return true;
-    }
-    if (m_remoteLines.size() >= MaxQueuedRemoteLines) {
+        break;
+    case RemoteRefusal::LineEndInside:
+        qWarning().noquote() << "Remote command port: a line with a line end inside, refused:"
+                             << text.trimmed().toLocal8Bit().toPercentEncoding(" ");
+        break;
+    case RemoteRefusal::QueueFull:
         qWarning().noquote() << "Remote command port: the slave's queue is full, line refused:" << text.trimmed();
-        return false;
+        break;
+    case RemoteRefusal::NoLink:
+        qWarning().noquote() << "Remote command port: the slave link is not open, line refused:" << text.trimmed();
+        break;
+    case RemoteRefusal::None:
+        return;
     }
-    m_remoteLines.enqueue(text);
-    sendQueuedRemoteLine();
-    return true;
+    emit remoteLineRefused(text, why);
 }
 
 void mspDriver::sendQueuedRemoteLine()
@@ -260,32 +292,38 @@ void mspDriver::sendQueuedRemoteLine()
         return;
     if (!m_device || !m_device->isOpen()) {
         qWarning() << "Slave link: the link closed, dropped" << m_remoteLines.size() << "lines of the remote command port";
-        m_remoteLines.clear();
+        const QQueue<QString> dropped = std::exchange(m_remoteLines, {});
+        for (const QString &text : dropped)
+            emit remoteLineRefused(text, RemoteRefusal::NoLink);
         return;
     }
     // Behind whatever is still to be written, the application's own commands included, and
     // once the line has carried the remote line before.
     if (m_device->bytesToWrite() > 0)
         return;
-    const qint64 now = Clock::steadyMs();
-    if (now >= m_remoteLineAtMs && now < m_remoteLineAtMs + m_remoteLineCarryMs) {
+    const qint64 now = m_lineClock.nsecsElapsed();
+    if (now < m_remoteLineGoneNs) {
         if (!m_remoteLineTimer->isActive())
-            m_remoteLineTimer->start(int(m_remoteLineAtMs + m_remoteLineCarryMs - now));
+            m_remoteLineTimer->start(int((m_remoteLineGoneNs - now + 999999) / 1000000));
         return;
     }
     const QString text = m_remoteLines.dequeue();
     const QByteArray bytes = text.toLocal8Bit() + "\r\n";
-    if (m_device->write(bytes) < 0)
+    if (m_device->write(bytes) < 0) {
+        refuseRemoteLine(text, RemoteRefusal::NoLink);
+        sendQueuedRemoteLine();
         return;
-    // Ten bits a byte (8N1); the board's line runs at 115200 baud.
+    }
+    // Ten bits a byte (8N1); the board's line runs at 115200 baud. The time runs from the
+    // moment the device took the bytes.
     const auto *serial = qobject_cast<const QSerialPort *>(m_device);
     const qint64 baud = serial && serial->baudRate() > 0 ? serial->baudRate() : 115200;
-    m_remoteLineAtMs = now;
-    m_remoteLineCarryMs = (bytes.size() * 10 * 1000 + baud - 1) / baud;
+    const qint64 carryNs = (qint64(bytes.size()) * 10 * 1000000000 + baud - 1) / baud;
+    m_remoteLineGoneNs = m_lineClock.nsecsElapsed() + carryNs;
     m_lastCommand = text;
     written(text);
     if (!m_remoteLines.isEmpty())
-        m_remoteLineTimer->start(int(m_remoteLineCarryMs));
+        m_remoteLineTimer->start(int((carryNs + 999999) / 1000000));
 }
 
 void mspDriver::setDevice(QIODevice *device)

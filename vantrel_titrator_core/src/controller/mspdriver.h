@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QQueue>
@@ -65,12 +66,24 @@ public:
     // goes out only when the device has nothing else left to write, so that the application's own
     // commands go first. A line that finds the queue full is refused.
     static constexpr int MaxQueuedRemoteLines = 32;
-    // The longest line the slave takes, without its line end: a keyword of up to six letters,
-    // one space and a signed 32-bit decimal integer ("SYSTEM -2147483648"). A longer line of
-    // the remote command port is not forwarded.
+    // The longest line the slave takes, in bytes, without its line end: a keyword of up to six
+    // letters, one space and a signed 32-bit decimal integer ("SYSTEM -2147483648"). A longer
+    // line of the remote command port is not forwarded.
     static constexpr int MaxCommandLength = 18;
-    // Whether a remote command port's line (its line end, CR or LF, not counted) fits.
-    static bool fitsTheSlave(const QString &line);
+
+    // Why a line of the remote command port did not go to the slave.
+    enum class RemoteRefusal {
+        None,
+        TooLong,       // more bytes than the slave takes
+        LineEndInside, // a CR or LF before its end: the slave would take it as two commands
+        QueueFull,     // MaxQueuedRemoteLines lines wait already
+        NoLink,        // the slave's link is not open, or took nothing
+    };
+    Q_ENUM(RemoteRefusal)
+    // What the line itself makes unfit for the slave (None, TooLong or LineEndInside), judged
+    // on the bytes that go out (the local 8-bit encoding); the CRs and LFs that end it do not
+    // count.
+    static RemoteRefusal judgeRemoteLine(const QString &line);
 
     explicit mspDriver(QObject *parent = nullptr);
 
@@ -92,10 +105,11 @@ public:
     void setReboot();
     // False when nothing was written (no open device, or a slave that takes no more).
     bool sendCommand(const QString &text);
-    // A line of the remote command port for the slave; false when it was refused (too long,
-    // or the queue full). The lines go out one at a time, each once the line has carried the
-    // one before (its bytes at the line's baud rate), so the application's own commands never
-    // find more than one of them ahead.
+    // A line of the remote command port for the slave; false when it was refused, and every
+    // line refused, now or later from the queue, is told by remoteLineRefused(). The lines go
+    // out one at a time, each once the line has carried the one before (its bytes at the
+    // line's baud rate, from the moment the device took it), so the application's own commands
+    // never find more than one of them ahead.
     bool sendRemoteCommand(const QString &text);
     int queuedRemoteLines() const { return m_remoteLines.size(); }
 
@@ -164,9 +178,12 @@ signals:
     void buretteReported(bool busy, int position);
     // An answer came to a request written after others that got none: those are lost.
     void requestsLost(int count);
+    // A line of the remote command port that does not go to the slave, and why.
+    void remoteLineRefused(QString line, mspDriver::RemoteRefusal why);
 
 private:
     void sendQueuedRemoteLine();
+    void refuseRemoteLine(const QString &text, RemoteRefusal why);
     void virtualResponse(const QString &text);
     void makeVirtualSample();
     void readVirtualSample();
@@ -182,10 +199,11 @@ private:
     bool m_dataFileOpen = false;
     QIODevice *m_device = nullptr;
     QQueue<QString> m_remoteLines;
-    // When the last remote line was written and how long the line takes to carry it, and the
-    // timer that sends the next one then.
-    qint64 m_remoteLineAtMs = 0;
-    qint64 m_remoteLineCarryMs = 0;
+    // When the line has carried the last remote line written, in nanoseconds of m_lineClock
+    // (a line of six bytes takes 0.52 ms at 115200 baud: whole milliseconds would let two
+    // lines share one), and the timer that sends the next one then.
+    QElapsedTimer m_lineClock;
+    qint64 m_remoteLineGoneNs = 0;
     QTimer *m_remoteLineTimer = nullptr;
     bool m_connected = true;
     mspProbeData m_probe;
