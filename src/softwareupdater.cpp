@@ -5,7 +5,7 @@
 #include "folderhandle.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
-#include "stickcopy.h"
+#include "copyfromstick.h"
 #include "sysinfomodel.h"
 #include "updatesignature.h"
 #include "usbdisk.h"
@@ -291,11 +291,11 @@ void SoftwareUpdater::copyUpdateFiles(USBMount held, FolderHandle stick, qint64 
     delete std::exchange(m_copy, nullptr);
     m_copyMount = std::move(held);
     qDebug() << "Copying files:" << m_filesToCopy << "to" << m_workDir.absolutePath();
-    m_copy = new StickCopy(this);
-    connect(m_copy, &StickCopy::finished, this, [this](StickCopy::Outcome outcome) {
-        if (outcome != StickCopy::Copied)
+    m_copy = new CopyFromStick(this);
+    connect(m_copy, &CopyFromStick::finished, this, [this](CopyFromStick::Outcome outcome) {
+        if (outcome != CopyFromStick::Copied)
             qWarning() << "SW Updater: the copy from the stick ended as" << outcome;
-        updateFilesCopied(outcome == StickCopy::Copied ? 0 : 1);
+        updateFilesCopied(outcome == CopyFromStick::Copied ? 0 : 1);
     });
     m_copy->start(std::move(stick), m_filesToCopy, m_workDir.absolutePath(), bytes);
     m_filesToCopy.clear();

@@ -11,7 +11,7 @@
 #include "platformroot.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
-#include "stickcopy.h"
+#include "copyfromstick.h"
 #include "stickmount.h"
 #include "updatesigner.h"
 #include "usb.h"
@@ -229,7 +229,7 @@ bool TstPulledStick::copyUpdate()
     // its queued mount is in), its copy has ended and the stick is unmounted.
     return QTest::qWaitFor(
         [this] {
-            for (const StickCopy *copy : m_rm->softwareUpdater->findChildren<StickCopy *>()) {
+            for (const CopyFromStick *copy : m_rm->softwareUpdater->findChildren<CopyFromStick *>()) {
                 if (copy->isRunning())
                     return false;
             }

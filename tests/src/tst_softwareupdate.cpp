@@ -9,7 +9,7 @@
 #include "folderhandle.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
-#include "stickcopy.h"
+#include "copyfromstick.h"
 #include "updatesignature.h"
 #include "usb.h"
 #include "usbdisk.h"
@@ -535,7 +535,7 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
         };
         g_previousHandler = qInstallMessageHandler(watchMessages);
     } else {
-        StickCopy::setDeadlineForTests(5000);
+        CopyFromStick::setDeadlineForTests(5000);
         const QThread *gui = QThread::currentThread();
         FolderHandle::setBeforeOpenForTests([gui, file, release, left](const QString &path) {
             if (QThread::currentThread() == gui || QFileInfo(path).fileName() != QFileInfo(file).fileName())
@@ -550,7 +550,7 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     if (fault == "hang") {
         // A second tap while the copy hangs takes nothing.
         QTRY_VERIFY_WITH_TIMEOUT(!*left, 20000);
-        StickCopy::setDeadlineForTests(0);
+        CopyFromStick::setDeadlineForTests(0);
         const int mounts = m_sandbox->recordedCommands().size();
         m_rm->checkUsbForUpdate();
         QCOMPARE(m_sandbox->recordedCommands().size(), mounts);
@@ -569,7 +569,7 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
         qInstallMessageHandler(g_previousHandler);
     g_onMessage = nullptr;
     g_previousHandler = nullptr;
-    StickCopy::setDeadlineForTests(0);
+    CopyFromStick::setDeadlineForTests(0);
     FolderHandle::setBeforeOpenForTests({});
     if (fault == "fifo") {
         QVERIFY(QFile::remove(file));

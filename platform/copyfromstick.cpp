@@ -1,4 +1,4 @@
-#include "stickcopy.h"
+#include "copyfromstick.h"
 
 #include "wholefile.h"
 
@@ -19,25 +19,25 @@ int &testDeadline()
 
 // What the copying thread and the object share; the thread keeps it alive as long as it runs,
 // past the object when the copy was given up.
-struct StickCopy::State
+struct CopyFromStick::State
 {
     std::atomic<bool> stop{false};
     std::mutex lock;
-    StickCopy *receiver = nullptr; // cleared under the lock when the copy is no longer heard
+    CopyFromStick *receiver = nullptr; // cleared under the lock when the copy is no longer heard
     Outcome outcome = Failed;      // written by the thread before it calls back
 };
 
-StickCopy::StickCopy(QObject *parent)
+CopyFromStick::CopyFromStick(QObject *parent)
     : QObject(parent)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this]() {
-        qWarning() << "StickCopy: the copy did not end within its time; it is given up";
+        qWarning() << "CopyFromStick: the copy did not end within its time; it is given up";
         end(TimedOut);
     });
 }
 
-StickCopy::~StickCopy()
+CopyFromStick::~CopyFromStick()
 {
     if (m_state) {
         m_state->stop = true;
@@ -46,7 +46,7 @@ StickCopy::~StickCopy()
     }
 }
 
-int StickCopy::deadlineMs(qint64 bytes)
+int CopyFromStick::deadlineMs(qint64 bytes)
 {
     if (testDeadline() > 0)
         return testDeadline();
@@ -54,12 +54,12 @@ int StickCopy::deadlineMs(qint64 bytes)
     return int(qMin<qint64>(10000 + qMax<qint64>(bytes, 0) / 1024, 3600 * 1000));
 }
 
-void StickCopy::setDeadlineForTests(int ms)
+void CopyFromStick::setDeadlineForTests(int ms)
 {
     testDeadline() = ms;
 }
 
-bool StickCopy::start(FolderHandle from, const QStringList &names, const QString &to, qint64 bytes)
+bool CopyFromStick::start(FolderHandle from, const QStringList &names, const QString &to, qint64 bytes)
 {
     if (m_state)
         return false;
@@ -78,14 +78,14 @@ bool StickCopy::start(FolderHandle from, const QStringList &names, const QString
             files.push_back(folder->entry(name));
             const FolderHandle::Entry &file = files.back();
             if (file.kind() != FolderHandle::Entry::Regular) {
-                qWarning().noquote() << "StickCopy:" << name << "is not a regular file of the stick";
+                qWarning().noquote() << "CopyFromStick:" << name << "is not a regular file of the stick";
                 outcome = Failed;
                 break;
             }
             total += file.size();
         }
         if (outcome == Copied && total > bytes) {
-            qWarning().noquote() << "StickCopy: the files hold" << total << "bytes, more than the" << bytes << "looked at";
+            qWarning().noquote() << "CopyFromStick: the files hold" << total << "bytes, more than the" << bytes << "looked at";
             outcome = Failed;
         }
         const FolderHandle target(to);
@@ -105,7 +105,7 @@ bool StickCopy::start(FolderHandle from, const QStringList &names, const QString
     return true;
 }
 
-void StickCopy::workerDone()
+void CopyFromStick::workerDone()
 {
     if (!m_state)
         return;
@@ -117,7 +117,7 @@ void StickCopy::workerDone()
     end(outcome);
 }
 
-void StickCopy::end(Outcome outcome)
+void CopyFromStick::end(Outcome outcome)
 {
     if (!m_state)
         return;

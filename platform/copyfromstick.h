@@ -14,7 +14,7 @@
 // FIFO or a device never blocks the open) and judged as opened: only regular files are copied.
 // The copy has a deadline that follows the bytes to copy; past it, it is given up (a read of a
 // stick that no longer answers ends when it does, and removes what it wrote) and says so.
-class StickCopy : public QObject
+class CopyFromStick : public QObject
 {
     Q_OBJECT
 public:
@@ -25,8 +25,8 @@ public:
     };
     Q_ENUM(Outcome)
 
-    explicit StickCopy(QObject *parent = nullptr);
-    ~StickCopy() override;
+    explicit CopyFromStick(QObject *parent = nullptr);
+    ~CopyFromStick() override;
 
     // Starts the copy of `names` (plain names in `from`) into the folder `to`, at most `bytes` in
     // all (what a look at them found; the files as opened may not hold more), within
@@ -41,7 +41,7 @@ public:
     static void setDeadlineForTests(int ms);
 
 signals:
-    void finished(StickCopy::Outcome outcome);
+    void finished(CopyFromStick::Outcome outcome);
 
 private:
     struct State;
