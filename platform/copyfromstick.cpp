@@ -15,6 +15,9 @@ int &testDeadline()
     static int ms = 0;
     return ms;
 }
+
+// Numbers the copies of this run, for their temporary names.
+std::atomic<unsigned> copiesStarted{0};
 } // namespace
 
 // What the copying thread and the object share; the thread keeps it alive as long as it runs,
@@ -22,9 +25,11 @@ int &testDeadline()
 struct CopyFromStick::State
 {
     std::atomic<bool> stop{false};
+    // Set by the thread once it holds nothing of the stick any more.
+    std::atomic<bool> ended{false};
     std::mutex lock;
     CopyFromStick *receiver = nullptr; // cleared under the lock when the copy is no longer heard
-    Outcome outcome = Failed;      // written by the thread before it calls back
+    Outcome outcome = Failed;          // written by the thread before it calls back
 };
 
 CopyFromStick::CopyFromStick(QObject *parent)
@@ -59,44 +64,58 @@ void CopyFromStick::setDeadlineForTests(int ms)
     testDeadline() = ms;
 }
 
+bool CopyFromStick::isStillReading() const
+{
+    return m_givenUp && !m_givenUp->ended;
+}
+
 bool CopyFromStick::start(FolderHandle from, const QStringList &names, const QString &to, qint64 bytes)
 {
-    if (m_state)
+    if (m_state || isStillReading())
         return false;
+    m_givenUp.reset();
     auto state = std::make_shared<State>();
     state->receiver = this;
     m_state = state;
     m_deadline.start(deadlineMs(bytes));
+    const QString part = QStringLiteral(".copy%1.part").arg(++copiesStarted);
     auto folder = std::make_shared<FolderHandle>(std::move(from));
-    std::thread([state, folder, names, to, bytes]() {
+    std::thread([state, folder, names, to, bytes, part]() mutable {
         Outcome outcome = Copied;
-        // Every file opened and judged first: nothing is copied from a set that holds a link, a
-        // FIFO, or more than was looked at.
-        std::vector<FolderHandle::Entry> files;
-        qint64 total = 0;
-        for (const QString &name : names) {
-            files.push_back(folder->entry(name));
-            const FolderHandle::Entry &file = files.back();
-            if (file.kind() != FolderHandle::Entry::Regular) {
-                qWarning().noquote() << "CopyFromStick:" << name << "is not a regular file of the stick";
-                outcome = Failed;
-                break;
+        {
+            // Every file opened and judged first: nothing is copied from a set that holds a link,
+            // a FIFO, or more than was looked at.
+            std::vector<FolderHandle::Entry> files;
+            qint64 total = 0;
+            for (const QString &name : names) {
+                files.push_back(folder->entry(name));
+                const FolderHandle::Entry &file = files.back();
+                if (file.kind() != FolderHandle::Entry::Regular) {
+                    qWarning().noquote() << "CopyFromStick:" << name << "is not a regular file of the stick";
+                    outcome = Failed;
+                    break;
+                }
+                total += file.size();
             }
-            total += file.size();
-        }
-        if (outcome == Copied && total > bytes) {
-            qWarning().noquote() << "CopyFromStick: the files hold" << total << "bytes, more than the" << bytes << "looked at";
-            outcome = Failed;
-        }
-        const FolderHandle target(to);
-        if (outcome == Copied && !target.isOpen())
-            outcome = Failed;
-        for (size_t i = 0; outcome == Copied && i < files.size(); ++i) {
-            if (WholeFile::copy(files[i].descriptor(), files[i].size(), target, names.at(int(i)), WholeFile::OwnerOnly,
-                                QString(), &state->stop)
-                != WholeFile::NoError)
+            if (outcome == Copied && total > bytes) {
+                qWarning().noquote() << "CopyFromStick: the files hold" << total << "bytes, more than the" << bytes
+                                     << "looked at";
                 outcome = Failed;
+            }
+            const FolderHandle target(to);
+            if (outcome == Copied && !target.isOpen())
+                outcome = Failed;
+            for (size_t i = 0; outcome == Copied && i < files.size(); ++i) {
+                const QString &name = names.at(int(i));
+                if (WholeFile::copy(files[i].descriptor(), files[i].size(), target, name, WholeFile::OwnerOnly,
+                                    QLatin1Char('.') + name + part, &state->stop)
+                    != WholeFile::NoError)
+                    outcome = Failed;
+            }
+            // The stick's files and folder are closed here.
+            folder.reset();
         }
+        state->ended = true;
         const std::lock_guard<std::mutex> guard(state->lock);
         state->outcome = outcome;
         if (state->receiver)
@@ -127,6 +146,8 @@ void CopyFromStick::end(Outcome outcome)
         const std::lock_guard<std::mutex> guard(m_state->lock);
         m_state->receiver = nullptr;
     }
+    if (!m_state->ended)
+        m_givenUp = m_state;
     m_state.reset();
     emit finished(outcome);
 }

@@ -122,6 +122,8 @@ private:
     // A check runs: from the request until nothing is copied, or the copy (and a system
     // package's listing) has ended.
     bool m_checking = false;
+    // The copy off the stick, one for the updater's life: it knows whether the thread of a copy
+    // given up still reads the stick.
     CopyFromStick *m_copy = nullptr;
     // The stick, held while the copy reads it.
     USBMount m_copyMount;

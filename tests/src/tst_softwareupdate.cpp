@@ -15,6 +15,7 @@
 #include "usbdisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ private slots:
     void oversizedFilesAreRefusedBeforeTheCopy();
     void copyThatCannotEndGivesTheStickBack_data();
     void copyThatCannotEndGivesTheStickBack();
+    void copyGivenUpLeavesALaterCopyAlone();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
@@ -514,7 +516,8 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack_data()
 
 // A copy from the stick that cannot end: the check says so on the page within its time, the
 // stick is given back, nothing is offered or left in the work folder, and a later tap starts a
-// fresh check that offers the update.
+// fresh check that offers the update. While the thread of the copy given up still hangs in its
+// read, a tap is refused in words and copies nothing.
 void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
 {
     QFETCH(QString, fault);
@@ -537,8 +540,13 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     } else {
         CopyFromStick::setDeadlineForTests(5000);
         const QThread *gui = QThread::currentThread();
-        FolderHandle::setBeforeOpenForTests([gui, file, release, left](const QString &path) {
+        auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
+        FolderHandle::setBeforeOpenForTests([gui, file, release, left, hung](const QString &path) {
             if (QThread::currentThread() == gui || QFileInfo(path).fileName() != QFileInfo(file).fileName())
+                return;
+            // Only the first copy's read hangs.
+            QThread *none = nullptr;
+            if (!hung->compare_exchange_strong(none, QThread::currentThread()))
                 return;
             *left = false;
             while (!*release)
@@ -563,8 +571,22 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     QVERIFY(!m_rm->checkingUsb());
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    if (fault == "hang") {
+        // The thread given up still holds the stick's files: a tap now is refused in words, and
+        // neither mounts nor copies anything.
+        const int commands = m_sandbox->recordedCommands().size();
+        m_rm->checkUsbForUpdate();
+        QCOMPARE(m_rm->versionStatusQml(), QString("Update refused: the stick is still busy."));
+        QVERIFY(!m_rm->checkingUsb());
+        QVERIFY(SandboxFixture::waitForQueuedCommands());
+        QCOMPARE(m_sandbox->recordedCommands().size(), commands);
+        QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    }
     *release = true;
     QTRY_VERIFY(*left);
+    const CopyFromStick *copy = m_updater->findChild<CopyFromStick *>();
+    QVERIFY(copy);
+    QTRY_VERIFY_WITH_TIMEOUT(!copy->isStillReading(), 20000);
     if (g_previousHandler)
         qInstallMessageHandler(g_previousHandler);
     g_onMessage = nullptr;
@@ -580,6 +602,64 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("New Application Available!"), 20000);
     QVERIFY(m_rm->systemUpdateAvail());
     QCOMPARE(QFile(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")).size(), qint64(15));
+}
+
+// Two copies of the same names into the same folder, the first given up while its read hangs
+// and woken while the second is about to put its file in place: the first removes only what it
+// wrote itself and puts nothing in place, the second's file lands whole.
+void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
+{
+    qRegisterMetaType<CopyFromStick::Outcome>();
+    putOnStick("Vantrel_V3.4.1", "new application", true);
+    const QString name = "Vantrel_V3.4.1";
+    const QString work = m_sandbox->path("/var/Vantrel");
+    const QThread *gui = QThread::currentThread();
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
+    FolderHandle::setBeforeOpenForTests([gui, name, release, hung](const QString &path) {
+        QThread *none = nullptr;
+        if (QThread::currentThread() == gui || QFileInfo(path).fileName() != name
+            || !hung->compare_exchange_strong(none, QThread::currentThread()))
+            return;
+        while (!*release)
+            QThread::msleep(5);
+    });
+    CopyFromStick first;
+    CopyFromStick::setDeadlineForTests(300);
+    QSignalSpy firstEnded(&first, &CopyFromStick::finished);
+    QVERIFY(first.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {name}, work, 1000));
+    QVERIFY(firstEnded.wait(20000));
+    QCOMPARE(firstEnded.at(0).at(0).value<CopyFromStick::Outcome>(), CopyFromStick::TimedOut);
+    QVERIFY(first.isStillReading());
+
+    // The second copy, right before its rename, wakes the first and waits until it has ended.
+    const CopyFromStick *stale = &first;
+    FolderHandle::setSyncForTests([gui, hung, release, stale](const QString &) {
+        if (QThread::currentThread() == gui || *hung == QThread::currentThread() || *release)
+            return true;
+        *release = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (stale->isStillReading() && waited.elapsed() < 20000)
+            QThread::msleep(5);
+        return true;
+    });
+    CopyFromStick::setDeadlineForTests(20000);
+    CopyFromStick second;
+    QSignalSpy secondEnded(&second, &CopyFromStick::finished);
+    QVERIFY(second.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {name}, work, 1000));
+    QVERIFY(secondEnded.wait(30000));
+    FolderHandle::setSyncForTests({});
+    FolderHandle::setBeforeOpenForTests({});
+    CopyFromStick::setDeadlineForTests(0);
+    QVERIFY(*release);
+    QVERIFY(!first.isStillReading());
+    QCOMPARE(secondEnded.at(0).at(0).value<CopyFromStick::Outcome>(), CopyFromStick::Copied);
+    QFile copied(work + "/" + name);
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QByteArray("new application"));
+    QCOMPARE(QDir(work).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+    QFile::remove(work + "/" + name);
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)
