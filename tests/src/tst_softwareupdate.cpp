@@ -54,6 +54,7 @@ private slots:
     void copyThatCannotEndGivesTheStickBack_data();
     void copyThatCannotEndGivesTheStickBack();
     void copyGivenUpLeavesALaterCopyAlone();
+    void copyGivenUpAtItsRenamePutsNothingInPlace();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
@@ -660,6 +661,35 @@ void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
     QCOMPARE(copied.readAll(), QByteArray("new application"));
     QCOMPARE(QDir(work).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
     QFile::remove(work + "/" + name);
+}
+
+// A copy given up while its last step (the folder's sync before the rename) hangs: once that
+// returns, nothing is put in place and nothing of it stays in the work folder.
+void TstSoftwareUpdate::copyGivenUpAtItsRenamePutsNothingInPlace()
+{
+    qRegisterMetaType<CopyFromStick::Outcome>();
+    putOnStick("Vantrel_V3.4.1", "new application", true);
+    const QString name = "Vantrel_V3.4.1";
+    const QString work = m_sandbox->path("/var/Vantrel");
+    const QThread *gui = QThread::currentThread();
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    FolderHandle::setSyncForTests([gui, release](const QString &) {
+        while (QThread::currentThread() != gui && !*release)
+            QThread::msleep(5);
+        return true;
+    });
+    CopyFromStick copy;
+    CopyFromStick::setDeadlineForTests(300);
+    QSignalSpy ended(&copy, &CopyFromStick::finished);
+    QVERIFY(copy.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {name}, work, 1000));
+    QVERIFY(ended.wait(20000));
+    CopyFromStick::setDeadlineForTests(0);
+    QCOMPARE(ended.at(0).at(0).value<CopyFromStick::Outcome>(), CopyFromStick::TimedOut);
+    *release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(!copy.isStillReading(), 20000);
+    FolderHandle::setSyncForTests({});
+    QVERIFY(!QFile::exists(work + "/" + name));
+    QCOMPARE(QDir(work).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)
