@@ -61,6 +61,9 @@ private:
     QByteArray sign(const QByteArray &content, EVP_PKEY *key) const;
     QStringList commandNames() const;
     void runCheck();
+    // The stick's "Vantrel_V3.4.1" copied into the work folder by `copy`, given `deadlineMs`:
+    // its outcome once it has ended (Failed when it did not start or end).
+    CopyFromStick::Outcome copyOffStick(CopyFromStick &copy, int deadlineMs);
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     ResourceManager *m_rm = nullptr;
@@ -102,6 +105,7 @@ void TstSoftwareUpdate::initTestCase()
     m_otherKey = newKey();
     QVERIFY(m_key && m_otherKey);
     UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
+    qRegisterMetaType<CopyFromStick::Outcome>();
 }
 
 void TstSoftwareUpdate::cleanupTestCase()
@@ -605,32 +609,36 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     QCOMPARE(QFile(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")).size(), qint64(15));
 }
 
+CopyFromStick::Outcome TstSoftwareUpdate::copyOffStick(CopyFromStick &copy, int deadlineMs)
+{
+    CopyFromStick::setDeadlineForTests(deadlineMs);
+    QSignalSpy ended(&copy, &CopyFromStick::finished);
+    const bool started = copy.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {"Vantrel_V3.4.1"},
+                                    m_sandbox->path("/var/Vantrel"), 1000);
+    CopyFromStick::setDeadlineForTests(0);
+    return started && ended.wait(30000) ? ended.at(0).at(0).value<CopyFromStick::Outcome>() : CopyFromStick::Failed;
+}
+
 // Two copies of the same names into the same folder, the first given up while its read hangs
 // and woken while the second is about to put its file in place: the first removes only what it
 // wrote itself and puts nothing in place, the second's file lands whole.
 void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
 {
-    qRegisterMetaType<CopyFromStick::Outcome>();
     putOnStick("Vantrel_V3.4.1", "new application", true);
-    const QString name = "Vantrel_V3.4.1";
-    const QString work = m_sandbox->path("/var/Vantrel");
+    const QString file = m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1");
     const QThread *gui = QThread::currentThread();
     auto release = std::make_shared<std::atomic<bool>>(false);
     auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
-    FolderHandle::setBeforeOpenForTests([gui, name, release, hung](const QString &path) {
+    FolderHandle::setBeforeOpenForTests([gui, release, hung](const QString &path) {
         QThread *none = nullptr;
-        if (QThread::currentThread() == gui || QFileInfo(path).fileName() != name
+        if (QThread::currentThread() == gui || QFileInfo(path).fileName() != "Vantrel_V3.4.1"
             || !hung->compare_exchange_strong(none, QThread::currentThread()))
             return;
         while (!*release)
             QThread::msleep(5);
     });
     CopyFromStick first;
-    CopyFromStick::setDeadlineForTests(300);
-    QSignalSpy firstEnded(&first, &CopyFromStick::finished);
-    QVERIFY(first.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {name}, work, 1000));
-    QVERIFY(firstEnded.wait(20000));
-    QCOMPARE(firstEnded.at(0).at(0).value<CopyFromStick::Outcome>(), CopyFromStick::TimedOut);
+    QCOMPARE(copyOffStick(first, 300), CopyFromStick::TimedOut);
     QVERIFY(first.isStillReading());
 
     // The second copy, right before its rename, wakes the first and waits until it has ended.
@@ -645,32 +653,25 @@ void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
             QThread::msleep(5);
         return true;
     });
-    CopyFromStick::setDeadlineForTests(20000);
     CopyFromStick second;
-    QSignalSpy secondEnded(&second, &CopyFromStick::finished);
-    QVERIFY(second.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {name}, work, 1000));
-    QVERIFY(secondEnded.wait(30000));
+    const CopyFromStick::Outcome outcome = copyOffStick(second, 20000);
     FolderHandle::setSyncForTests({});
     FolderHandle::setBeforeOpenForTests({});
-    CopyFromStick::setDeadlineForTests(0);
     QVERIFY(*release);
     QVERIFY(!first.isStillReading());
-    QCOMPARE(secondEnded.at(0).at(0).value<CopyFromStick::Outcome>(), CopyFromStick::Copied);
-    QFile copied(work + "/" + name);
+    QCOMPARE(outcome, CopyFromStick::Copied);
+    QFile copied(file);
     QVERIFY(copied.open(QIODevice::ReadOnly));
     QCOMPARE(copied.readAll(), QByteArray("new application"));
-    QCOMPARE(QDir(work).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
-    QFile::remove(work + "/" + name);
+    QCOMPARE(QDir(m_sandbox->path("/var/Vantrel")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+    QFile::remove(file);
 }
 
 // A copy given up while its last step (the folder's sync before the rename) hangs: once that
 // returns, nothing is put in place and nothing of it stays in the work folder.
 void TstSoftwareUpdate::copyGivenUpAtItsRenamePutsNothingInPlace()
 {
-    qRegisterMetaType<CopyFromStick::Outcome>();
     putOnStick("Vantrel_V3.4.1", "new application", true);
-    const QString name = "Vantrel_V3.4.1";
-    const QString work = m_sandbox->path("/var/Vantrel");
     const QThread *gui = QThread::currentThread();
     auto release = std::make_shared<std::atomic<bool>>(false);
     FolderHandle::setSyncForTests([gui, release](const QString &) {
@@ -679,17 +680,12 @@ void TstSoftwareUpdate::copyGivenUpAtItsRenamePutsNothingInPlace()
         return true;
     });
     CopyFromStick copy;
-    CopyFromStick::setDeadlineForTests(300);
-    QSignalSpy ended(&copy, &CopyFromStick::finished);
-    QVERIFY(copy.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {name}, work, 1000));
-    QVERIFY(ended.wait(20000));
-    CopyFromStick::setDeadlineForTests(0);
-    QCOMPARE(ended.at(0).at(0).value<CopyFromStick::Outcome>(), CopyFromStick::TimedOut);
+    QCOMPARE(copyOffStick(copy, 300), CopyFromStick::TimedOut);
     *release = true;
     QTRY_VERIFY_WITH_TIMEOUT(!copy.isStillReading(), 20000);
     FolderHandle::setSyncForTests({});
-    QVERIFY(!QFile::exists(work + "/" + name));
-    QCOMPARE(QDir(work).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    QCOMPARE(QDir(m_sandbox->path("/var/Vantrel")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)
