@@ -161,6 +161,12 @@ WholeFile::Error putIn(const FolderHandle &folder, const QString &name, const So
         return fail("closing", errno);
     if (!folder.sync())
         return fail("syncing the folder of", errno ? errno : EIO);
+    // A copy stopped meanwhile (given up) puts nothing in place.
+    if (source.stop && source.stop->load()) {
+        qWarning().noquote() << "WholeFile: the copy into" << temporary << "was stopped before its rename";
+        ::unlinkat(dir, tmp.constData(), 0);
+        return WholeFile::SourceUnreadable;
+    }
     if (::renameat(dir, tmp.constData(), dir, finalName.constData()) != 0)
         return fail("renaming", errno);
     if (!folder.sync()) {

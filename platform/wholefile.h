@@ -46,7 +46,7 @@ public:
                        QFileDevice::Permissions permissions = OwnerOnly, const QString &temporaryName = QString());
     // A copy of the open regular file `sourceDescriptor` (read from its start, `size` bytes as
     // judged when it was opened) as `name` in `folder`. With `stop` set meanwhile the copy ends
-    // between two blocks, removes what it wrote and says SourceUnreadable.
+    // between two blocks or before the rename, removes what it wrote and says SourceUnreadable.
     static Error copy(int sourceDescriptor, qint64 size, const FolderHandle &folder, const QString &name,
                       QFileDevice::Permissions permissions = OwnerOnly, const QString &temporaryName = QString(),
                       const std::atomic<bool> *stop = nullptr);

@@ -400,7 +400,7 @@ void AppStartup::finish()
     // A stick or printer already plugged in is reported like a new one.
     m_rm->usb->usbDevChanged();
     m_dm->setupModel()->startMaintainanceNotification();
-    m_rm->removeStaleStickCopy();
+    m_rm->removeStaleCopyForStick();
     // Methods kept through a factory reset come back last.
     m_rm->restoreMethods();
     qDebug() << "AppStartup: main window shown, entering the event loop";

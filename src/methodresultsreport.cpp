@@ -4,7 +4,7 @@
 
 #if VANTREL_HAS_METHOD_RESULTS_PDF
 
-#include "filenames.h"
+#include "folderhandle.h"
 #include "reportgenerator.h"
 #include "stickfailure.h"
 #include "titrantsetupmodel.h"
@@ -229,13 +229,16 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     }
     if (!dir.exists())
         dir.mkpath(dir.path());
-    WholeFile::removeStaleParts(dir.path());
-    // A name that would lead out of the folder (through a link on the stick) writes nothing.
-    const QString path = dir.exists() ? FileNames::pathInside(dir.absolutePath(), name) : QString();
-    if (path.isEmpty()) {
+    // The folder opened once and judged as opened: its stale temporary files are removed and the
+    // report is put in through it, whatever its name leads to meanwhile. One that lies off the
+    // stick (a link on it) writes nothing.
+    const FolderHandle folder(dir.path());
+    if (!folder.isOpen() || folder.leadsOffStick()) {
         qDebug().noquote() << "methodPdfGeneration: no folder for" << name << "on the stick";
         return;
     }
+    WholeFile::removeStaleParts(folder);
+    const QString path = folder.path() + QLatin1Char('/') + name;
 
     QDateTime reportDate;
     QSqlQuery log;
@@ -356,7 +359,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     }
     rule(painter, y);
     painter.end();
-    const WholeFile::Error error = WholeFile::write(path, pdf.data());
+    const WholeFile::Error error = WholeFile::write(folder, name, pdf.data());
     if (error != WholeFile::NoError)
         qWarning().noquote() << "methodPdfGeneration: not written whole" << path << "-"
                              << StickFailure::text(StickFailure::ReportExport, StickFailure::reasonOf(error));

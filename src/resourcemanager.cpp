@@ -312,24 +312,26 @@ void ResourceManager::copyDatabaseToUsb()
 }
 
 // The database copy made on the instrument before it goes to the stick.
-static QString stickCopyFile()
+static QString copyForStickFile()
 {
-    return PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"));
+    return PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.tostick"));
 }
 
-void ResourceManager::removeStaleStickCopy()
+void ResourceManager::removeStaleCopyForStick()
 {
     // Left by a copy that was cut short (the program killed, the power lost): a whole database
-    // that nothing reads.
-    if (QFile::exists(stickCopyFile()) && !QFile::remove(stickCopyFile()))
-        qWarning() << "ResourceManager: could not remove" << stickCopyFile();
+    // that nothing reads; "VantrelDB.stickcopy" is the name earlier versions gave it.
+    for (const QString &file : {copyForStickFile(), PlatformRoot::path(QStringLiteral("/var/Vantrel/VantrelDB.stickcopy"))}) {
+        if (QFile::exists(file) && !QFile::remove(file))
+            qWarning() << "ResourceManager: could not remove" << file;
+    }
 }
 
 void ResourceManager::copyDatabaseToMountedUsb()
 {
     // The copy is made here, then put on the stick whole (a stick is a file system of its own,
     // and SQLite's own writes there could leave half a database under the name).
-    const QString local = stickCopyFile();
+    const QString local = copyForStickFile();
     QString failure;
     {
         USBDir folder(QStringLiteral("/PyxenLine/database_backup"));

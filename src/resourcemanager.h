@@ -85,7 +85,7 @@ public:
     // removed once read); false when there were none.
     bool restoreMethods();
     // At start: removes the database copy for the stick that a cut-short copy left behind.
-    void removeStaleStickCopy();
+    void removeStaleCopyForStick();
     // Backup, the graph images under /var/home/root removed, every table dropped and a fresh
     // system-information row, as the factory reset does.
     Q_INVOKABLE void wipeDatabase() override;

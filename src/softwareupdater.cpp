@@ -1,11 +1,11 @@
 #include "softwareupdater.h"
 
 #include "commandrunner.h"
+#include "copyfromstick.h"
 #include "datamanagerbase.h"
 #include "folderhandle.h"
 #include "platformroot.h"
 #include "resourcemanager.h"
-#include "stickcopy.h"
 #include "sysinfomodel.h"
 #include "updatesignature.h"
 #include "usbdisk.h"
@@ -53,6 +53,12 @@ SoftwareUpdater::SoftwareUpdater(QObject *parent)
     : QObject(parent)
     , m_workDir(PlatformRoot::workFolder() + QLatin1Char('/'))
 {
+    m_copy = new CopyFromStick(this);
+    connect(m_copy, &CopyFromStick::finished, this, [this](CopyFromStick::Outcome outcome) {
+        if (outcome != CopyFromStick::Copied)
+            qWarning() << "SW Updater: the copy from the stick ended as" << outcome;
+        updateFilesCopied(outcome == CopyFromStick::Copied ? 0 : 1);
+    });
 }
 
 QString SoftwareUpdater::firmwareFileVersion(const QString &name)
@@ -127,6 +133,13 @@ void SoftwareUpdater::checkUSBForUpdates()
     // the stick or copies from it, a second tap takes nothing.
     if (m_checking) {
         qDebug() << "SW Updater: a check of the stick is running; this request takes nothing";
+        return;
+    }
+    // A copy given up whose thread is still inside a read of the stick holds its files: nothing
+    // is copied again before that has ended.
+    if (m_copy->isStillReading()) {
+        qWarning() << "SW Updater: the copy given up still reads the stick; this request is refused";
+        rm()->setVersionStatusQml(QStringLiteral(QT_TRANSLATE_NOOP("ResourceManager", "Update refused: the stick is still busy.")));
         return;
     }
     m_checking = true;
@@ -287,18 +300,14 @@ void SoftwareUpdater::installationFailed(const QString &what)
 
 void SoftwareUpdater::copyUpdateFiles(USBMount held, FolderHandle stick, qint64 bytes)
 {
-    // An earlier copy is no longer heard.
-    delete std::exchange(m_copy, nullptr);
     m_copyMount = std::move(held);
     qDebug() << "Copying files:" << m_filesToCopy << "to" << m_workDir.absolutePath();
-    m_copy = new StickCopy(this);
-    connect(m_copy, &StickCopy::finished, this, [this](StickCopy::Outcome outcome) {
-        if (outcome != StickCopy::Copied)
-            qWarning() << "SW Updater: the copy from the stick ended as" << outcome;
-        updateFilesCopied(outcome == StickCopy::Copied ? 0 : 1);
-    });
-    m_copy->start(std::move(stick), m_filesToCopy, m_workDir.absolutePath(), bytes);
+    const bool started = m_copy->start(std::move(stick), m_filesToCopy, m_workDir.absolutePath(), bytes);
     m_filesToCopy.clear();
+    if (!started) {
+        qWarning() << "SW Updater: the copy from the stick could not start";
+        updateFilesCopied(1);
+    }
 }
 
 bool SoftwareUpdater::copyIsSigned(const QString &name) const
@@ -312,13 +321,12 @@ bool SoftwareUpdater::copyIsSigned(const QString &name) const
 
 void SoftwareUpdater::updateFilesCopied(int copyResult)
 {
-    if (m_copy) {
-        m_copy->disconnect(this);
-        m_copy->deleteLater();
-        m_copy = nullptr;
-    }
     m_copyMount.release();
-    qDebug() << "SW Updater: Unmounted USB";
+    if (m_copy->isStillReading())
+        qWarning() << "SW Updater: the stick is given back while the copy given up still holds its files;"
+                      " its unmount may be refused as busy";
+    else
+        qDebug() << "SW Updater: Unmounted USB";
     qDebug() << "Copy Command returned:" << copyResult;
     if (copyResult > 0) {
         // A copy cut short (a stick pulled, a read error) leaves nothing half copied behind and

@@ -22,7 +22,7 @@ class StepRunner;
 #endif
 
 class QProcess;
-class StickCopy;
+class CopyFromStick;
 
 // Finds application, slave-firmware and system-update files on the USB stick, copies the
 // newer application and firmware files (with their signatures) into /var/Vantrel, and on the
@@ -122,7 +122,9 @@ private:
     // A check runs: from the request until nothing is copied, or the copy (and a system
     // package's listing) has ended.
     bool m_checking = false;
-    StickCopy *m_copy = nullptr;
+    // The copy off the stick, one for the updater's life: it knows whether the thread of a copy
+    // given up still reads the stick.
+    CopyFromStick *m_copy = nullptr;
     // The stick, held while the copy reads it.
     USBMount m_copyMount;
     QString m_appUpdateFile;

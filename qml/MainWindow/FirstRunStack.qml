@@ -10,7 +10,7 @@ SectionStack {
     width: 640
     visible: true
     initialItem: firstRunPending ? pages.welcome01 : null
-    Component.onCompleted: console.log("Main :: settingsStackLoaded")
+    Component.onCompleted: console.log("Main :: setupStackLoaded")
 
     Rectangle {
         width: 640

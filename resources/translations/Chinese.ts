@@ -3555,6 +3555,10 @@ maximum burette volume</source>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>更新失败：无法从 U 盘复制文件。</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>更新被拒绝：U 盘仍在使用中。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3564,6 +3564,10 @@ max. Bürettenvolumen sein</translation>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>Update fehlgeschlagen: Die Dateien konnten nicht vom USB-Stick kopiert werden.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>Update abgelehnt: Der USB-Stick ist noch belegt.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

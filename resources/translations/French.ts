@@ -3564,6 +3564,10 @@ au volume max. de la burette</translation>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>Échec de la mise à jour : impossible de copier les fichiers depuis la clé USB.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>Mise à jour refusée : la clé USB est encore occupée.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3564,6 +3564,10 @@ al volume max. della buretta</translation>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>Aggiornamento non riuscito: impossibile copiare i file dalla chiavetta USB.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>Aggiornamento rifiutato: la chiavetta USB è ancora occupata.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3555,6 +3555,10 @@ maximum burette volume</source>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>更新に失敗しました：USBメモリからファイルをコピーできませんでした。</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>更新拒否：USBメモリはまだ使用中です。</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

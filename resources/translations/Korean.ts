@@ -3555,6 +3555,10 @@ maximum burette volume</source>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>업데이트 실패: USB 메모리에서 파일을 복사할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>업데이트 거부됨: USB 메모리가 아직 사용 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -3564,6 +3564,10 @@ o volume máx. da bureta</translation>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>Falha na atualização: não foi possível copiar os arquivos do pen drive.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>Atualização recusada: o pen drive ainda está ocupado.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

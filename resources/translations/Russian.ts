@@ -3573,6 +3573,10 @@ maximum burette volume</source>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>Обновление не выполнено: не удалось скопировать файлы с USB-накопителя.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>Обновление отклонено: USB-накопитель всё ещё занят.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

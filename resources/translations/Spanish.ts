@@ -3564,6 +3564,10 @@ el volumen máx. de la bureta</translation>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation>Error de actualización: no se pudieron copiar los archivos de la memoria USB.</translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation>Actualización rechazada: la memoria USB sigue ocupada.</translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>

@@ -125,7 +125,7 @@ TitrationCycleModel *TitrationModel::currentTitrationCycle()
         copyAmountsInto(cycle);
         return cycle;
     }
-    auto *cycle = new TitrationCycleModel;
+    auto *cycle = new TitrationCycleModel(this);
     copyAmountsInto(cycle);
     cycle->setCycleNo(m_cycleno);
     m_titrationCycles.append(cycle);
@@ -138,7 +138,7 @@ void TitrationModel::setDirectMeasureData()
     qDebug() << "Cycle No." << m_cycleno;
     qDebug() << "Titration Cycles count" << m_titrationCycles.size();
     if (m_titrationCycles.size() < m_cycleno) {
-        auto *cycle = new TitrationCycleModel;
+        auto *cycle = new TitrationCycleModel(this);
         cycle->setCycleNo(m_cycleno);
         m_titrationCycles.append(cycle);
     }
@@ -181,6 +181,17 @@ void TitrationModel::updateEndPointValues(float ep1, float ep2)
     cycle->setEpValue2(ep2);
 }
 
+// Records handed in from the pages without an owner become the run's: the script engine never
+// frees what the run still holds. (What C++ hands in stays its caller's.)
+template <typename Record>
+static void adopt(const QList<Record *> &records, QObject *owner)
+{
+    for (Record *record : records) {
+        if (!record->parent())
+            record->setParent(owner);
+    }
+}
+
 void TitrationModel::setTitrationCycles(const QList<TitrationCycleModel *> &cycles)
 {
     if (cycles != m_titrationCycles)
@@ -216,6 +227,7 @@ void TitrationModel::setTitrationCycleObjects(const QList<QObject *> &cycles)
         else
             qDebug() << "TitrationModel: titrationCycles ignores" << o << "(not a cycle record)";
     }
+    adopt(typed, this);
     setTitrationCycles(typed);
 }
 
@@ -236,6 +248,7 @@ void TitrationModel::setMkaAdditionCycleObjects(const QList<QObject *> &addition
         else
             qDebug() << "TitrationModel: mkaAdditionCycles ignores" << o << "(not an addition record)";
     }
+    adopt(typed, this);
     setMkaAdditionCycles(typed);
 }
 
@@ -458,7 +471,7 @@ static QStringList splitObjects(const QString &text)
 }
 
 template <typename Record>
-static QList<Record *> readObjects(const QString &text, const char *what)
+static QList<Record *> readObjects(const QString &text, const char *what, QObject *owner)
 {
     QList<Record *> records;
     const QStringList pieces = splitObjects(text);
@@ -473,7 +486,7 @@ static QList<Record *> readObjects(const QString &text, const char *what)
                                << "); left out: " << pieces.at(i);
             continue;
         }
-        auto *record = new Record;
+        auto *record = new Record(owner);
         record->readJson(doc.object());
         records.append(record);
     }
@@ -483,8 +496,8 @@ static QList<Record *> readObjects(const QString &text, const char *what)
 void TitrationModel::mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArray)
 {
     qDebug() << mkaCycleArray;
-    m_mkaTitrationCycles = readObjects<MKATitrationCycleModel>(mkaCycleArray, "cycle");
-    m_mkaAdditionCycles = readObjects<MKAadditionModel>(mkaAdditionArray, "addition");
+    m_mkaTitrationCycles = readObjects<MKATitrationCycleModel>(mkaCycleArray, "cycle", this);
+    m_mkaAdditionCycles = readObjects<MKAadditionModel>(mkaAdditionArray, "addition", this);
     m_mkaaddcycles = m_mkaAdditionCycles;
     emit valueChanged();
 }

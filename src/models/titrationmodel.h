@@ -116,6 +116,8 @@ public:
     void setTemperature(float v) { m_temperature = v; }
 
 public slots:
+    // The run's cycle at `idx` (null outside the list). The run owns its cycles and records (their
+    // parent), so the script engine never takes a cycle handed to it as its own to free.
     TitrationCycleModel *titrationCycle(int idx);
     int titrationCyclesCount() const { return m_titrationCycles.size(); }
     // Writes the run with its cycles (or known-addition records) and the method's last-run

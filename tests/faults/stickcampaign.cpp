@@ -642,7 +642,7 @@ QString Campaign::checkFlow(const QString &flow)
         const QString copy = stick("PyxenLine/database_backup/VantrelDB");
         bool whole = false;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stickcopy"));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copyonstick"));
             db.setDatabaseName(copy);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             if (QFile::exists(copy) && db.open()) {
@@ -655,7 +655,7 @@ QString Campaign::checkFlow(const QString &flow)
             }
             db.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("stickcopy"));
+        QSqlDatabase::removeDatabase(QStringLiteral("copyonstick"));
         if (!whole)
             return QStringLiteral("said \"%1\", but the stick holds no whole database copy").arg(m_sentence);
     }

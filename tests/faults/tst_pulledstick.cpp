@@ -5,13 +5,14 @@
 // full export of whole files, a full import, a whole update.
 #include "commandrunner.h"
 #include "databaseconnection.h"
+#include "folderhandle.h"
 #include "datamanagerbase.h"
 #include "methodmodel.h"
 #include "resourcemanager.h"
 #include "platformroot.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
-#include "stickcopy.h"
+#include "copyfromstick.h"
 #include "stickmount.h"
 #include "updatesigner.h"
 #include "usb.h"
@@ -229,7 +230,7 @@ bool TstPulledStick::copyUpdate()
     // its queued mount is in), its copy has ended and the stick is unmounted.
     return QTest::qWaitFor(
         [this] {
-            for (const StickCopy *copy : m_rm->softwareUpdater->findChildren<StickCopy *>()) {
+            for (const CopyFromStick *copy : m_rm->softwareUpdater->findChildren<CopyFromStick *>()) {
                 if (copy->isRunning())
                     return false;
             }
@@ -327,11 +328,12 @@ void TstPulledStick::failedCopyLeavesNoUpdateBehind()
     QVERIFY(half.open(QIODevice::WriteOnly));
     half.write(fakeApplication(version, 1 << 20).left(4096));
     half.close();
-    // A folder where the copy writes its temporary file: the copy cannot be made.
-    const QString inTheWay = PlatformRoot::workFolder() + QString("/.Vantrel_V9.0.%1.part").arg(version);
-    QVERIFY(QDir().mkpath(inTheWay));
+    // The work folder cannot be synced before the copy's rename (a device that could not write
+    // it): the copy cannot be put in place.
+    const QString work = QDir(PlatformRoot::workFolder()).absolutePath();
+    FolderHandle::setSyncForTests([work](const QString &path) { return QDir(path).absolutePath() != work; });
     const bool ended = copyUpdate();
-    QVERIFY(QDir(inTheWay).removeRecursively());
+    FolderHandle::setSyncForTests({});
     QVERIFY(ended);
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(!QFile::exists(copied));

@@ -186,7 +186,7 @@ void TstGuiPauses::exportToTheStick()
     QCOMPARE(rm->usbDisk->openMounts(), 0);
     QVERIFY2(pauses.longestMs() < PauseWatch::LongestAllowedMs, qPrintable(QString::number(pauses.longestMs())));
     {
-        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "stickcopy");
+        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copyonstick");
         copy.setDatabaseName(m_sandbox->root() + "/sticks/good/PyxenLine/database_backup/VantrelDB");
         QVERIFY(copy.open());
         QSqlQuery check(copy);
@@ -195,7 +195,7 @@ void TstGuiPauses::exportToTheStick()
         QVERIFY(check.exec("SELECT count(*) FROM sqlite_master") && check.next());
         QVERIFY(check.value(0).toInt() > 0);
     }
-    QSqlDatabase::removeDatabase("stickcopy");
+    QSqlDatabase::removeDatabase("copyonstick");
 }
 
 void TstGuiPauses::pagesReachTheStick_data()

@@ -9,12 +9,13 @@
 #include "folderhandle.h"
 #include "sandboxfixture.h"
 #include "softwareupdater.h"
-#include "stickcopy.h"
+#include "copyfromstick.h"
 #include "updatesignature.h"
 #include "usb.h"
 #include "usbdisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,12 +53,17 @@ private slots:
     void oversizedFilesAreRefusedBeforeTheCopy();
     void copyThatCannotEndGivesTheStickBack_data();
     void copyThatCannotEndGivesTheStickBack();
+    void copyGivenUpLeavesALaterCopyAlone();
+    void copyGivenUpAtItsRenamePutsNothingInPlace();
 
 private:
     void putOnStick(const QString &name, const QByteArray &content, bool sign, EVP_PKEY *key = nullptr);
     QByteArray sign(const QByteArray &content, EVP_PKEY *key) const;
     QStringList commandNames() const;
     void runCheck();
+    // The stick's "Vantrel_V3.4.1" copied into the work folder by `copy`, given `deadlineMs`:
+    // its outcome once it has ended (Failed when it did not start or end).
+    CopyFromStick::Outcome copyOffStick(CopyFromStick &copy, int deadlineMs);
 
     std::unique_ptr<SandboxFixture> m_sandbox;
     ResourceManager *m_rm = nullptr;
@@ -99,6 +105,7 @@ void TstSoftwareUpdate::initTestCase()
     m_otherKey = newKey();
     QVERIFY(m_key && m_otherKey);
     UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
+    qRegisterMetaType<CopyFromStick::Outcome>();
 }
 
 void TstSoftwareUpdate::cleanupTestCase()
@@ -514,7 +521,8 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack_data()
 
 // A copy from the stick that cannot end: the check says so on the page within its time, the
 // stick is given back, nothing is offered or left in the work folder, and a later tap starts a
-// fresh check that offers the update.
+// fresh check that offers the update. While the thread of the copy given up still hangs in its
+// read, a tap is refused in words and copies nothing.
 void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
 {
     QFETCH(QString, fault);
@@ -535,10 +543,15 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
         };
         g_previousHandler = qInstallMessageHandler(watchMessages);
     } else {
-        StickCopy::setDeadlineForTests(5000);
+        CopyFromStick::setDeadlineForTests(5000);
         const QThread *gui = QThread::currentThread();
-        FolderHandle::setBeforeOpenForTests([gui, file, release, left](const QString &path) {
+        auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
+        FolderHandle::setBeforeOpenForTests([gui, file, release, left, hung](const QString &path) {
             if (QThread::currentThread() == gui || QFileInfo(path).fileName() != QFileInfo(file).fileName())
+                return;
+            // Only the first copy's read hangs.
+            QThread *none = nullptr;
+            if (!hung->compare_exchange_strong(none, QThread::currentThread()))
                 return;
             *left = false;
             while (!*release)
@@ -550,7 +563,7 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     if (fault == "hang") {
         // A second tap while the copy hangs takes nothing.
         QTRY_VERIFY_WITH_TIMEOUT(!*left, 20000);
-        StickCopy::setDeadlineForTests(0);
+        CopyFromStick::setDeadlineForTests(0);
         const int mounts = m_sandbox->recordedCommands().size();
         m_rm->checkUsbForUpdate();
         QCOMPARE(m_sandbox->recordedCommands().size(), mounts);
@@ -563,13 +576,27 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     QVERIFY(!m_rm->checkingUsb());
     QVERIFY(!m_rm->systemUpdateAvail());
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    if (fault == "hang") {
+        // The thread given up still holds the stick's files: a tap now is refused in words, and
+        // neither mounts nor copies anything.
+        const int commands = m_sandbox->recordedCommands().size();
+        m_rm->checkUsbForUpdate();
+        QCOMPARE(m_rm->versionStatusQml(), QString("Update refused: the stick is still busy."));
+        QVERIFY(!m_rm->checkingUsb());
+        QVERIFY(SandboxFixture::waitForQueuedCommands());
+        QCOMPARE(m_sandbox->recordedCommands().size(), commands);
+        QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    }
     *release = true;
     QTRY_VERIFY(*left);
+    const CopyFromStick *copy = m_updater->findChild<CopyFromStick *>();
+    QVERIFY(copy);
+    QTRY_VERIFY_WITH_TIMEOUT(!copy->isStillReading(), 20000);
     if (g_previousHandler)
         qInstallMessageHandler(g_previousHandler);
     g_onMessage = nullptr;
     g_previousHandler = nullptr;
-    StickCopy::setDeadlineForTests(0);
+    CopyFromStick::setDeadlineForTests(0);
     FolderHandle::setBeforeOpenForTests({});
     if (fault == "fifo") {
         QVERIFY(QFile::remove(file));
@@ -580,6 +607,85 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("New Application Available!"), 20000);
     QVERIFY(m_rm->systemUpdateAvail());
     QCOMPARE(QFile(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")).size(), qint64(15));
+}
+
+CopyFromStick::Outcome TstSoftwareUpdate::copyOffStick(CopyFromStick &copy, int deadlineMs)
+{
+    CopyFromStick::setDeadlineForTests(deadlineMs);
+    QSignalSpy ended(&copy, &CopyFromStick::finished);
+    const bool started = copy.start(FolderHandle(m_sandbox->root() + "/sticks/updates"), {"Vantrel_V3.4.1"},
+                                    m_sandbox->path("/var/Vantrel"), 1000);
+    CopyFromStick::setDeadlineForTests(0);
+    return started && ended.wait(30000) ? ended.at(0).at(0).value<CopyFromStick::Outcome>() : CopyFromStick::Failed;
+}
+
+// Two copies of the same names into the same folder, the first given up while its read hangs
+// and woken while the second is about to put its file in place: the first removes only what it
+// wrote itself and puts nothing in place, the second's file lands whole.
+void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
+{
+    putOnStick("Vantrel_V3.4.1", "new application", true);
+    const QString file = m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1");
+    const QThread *gui = QThread::currentThread();
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
+    FolderHandle::setBeforeOpenForTests([gui, release, hung](const QString &path) {
+        QThread *none = nullptr;
+        if (QThread::currentThread() == gui || QFileInfo(path).fileName() != "Vantrel_V3.4.1"
+            || !hung->compare_exchange_strong(none, QThread::currentThread()))
+            return;
+        while (!*release)
+            QThread::msleep(5);
+    });
+    CopyFromStick first;
+    QCOMPARE(copyOffStick(first, 300), CopyFromStick::TimedOut);
+    QVERIFY(first.isStillReading());
+
+    // The second copy, right before its rename, wakes the first and waits until it has ended.
+    const CopyFromStick *stale = &first;
+    FolderHandle::setSyncForTests([gui, hung, release, stale](const QString &) {
+        if (QThread::currentThread() == gui || *hung == QThread::currentThread() || *release)
+            return true;
+        *release = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (stale->isStillReading() && waited.elapsed() < 20000)
+            QThread::msleep(5);
+        return true;
+    });
+    CopyFromStick second;
+    const CopyFromStick::Outcome outcome = copyOffStick(second, 20000);
+    FolderHandle::setSyncForTests({});
+    FolderHandle::setBeforeOpenForTests({});
+    QVERIFY(*release);
+    QVERIFY(!first.isStillReading());
+    QCOMPARE(outcome, CopyFromStick::Copied);
+    QFile copied(file);
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QByteArray("new application"));
+    QCOMPARE(QDir(m_sandbox->path("/var/Vantrel")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+    QFile::remove(file);
+}
+
+// A copy given up while its last step (the folder's sync before the rename) hangs: once that
+// returns, nothing is put in place and nothing of it stays in the work folder.
+void TstSoftwareUpdate::copyGivenUpAtItsRenamePutsNothingInPlace()
+{
+    putOnStick("Vantrel_V3.4.1", "new application", true);
+    const QThread *gui = QThread::currentThread();
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    FolderHandle::setSyncForTests([gui, release](const QString &) {
+        while (QThread::currentThread() != gui && !*release)
+            QThread::msleep(5);
+        return true;
+    });
+    CopyFromStick copy;
+    QCOMPARE(copyOffStick(copy, 300), CopyFromStick::TimedOut);
+    *release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(!copy.isStillReading(), 20000);
+    FolderHandle::setSyncForTests({});
+    QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
+    QCOMPARE(QDir(m_sandbox->path("/var/Vantrel")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstSoftwareUpdate)

@@ -87,14 +87,18 @@ void TestStartup::emptyRootCreatesTheDatabase()
 
 void TestStartup::secondStartMigratesNothing()
 {
-    // A database copy for the stick that a kill cut short is gone after the start.
-    const QString stickCopy = m_sandbox->path("/var/Vantrel/VantrelDB.stickcopy");
-    QFile left(stickCopy);
-    QVERIFY(left.open(QIODevice::WriteOnly));
-    left.write("SQLite format 3");
-    left.close();
+    // A database copy for the stick that a kill cut short is gone after the start, under its
+    // name and under the one earlier versions gave it.
+    const QStringList copies{m_sandbox->path("/var/Vantrel/VantrelDB.tostick"),
+                             m_sandbox->path("/var/Vantrel/VantrelDB.stickcopy")};
+    for (const QString &copy : copies) {
+        QFile left(copy);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("SQLite format 3");
+    }
     const QString log = startProgram();
-    QVERIFY(!QFile::exists(stickCopy));
+    for (const QString &copy : copies)
+        QVERIFY2(!QFile::exists(copy), qPrintable(copy));
     QVERIFY2(log.contains("entering the event loop"), qPrintable(log));
     verifyNoQmlError(log);
     QVERIFY(!log.contains("new database"));

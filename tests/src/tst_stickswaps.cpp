@@ -208,7 +208,7 @@ void TstStickSwaps::folderSwappedBeforeItsOpen()
         m_rm->setVersionStatusQml(QString());
         m_rm->copyDatabaseToUsb();
         QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), said, 20000);
-        QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/VantrelDB.stickcopy")));
+        QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/VantrelDB.tostick")));
     }
     QCOMPARE(m_swaps, 1);
     QCOMPARE(outsideEntries(), before);

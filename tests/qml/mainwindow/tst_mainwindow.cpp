@@ -173,7 +173,8 @@ void tst_MainWindow::loadsWithoutWarning()
     QVERIFY(MainWindowFixture::logged(QStringLiteral("Titration QML Version - ui-1.0")));
     QVERIFY(MainWindowFixture::logged(QStringLiteral("Titration Core Version - core-2.0")));
     QVERIFY(MainWindowFixture::logged(QStringLiteral("Main :: titrationStackLoaded")));
-    QCOMPARE(MainWindowFixture::debugLines().count(QStringLiteral("Main :: settingsStackLoaded")), 2);
+    QCOMPARE(MainWindowFixture::debugLines().count(QStringLiteral("Main :: settingsStackLoaded")), 1);
+    QCOMPARE(MainWindowFixture::debugLines().count(QStringLiteral("Main :: setupStackLoaded")), 1);
     QCOMPARE(MainWindowFixture::logged(QStringLiteral("settings are not loaded")), !dataUpdated);
 
     QCOMPARE(f.object("currentStack"), f.object("titrationStack"));

@@ -143,7 +143,9 @@ void tst_Program::startsOnFirstRunThenHome()
         QVERIFY(hasLineStartingWith(run.debug, QStringLiteral("Titration QML Version - ")));
         QVERIFY(hasLineStartingWith(run.debug, QStringLiteral("Titration Core Version - ")));
         QVERIFY(run.debug.contains(QStringLiteral("Main :: titrationStackLoaded")));
-        QCOMPARE(run.debug.count(QStringLiteral("Main :: settingsStackLoaded")), 2);
+        // Each stack tells its own name, once.
+        QCOMPARE(run.debug.count(QStringLiteral("Main :: settingsStackLoaded")), 1);
+        QCOMPARE(run.debug.count(QStringLiteral("Main :: setupStackLoaded")), 1);
         QCOMPARE(run.debug.contains(QStringLiteral("settings are not loaded")), !setUp);
     }
 }

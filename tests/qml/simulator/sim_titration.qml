@@ -3,7 +3,7 @@ import QtTest 1.2
 
 // Against the simulated slave (10 mL of 0.01 M strong acid, 0.1 M strong base in the burette):
 // a titration started and watched from QML through "tc" as the run page does, its result in
-// the run's cycle, then a direct measurement through "tc" and "mc".
+// the run's cycle, a second titration after it, then a direct measurement through "tc" and "mc".
 TestCase {
     name: "TitrationSimulator"
 
@@ -58,7 +58,25 @@ TestCase {
         compare(dm.qmlStirrerState, false)
     }
 
-    function test_2_measurement() {
+    // A second run in the same process, once the script engine has collected what it was
+    // handed of the first: the first run's cycle, read above, is still the run's and was not
+    // freed under it.
+    function test_2_secondTitration() {
+        verify(testDriver.simulator("sample").indexOf("OK") === 0) // a fresh sample in the beaker
+        gc()
+        points.clear()
+        completed.clear()
+        runtitration.cycleno = 1
+        tc.qmlStartTitration()
+        completed.wait(90000)
+        verify(points.count > 5)
+        var cycle = runtitration.titrationCycle(0)
+        verify(cycle !== null)
+        verify(Math.abs(cycle.veqp - 1.0) <= 0.03, "end point " + cycle.veqp + " mL")
+        compare(dm.qmlStirrerState, false)
+    }
+
+    function test_3_measurement() {
         measurement.readMode = "pH"
         stable.clear()
         tc.qmlStartMeasure()

@@ -570,7 +570,6 @@ void TstTitrationRun::cycleImageIsPng()
     const QByteArray png = run.titrationCycle(0)->cycleImage();
     QVERIFY(png.startsWith("\x89PNG"));
     QCOMPARE(QImage::fromData(png, "PNG").size(), QSize(8, 6));
-    delete run.titrationCycle(0);
 }
 
 void TstTitrationRun::migrations_data()
