@@ -1096,7 +1096,9 @@ int harness()
             for (const QString &tree : {stickReports, instrumentReports}) {
                 const QMap<QString, QByteArray> files = reportFiles(tree, true);
                 for (auto it = files.cbegin(); it != files.cend(); ++it) {
-                    if (leftovers.contains(it.key()))
+                    if (it.key().section(QLatin1Char('/'), 1).startsWith(QLatin1Char('.')))
+                        failed(QStringLiteral("a temporary file left in %1 after the next start: %2").arg(tree.mid(root.size()), it.key()));
+                    else if (leftovers.contains(it.key()))
                         failed(QStringLiteral("an older writer's report cut short under its own name is still in %1 after "
                                               "the next start: %2")
                                    .arg(tree.mid(root.size()), it.key()));
