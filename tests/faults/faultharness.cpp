@@ -834,12 +834,24 @@ QMap<QString, QByteArray> olderLeftovers(const QMap<QString, QByteArray> &whole)
 
 int harness()
 {
-    const bool longRun = qEnvironmentVariableIntValue("VANTREL_FAULTS_LONG") > 0;
-    int kills = qEnvironmentVariableIsSet("VANTREL_FAULTS_KILLS") ? qEnvironmentVariableIntValue("VANTREL_FAULTS_KILLS")
-                                                                  : (longRun ? 2000 : 100);
-    const quint32 seed = qEnvironmentVariableIsSet("VANTREL_FAULTS_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VANTREL_FAULTS_SEED"))
-                             : 20261226u;
+    // A number that is none (a misspelt setting) is refused, not read as 0.
+    bool numbers = true;
+    const auto number = [&numbers](const char *variable, int otherwise) {
+        if (!qEnvironmentVariableIsSet(variable))
+            return otherwise;
+        bool ok = false;
+        const int n = qEnvironmentVariableIntValue(variable, &ok);
+        if (!ok || n < 0) {
+            say(QStringLiteral("FAIL %1=\"%2\" is not a number").arg(QLatin1String(variable), QString::fromLocal8Bit(qgetenv(variable))));
+            numbers = false;
+        }
+        return n;
+    };
+    const bool longRun = number("VANTREL_FAULTS_LONG", 0) > 0;
+    int kills = number("VANTREL_FAULTS_KILLS", longRun ? 2000 : 100);
+    const quint32 seed = quint32(number("VANTREL_FAULTS_SEED", 20261226));
+    if (!numbers)
+        return 1;
     const auto refuse = [seed](const QString &why) {
         say(QStringLiteral("FAIL seed %1: %2").arg(seed).arg(why));
         return 1;
