@@ -835,22 +835,14 @@ QMap<QString, QByteArray> olderLeftovers(const QMap<QString, QByteArray> &whole)
 int harness()
 {
     // A number that is none (a misspelt setting) is refused, not read as 0.
-    bool numbers = true;
-    const auto number = [&numbers](const char *variable, int otherwise) {
-        if (!qEnvironmentVariableIsSet(variable))
-            return otherwise;
-        bool ok = false;
-        const int n = qEnvironmentVariableIntValue(variable, &ok);
-        if (!ok || n < 0) {
-            say(QStringLiteral("FAIL %1=\"%2\" is not a number").arg(QLatin1String(variable), QString::fromLocal8Bit(qgetenv(variable))));
-            numbers = false;
-        }
-        return n;
+    bool refused = false;
+    const auto number = [&refused](const char *variable, int otherwise) {
+        return CampaignOutput::numberSetting(variable, otherwise, "FAIL", &refused);
     };
     const bool longRun = number("VANTREL_FAULTS_LONG", 0) > 0;
     int kills = number("VANTREL_FAULTS_KILLS", longRun ? 2000 : 100);
     const quint32 seed = quint32(number("VANTREL_FAULTS_SEED", 20261226));
-    if (!numbers)
+    if (refused)
         return 1;
     const auto refuse = [seed](const QString &why) {
         say(QStringLiteral("FAIL seed %1: %2").arg(seed).arg(why));

@@ -949,17 +949,9 @@ int main(int argc, char **argv)
         return 1;
     }
     // A number that is none (a misspelt setting) is refused, not taken for the default.
-    bool numbers = true;
-    const auto number = [&numbers](const char *variable, int otherwise) {
-        if (!qEnvironmentVariableIsSet(variable))
-            return otherwise;
-        bool ok = false;
-        const int n = qEnvironmentVariableIntValue(variable, &ok);
-        if (!ok || n < 0) {
-            say(QStringLiteral("FAILED %1=\"%2\" is not a number").arg(QLatin1String(variable), QString::fromLocal8Bit(qgetenv(variable))));
-            numbers = false;
-        }
-        return n;
+    bool refused = false;
+    const auto number = [&refused](const char *variable, int otherwise) {
+        return CampaignOutput::numberSetting(variable, otherwise, "FAILED", &refused);
     };
     const bool longRun = number("VANTREL_STICKS_LONG", 0) == 1;
     int steps = number("VANTREL_STICKS_STEPS", 0);
@@ -967,7 +959,7 @@ int main(int argc, char **argv)
         steps = longRun ? 1000 : 150;
     // Seed 11: among its 150 steps, 17 report and log exports with a folder swapped.
     const quint32 seed = quint32(number("VANTREL_STICKS_SEED", 11));
-    if (!numbers)
+    if (refused)
         return 1;
     // A name the campaign does not know is refused before anything runs.
     const auto names = [](const char *variable, const QStringList &known, QStringList *chosen) {
