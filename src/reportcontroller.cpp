@@ -419,13 +419,15 @@ bool ReportController::isWholeReport(const QString &name, const FolderHandle::En
     if (file.kind() != FolderHandle::Entry::Regular || file.size() <= 0 || name.startsWith(QLatin1Char('.'))
         || FileNames::safeName(name) != name)
         return false;
-    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return true;
-    // A PDF ends with its end-of-file mark.
+    // Whole by its own end: a PDF ends with its end-of-file mark, a text report (CSV) with the
+    // end of its last line.
+    const bool pdf = name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     char tail[64];
-    const qint64 want = qMin<qint64>(sizeof tail, file.size());
+    const qint64 want = qMin<qint64>(pdf ? qint64(sizeof tail) : 1, file.size());
     const ssize_t n = ::pread(file.descriptor(), tail, static_cast<size_t>(want), file.size() - want);
-    return n == want && QByteArray(tail, static_cast<int>(n)).contains("%%EOF");
+    if (n != want)
+        return false;
+    return pdf ? QByteArray(tail, static_cast<int>(n)).contains("%%EOF") : tail[n - 1] == '\n';
 }
 
 int ReportController::clearUnfinishedReports()

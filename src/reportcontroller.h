@@ -116,7 +116,8 @@ public slots:
     // instrument keeps the files not moved).
     bool moveReportsToUSB(const QString &reportType);
     // True for a report the instrument wrote whole: a regular file of a plain name, not a
-    // temporary one, not empty, a PDF with its end-of-file mark.
+    // temporary one, not empty, a PDF with its end-of-file mark, any other (a CSV) ending with
+    // the end of its last line.
     static bool isWholeReport(const QString &name, const FolderHandle::Entry &file);
     // Removes from the instrument's report folders what a kill left while reports were being
     // written (temporary files, reports that are not whole); the number removed. Called at start.

@@ -1,13 +1,22 @@
 // Power-loss harness: runs the instrument program, or the back end as the program builds it,
 // in one sandbox root against the simulated slave, kills it with SIGKILL at a random moment
-// of its work, and checks after each kill that the next start opens the database, that
-// PRAGMA integrity_check answers "ok" and that every record reported committed is there.
+// of its work (or at the very row change of the database chosen), and checks the files as the
+// kill left them, before anything starts again (no report cut short under its own name, on
+// the instrument or on the stick), then that the next start opens the database, that
+// PRAGMA integrity_check answers "ok", that every record reported committed is there and that
+// no record is stored half.
 //
 //   fault_harness                 the seeded run (VANTREL_FAULTS_KILLS kills, default 100;
-//                                 VANTREL_FAULTS_SEED; VANTREL_FAULTS_LONG=1: 2000 kills)
-//   fault_harness work MOMENT     the worker: the back end doing one kind of work in a loop,
+//                                 VANTREL_FAULTS_SEED; VANTREL_FAULTS_LONG=1: 2000 kills;
+//                                 VANTREL_FAULTS_MOMENTS, e.g. "migration,methods", draws only
+//                                 those moments); VANTREL_FAULTS_REPLAY plays one kill again,
+//                                 as a failure line names it (e.g. "titration row 2",
+//                                 "reports 137", "migration v1.5 45", "calibration saving 80")
+//   fault_harness work MOMENT TAG [row N]
+//                                 the worker: the back end doing one kind of work in a loop,
 //                                 printing "BEGIN name" before and "HAVE name"/"GONE name"
-//                                 after each write has returned
+//                                 after each write has returned; with "row N" it kills itself
+//                                 at the Nth row the database changes once its work began
 //   fault_harness check           the next start: opens the database as the program does,
 //                                 prints "OPEN 1|0", "INTEGRITY text" and "METHOD name" lines
 #include "appstartup.h"
@@ -45,6 +54,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -56,8 +66,15 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QSqlDriver>
 
 #include <functional>
+
+#include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <csignal>
 #include <cstdio>
@@ -131,8 +148,97 @@ void setUpShortTitration(DataManagerBase *dm)
     setUpPhMethod(dm, {QStringLiteral("Equivalence Pt."), 0.02f, 0.0f, 0, 1});
 }
 
+// The power lost at the Nth row the database changes from now on, in the middle of the
+// statement that changes it (before it, and any transaction around it, is committed).
+int g_rowsToKill = 0;
+
+void killAtRow(void *, int, const char *, const char *, sqlite3_int64)
+{
+    if (g_rowsToKill > 0 && --g_rowsToKill == 0)
+        ::kill(::getpid(), SIGKILL);
+}
+
+void armRowKill(int row)
+{
+    if (row <= 0)
+        return;
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3 *const *>(handle.data())
+                      : nullptr;
+    if (!db) {
+        say(QStringLiteral("ERROR no database handle for the row kill"));
+        return;
+    }
+    g_rowsToKill = row;
+    sqlite3_update_hook(db, killAtRow, nullptr);
+}
+
+// The power lost in the middle of the Nth write into a report file (on the instrument or on the
+// stick) from now on: half of it reaches the file, then the kill. The program's writes all go
+// through this write(), which hands them to the kernel.
+int g_writesToKill = 0;
+
+} // namespace
+
+extern "C" ssize_t write(int fd, const void *data, size_t size)
+{
+    if (g_writesToKill > 0 && size > 1) {
+        char link[64];
+        char path[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = ::readlink(link, path, sizeof path - 1);
+        if (n > 0 && std::strstr((path[n] = '\0', path), "/PyxenLine/") && --g_writesToKill == 0) {
+            ::syscall(SYS_write, fd, data, size / 2);
+            ::kill(::getpid(), SIGKILL);
+        }
+    }
+    return ::syscall(SYS_write, fd, data, size);
+}
+
+namespace {
+
+// Where a worker's own words begin its work (a titration's and a calibration's saves once
+// they completed): the row kill counts from there.
+void ready(const char *marker, int row)
+{
+    say(QLatin1String(marker));
+    armRowKill(row);
+}
+
+// The reports the worker writes each round, all under fixed names: a titration report as PDF,
+// its summary and raw data as CSV, and a calibration report as CSV.
+const QDateTime ReportStamp(QDate(2024, 3, 14), QTime(9, 5));
+
+QString calibrationReportString()
+{
+    QJsonArray rows;
+    const QStringList labels = {QStringLiteral("Calibration Time"), QStringLiteral("Buffer 1"), QStringLiteral("Buffer 2"),
+                                QStringLiteral("Slope"), QStringLiteral("Offset"), QStringLiteral("Operator"), QString(),
+                                QString()};
+    const QStringList values = {QStringLiteral("09:05"), QStringLiteral("4.01 pH"), QStringLiteral("7.00 pH"),
+                                QStringLiteral("98.7 %"), QStringLiteral("-3.2 mV"), QString(), QString(), QString()};
+    for (int i = 0; i < labels.size(); ++i)
+        rows.append(QJsonArray{labels.at(i), 70, 200 + 25 * i, values.at(i), 350, 200 + 25 * i, i == 0 ? 1 : 0});
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+bool writeReports(ReportGenerator &generator)
+{
+    const QByteArray images[5];
+    const QString serial = QStringLiteral("12345");
+    return generator.PDFReportGeneration(ReportFixture::titrationReportString(3), 7, images, ReportStamp,
+                                         QStringLiteral("Titration"), 0, serial).written
+           && generator.CSVReportGeneration(ReportFixture::titrationReportString(3), 7, ReportStamp,
+                                            QStringLiteral("Titration"), true, QStringLiteral("long"), 0, serial).written
+           && generator.rawCycleDataFileGeneration(7, ReportFixture::graphString(3), QStringLiteral("Titration"),
+                                                   ReportStamp, 0, serial).written
+           && generator.calMeasureCSVGeneration(calibrationReportString(), QStringLiteral("Calibration"), ReportStamp,
+                                                7, true, serial).written;
+}
+
 // The worker: the method library's writes, round after round, until it is killed.
-int work(const QString &moment, const QString &tag)
+int work(const QString &moment, const QString &tag, int row, int writes)
 {
     AppStartup startup;
     if (!startup.openDatabase()) {
@@ -141,7 +247,11 @@ int work(const QString &moment, const QString &tag)
     }
     startup.createBackEnd();
     MethodModel *method = startup.dataManager()->methodModel();
-    say(QStringLiteral("READY"));
+    const bool slow = moment == QLatin1String("titration") || moment == QLatin1String("calibration");
+    if (slow)
+        say(QStringLiteral("READY"));
+    else
+        ready("READY", row);
     if (moment == QLatin1String("methods")) {
         for (int i = 0;; ++i) {
             const QString kept = QStringLiteral("K%1_%2").arg(tag).arg(i);
@@ -268,7 +378,7 @@ int work(const QString &moment, const QString &tag)
         wait([&] { return completed; }, 30000);
         if (!completed)
             return say(QStringLiteral("ERROR the titration did not complete")), 4;
-        say(QStringLiteral("COMPLETED"));
+        ready("COMPLETED", row);
         // The run's record and log entry, saved again and again (each save a new run).
         for (;;) {
             say(QStringLiteral("BEGIN RUN%1").arg(nextId(QStringLiteral("titrationTable"))));
@@ -310,7 +420,7 @@ int work(const QString &moment, const QString &tag)
             return say(QStringLiteral("ERROR no stable reading")), 4;
         mc->accptCalibration(false);
         mc->calDone();
-        say(QStringLiteral("COMPLETED"));
+        ready("COMPLETED", row);
         // The calibration and its log entry, stored again and again (each a new record).
         for (;;) {
             say(QStringLiteral("BEGIN CAL%1").arg(nextId(QStringLiteral("calibrationTable"))));
@@ -398,15 +508,17 @@ int work(const QString &moment, const QString &tag)
             }
         }
     }
-    if (moment == QLatin1String("reports") || moment == QLatin1String("reportsmove")) {
-        // A titration report written on the instrument and moved to the stick, round after round,
-        // under one name: a kill cuts the writing or the move short. "reportsmove" is the next
-        // start's one export of what is there.
+    if (moment == QLatin1String("reports") || moment == QLatin1String("reportsmove")
+        || moment == QLatin1String("reportsonce")) {
+        // The reports written on the instrument and moved to the stick, round after round, under
+        // the same names: a kill cuts the writing or the move short. "reportsmove" is the next
+        // start's one export of what is there; "reportsonce" writes them once, undisturbed (what
+        // each file holds whole).
         ResourceManager *rm = startup.resourceManager();
         ReportController *rc = startup.dataManager()->reportController();
         auto move = [rm, rc]() {
             bool moved = false;
-            StickMount::run(rm->usbDisk, [&](bool) { moved = rc->moveReportsToUSB(QStringLiteral("Titration Log")); });
+            StickMount::run(rm->usbDisk, [&](bool) { moved = rc->moveReportsToUSB(QStringLiteral("All Logs")); });
             return moved;
         };
         if (moment == QLatin1String("reportsmove")) {
@@ -416,16 +528,19 @@ int work(const QString &moment, const QString &tag)
             return 0;
         }
         ReportGenerator generator(QString(), rm);
-        const QByteArray images[5];
-        const QDateTime stamp(QDate(2024, 3, 14), QTime(9, 5));
+        g_writesToKill = writes;
+        if (moment == QLatin1String("reportsonce")) {
+            if (!writeReports(generator))
+                return say(QStringLiteral("ERROR the reports were not written")), 4;
+            say(QStringLiteral("DONE reports"));
+            return 0;
+        }
         for (;;) {
             say(QStringLiteral("BEGIN report"));
-            if (!generator.PDFReportGeneration(ReportFixture::titrationReportString(5), 7, images, stamp,
-                                               QStringLiteral("Titration"), 0, QStringLiteral("12345"))
-                     .written)
-                return say(QStringLiteral("ERROR the report was not written")), 4;
+            if (!writeReports(generator))
+                return say(QStringLiteral("ERROR the reports were not written")), 4;
             if (!move())
-                return say(QStringLiteral("ERROR the report was not moved")), 4;
+                return say(QStringLiteral("ERROR the reports were not moved")), 4;
             say(QStringLiteral("DONE report"));
         }
     }
@@ -530,6 +645,86 @@ int check()
 // About how long a titration or a calibration of the workers takes against the simulator.
 constexpr int RunMs = 10000;
 
+const QStringList Moments = {QStringLiteral("start"),     QStringLiteral("methods"),   QStringLiteral("logs"),
+                             QStringLiteral("migration"), QStringLiteral("export"),    QStringLiteral("update"),
+                             QStringLiteral("titration"), QStringLiteral("calibration"), QStringLiteral("install"),
+                             QStringLiteral("reports")};
+
+bool isSlow(const QString &moment)
+{
+    return moment == QLatin1String("titration") || moment == QLatin1String("calibration");
+}
+
+// One kill: the moment, and when: `ms` after the worker's first words ("READY", or "COMPLETED"
+// once a titration or calibration completed and its records are being saved), or at the
+// `row`th row the database changes from then on. A migration starts the program on an older
+// database of `version`.
+struct Kill
+{
+    QString moment;
+    int ms = 0;
+    bool saving = false;
+    int row = 0;
+    int write = 0;
+    QString version;
+
+    // As VANTREL_FAULTS_REPLAY takes it.
+    QString text() const
+    {
+        QStringList parts{moment};
+        if (!version.isEmpty())
+            parts << QLatin1Char('v') + version;
+        if (saving)
+            parts << QStringLiteral("saving");
+        if (row > 0)
+            parts << QStringLiteral("row") << QString::number(row);
+        else if (write > 0)
+            parts << QStringLiteral("write") << QString::number(write);
+        else
+            parts << QString::number(ms);
+        return parts.join(QLatin1Char(' '));
+    }
+
+    static bool parse(const QString &text, Kill *kill, QString *error)
+    {
+        const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.isEmpty() || !Moments.contains(parts.first())) {
+            *error = QStringLiteral("the moment \"%1\" is not one of: %2").arg(parts.value(0), Moments.join(QStringLiteral(", ")));
+            return false;
+        }
+        kill->moment = parts.first();
+        for (int i = 1; i < parts.size(); ++i) {
+            const QString &p = parts.at(i);
+            bool number = false;
+            const int n = p.toInt(&number);
+            if (number && n >= 0)
+                kill->ms = n;
+            else if (p == QLatin1String("saving") && isSlow(kill->moment))
+                kill->saving = true;
+            else if (p == QLatin1String("row") && i + 1 < parts.size() && parts.at(i + 1).toInt() > 0)
+                kill->row = parts.at(++i).toInt();
+            else if (p == QLatin1String("write") && kill->moment == QLatin1String("reports") && i + 1 < parts.size()
+                     && parts.at(i + 1).toInt() > 0)
+                kill->write = parts.at(++i).toInt();
+            else if (kill->moment == QLatin1String("migration") && (p == QLatin1String("v1.5") || p == QLatin1String("v9.9")))
+                kill->version = p.mid(1);
+            else {
+                *error = QStringLiteral("\"%1\" is not a kill: MOMENT [v1.5|v9.9] [saving] (MS | row N | write N)").arg(text);
+                return false;
+            }
+        }
+        if (kill->moment == QLatin1String("migration") && kill->version.isEmpty())
+            kill->version = QStringLiteral("1.5");
+        if (kill->row > 0 && (kill->moment == QLatin1String("start") || kill->moment == QLatin1String("migration"))) {
+            *error = QStringLiteral("\"%1\": a row kill is for the workers' moments").arg(text);
+            return false;
+        }
+        if (kill->row > 0 && isSlow(kill->moment))
+            kill->saving = true;
+        return true;
+    }
+};
+
 struct Tally
 {
     int kills = 0;
@@ -548,9 +743,10 @@ QProcessEnvironment environment(const QString &root)
 }
 
 // Runs the program or the worker and kills it killAfterMs after it started (the worker:
-// after it printed the marker line, e.g. READY); returns what it printed.
+// after it printed the marker line, e.g. READY); returns what it printed. With `killsItself`
+// (a row kill) it waits for the worker's own end, which must be that kill.
 QStringList runAndKill(const QString &root, const QString &program, const QStringList &arguments, int killAfterMs,
-                       const QByteArray &marker)
+                       const QByteArray &marker, bool killsItself = false)
 {
     QProcess p;
     p.setProcessEnvironment(environment(root));
@@ -568,7 +764,7 @@ QStringList runAndKill(const QString &root, const QString &program, const QStrin
         out += p.readAllStandardOutput();
         if (from < 0 && out.contains(marker + '\n'))
             from = clock.elapsed();
-        if (from >= 0 && clock.elapsed() - from >= killAfterMs)
+        if (!killsItself && from >= 0 && clock.elapsed() - from >= killAfterMs)
             break;
     }
     const qint64 pid = p.processId(); // 0 once the process has ended: never signal that
@@ -581,131 +777,247 @@ QStringList runAndKill(const QString &root, const QString &program, const QStrin
     // A line cut short by the kill is not a report.
     if (!out.endsWith('\n') && !lines.isEmpty())
         lines.removeLast();
-    if (!running && killAfterMs < 20000)
+    if (killsItself && (running || p.exitStatus() != QProcess::CrashExit))
+        lines << QStringLiteral("ERROR the row kill did not come (%1)").arg(running ? QStringLiteral("still working")
+                                                                                   : QStringLiteral("it ended by itself"));
+    else if (!killsItself && !running && killAfterMs < 20000)
         lines << QStringLiteral("ERROR ended before the kill (exit %1)").arg(p.exitCode());
     return lines;
 }
 
+const QStringList ReportFolders = {QStringLiteral("TitrationReport"), QStringLiteral("StandardizationReport"),
+                                   QStringLiteral("CalibrationReport"), QStringLiteral("MeasurementReport")};
+
+// The report files of one tree of report folders (".../PyxenLine"), by "Folder/name".
+QMap<QString, QByteArray> reportFiles(const QString &tree, bool hidden)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &kind : ReportFolders) {
+        const QDir folder(tree + QLatin1Char('/') + kind);
+        for (const QString &name : folder.entryList(QDir::Files | (hidden ? QDir::Hidden : QDir::Files))) {
+            QFile f(folder.filePath(name));
+            files.insert(kind + QLatin1Char('/') + name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+    }
+    return files;
+}
+
+// Why a report under its own name is not whole (empty when it is): a PDF begins with its header
+// and ends with its end-of-file mark; a CSV the workers write is byte for byte what an
+// undisturbed write of it holds, any other ends with its last line's end.
+QString notWhole(const QString &file, const QByteArray &bytes, const QMap<QString, QByteArray> &whole)
+{
+    if (file.endsWith(QLatin1String(".pdf"))) {
+        if (!bytes.startsWith("%PDF") || !bytes.right(64).contains("%%EOF"))
+            return QStringLiteral("%1 is a PDF cut short (%2 bytes, no end mark)").arg(file).arg(bytes.size());
+        return QString();
+    }
+    if (whole.contains(file) && bytes != whole.value(file))
+        return QStringLiteral("%1 holds %2 of its %3 bytes").arg(file).arg(bytes.size()).arg(whole.value(file).size());
+    if (bytes.isEmpty() || !bytes.endsWith('\n'))
+        return QStringLiteral("%1 is cut short (%2 bytes, no line end at its end)").arg(file).arg(bytes.size());
+    return QString();
+}
+
+// An older writer's leftovers under final names, as a kill left them before reports were
+// written whole: the next start neither keeps nor moves them.
+QMap<QString, QByteArray> olderLeftovers(const QMap<QString, QByteArray> &whole)
+{
+    const QByteArray csv = whole.value(QStringLiteral("CalibrationReport/12345_20240314_0905_007_cal.csv"));
+    QByteArray cut = csv.left(csv.size() / 2);
+    while (cut.endsWith('\n'))
+        cut.chop(1);
+    return {{QStringLiteral("CalibrationReport/12345_20240314_0905_099_cal.csv"), cut},
+            {QStringLiteral("TitrationReport/12345_20240314_0905_099_Tsum.csv"), QByteArray()},
+            {QStringLiteral("TitrationReport/12345_20240314_0905_099_T.pdf"), QByteArray("%PDF-1.4\nhalf a page")}};
+}
+
 int harness()
 {
-    const bool longRun = qEnvironmentVariableIntValue("VANTREL_FAULTS_LONG") > 0;
-    int kills = qEnvironmentVariableIsSet("VANTREL_FAULTS_KILLS") ? qEnvironmentVariableIntValue("VANTREL_FAULTS_KILLS")
-                                                                  : (longRun ? 2000 : 100);
-    const quint32 seed = qEnvironmentVariableIsSet("VANTREL_FAULTS_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VANTREL_FAULTS_SEED"))
-                             : 20261226u;
+    // A number that is none (a misspelt setting) is refused, not read as 0.
+    bool refused = false;
+    const auto number = [&refused](const char *variable, int otherwise) {
+        return CampaignOutput::numberSetting(variable, otherwise, "FAIL", &refused);
+    };
+    const bool longRun = number("VANTREL_FAULTS_LONG", 0) > 0;
+    int kills = number("VANTREL_FAULTS_KILLS", longRun ? 2000 : 100);
+    const quint32 seed = quint32(number("VANTREL_FAULTS_SEED", 20261226));
+    if (refused)
+        return 1;
+    const auto refuse = [seed](const QString &why) {
+        say(QStringLiteral("FAIL seed %1: %2").arg(seed).arg(why));
+        return 1;
+    };
+    QStringList moments = Moments;
+    if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) { // e.g. "migration,methods"
+        moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &m : moments) {
+            if (!Moments.contains(m))
+                return refuse(QStringLiteral("VANTREL_FAULTS_MOMENTS names \"%1\"; the moments are: %2")
+                                  .arg(m, Moments.join(QLatin1Char(','))));
+        }
+        if (moments.isEmpty())
+            return refuse(QStringLiteral("VANTREL_FAULTS_MOMENTS names no moment; the moments are: %1")
+                              .arg(Moments.join(QLatin1Char(','))));
+    }
+    Kill replay;
+    const bool replaying = qEnvironmentVariableIsSet("VANTREL_FAULTS_REPLAY");
+    if (replaying) {
+        QString error;
+        if (!Kill::parse(QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_REPLAY")), &replay, &error))
+            return refuse(QStringLiteral("VANTREL_FAULTS_REPLAY: ") + error);
+        kills = 1;
+    }
     QRandomGenerator random(seed);
     SandboxFixture sandbox;
     const QString root = sandbox.root();
-    if (!sandbox.isValid()) {
-        say(QStringLiteral("FAIL the sandbox root was not made"));
-        return 1;
-    }
+    if (!sandbox.isValid())
+        return refuse(QStringLiteral("the sandbox root was not made"));
     SlaveSimHarness simulator(root);
-    if (!simulator.start({QStringLiteral("--time-scale"), QStringLiteral("100")})) {
-        say(QStringLiteral("FAIL the simulated slave did not start"));
-        return 1;
-    }
+    if (!simulator.start({QStringLiteral("--time-scale"), QStringLiteral("100")}))
+        return refuse(QStringLiteral("the simulated slave did not start"));
     const QString self = QCoreApplication::applicationFilePath();
     // A stick in the instrument for the exports.
     QDir().mkpath(root + QStringLiteral("/sticks/lab"));
-    if (QProcess::execute(QStringLiteral("mkfifo"), {root + QStringLiteral("/dev/sda1")}) != 0) {
-        say(QStringLiteral("FAIL no stick device"));
-        return 1;
-    }
+    if (QProcess::execute(QStringLiteral("mkfifo"), {root + QStringLiteral("/dev/sda1")}) != 0)
+        return refuse(QStringLiteral("no stick device"));
     const QString stickFolder = root + QStringLiteral("/sticks/lab/PyxenLine/methods_backup");
+    const QString stickReports = root + QStringLiteral("/sticks/lab/PyxenLine");
+    const QString instrumentReports = root + QStringLiteral("/var/Vantrel/PyxenLine");
     const QString application = root + QStringLiteral("/opt/Vantrel/bin/Vantrel");
     {
         QDir().mkpath(QFileInfo(application).path());
         QFile f(application);
-        if (!f.open(QIODevice::WriteOnly) || f.write(fakeApplication(0)) <= 0) {
-            say(QStringLiteral("FAIL no application to update"));
-            return 1;
-        }
+        if (!f.open(QIODevice::WriteOnly) || f.write(fakeApplication(0)) <= 0)
+            return refuse(QStringLiteral("no application to update"));
     }
     int installed = 0; // the newest version reported installed
     SandboxFixture older; // where older databases are laid and migrated
-    if (!older.isValid()) {
-        say(QStringLiteral("FAIL the sandbox root was not made"));
-        return 1;
-    }
+    if (!older.isValid())
+        return refuse(QStringLiteral("the sandbox root was not made"));
 
     SandboxFixture library; // a library with room, where methods are installed from a stick
     if (!library.isValid() || !QDir().mkpath(library.root() + QStringLiteral("/sticks/lab"))
-        || QProcess::execute(QStringLiteral("mkfifo"), {library.root() + QStringLiteral("/dev/sda1")}) != 0) {
-        say(QStringLiteral("FAIL the library's sandbox root was not made"));
-        return 1;
+        || QProcess::execute(QStringLiteral("mkfifo"), {library.root() + QStringLiteral("/dev/sda1")}) != 0)
+        return refuse(QStringLiteral("the library's sandbox root was not made"));
+
+    // What each report the workers write holds whole: written once, undisturbed, in a root of
+    // its own.
+    QMap<QString, QByteArray> wholeReports;
+    {
+        SandboxFixture once;
+        const QStringList said = once.isValid() ? runAndKill(once.root(), self, {QStringLiteral("work"), QStringLiteral("reportsonce"),
+                                                                                 QStringLiteral("0")}, 20000, QByteArray())
+                                                : QStringList();
+        wholeReports = reportFiles(once.root() + QStringLiteral("/var/Vantrel/PyxenLine"), false);
+        if (!said.contains(QStringLiteral("DONE reports")) || wholeReports.size() != 6)
+            return refuse(QStringLiteral("the reports were not written undisturbed: %1 (%2 files)")
+                              .arg(said.join(QLatin1Char('|')))
+                              .arg(wholeReports.size()));
     }
 
     // Per root: names reported written and not reported gone since; names reported gone (they
-    // must not come back).
+    // must not come back); half records already told (each is told once, at the kill that made it).
     QSet<QString> mainCommitted, mainGone, olderCommitted, olderGone, libraryCommitted, libraryGone;
+    QSet<QString> mainHalf, olderHalf, libraryHalf;
     QMap<QString, Tally> tally;
-    QStringList moments = {QStringLiteral("start"), QStringLiteral("methods"), QStringLiteral("logs"),
-                           QStringLiteral("migration"), QStringLiteral("export"), QStringLiteral("update"),
-                           QStringLiteral("titration"), QStringLiteral("calibration"), QStringLiteral("install"),
-                           QStringLiteral("reports")};
-    if (qEnvironmentVariableIsSet("VANTREL_FAULTS_MOMENTS")) // e.g. "migration,methods"
-        moments = QString::fromLocal8Bit(qgetenv("VANTREL_FAULTS_MOMENTS")).split(QLatin1Char(','));
     QStringList weighted, slowMoments;
     for (const QString &moment : moments) {
-        const bool slow = moment == QLatin1String("titration") || moment == QLatin1String("calibration");
+        const bool slow = isSlow(moment);
         if (slow)
             slowMoments << moment;
         for (int i = slow ? 1 : (longRun ? 2 : 6); i > 0; --i)
             weighted << moment;
     }
+    // The first kills, whatever the seed: each moment once (the very first start first), a
+    // titration and a calibration once more, and the reports once at each write of a round.
+    QStringList fixed = moments;
+    fixed += slowMoments;
+    if (moments.contains(QStringLiteral("reports")))
+        for (int i = 0; i < 7; ++i)
+            fixed << QStringLiteral("reports");
     QElapsedTimer clock;
     clock.start();
     for (int k = 0; k < kills; ++k) {
-        // The first kill hits the very first start, the next ones each moment once and a titration
-        // and a calibration once more; then the moments take turns at random, a titration or
-        // calibration (some 10 s a kill) less often.
-        QString moment;
-        if (k == 0 && moments.contains(QStringLiteral("start")))
-            moment = QStringLiteral("start");
-        else if (k < moments.size())
-            moment = moments.at(k);
-        else if (k < moments.size() + slowMoments.size())
-            moment = slowMoments.at(k - moments.size());
-        else
-            moment = weighted.at(int(random.bounded(quint32(weighted.size()))));
+        // After the fixed kills the moments take turns at random, a titration or calibration
+        // (some 10 s a kill) less often. A titration and a calibration are killed first while
+        // they run, then at the second row their records' save changes (the first row of its
+        // second table), then at random while they run or save.
+        Kill kill;
+        if (replaying) {
+            kill = replay;
+        } else {
+            kill.moment = k < fixed.size() ? fixed.at(k) : weighted.at(int(random.bounded(quint32(weighted.size()))));
+            if (kill.moment == QLatin1String("migration")) {
+                kill.version = random.bounded(2) ? QStringLiteral("1.5") : QStringLiteral("9.9");
+                kill.ms = int(random.bounded(90));
+            } else if (kill.moment == QLatin1String("start")) {
+                kill.ms = int(random.bounded(1500));
+            } else if (isSlow(kill.moment)) {
+                const int earlier = tally.value(kill.moment).kills;
+                if (earlier == 0 || (earlier > 1 && random.bounded(3) == 0)) {
+                    kill.ms = int(random.bounded(quint32(RunMs)));
+                } else if (earlier == 1 || random.bounded(2) == 0) {
+                    kill.saving = true;
+                    kill.row = earlier == 1 ? 2 : 1 + int(random.bounded(12));
+                } else {
+                    kill.saving = true;
+                    kill.ms = int(random.bounded(400));
+                }
+            } else if (kill.moment == QLatin1String("reports")) {
+                // In the middle of each write of a round once (the PDF, the summary, the three raw
+                // data files and the calibration report on the instrument, then the first copy
+                // onto the stick), then at any write or any time.
+                const int earlier = tally.value(kill.moment).kills;
+                if (earlier >= 1 && earlier <= 7)
+                    kill.write = earlier;
+                else if (earlier > 7 && random.bounded(2) == 0)
+                    kill.write = 1 + int(random.bounded(12));
+                else
+                    kill.ms = int(random.bounded(400));
+            } else {
+                kill.ms = int(random.bounded(400));
+            }
+        }
+        const QString &moment = kill.moment;
+        const QString where = QStringLiteral("seed %1 kill %2 (%3)").arg(seed).arg(k).arg(kill.text());
         QStringList lines;
         const bool migration = moment == QLatin1String("migration");
         const bool install = moment == QLatin1String("install");
         const QString here = migration ? older.root() : install ? library.root() : root;
         QSet<QString> &committed = migration ? olderCommitted : install ? libraryCommitted : mainCommitted;
         QSet<QString> &gone = migration ? olderGone : install ? libraryGone : mainGone;
+        QSet<QString> &halfTold = migration ? olderHalf : install ? libraryHalf : mainHalf;
+        Tally &t = tally[moment];
+        ++t.kills;
+        const auto failed = [&](const QString &why) {
+            say(QStringLiteral("FAIL %1: %2").arg(where, why));
+            ++t.failures;
+        };
         if (migration) {
             // A fresh older database each time; what it holds is committed before the start.
             committed.clear();
             gone.clear();
-            const QString version = random.bounded(2) ? QStringLiteral("1.5") : QStringLiteral("9.9");
-            lines = runAndKill(here, self, {QStringLiteral("seed"), version, QString::number(k)}, 20000, QByteArray());
-            lines += runAndKill(here, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(90)), QByteArray());
-        } else if (moment == QLatin1String("start"))
-            lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, int(random.bounded(1500)), QByteArray());
-        else {
+            halfTold.clear();
+            lines = runAndKill(here, self, {QStringLiteral("seed"), kill.version, QString::number(k)}, 20000, QByteArray());
+            lines += runAndKill(here, QStringLiteral(VANTREL_PROGRAM), {}, kill.ms, QByteArray());
+        } else if (moment == QLatin1String("start")) {
+            lines = runAndKill(root, QStringLiteral(VANTREL_PROGRAM), {}, kill.ms, QByteArray());
+        } else {
             // A titration or calibration is killed while it runs (any time from the start) or
             // while its records are saved, round after round, once it has completed.
-            QByteArray marker = "READY";
-            int window = 400;
-            if (moment == QLatin1String("titration") || moment == QLatin1String("calibration")) {
+            if (isSlow(moment))
                 simulator.control(moment == QLatin1String("titration")
                                       ? QStringLiteral("model acid-base strong=0.01 titrant=0.1 v0=10")
                                       : QStringLiteral("model buffer nominal=7.00 group=0"));
-                // The first kill of each is while it runs, the second while it saves.
-                const int earlier = tally.value(moment).kills;
-                if (earlier == 0 || (earlier > 1 && random.bounded(3) == 0))
-                    window = RunMs;
-                else
-                    marker = "COMPLETED";
-            }
-            lines = runAndKill(here, self, {QStringLiteral("work"), moment, QString::number(k)},
-                               int(random.bounded(quint32(window))), marker);
+            QStringList arguments{QStringLiteral("work"), moment, QString::number(k)};
+            if (kill.row > 0)
+                arguments << QStringLiteral("row") << QString::number(kill.row);
+            if (kill.write > 0)
+                arguments << QStringLiteral("write") << QString::number(kill.write);
+            lines = runAndKill(here, self, arguments, kill.ms, kill.saving ? "COMPLETED" : "READY",
+                               kill.row > 0 || kill.write > 0);
         }
-        Tally &t = tally[moment];
-        ++t.kills;
         QSet<QString> open; // begun, outcome unknown
         for (const QString &line : lines) {
             const QString name = line.section(QLatin1Char(' '), 1);
@@ -720,8 +1032,20 @@ int harness()
                 committed.remove(name);
                 gone.insert(name);
             } else if (line.startsWith(QLatin1String("ERROR"))) {
-                say(QStringLiteral("FAIL kill %1 (%2): %3").arg(k).arg(moment, line));
-                ++t.failures;
+                failed(line);
+            }
+        }
+        // The files as the kill left them, before anything starts again: a report under its own
+        // name, on the instrument or on the stick, is whole (a temporary file may be cut).
+        if (here == root) {
+            for (const QString &tree : {instrumentReports, stickReports}) {
+                const QMap<QString, QByteArray> files = reportFiles(tree, false);
+                for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                    const QString why = notWhole(it.key(), it.value(), wholeReports);
+                    if (!why.isEmpty())
+                        failed(QStringLiteral("the kill left a report cut short under its own name in %1: %2")
+                                   .arg(tree.mid(root.size()), why));
+                }
             }
         }
         const QStringList result = runAndKill(here, self, {QStringLiteral("check")}, 20000, QByteArray());
@@ -735,15 +1059,13 @@ int harness()
                 stored.insert(line.mid(7));
             else if (install && line.startsWith(QLatin1String("STAGED ")) && line != QLatin1String("STAGED 0")
                      && line != QLatin1String("STAGED 3")) {
-                say(QStringLiteral("FAIL kill %1 (install): the staged list is neither the old nor the new one: %2")
-                        .arg(k)
-                        .arg(line));
-                ++t.failures;
+                failed(QStringLiteral("the staged list is neither the old nor the new one: %1").arg(line));
             } else if (line.startsWith(QLatin1String("HALF "))) {
-                say(QStringLiteral("FAIL kill %1 (%2): half a record stored: %3").arg(k).arg(moment, line.mid(5)));
-                ++t.failures;
-            }
-            else if (line == QLatin1String("OPEN 1"))
+                if (!halfTold.contains(line.mid(5))) {
+                    halfTold.insert(line.mid(5));
+                    failed(QStringLiteral("half a record stored: %1").arg(line.mid(5)));
+                }
+            } else if (line == QLatin1String("OPEN 1"))
                 opened = true;
             else if (line.startsWith(QLatin1String("INTEGRITY ")))
                 integrity = line.mid(10);
@@ -755,33 +1077,37 @@ int harness()
         if (moment == QLatin1String("update")) {
             // The application is old or new and whole; never older than the last one reported done.
             const int version = wholeApplication(application);
-            if (version < 0 || version < installed) {
-                say(QStringLiteral("FAIL kill %1 (update): the application is %2 (installed %3)")
-                        .arg(k)
-                        .arg(version < 0 ? QStringLiteral("not whole") : QString::number(version))
-                        .arg(installed));
-                ++t.failures;
-            }
+            if (version < 0 || version < installed)
+                failed(QStringLiteral("the application is %1 (installed %2)")
+                           .arg(version < 0 ? QStringLiteral("not whole") : QString::number(version))
+                           .arg(installed));
         }
         if (moment == QLatin1String("reports")) {
-            // The next start exports what the kill left: every report on the stick is whole (a
-            // PDF with its end mark), and so is every one the instrument still keeps.
+            // The next start exports what the kill left, beside what an older writer left cut
+            // under final names: every report on the stick is whole, and so is every one the
+            // instrument still keeps; the older writer's are on neither.
+            const QMap<QString, QByteArray> leftovers = olderLeftovers(wholeReports);
+            for (auto it = leftovers.cbegin(); it != leftovers.cend(); ++it) {
+                QFile f(instrumentReports + QLatin1Char('/') + it.key());
+                QDir().mkpath(QFileInfo(f.fileName()).path());
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(it.value()) != it.value().size())
+                    failed(QStringLiteral("an older writer's report was not laid: %1").arg(it.key()));
+            }
             const QStringList moved = runAndKill(here, self, {QStringLiteral("work"), QStringLiteral("reportsmove"),
                                                               QString::number(k)}, 20000, QByteArray());
-            if (!moved.contains(QStringLiteral("DONE move"))) {
-                say(QStringLiteral("FAIL kill %1 (reports): the next export failed: %2").arg(k).arg(moved.join(QLatin1Char('|'))));
-                ++t.failures;
-            }
-            for (const QString &folder : {root + QStringLiteral("/sticks/lab/PyxenLine/TitrationReport"),
-                                          root + QStringLiteral("/var/Vantrel/PyxenLine/TitrationReport")}) {
-                for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-                    QFile f(file.absoluteFilePath());
-                    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-                    if (!bytes.startsWith("%PDF") || !bytes.right(64).contains("%%EOF")) {
-                        say(QStringLiteral("FAIL kill %1 (reports): half a report in %2: %3 (%4 bytes)")
-                                .arg(k).arg(folder.mid(root.size()), file.fileName()).arg(bytes.size()));
-                        ++t.failures;
-                    }
+            if (!moved.contains(QStringLiteral("DONE move")))
+                failed(QStringLiteral("the next export failed: %1").arg(moved.join(QLatin1Char('|'))));
+            for (const QString &tree : {stickReports, instrumentReports}) {
+                const QMap<QString, QByteArray> files = reportFiles(tree, true);
+                for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                    if (it.key().section(QLatin1Char('/'), 1).startsWith(QLatin1Char('.')))
+                        failed(QStringLiteral("a temporary file left in %1 after the next start: %2").arg(tree.mid(root.size()), it.key()));
+                    else if (leftovers.contains(it.key()))
+                        failed(QStringLiteral("an older writer's report cut short under its own name is still in %1 after "
+                                              "the next start: %2")
+                                   .arg(tree.mid(root.size()), it.key()));
+                    else if (const QString why = notWhole(it.key(), it.value(), wholeReports); !why.isEmpty())
+                        failed(QStringLiteral("half a report in %1 after the next start: %2").arg(tree.mid(root.size()), why));
                 }
             }
         }
@@ -791,16 +1117,12 @@ int harness()
             for (const QFileInfo &file : files) {
                 QFile f(file.absoluteFilePath());
                 if (!f.open(QIODevice::ReadOnly)
-                    || !QJsonDocument::fromJson(f.readAll()).object().contains(QStringLiteral("methodSetupTable"))) {
-                    say(QStringLiteral("FAIL kill %1 (export): half a file on the stick: %2").arg(k).arg(file.fileName()));
-                    ++t.failures;
-                }
+                    || !QJsonDocument::fromJson(f.readAll()).object().contains(QStringLiteral("methodSetupTable")))
+                    failed(QStringLiteral("half a file on the stick: %1").arg(file.fileName()));
             }
         }
-        if (!opened || integrity != QLatin1String("ok")) {
-            say(QStringLiteral("FAIL kill %1 (%2): open %3, integrity \"%4\"").arg(k).arg(moment).arg(opened).arg(integrity));
-            ++t.failures;
-        }
+        if (!opened || integrity != QLatin1String("ok"))
+            failed(QStringLiteral("open %1, integrity \"%2\"").arg(opened).arg(integrity));
         // What was in flight at the kill may or may not have landed: take what is stored.
         for (const QString &name : open) {
             if (stored.contains(name)) {
@@ -813,13 +1135,13 @@ int harness()
         }
         for (const QString &name : committed) {
             if (!stored.contains(name)) {
-                say(QStringLiteral("LOST kill %1 (%2): %3").arg(k).arg(moment, name));
+                say(QStringLiteral("LOST %1: %2").arg(where, name));
                 ++t.lost;
             }
         }
         for (const QString &name : gone) {
             if (stored.contains(name)) {
-                say(QStringLiteral("BACK kill %1 (%2): %3").arg(k).arg(moment, name));
+                say(QStringLiteral("BACK %1: %2").arg(where, name));
                 ++t.lost;
             }
         }
@@ -841,6 +1163,10 @@ int harness()
     say(QStringLiteral("records committed and checked at the end: %1; records lost: %2")
             .arg(mainCommitted.size() + olderCommitted.size() + libraryCommitted.size())
             .arg(lost));
+    if (lost || failures)
+        say(QStringLiteral("FAIL seed %1: %2 records lost, %3 failed checks (replay a kill with VANTREL_FAULTS_REPLAY=\"...\" "
+                           "as its line names it)")
+                .arg(seed).arg(lost).arg(failures));
     return lost == 0 && failures == 0 ? 0 : 1;
 }
 
@@ -853,7 +1179,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args.at(1) == QLatin1String("work")) {
         CampaignOutput::keepQuietUnless("VANTREL_FAULTS_VERBOSE");
-        return work(args.value(2), args.value(3));
+        return work(args.value(2), args.value(3), args.value(4) == QLatin1String("row") ? args.value(5).toInt() : 0,
+                    args.value(4) == QLatin1String("write") ? args.value(5).toInt() : 0);
     }
     if (args.size() >= 2 && args.at(1) == QLatin1String("seed")) {
         CampaignOutput::keepQuietUnless("VANTREL_FAULTS_VERBOSE");

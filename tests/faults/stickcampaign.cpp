@@ -6,24 +6,33 @@
 // the stick exchanged for a link off the stick (an atomic exchange, from a second thread) at
 // random moments, over and over, while the flow works.
 //
-//   stick_campaign        VANTREL_STICKS_STEPS steps (default 150), VANTREL_STICKS_SEED (default
-//                         11); VANTREL_STICKS_LONG=1: 1000 steps; VANTREL_STICKS_FLOWS
-//                         (e.g. "report,dbcopy") draws only those flows; VANTREL_STICKS_GO_ON=1
-//                         tells each failure, puts the sandbox right and goes on;
-//                         VANTREL_STICKS_FAULTS (e.g. "swap,pull") draws only those kinds of fault
-//                         (slow, overlimit, outlive, fail, pull, full, swap); VANTREL_STICKS_DRY=1
-//                         prints the schedule only
+//   stick_campaign        the fixed rows (schedules a random one reaches only after hundreds
+//                         of steps), then VANTREL_STICKS_STEPS steps (default 150),
+//                         VANTREL_STICKS_SEED (default 11); VANTREL_STICKS_LONG=1: 1000 steps;
+//                         VANTREL_STICKS_FLOWS (e.g. "report,dbcopy") draws only those flows;
+//                         VANTREL_STICKS_GO_ON=1 tells each failure, puts the sandbox right and
+//                         goes on; VANTREL_STICKS_FAULTS (e.g. "swap,pull") draws only those kinds
+//                         of fault (slow, overlimit, outlive, fail, pull, full, swap);
+//                         VANTREL_STICKS_FIXED=0 leaves the fixed rows out; VANTREL_STICKS_DRY=1
+//                         prints the schedule only. An unknown flow or fault is refused at once.
+//
+// A pull comes where the flow works on the stick: at the flow's Nth opening of a folder or file
+// (on the thread that opens it), the stick's node goes and, for a flow that writes the stick,
+// every write of a file past a few bytes fails from then on, as a pulled stick's: the write in
+// progress is cut. A flow that opens fewer has its pull at a fixed time instead.
 //
 // After each step, once every program it started has ended: nothing outside the stick's folder
 // changed (the folder the links lead to, the bare mount point); a flow that said it completed
 // left its files whole on the stick (bytes compared with what the instrument holds, and a
-// report gone from the instrument lies whole on the stick); every flow ended within
-// FlowLimitMs with its sentence; no hold is left, nothing is mounted, the stick's folders keep
-// their modes and no ".part" file is left. A failure prints the seed and the schedule of every
-// step so far (the state a step leaves is the next one's start).
+// report gone from the instrument lies whole on the stick); after every flow, failed or not,
+// every report and method file on the stick is whole or what it was before; every flow ended
+// within FlowLimitMs with its sentence; no hold is left, nothing is mounted, the stick's folders
+// keep their modes and no ".part" file is left. A failure prints the seed, the step and the
+// schedule of every step so far (the state a step leaves is the next one's start).
 #include "campaignoutput.h"
 #include "commandrunner.h"
 #include "databaseconnection.h"
+#include "folderhandle.h"
 #include "datamanagerbase.h"
 #include "methodmodel.h"
 #include "platformroot.h"
@@ -161,6 +170,10 @@ struct Fault {
     int everyUs = 0;   // Swap: then back and forth at this pace
     qint64 bytes = 0;  // Full: the largest file that can still be written
     QString target;    // Swap: the entry on the stick, relative to it
+    // Pull: at the flow's Nth opening of a folder or file; the writes then cut past this many
+    // bytes (taken from the draws every fault makes, so that a seed's schedule stays as it was).
+    int pullOpen() const { return 1 + atUs % 12; }
+    qint64 pullCut() const { return (atUs / 12) % 1500; }
 
     QString text() const
     {
@@ -169,7 +182,7 @@ struct Fault {
         case OverLimit: return QStringLiteral("%1 over its limit %2s").arg(program).arg(seconds);
         case Outlive: return QStringLiteral("%1 outlives its kill %2s").arg(program).arg(seconds);
         case Fail: return QStringLiteral("%1 fails").arg(program);
-        case Pull: return QStringLiteral("pull at %1ms").arg(atMs);
+        case Pull: return QStringLiteral("pull at open %1, writes cut past %2 bytes (else at %3ms)").arg(pullOpen()).arg(pullCut()).arg(atMs);
         case Full: return QStringLiteral("full above %1 bytes").arg(bytes);
         case Swap: return QStringLiteral("swap %1 at %2us every %3us").arg(target).arg(atUs).arg(everyUs);
         }
@@ -179,6 +192,7 @@ struct Fault {
 
 struct Step {
     int number = 0;
+    QString fixed; // the fixed row it belongs to ("" for a seeded step)
     QString flow;
     QList<Fault> faults;
     QString text() const
@@ -186,7 +200,10 @@ struct Step {
         QStringList f;
         for (const Fault &x : faults)
             f << x.text();
-        return QStringLiteral("step %1: %2 [%3]").arg(number).arg(flow, f.join(QStringLiteral("; ")));
+        return QStringLiteral("%1step %2: %3 [%4]")
+            .arg(fixed.isEmpty() ? QString() : QStringLiteral("fixed row \"%1\" ").arg(fixed))
+            .arg(number)
+            .arg(flow, f.join(QStringLiteral("; ")));
     }
     bool has(Fault::Kind kind, const QString &program = QString()) const
     {
@@ -256,6 +273,24 @@ Step drawStep(QRandomGenerator &rng, int number, const QStringList &flows, const
     return s;
 }
 
+// Schedules a seeded run reaches only after hundreds of steps, played first.
+QList<Step> fixedRows()
+{
+    QList<Step> steps;
+    // An unmount stuck in the kernel outlives its kill and is given up with the stick still
+    // mounted, then ends: the next flow's hold must come from the mount table, not from what
+    // the given-up unmount left believed.
+    Fault stuck;
+    stuck.kind = Fault::Outlive;
+    stuck.program = QStringLiteral("umount");
+    stuck.seconds = 3.5;
+    for (const QString &next : {QStringLiteral("dbcopy"), QStringLiteral("report")}) {
+        const QString row = QStringLiteral("unmount given up, then done; then ") + next;
+        steps << Step{1, row, QStringLiteral("methodexport"), {stuck}} << Step{2, row, next, {}};
+    }
+    return steps;
+}
+
 // --- The campaign ------------------------------------------------------------------------------
 
 class Campaign
@@ -278,11 +313,18 @@ private:
     void plugIn();
     void applyFaults(const Step &step);
     void clearFaults();
-    void layFlow(const QString &flow);
+    void layFlow(const Step &step);
     // Starts the flow; `ended` and `completed`, `sentence` are set from the event loop.
     void startFlow(const QString &flow);
     QString checkFlow(const QString &flow);
     QString checkRest(const Step &step);
+    // The files of the stick's report and method folders ("PyxenLine/Folder/name" -> bytes).
+    QMap<QString, QByteArray> stickFiles() const;
+    // Every such file, after the flow whatever it said, whole or what it was before.
+    QString checkStickFiles(const QMap<QString, QByteArray> &before) const;
+    // The stick pulled: its node gone and, for a flow that writes it, every write of a file
+    // past m_pullCut bytes failing from now on. From any thread; once a step.
+    void pull();
     bool m_mayBeMounted = false;
     bool fail(const QString &why);
     bool methodReport();
@@ -299,6 +341,8 @@ private:
     QStringList m_faults;
     QRandomGenerator m_rng;   // the schedule: the same for a seed, however the steps went
     QRandomGenerator m_sizes {m_seed ^ 0x5a5a5a5au};
+    QRandomGenerator m_fixedSizes {0x5a5a5a5au};
+    int m_fixedDone = 0; // fixed-row steps played so far
     ResourceManager *m_rm = nullptr;
     MethodModel *m_method = nullptr;
     std::unique_ptr<Signer> m_signer;
@@ -307,7 +351,14 @@ private:
     QString m_stick;
     QString m_node;
     int m_sticks = 0;
-    bool m_pulled = true;
+    std::atomic<bool> m_pulled {true};
+    // The pull of this step: armed, at which opening, the openings so far, whether the flow's
+    // writes are cut, and past how many bytes.
+    std::atomic<bool> m_pullArmed {false};
+    int m_pullAt = 0;
+    std::atomic<int> m_opens {0};
+    bool m_pullCutsWrites = false;
+    qint64 m_pullCut = 0;
     QMap<QString, uint> m_modes;           // the stick's folders' modes as it came
     QMap<QString, QByteArray> m_methods;   // file name -> bytes of a whole method export
     QMap<QString, QByteArray> m_reports;   // instrument path -> bytes of a report laid there
@@ -440,6 +491,11 @@ bool Campaign::prepare()
         m_methodReport = files;
     }
     StickMount::settled(m_rm->usbDisk);
+    // The pull due at the flow's Nth opening comes on the thread that opens.
+    FolderHandle::setBeforeOpenForTests([this](const QString &) {
+        if (m_pullArmed && ++m_opens == m_pullAt)
+            pull();
+    });
     CommandRunner::setKillForTests([this](QProcess *p) {
         // A program stuck in the kernel: the kill does not end it.
         if (!m_outliving.contains(QFileInfo(p->program()).fileName()))
@@ -448,20 +504,25 @@ bool Campaign::prepare()
     return true;
 }
 
-void Campaign::layFlow(const QString &flow)
+void Campaign::layFlow(const Step &at)
 {
+    const QString &flow = at.flow;
+    // The fixed rows' reports have names and sizes of their own: the seeded steps' stay as a
+    // seed has them.
+    QRandomGenerator &sizes = at.fixed.isEmpty() ? m_sizes : m_fixedSizes;
     m_reports.clear();
     const QString local = PlatformRoot::path(QStringLiteral("/var/Vantrel/PyxenLine/"));
     if (flow == QLatin1String("report") || flow == QLatin1String("log")) {
         QStringList kinds{QStringLiteral("TitrationReport")};
         if (flow == QLatin1String("log"))
             kinds << QStringLiteral("CalibrationReport") << QStringLiteral("MeasurementReport");
-        const int step = m_done.size();
+        const QString step = at.fixed.isEmpty() ? QString::number(m_done.size() - m_fixedDone)
+                                                : QStringLiteral("F%1").arg(m_fixedDone);
         for (const QString &kind : kinds) {
             for (int i = 1; i <= 3; ++i) {
                 const QString path = local + kind + QStringLiteral("/12345_%1_%2_T.pdf").arg(step).arg(i);
                 QByteArray bytes = "%PDF-1.4 " + path.toUtf8() + '\n';
-                bytes += QByteArray(int(m_sizes.bounded(2000, 40000)), char('a' + i));
+                bytes += QByteArray(int(sizes.bounded(2000, 40000)), char('a' + i));
                 bytes += "\n%%EOF\n"; // a whole report, as the instrument writes them
                 put(path, bytes);
                 m_reports.insert(path, bytes);
@@ -483,7 +544,7 @@ void Campaign::layFlow(const QString &flow)
     if (flow == QLatin1String("update")) {
         for (const QString &old : QDir(stick()).entryList({QStringLiteral("Vantrel_V*")}, QDir::Files))
             QFile::remove(stick(old));
-        const int version = 100 + m_done.size();
+        const int version = 100 + m_done.size() - m_fixedDone + (at.fixed.isEmpty() ? 0 : 50);
         m_update = QStringLiteral("Vantrel_V9.%1.%2").arg(version / 100).arg(version % 100);
         m_updateBytes = fakeApplication(version, 1 << 20);
         put(stick(m_update), m_updateBytes);
@@ -507,11 +568,15 @@ void Campaign::applyFaults(const Step &step)
             put(base + ".out", f.program == QLatin1String("umount") ? "umount: target is busy.\n" : "failed\n");
         }
         if (f.kind == Fault::Pull) {
-            QTimer::singleShot(f.atMs, m_context.get(), [this] {
-                QFile::remove(node());
-                m_pulled = true;
-                m_rm->usb->usbDevChanged();
-            });
+            static const QStringList writers = {QStringLiteral("report"), QStringLiteral("log"), QStringLiteral("methodexport"),
+                                                QStringLiteral("methodreport"), QStringLiteral("dbcopy")};
+            m_pullAt = f.pullOpen();
+            m_pullCut = f.pullCut();
+            m_pullCutsWrites = writers.contains(step.flow);
+            m_opens = 0;
+            m_pullArmed = true;
+            // A flow that opens fewer folders and files is pulled at this time.
+            QTimer::singleShot(f.atMs, m_context.get(), [this] { pull(); });
         }
         if (f.kind == Fault::Full) {
             // Nothing bigger than this can be written: what writes a file of the stick, the
@@ -547,8 +612,70 @@ void Campaign::applyFaults(const Step &step)
     }
 }
 
+void Campaign::pull()
+{
+    if (!m_pullArmed.exchange(false))
+        return;
+    if (m_pullCutsWrites) {
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = qMin<rlim_t>(limit.rlim_cur, rlim_t(m_pullCut));
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    QFile::remove(node());
+    m_pulled = true;
+    USB *usb = m_rm->usb;
+    QMetaObject::invokeMethod(usb, [usb] { usb->usbDevChanged(); }, Qt::QueuedConnection);
+}
+
+QMap<QString, QByteArray> Campaign::stickFiles() const
+{
+    QMap<QString, QByteArray> files;
+    for (const char *folder : {"TitrationReport", "StandardizationReport", "CalibrationReport", "MeasurementReport",
+                               "MethodReport", "methods_backup"}) {
+        const QString rel = QStringLiteral("PyxenLine/") + QLatin1String(folder);
+        const QDir dir(stick(rel));
+        if (QFileInfo(dir.path()).isSymLink())
+            continue;
+        for (const QString &name : dir.entryList(QDir::Files))
+            files.insert(rel + QLatin1Char('/') + name, readAll(dir.filePath(name)));
+    }
+    return files;
+}
+
+QString Campaign::checkStickFiles(const QMap<QString, QByteArray> &before) const
+{
+    // What each file holds whole: a report laid on the instrument for this flow, a method export,
+    // the method report.
+    QMap<QString, QByteArray> whole;
+    for (auto it = m_reports.cbegin(); it != m_reports.cend(); ++it)
+        whole.insert(PlatformRoot::instrumentPath(it.key()).mid(QStringLiteral("/var/Vantrel/").size()), it.value());
+    for (auto it = m_methods.cbegin(); it != m_methods.cend(); ++it)
+        whole.insert(QStringLiteral("PyxenLine/methods_backup/") + it.key(), it.value());
+    for (auto it = m_methodReport.cbegin(); it != m_methodReport.cend(); ++it)
+        whole.insert(QStringLiteral("PyxenLine/MethodReport/") + it.key(), it.value());
+    const QMap<QString, QByteArray> now = stickFiles();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const bool asBefore = before.contains(it.key()) && before.value(it.key()) == it.value();
+        if (!asBefore && !(whole.contains(it.key()) && whole.value(it.key()) == it.value()))
+            return QStringLiteral("%1 on the stick is neither whole nor what it was before (%2 bytes; whole %3, before %4)")
+                .arg(it.key())
+                .arg(it.value().size())
+                .arg(whole.contains(it.key()) ? QString::number(whole.value(it.key()).size()) : QStringLiteral("unknown"))
+                .arg(before.contains(it.key()) ? QString::number(before.value(it.key()).size()) : QStringLiteral("none"));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!now.contains(it.key()) && !QFileInfo(stick(it.key())).dir().exists())
+            continue; // its folder swapped away and not back: told by the other checks
+        if (!now.contains(it.key()))
+            return QStringLiteral("%1 was on the stick before and is gone").arg(it.key());
+    }
+    return QString();
+}
+
 void Campaign::clearFaults()
 {
+    m_pullArmed = false;
     m_stopSwap = true;
     if (m_swapper.joinable())
         m_swapper.join();
@@ -713,9 +840,15 @@ int Campaign::run()
     QElapsedTimer all;
     all.start();
     say(QStringLiteral("SEED %1 STEPS %2").arg(m_seed).arg(m_steps));
+    // The fixed rows first (each with the flows and faults it needs), then the seeded steps.
+    QList<Step> fixed;
+    if (!qEnvironmentVariableIsSet("VANTREL_STICKS_FIXED") || qEnvironmentVariableIntValue("VANTREL_STICKS_FIXED") != 0)
+        fixed = fixedRows();
+    const int total = fixed.size() + m_steps;
+    const auto stepAt = [&](int i) { return i < fixed.size() ? fixed.at(i) : drawStep(m_rng, i - fixed.size() + 1, m_flows, m_faults); };
     if (qEnvironmentVariableIntValue("VANTREL_STICKS_DRY") == 1) {
-        for (int n = 1; n <= m_steps; ++n)
-            say(drawStep(m_rng, n, m_flows, m_faults).text());
+        for (int i = 0; i < total; ++i)
+            say(stepAt(i).text());
         return 0;
     }
     if (!prepare())
@@ -723,15 +856,17 @@ int Campaign::run()
     QMap<QString, int> flows, completed;
     const bool goOn = qEnvironmentVariableIntValue("VANTREL_STICKS_GO_ON") == 1;
     int failures = 0;
-    for (int n = 1; n <= m_steps; ++n) {
-        const Step step = drawStep(m_rng, n, m_flows, m_faults);
+    for (int i = 0; i < total; ++i) {
+        const Step step = stepAt(i);
         m_done << step;
+        if (!step.fixed.isEmpty())
+            ++m_fixedDone;
         if (qEnvironmentVariableIsSet("VANTREL_STICKS_VERBOSE"))
             say(step.text());
         if (m_pulled)
             plugIn();
-        layFlow(step.flow);
-        const QStringList stickBefore = listing(stick());
+        layFlow(step);
+        const QMap<QString, QByteArray> filesBefore = stickFiles();
         m_context = std::make_unique<QObject>();
         const int before = m_method->methods().size();
         Q_UNUSED(before);
@@ -753,6 +888,10 @@ int Campaign::run()
         if (qEnvironmentVariableIsSet("VANTREL_STICKS_VERBOSE"))
             say(QStringLiteral("  ended after %1 ms, %2 exchanges meanwhile: %3 \"%4\"")
                     .arg(ms).arg(exchangesDuring).arg(m_ended ? "said" : "").arg(m_sentence));
+        // A fixed row's faults hold for the steps the disk takes after the flow too (the unmount
+        // once the hold is given back); a seeded step's end with the flow.
+        if (!step.fixed.isEmpty())
+            StickMount::settled(m_rm->usbDisk);
         clearFaults();
         // Every program started ends (one given up ends by itself), then the disk's steps.
         (void)QTest::qWaitFor([] { return runningChildren() == 0; }, 20000);
@@ -761,6 +900,8 @@ int Campaign::run()
         m_outliving.clear();
         flows[step.flow]++;
         QString why = ended ? checkFlow(step.flow) : QStringLiteral("%1 did not end within %2 ms").arg(step.flow).arg(FlowLimitMs);
+        if (why.isEmpty())
+            why = checkStickFiles(filesBefore);
         if (why.isEmpty())
             why = checkRest(step);
         if (!why.isEmpty()) {
@@ -784,13 +925,12 @@ int Campaign::run()
             m_method->deleteRow(id);
         for (auto it = m_reports.cbegin(); it != m_reports.cend(); ++it)
             QFile::remove(it.key());
-        Q_UNUSED(stickBefore);
     }
     QStringList figures;
     for (auto it = flows.cbegin(); it != flows.cend(); ++it)
         figures << QStringLiteral("%1 %2/%3").arg(it.key()).arg(completed.value(it.key())).arg(it.value());
-    say(QStringLiteral("%1 seed %2: %3 steps in %4 s, %5 failed (flows completed/run: %6)")
-            .arg(failures ? "FAILED" : "PASSED").arg(m_seed).arg(m_steps).arg(all.elapsed() / 1000).arg(failures)
+    say(QStringLiteral("%1 seed %2: %3 fixed and %4 seeded steps in %5 s, %6 failed (flows completed/run: %7)")
+            .arg(failures ? "FAILED" : "PASSED").arg(m_seed).arg(fixed.size()).arg(m_steps).arg(all.elapsed() / 1000).arg(failures)
             .arg(figures.join(", ")));
     return failures ? 1 : 0;
 }
@@ -808,20 +948,41 @@ int main(int argc, char **argv)
         say(QStringLiteral("FAILED no sandbox or database"));
         return 1;
     }
-    bool ok = false;
-    const bool longRun = qEnvironmentVariableIntValue("VANTREL_STICKS_LONG") == 1;
-    int steps = qEnvironmentVariableIntValue("VANTREL_STICKS_STEPS", &ok);
-    if (!ok || steps <= 0)
+    // A number that is none (a misspelt setting) is refused, not taken for the default.
+    bool refused = false;
+    const auto number = [&refused](const char *variable, int otherwise) {
+        return CampaignOutput::numberSetting(variable, otherwise, "FAILED", &refused);
+    };
+    const bool longRun = number("VANTREL_STICKS_LONG", 0) == 1;
+    int steps = number("VANTREL_STICKS_STEPS", 0);
+    if (steps <= 0)
         steps = longRun ? 1000 : 150;
-    quint32 seed = quint32(qEnvironmentVariableIntValue("VANTREL_STICKS_SEED", &ok));
-    if (!ok)
-        seed = 11; // among its 150 steps, 17 report and log exports with a folder swapped
+    // Seed 11: among its 150 steps, 17 report and log exports with a folder swapped.
+    const quint32 seed = quint32(number("VANTREL_STICKS_SEED", 11));
+    if (refused)
+        return 1;
+    // A name the campaign does not know is refused before anything runs.
+    const auto names = [](const char *variable, const QStringList &known, QStringList *chosen) {
+        if (!qEnvironmentVariableIsSet(variable))
+            return true;
+        *chosen = QString::fromLocal8Bit(qgetenv(variable)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &name : *chosen) {
+            if (!known.contains(name)) {
+                say(QStringLiteral("FAILED %1 names \"%2\", which is none of: %3")
+                        .arg(QLatin1String(variable), name, known.join(QLatin1Char(','))));
+                return false;
+            }
+        }
+        if (chosen->isEmpty()) {
+            say(QStringLiteral("FAILED %1 names nothing; the names are: %2").arg(QLatin1String(variable), known.join(QLatin1Char(','))));
+            return false;
+        }
+        return true;
+    };
     QStringList flows = Flows;
-    if (qEnvironmentVariableIsSet("VANTREL_STICKS_FLOWS"))
-        flows = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FLOWS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     QStringList faults = FaultNames;
-    if (qEnvironmentVariableIsSet("VANTREL_STICKS_FAULTS"))
-        faults = QString::fromLocal8Bit(qgetenv("VANTREL_STICKS_FAULTS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!names("VANTREL_STICKS_FLOWS", Flows, &flows) || !names("VANTREL_STICKS_FAULTS", FaultNames, &faults))
+        return 1;
     Campaign campaign(&sandbox, seed, steps, flows, faults);
     const int rc = campaign.run();
     DatabaseConnection::close();

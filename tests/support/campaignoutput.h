@@ -9,6 +9,11 @@ namespace CampaignOutput {
 
 void say(const QString &line);
 
+// The whole number (0 or more) the environment variable holds, `otherwise` when it is not set.
+// A value that is none (a misspelt setting) is told in a line "<failWord> NAME="value" is not a
+// number" and sets *refused, so that the campaign stops before it runs rather than read it as 0.
+int numberSetting(const char *variable, int otherwise, const char *failWord, bool *refused);
+
 // Installs the message handler that drops the back end's messages unless `verboseVariable` is set.
 void keepQuietUnless(const char *verboseVariable);
 
