@@ -331,7 +331,7 @@ int main(int argc, char *argv[])
                     250 + 500 * int(sections.indexOf(name)), median(tapMs.value(name)),
                     median(tapMs.value(name)) / frame);
     std::printf("    %-44s %7.1f ms %6.2f frames\n", "longest of them", tapWait, tapWait / frame);
-    std::printf("    %-44s %7.1f ms %6.2f frames\n", "the machine's own: the empty window, idle", machine,
+    std::printf("    %-44s %7.1f ms %6.2f frames\n", "the machine's own, on the empty window", machine,
                 machine / frame);
     std::fflush(stdout);
 
