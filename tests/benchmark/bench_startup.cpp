@@ -16,11 +16,11 @@
 // the pages and in the idle second after, and the wait of a side-bar tap posted in the first
 // seconds for its section page's first frame. These are held to a budget: the benchmark fails
 // when the medians pass it. What the machine itself costs a GUI thread (other processes taking
-// the processor) is measured apart from the program: the empty window idles, its GUI thread
-// probed the same way, for as long as the program's holds were measured, right after them. That
-// hold is allowed on top of the budget; when it is longer than a frame the machine is too busy
-// for the budget to be judged, and the benchmark ends as skipped (SkipReturnCode, CTest's
-// SKIP_RETURN_CODE), never as passed.
+// the processor) is measured apart from the program, right after its holds and for as long:
+// the empty window, its GUI thread probed the same way, works in steps of a frame with idle
+// time between. That cost is allowed on top of the budget; when it is longer than a frame the
+// machine is too busy for the budget to be judged, and the benchmark ends as skipped
+// (SkipReturnCode, CTest's SKIP_RETURN_CODE), never as passed.
 
 #include "sandboxfixture.h"
 #include "slavesimharness.h"
@@ -338,10 +338,10 @@ int main(int argc, char *argv[])
     // The budget. The machine's own holds (another process taking the processor), measured on
     // the empty window, are no part of what the program does: they are allowed on top.
     if (machine > kBusyIdleHoldFrames * frame) {
-        // Another process takes the processor for longer than a frame from a window that does
-        // nothing (a machine under load): the figures say how busy it is, not how the program
-        // holds its thread.
-        std::fprintf(stderr, "bench_startup: SKIPPED, the machine held the empty window's idle GUI thread %.1f ms, "
+        // Other processes take the processor for longer than a frame from a window that does
+        // nothing of its own (a machine under load): the figures say how busy it is, not how
+        // the program holds its thread.
+        std::fprintf(stderr, "bench_startup: SKIPPED, the machine held up the empty window's GUI thread %.1f ms, "
                              "over %.1f frame(s) (%.1f ms): too busy to judge the budget (idle creation %.1f ms, "
                              "idle %.1f ms, a tap %.1f ms, not judged)\n",
                      machine, kBusyIdleHoldFrames, kBusyIdleHoldFrames * frame, hold, plain, tapWait);
