@@ -82,6 +82,7 @@ void TestMspDriver::init()
 
 void TestMspDriver::cleanup()
 {
+    Clock::releaseSteady(); // also after a test that failed before it let the clock go
     delete m_link;
     m_link = nullptr;
 }
