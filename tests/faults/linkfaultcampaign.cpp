@@ -3,11 +3,11 @@
 // checks after each step what the slave did against what the instrument believes.
 //
 // A step is one activity (a manual dose, the refill after one, a rinse, a titration, a
-// calibration's second point, a direct measurement, or the burette idle at load) with a burette of 10,
-// 20 or 50 mL, a stirrer and a backlight level, and one to three faults played through the
-// simulator's control lines while it runs: resets behind the open line that boot for 0 to
-// 2.6 s, restarts with the line down, two or three resets within a second, silences of 0.5 to
-// 5 s, answers 0 to 4 s late, answers split, garbled or lost. After the step:
+// calibration's second point, a direct measurement, or the burette idle at load) with a
+// burette of 10, 20 or 50 mL, a stirrer and a backlight level, and one to three faults played
+// through the simulator's control lines while it runs: resets behind the open line that boot
+// for 0 to 2.6 s, restarts with the line down, two or three resets within a second, silences
+// of 0.5 to 5 s, answers 0 to 4 s late, answers split, garbled or lost. After the step:
 //   - a dose that ended as done is what the slave dosed (within 0.5 uL); a run that completed
 //     recorded what it commanded and the slave dosed, and no run records more than was dosed;
 //   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
