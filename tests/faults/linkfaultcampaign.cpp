@@ -324,6 +324,7 @@ public:
         QObject::connect(m_tc, &TitrationController::signalNewGraphData, m_tc,
                          [this](float volumeUl, float) { m_recordedUl = double(volumeUl); });
         QObject::connect(m_link, &mspController::slaveRestarted, m_link, [this] { ++m_restartsTold; });
+        QObject::connect(m_link, &mspController::slaveSettingsWanted, m_link, [this] { ++m_settingsWanted; });
         QObject::connect(m_link, &mspController::mspNewDataSignal, m_link, [this] { ++m_readings; });
     }
 
@@ -354,6 +355,7 @@ public:
         m_completed = false;
         m_refilling = false;
         m_restartsTold = 0;
+        m_settingsWanted = 0;
         const double dosedBefore = dosedUl();
         m_recordedUl = 0;
         const int mark = m_sim.mark();
@@ -520,15 +522,16 @@ private:
                          .arg(EndsWithinMs / 1000));
             // A restart of either kind starts the calibration over: what was accepted before
             // it is dropped. Told once the slave's clock shows it, which may be after the
-            // point was stable.
+            // point was stable; a reset the clock cannot tell from the count going on (a slave
+            // that had counted for less than the slack) only has the settings sent again.
             if (step.resetPlayed()) {
                 const bool startedOver = QTest::qWaitFor([this] {
                     return m_reasons.contains(QStringLiteral("calibration stopped by restart"));
                 }, EndsWithinMs);
-                if (!startedOver)
+                if (!startedOver && m_settingsWanted == 0)
                     fail(QStringLiteral("the calibration did not start over %1 s after the slave restarted")
                              .arg(EndsWithinMs / 1000));
-                if (calibrationPoints() != 0)
+                if (startedOver && calibrationPoints() != 0)
                     fail(QStringLiteral("the calibration kept %1 point(s) accepted before the slave restarted")
                              .arg(calibrationPoints()));
             } else if (calibrationPoints() != 1) {
@@ -604,6 +607,7 @@ private:
     bool m_completed = false;
     bool m_refilling = false;
     int m_restartsTold = 0;
+    int m_settingsWanted = 0; // a reset the link could not tell: the settings sent again
     int m_readings = 0;
     double m_recordedUl = 0; // the run's last recorded volume
     mutable QElapsedTimer m_lastLook;
