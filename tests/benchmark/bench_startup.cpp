@@ -13,9 +13,14 @@
 // database made once by a first start that is not measured.
 // The first seconds, as ratios to the empty window's frame time (the median time between its
 // frames redrawn one after the other): the longest hold of the GUI thread while idle time makes
-// the pages (and in the idle second after), and the wait of a side-bar tap posted in the first
-// seconds for its section page's first frame. These two are held to a budget: the benchmark
-// fails when the medians pass it.
+// the pages and in the idle second after, and the wait of a side-bar tap posted in the first
+// seconds for its section page's first frame. These are held to a budget: the benchmark fails
+// when the medians pass it. What the machine itself costs a GUI thread (other processes taking
+// the processor) is measured apart from the program, right after its holds and for as long:
+// the empty window, its GUI thread probed the same way, works in steps of a frame with idle
+// time between. That cost is allowed on top of the budget; when it is longer than a frame the
+// machine is too busy for the budget to be judged, and the benchmark ends as skipped
+// (SkipReturnCode, CTest's SKIP_RETURN_CODE), never as passed.
 
 #include "sandboxfixture.h"
 #include "slavesimharness.h"
@@ -50,6 +55,7 @@ struct Start
     double idleHoldMs = -1;    // longest hold of the GUI thread during idle creation
     double plainHoldMs = -1;   // the same in the idle second after
     double frameIntervalMs = -1; // the empty window's median time between frames
+    double noiseHoldMs = -1;     // the empty window's longest hold, idle (the machine's own)
     QMap<QString, double> tapMs; // a tap in the first seconds to its section page's first frame
 };
 
@@ -62,8 +68,13 @@ struct Start
 // 14. Pages made at once, as before the slices, held it 8 to 21.
 constexpr double kIdleHoldFrames = 8.0;
 constexpr double kTapWaitFrames = 14.0;
-// A machine whose own idle hold is longer than this is too busy for the budget to be judged.
+// A machine whose own idle hold (the empty window's) is longer than this is too busy for the
+// budget to be judged.
 constexpr double kBusyIdleHoldFrames = 1.0;
+// The exit code of a run that could not judge the budget (CTest's SKIP_RETURN_CODE).
+constexpr int SkipReturnCode = 77;
+// The shortest idle period of the empty window measuring the machine's own holds.
+constexpr int kNoiseMinimumMs = 3000;
 
 double median(QVector<double> values)
 {
@@ -77,7 +88,8 @@ double median(QVector<double> values)
 double kbToMb(const QString &text) { return text.toDouble() / 1024.0; }
 
 // Runs one program with VANTREL_FRAME_TRACE=mode until it quits (or 30 s pass).
-Start runTraced(const QString &program, const QString &mode, const QString &root)
+Start runTraced(const QString &program, const QString &mode, const QString &root,
+                const QStringList &arguments = QStringList())
 {
     Start start;
     QProcess process;
@@ -101,10 +113,11 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
     static const QRegularExpression plainHold(QStringLiteral("^frametrace plain-hold ms=([0-9.]+)"));
     static const QRegularExpression tap(QStringLiteral("^frametrace tap (\\S+) ms=([0-9.]+)"));
     static const QRegularExpression frameInterval(QStringLiteral("^frametrace frame-interval ms=([0-9.]+)"));
+    static const QRegularExpression noiseHold(QStringLiteral("^frametrace noise-hold ms=([0-9.]+)"));
 
     QElapsedTimer clock;
     clock.start();
-    process.start(program, QStringList());
+    process.start(program, arguments);
     if (!process.waitForStarted(10000))
         return start;
     while (clock.elapsed() < 30000) {
@@ -136,6 +149,8 @@ Start runTraced(const QString &program, const QString &mode, const QString &root
                 start.tapMs.insert(m.captured(1), m.captured(2).toDouble());
             } else if ((m = frameInterval.match(line)).hasMatch()) {
                 start.frameIntervalMs = m.captured(1).toDouble();
+            } else if ((m = noiseHold.match(line)).hasMatch()) {
+                start.noiseHoldMs = m.captured(1).toDouble();
             } else if ((m = done.match(line)).hasMatch()) {
                 start.peakAfterMb = kbToMb(m.captured(1));
             }
@@ -228,19 +243,25 @@ int main(int argc, char *argv[])
                             QStringLiteral("keyboard")};
     QVector<double> appPicture, appFrame, appPeak, appPeakAfter, emptyFrame, emptyPeak, allSections, idleDone, peakIdle;
     QMap<QString, QVector<double>> sectionMs, earlyMs, lateMs, tapMs;
-    QVector<double> idleHold, plainHold, frameInterval, tapLongest;
+    QVector<double> idleHold, plainHold, frameInterval, tapLongest, noiseHold;
     for (int i = 0; i < starts; ++i) {
         const Start a = runProgram(QStringLiteral("sections"), database);
         const Start early = runProgram(QStringLiteral("pages-early"), database);
         const Start late = runProgram(QStringLiteral("pages-late"), database);
         const Start holds = runProgram(QStringLiteral("holds"), database);
+        // The machine's own holds, as long as the program's were measured.
+        const int noiseMs = std::max(kNoiseMinimumMs, int(holds.idleDoneMs) + 1000);
+        const Start noise = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("noise"), QString(),
+                                      {QString::number(noiseMs)});
         const Start taps = runProgram(QStringLiteral("taps"), database);
         const Start e = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("first"), QString());
         const Start frames = runTraced(QStringLiteral(VANTREL_EMPTY_WINDOW), QStringLiteral("frames"), QString());
-        if (holds.idleHoldMs < 0 || holds.plainHoldMs < 0 || frames.frameIntervalMs <= 0 || taps.tapMs.isEmpty()) {
-            std::fprintf(stderr, "bench_startup: start %d gave no hold, tap or frame figures\n", i + 1);
+        if (holds.idleHoldMs < 0 || holds.plainHoldMs < 0 || frames.frameIntervalMs <= 0 || taps.tapMs.isEmpty()
+            || noise.noiseHoldMs < 0) {
+            std::fprintf(stderr, "bench_startup: start %d gave no hold, tap, frame or machine figures\n", i + 1);
             return 1;
         }
+        noiseHold << noise.noiseHoldMs;
         idleHold << holds.idleHoldMs;
         plainHold << holds.plainHoldMs;
         frameInterval << frames.frameIntervalMs;
@@ -299,6 +320,7 @@ int main(int argc, char *argv[])
 
     const double frame = median(frameInterval);
     const double hold = median(idleHold), plain = median(plainHold), tapWait = median(tapLongest);
+    const double machine = median(noiseHold);
     std::printf("  the first seconds, in frames of the empty window (%.2f ms a frame):\n", frame);
     std::printf("    %-44s %7.1f ms %6.2f frames\n", "longest hold of the GUI thread, idle creation", hold,
                 hold / frame);
@@ -309,27 +331,32 @@ int main(int argc, char *argv[])
                     250 + 500 * int(sections.indexOf(name)), median(tapMs.value(name)),
                     median(tapMs.value(name)) / frame);
     std::printf("    %-44s %7.1f ms %6.2f frames\n", "longest of them", tapWait, tapWait / frame);
+    std::printf("    %-44s %7.1f ms %6.2f frames\n", "the machine's own, on the empty window", machine,
+                machine / frame);
+    std::fflush(stdout);
 
-    // The budget. The machine's own idle holds (another process taking the processor) are no
-    // part of what the program does, so they are allowed on top of the hold's frame.
-    if (plain > kBusyIdleHoldFrames * frame) {
-        // Another process takes the processor for longer than a frame even while the program
-        // idles (a machine under load): the figures say how busy it is, not how the program
-        // holds its thread.
-        std::fprintf(stderr, "bench_startup: the machine held the idle GUI thread %.1f ms, over %.1f frame(s): "
-                             "too busy to judge the budget\n", plain, kBusyIdleHoldFrames);
-        return 0;
+    // The budget. The machine's own holds (another process taking the processor), measured on
+    // the empty window, are no part of what the program does: they are allowed on top.
+    if (machine > kBusyIdleHoldFrames * frame) {
+        // Other processes take the processor for longer than a frame from a window that does
+        // nothing of its own (a machine under load): the figures say how busy it is, not how
+        // the program holds its thread.
+        std::fprintf(stderr, "bench_startup: SKIPPED, the machine held up the empty window's GUI thread %.1f ms, "
+                             "over %.1f frame(s) (%.1f ms): too busy to judge the budget (idle creation %.1f ms, "
+                             "idle %.1f ms, a tap %.1f ms, not judged)\n",
+                     machine, kBusyIdleHoldFrames, kBusyIdleHoldFrames * frame, hold, plain, tapWait);
+        return SkipReturnCode;
     }
     bool withinBudget = true;
-    if (hold > kIdleHoldFrames * frame + plain) {
-        std::fprintf(stderr, "bench_startup: idle creation held the GUI thread %.1f ms, over %.1f frame(s) "
-                             "(%.1f ms) and the idle hold %.1f ms\n", hold, kIdleHoldFrames, kIdleHoldFrames * frame, plain);
+    auto judge = [&](const char *what, double ms, double frames) {
+        if (ms <= frames * frame + machine)
+            return;
+        std::fprintf(stderr, "bench_startup: %s %.1f ms, over %.1f frames (%.1f ms) and the machine's own hold %.1f ms\n",
+                     what, ms, frames, frames * frame, machine);
         withinBudget = false;
-    }
-    if (tapWait > kTapWaitFrames * frame + plain) {
-        std::fprintf(stderr, "bench_startup: a tap in the first seconds waited %.1f ms for its page, over %.1f frames "
-                             "(%.1f ms) and the idle hold %.1f ms\n", tapWait, kTapWaitFrames, kTapWaitFrames * frame, plain);
-        withinBudget = false;
-    }
+    };
+    judge("idle creation held the GUI thread", hold, kIdleHoldFrames);
+    judge("the idle program held the GUI thread", plain, kIdleHoldFrames);
+    judge("a tap in the first seconds waited for its page", tapWait, kTapWaitFrames);
     return withinBudget ? 0 : 1;
 }

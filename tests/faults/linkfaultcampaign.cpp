@@ -3,11 +3,11 @@
 // checks after each step what the slave did against what the instrument believes.
 //
 // A step is one activity (a manual dose, the refill after one, a rinse, a titration, a
-// calibration point, a direct measurement, or the burette idle at load) with a burette of 10,
-// 20 or 50 mL, a stirrer and a backlight level, and one to three faults played through the
-// simulator's control lines while it runs: resets behind the open line that boot for 0 to
-// 2.6 s, restarts with the line down, two or three resets within a second, silences of 0.5 to
-// 5 s, answers 0 to 4 s late, answers split, garbled or lost. After the step:
+// calibration's second point, a direct measurement, or the burette idle at load) with a
+// burette of 10, 20 or 50 mL, a stirrer and a backlight level, and one to three faults played
+// through the simulator's control lines while it runs: resets behind the open line that boot
+// for 0 to 2.6 s, restarts with the line down, two or three resets within a second, silences
+// of 0.5 to 5 s, answers 0 to 4 s late, answers split, garbled or lost. After the step:
 //   - a dose that ended as done is what the slave dosed (within 0.5 uL); a run that completed
 //     recorded what it commanded and the slave dosed, and no run records more than was dosed;
 //   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
@@ -15,15 +15,22 @@
 //   - within SettledWithinMs the slave holds the instrument's burette size, backlight and
 //     stirrer, and its burette is at load and at rest;
 //   - no restart is told where no reset or restart was played;
+//   - a calibration whose second point saw a reset or a restart has started over, the first
+//     point (accepted before the faults) dropped; one that saw none keeps it;
 //   - the back end is ready for the next action.
 //
-//   link_fault_campaign            VANTREL_LINKFAULTS_STEPS steps (default 12) from
+//   link_fault_campaign            the fixed rows (schedules a random series finds only in long
+//                                  runs), then VANTREL_LINKFAULTS_STEPS steps (default 12) from
 //                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed
 //   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | ..."
 //                                  plays that one schedule (as a failure prints it)
 //   VANTREL_LINKFAULTS_VERBOSE=1   the back end's messages on stderr
+// A setting of another name, a number that is none, an activity or a fault the campaign does
+// not know is refused before anything runs, with the names it knows.
 #include "appstartup.h"
 #include "burettecontroller.h"
+#include "campaignoutput.h"
+#include "cmeasurementcontext.h"
 #include "datamanagerbase.h"
 #include "measurementmodel.h"
 #include "metercontroller.h"
@@ -38,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
@@ -62,14 +70,50 @@ const QStringList Activities = {
     QStringLiteral("idle"),
 };
 
+// The faults a schedule may hold: the simulator's control lines the campaign plays.
+const QStringList FaultForms = {
+    QStringLiteral("restart [MS]"),          QStringLiteral("restart keep-line [MS] [on KEY]"),
+    QStringLiteral("fault silence MS"),      QStringLiteral("fault split N"),
+    QStringLiteral("fault garbage N"),       QStringLiteral("fault short KEY"),
+    QStringLiteral("fault mute [on|off]"),   QStringLiteral("set answer-delay MS"),
+};
+
+bool knownFault(const QString &command)
+{
+    static const QRegularExpression known(QStringLiteral(
+        "^(restart( \\d+)?|restart keep-line( \\d+)?( on [A-Z]+)?|fault (silence|split|garbage) \\d+"
+        "|fault short [A-Z]+|fault mute( on| off)?|set answer-delay \\d+)$"));
+    return known.match(command).hasMatch();
+}
+
+const QStringList Settings = {
+    QStringLiteral("VANTREL_LINKFAULTS_STEPS"), QStringLiteral("VANTREL_LINKFAULTS_SEED"),
+    QStringLiteral("VANTREL_LINKFAULTS_REPLAY"), QStringLiteral("VANTREL_LINKFAULTS_VERBOSE"),
+};
+
+// Schedules that a random series finds only after many steps, played first in every run but a
+// replay: what each one found is named.
+struct Row
+{
+    const char *name;
+    const char *schedule;
+};
+const Row Rows[] = {
+    // Found at step 8 of seed 8101: the answers matched with the clock of the slave before.
+    {"a restart with the line down, then resets while the new slave boots",
+     "idle 50mL 0.83mL stir=0 backlight=3 | 637 restart 760 | 1571 restart keep-line 2286 | 1605 restart keep-line 388"
+     " | 1921 restart keep-line 81"},
+    // Two resets within a second, the second before the first is told.
+    {"two resets within a second during a dose",
+     "dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | 1800 restart keep-line 300"},
+    // A calibration in progress starts over: the first point, accepted before it, is dropped.
+    {"a reset between two calibration points", "calibration 20mL 1.00mL stir=2 backlight=4 | 300 restart keep-line 600"},
+};
+
 QStringList messages; // the back end's warnings of the current step
 bool verbose = false;
 
-void say(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
+using CampaignOutput::say;
 
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -103,27 +147,37 @@ struct Step
         return s;
     }
 
-    static bool parse(const QString &text, Step *step)
+    // What is wrong with the schedule's text, empty when it was read.
+    static QString parse(const QString &text, Step *step)
     {
         const QStringList parts = text.split(QLatin1Char('|'));
         const QStringList head = parts.value(0).simplified().split(QLatin1Char(' '));
-        if (head.size() != 5 || !Activities.contains(head.at(0)))
-            return false;
+        if (!Activities.contains(head.value(0)))
+            return QStringLiteral("unknown activity \"%1\"; the activities are %2")
+                .arg(head.value(0), Activities.join(QStringLiteral(", ")));
+        static const QRegularExpression form(QStringLiteral(
+            "^\\S+ (\\d+)mL (\\d+(\\.\\d+)?)mL stir=(\\d+) backlight=(\\d+)$"));
+        const QRegularExpressionMatch m = form.match(head.join(QLatin1Char(' ')));
+        if (!m.hasMatch() || m.captured(1).toInt() <= 0)
+            return QStringLiteral("\"%1\" is not ACTIVITY SIZEmL VOLUMEmL stir=N backlight=N").arg(parts.value(0).simplified());
         step->activity = head.at(0);
-        step->buretteMl = head.at(1).chopped(2).toInt();
-        step->volumeMl = head.at(2).chopped(2).toDouble();
-        step->stir = head.at(3).mid(5).toInt();
-        step->backlight = head.at(4).mid(10).toInt();
+        step->buretteMl = m.captured(1).toInt();
+        step->volumeMl = m.captured(2).toDouble();
+        step->stir = m.captured(4).toInt();
+        step->backlight = m.captured(5).toInt();
         for (const QString &part : parts.mid(1)) {
             const QString p = part.simplified();
             const int space = p.indexOf(QLatin1Char(' '));
             bool ok = false;
             const int at = p.left(space).toInt(&ok);
-            if (!ok || space < 0)
-                return false;
-            step->faults << Fault{at, p.mid(space + 1)};
+            if (!ok || space < 0 || at < 0)
+                return QStringLiteral("\"%1\" is not MS FAULT").arg(p);
+            const QString command = p.mid(space + 1);
+            if (!knownFault(command))
+                return QStringLiteral("unknown fault \"%1\"; the faults are %2").arg(command, FaultForms.join(QStringLiteral(", ")));
+            step->faults << Fault{at, command};
         }
-        return step->buretteMl > 0;
+        return QString();
     }
 
     bool resetPlayed() const
@@ -270,6 +324,7 @@ public:
         QObject::connect(m_tc, &TitrationController::signalNewGraphData, m_tc,
                          [this](float volumeUl, float) { m_recordedUl = double(volumeUl); });
         QObject::connect(m_link, &mspController::slaveRestarted, m_link, [this] { ++m_restartsTold; });
+        QObject::connect(m_link, &mspController::slaveSettingsWanted, m_link, [this] { ++m_settingsWanted; });
         QObject::connect(m_link, &mspController::mspNewDataSignal, m_link, [this] { ++m_readings; });
     }
 
@@ -300,6 +355,7 @@ public:
         m_completed = false;
         m_refilling = false;
         m_restartsTold = 0;
+        m_settingsWanted = 0;
         const double dosedBefore = dosedUl();
         m_recordedUl = 0;
         const int mark = m_sim.mark();
@@ -329,6 +385,9 @@ public:
 
 private:
     void fail(const QString &what) { m_failures << what; }
+
+    // The points of the calibration in progress accepted so far.
+    int calibrationPoints() const { return m_mc->measurementContext()->GetResultCount(); }
 
     double dosedUl() const { return m_sim.state(QStringLiteral("dosed_ul")).toDouble(); }
 
@@ -427,6 +486,19 @@ private:
             m_dm->setDeviceMode(QStringLiteral("Calibration"));
             m_dm->initiateCalibrationModelFromMeasure();
             m_mc->qmlStartCalibration();
+            // The first point, taken before any fault; the faults come during the second.
+            m_mc->qmlStartCalPoint();
+            if (!QTest::qWaitFor([this] { return m_completed; }, EndsWithinMs)) {
+                fail(QStringLiteral("the first calibration point was not stable within %1 s").arg(EndsWithinMs / 1000));
+                return false;
+            }
+            m_mc->accptCalibration(false);
+            if (calibrationPoints() != 1) {
+                fail(QStringLiteral("the first calibration point was not accepted: %1 points").arg(calibrationPoints()));
+                return false;
+            }
+            m_sim.control(QStringLiteral("model buffer nominal=4.01 group=0"));
+            m_completed = false;
             m_mc->qmlStartCalPoint();
         } else if (a == QLatin1String("measurement")) {
             m_tc->qmlStartMeasure();
@@ -448,6 +520,24 @@ private:
             if (!QTest::qWaitFor([this] { return m_completed || !m_reasons.isEmpty(); }, EndsWithinMs))
                 fail(QStringLiteral("the calibration point neither stable nor stopped with a reason %1 s after the last fault")
                          .arg(EndsWithinMs / 1000));
+            // A restart of either kind starts the calibration over: what was accepted before
+            // it is dropped. Told once the slave's clock shows it, which may be after the
+            // point was stable; a reset the clock cannot tell from the count going on (a slave
+            // that had counted for less than the slack) only has the settings sent again.
+            if (step.resetPlayed()) {
+                const bool startedOver = QTest::qWaitFor([this] {
+                    return m_reasons.contains(QStringLiteral("calibration stopped by restart"));
+                }, EndsWithinMs);
+                if (!startedOver && m_settingsWanted == 0)
+                    fail(QStringLiteral("the calibration did not start over %1 s after the slave restarted")
+                             .arg(EndsWithinMs / 1000));
+                if (startedOver && calibrationPoints() != 0)
+                    fail(QStringLiteral("the calibration kept %1 point(s) accepted before the slave restarted")
+                             .arg(calibrationPoints()));
+            } else if (calibrationPoints() != 1) {
+                fail(QStringLiteral("the calibration holds %1 points, not the one accepted before the faults")
+                         .arg(calibrationPoints()));
+            }
             m_mc->qmlStopCalibration();
             m_dm->setDeviceMode(QString());
         } else if (a == QLatin1String("measurement")) {
@@ -517,26 +607,72 @@ private:
     bool m_completed = false;
     bool m_refilling = false;
     int m_restartsTold = 0;
+    int m_settingsWanted = 0; // a reset the link could not tell: the settings sent again
     int m_readings = 0;
     double m_recordedUl = 0; // the run's last recorded volume
     mutable QElapsedTimer m_lastLook;
+};
+
+// A whole number from the environment, `fallback` when the variable is not set; false when it is
+// set to something else.
+bool numberSetting(const char *name, qint64 fallback, qint64 *out)
+{
+    if (!qEnvironmentVariableIsSet(name)) {
+        *out = fallback;
+        return true;
+    }
+    bool ok = false;
+    *out = qEnvironmentVariable(name).trimmed().toLongLong(&ok);
+    if (!ok || *out < 0)
+        say(QStringLiteral("FAIL %1=\"%2\" is no whole number").arg(QLatin1String(name), qEnvironmentVariable(name)));
+    return ok && *out >= 0;
+}
+
+// What is played: a name for its failure lines (the seed and step, the row, or the replay) and
+// the schedule.
+struct Play
+{
+    QString label;
+    Step step;
 };
 
 int campaign()
 {
     verbose = qEnvironmentVariableIsSet("VANTREL_LINKFAULTS_VERBOSE");
     qInstallMessageHandler(collect);
-    const QString replay = qEnvironmentVariable("VANTREL_LINKFAULTS_REPLAY");
-    const quint32 seed = qEnvironmentVariableIsSet("VANTREL_LINKFAULTS_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VANTREL_LINKFAULTS_SEED"))
-                             : 6464u;
-    const int steps = qEnvironmentVariableIsSet("VANTREL_LINKFAULTS_STEPS")
-                          ? qEnvironmentVariableIntValue("VANTREL_LINKFAULTS_STEPS")
-                          : 12;
-    Step replayed;
-    if (!replay.isEmpty() && !Step::parse(replay, &replayed)) {
-        say(QStringLiteral("FAIL cannot read the schedule: ") + replay);
+    const QString unknown = CampaignOutput::refusalOfUnknownSettings(QStringLiteral("VANTREL_LINKFAULTS_"), Settings);
+    if (!unknown.isEmpty()) {
+        say(unknown);
         return 2;
+    }
+    const QString replay = qEnvironmentVariable("VANTREL_LINKFAULTS_REPLAY");
+    qint64 seedSetting = 0;
+    qint64 steps = 0;
+    if (!numberSetting("VANTREL_LINKFAULTS_SEED", 6464, &seedSetting) || seedSetting > 0xffffffffLL
+        || !numberSetting("VANTREL_LINKFAULTS_STEPS", 12, &steps))
+        return 2;
+    const quint32 seed = quint32(seedSetting);
+    // The rows and the replay are read before anything runs: a schedule that cannot be played
+    // is refused at once.
+    QList<Play> fixed;
+    if (!replay.isEmpty()) {
+        Play p{QStringLiteral("replay"), {}};
+        const QString error = Step::parse(replay, &p.step);
+        if (!error.isEmpty()) {
+            say(QStringLiteral("FAIL cannot read the schedule: %1: %2").arg(error, replay));
+            return 2;
+        }
+        fixed << p;
+    } else {
+        for (const Row &row : Rows) {
+            Play p{QStringLiteral("row \"%1\"").arg(QLatin1String(row.name)), {}};
+            const QString error = Step::parse(QLatin1String(row.schedule), &p.step);
+            if (!error.isEmpty()) {
+                say(QStringLiteral("FAIL cannot read the %1: %2").arg(p.label, error));
+                return 2;
+            }
+            fixed << p;
+        }
     }
     SandboxFixture sandbox;
     if (!sandbox.isValid()) {
@@ -571,22 +707,26 @@ int campaign()
     }
     Campaign c(startup, sim);
     QRandomGenerator random(seed);
-    const int total = replay.isEmpty() ? steps : 1;
+    const int randomSteps = replay.isEmpty() ? int(steps) : 0;
+    const int total = fixed.size() + randomSteps;
     if (replay.isEmpty())
-        say(QStringLiteral("link-fault campaign: seed %1, %2 steps").arg(seed).arg(steps));
+        say(QStringLiteral("link-fault campaign: %1 fixed rows, then seed %2, %3 steps").arg(fixed.size()).arg(seed).arg(steps));
     QElapsedTimer clock;
     clock.start();
     int failed = 0;
-    for (int i = 1; i <= total; ++i) {
-        const Step step = replay.isEmpty() ? randomStep(random) : replayed;
+    for (int i = 0; i < total; ++i) {
+        const Play play = i < fixed.size()
+            ? fixed.at(i)
+            : Play{QStringLiteral("seed %1 step %2").arg(seed).arg(i - fixed.size() + 1), randomStep(random)};
+        const Step &step = play.step;
         messages.clear();
-        say(QStringLiteral("step %1: %2").arg(i).arg(step.text()));
+        say(QStringLiteral("%1: %2").arg(play.label, step.text()));
         const QStringList failures = c.play(step);
         if (failures.isEmpty())
             continue;
         ++failed;
         for (const QString &f : failures)
-            say(QStringLiteral("FAIL seed %1 step %2: %3").arg(seed).arg(i).arg(f));
+            say(QStringLiteral("FAIL %1: %2").arg(play.label, f));
         say(QStringLiteral("  replay: VANTREL_LINKFAULTS_REPLAY=\"%1\"").arg(step.text()));
         for (const QString &m : messages) {
             if (m.startsWith(QLatin1String("Slave link")) || m.startsWith(QLatin1String("Burette"))
@@ -598,7 +738,8 @@ int campaign()
     say(QStringLiteral("%1 in %2 s, %3 of %4 steps failed: %5")
             .arg(failed ? QStringLiteral("FAILED") : QStringLiteral("PASSED"))
             .arg(clock.elapsed() / 1000).arg(failed).arg(total)
-            .arg(replay.isEmpty() ? QStringLiteral("seed %1").arg(seed) : QStringLiteral("replay")));
+            .arg(replay.isEmpty() ? QStringLiteral("%1 fixed rows, seed %2").arg(fixed.size()).arg(seed)
+                                  : QStringLiteral("replay")));
     return failed ? 1 : 0;
 }
 

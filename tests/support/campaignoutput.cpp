@@ -1,5 +1,6 @@
 #include "campaignoutput.h"
 
+#include <QProcessEnvironment>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -42,6 +43,21 @@ void keepQuietUnless(const char *verboseVariable)
 {
     g_verboseVariable = verboseVariable;
     qInstallMessageHandler(quiet);
+}
+
+QString refusalOfUnknownSettings(const QString &prefix, const QStringList &known)
+{
+    QStringList unknown;
+    for (const QString &name : QProcessEnvironment::systemEnvironment().keys()) {
+        if (name.startsWith(prefix) && !known.contains(name))
+            unknown << name;
+    }
+    unknown.sort();
+    if (unknown.isEmpty())
+        return QString();
+    return QStringLiteral("FAIL unknown setting%1 %2; the settings are %3")
+        .arg(unknown.size() > 1 ? QStringLiteral("s") : QString(), unknown.join(QStringLiteral(", ")),
+             known.join(QStringLiteral(", ")));
 }
 
 } // namespace CampaignOutput

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace CampaignOutput {
 
@@ -16,5 +17,10 @@ int numberSetting(const char *variable, int otherwise, const char *failWord, boo
 
 // Installs the message handler that drops the back end's messages unless `verboseVariable` is set.
 void keepQuietUnless(const char *verboseVariable);
+
+// A misspelt setting must not run a campaign other than the one asked for: the line that
+// refuses the environment variables whose names begin with `prefix` and are not among `known`,
+// listing the names known; empty when every such name is known.
+QString refusalOfUnknownSettings(const QString &prefix, const QStringList &known);
 
 } // namespace CampaignOutput

@@ -42,6 +42,8 @@ private slots:
     void clockFieldReadsModulo2To32();
     void slaveClockIsFollowed_data();
     void slaveClockIsFollowed();
+    void aReopenedPortForgetsTheOldSlavesClock_data();
+    void aReopenedPortForgetsTheOldSlavesClock();
     void remoteLinesLeaveTheLineToOwnCommands();
     void remoteLinesTheSlaveCannotTake_data();
     void remoteLinesTheSlaveCannotTake();
@@ -83,6 +85,7 @@ void TestMspDriver::init()
 
 void TestMspDriver::cleanup()
 {
+    Clock::releaseSteady(); // also after a test that failed before it let the clock go
     delete m_link;
     m_link = nullptr;
 }
@@ -682,6 +685,70 @@ void TestMspDriver::slaveClockIsFollowed()
     QVERIFY2(doneSeen > 0, "the dose ended");
     QVERIFY2(doneMade >= DoseAt + 1 + DoseMs, qPrintable(QStringLiteral("ended by an answer made at %1").arg(doneMade)));
     QVERIFY2(doneMade <= DoseAt + 1 + DoseMs + 250, qPrintable(QStringLiteral("ended by an answer made at %1").arg(doneMade)));
+    Clock::releaseSteady();
+}
+
+// The port opened again: a new slave, whose clock counts from its power-up, far below the old
+// one's. A dose is commanded before its first answer. Each of its answers is taken for its own
+// request (none for a repeat of the old count), and the dose ends with the first answer made
+// after it ended: no stamp of the old slave holds it back.
+void TestMspDriver::aReopenedPortForgetsTheOldSlavesClock_data()
+{
+    QTest::addColumn<qint64>("oldClock"); // the old slave's count at its last answers
+    QTest::newRow("a slave that had run for an hour") << qint64(3600000);
+    // Restarted shortly before (as after resets in a row): its count is within a minute of
+    // the new one's.
+    QTest::newRow("a slave that had run for 40 s") << qint64(40000);
+}
+
+void TestMspDriver::aReopenedPortForgetsTheOldSlavesClock()
+{
+    QFETCH(qint64, oldClock);
+    qint64 t = 100000;
+    Clock::setSteadyMs(t);
+    m_driver->setDevice(m_wire);
+    for (int i = 0; i < 8; ++i) {
+        Clock::setSteadyMs(t += 250);
+        m_driver->queryProbeData();
+        m_driver->parseResponse(mgAnswer(oldClock + 250 * i, 1));
+    }
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
+
+    m_driver->forgetRequests();
+    const qint64 opened = t;
+    auto newClock = [opened](qint64 at) { return at - opened + 300; }; // booted 300 ms before
+    Clock::setSteadyMs(t += 250);
+    m_driver->queryProbeData();
+    m_driver->setDispenseBurette(1000);
+    const qint64 doseEnds = t + 1 + 1000;
+    int waiting = 1;
+    bool first = true;
+    for (int i = 0; i < 16 && !m_driver->isDispenseComplete(); ++i) {
+        if (!first) {
+            Clock::setSteadyMs(t += 250);
+            m_driver->queryProbeData();
+            ++waiting;
+        }
+        // Answered at once; the first request's answer tells of the burette before the dose.
+        const qint64 made = t + 1;
+        const int done = first || made >= doseEnds ? 1 : 0;
+        m_driver->parseResponse(mgAnswer(newClock(made), done));
+        --waiting;
+        QVERIFY2(m_driver->requests().waiting(RequestsInFlight::Probe) == waiting,
+                 qPrintable(QStringLiteral("the new slave's answer stamped %1 left %2 probe-data requests waiting, not %3: "
+                                           "taken for no request, as if it repeated the old slave's count %4")
+                                .arg(newClock(made))
+                                .arg(m_driver->requests().waiting(RequestsInFlight::Probe))
+                                .arg(waiting)
+                                .arg(oldClock + 1750)));
+        QVERIFY2(!m_driver->isDispenseComplete() || made >= doseEnds,
+                 qPrintable(QStringLiteral("the dose ended with an answer made %1 ms before it ended").arg(doseEnds - made)));
+        first = false;
+    }
+    QVERIFY2(m_driver->isDispenseComplete() && t + 1 < doseEnds + 250,
+             qPrintable(QStringLiteral("the dose that ended at the new slave's count %1 has not ended with the answer "
+                                       "made at %2 (the old slave's count %3 holding it back)")
+                            .arg(newClock(doseEnds)).arg(newClock(t + 1)).arg(oldClock + 1750)));
     Clock::releaseSteady();
 }
 
