@@ -52,8 +52,8 @@ qint64 distance(quint32 clock, quint32 from, qint64 passedMs)
 // also checks the clock (enter()).
 const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
     // Link: answers, polls and silence.
-    {LinkRegion, Polling, ev(Answer), nullptr, Answering, &M::noteAnswer},
-    {LinkRegion, bit(PausedUnanswered) | bit(Paused), ev(Answer), nullptr, Paused, &M::noteAnswer},
+    {LinkRegion, Polling, ev(Answer), nullptr, Answering, &M::restartSilenceClock},
+    {LinkRegion, bit(PausedUnanswered) | bit(Paused), ev(Answer), nullptr, Paused, &M::restartSilenceClock},
     {LinkRegion, Any, ev(Poll), nullptr, Stay, &M::notePoll},
     // Two polls unanswered in a row: a gap, motion ends held until a clock comes.
     {CheckRegion, Any, ev(Poll), &M::gapDue, Unchecked, nullptr},
@@ -87,11 +87,11 @@ const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
     // A clock while the count is known (or none yet).
     {ClockRegion, bit(NoClock) | bit(Counting), ev(ClockGoesOn), nullptr, Counting, &M::takeClock},
     {ClockRegion, bit(Counting), ev(ClockJumped), nullptr, Counting, &M::takeClockJumped},
-    {ClockRegion, bit(Counting), ev(ClockFellBack), nullptr, FellBack, &M::suspect},
-    {ClockRegion, bit(Counting), ev(ClockYoungAfterLoss), nullptr, MaybeNewCount, &M::suspect},
+    {ClockRegion, bit(Counting), ev(ClockFellBack), nullptr, FellBack, &M::suspectFellBack},
+    {ClockRegion, bit(Counting), ev(ClockYoungAfterLoss), nullptr, MaybeNewCount, &M::suspectCountOfTheGap},
     // The opening went unanswered: a count begun after it is a reset since; else the settings
     // are sent again.
-    {ClockRegion, bit(OpeningLost), ev(ClockBeganAfterOpening), nullptr, FellBack, &M::suspect},
+    {ClockRegion, bit(OpeningLost), ev(ClockBeganAfterOpening), nullptr, FellBack, &M::suspectResetAfterOpening},
     {ClockRegion, bit(OpeningLost), ev(ClockGoesOn), nullptr, Counting, &M::takeClockOpeningLost},
 
     // A clock while a restart is suspected: the new count going on, with the burette not at
@@ -287,12 +287,6 @@ bool SlaveLinkMonitor::watchOver(const State *found) const
 
 // Actions.
 
-void SlaveLinkMonitor::noteAnswer()
-{
-    m_lastAnswerMs = Clock::steadyMs();
-    m_unansweredPolls = 0;
-}
-
 void SlaveLinkMonitor::notePoll()
 {
     ++m_unansweredPolls;
@@ -312,15 +306,27 @@ void SlaveLinkMonitor::forgetClock()
     emit slaveRestarted();
 }
 
+void SlaveLinkMonitor::suspectFellBack()
+{
+    qWarning() << "Slave link: the slave's clock fell back from" << m_count->clock << "to" << m_reading.clock;
+    suspect();
+}
+
+void SlaveLinkMonitor::suspectCountOfTheGap()
+{
+    qWarning() << "Slave link: after a gap the slave's clock" << m_reading.clock << "may be a new count";
+    suspect();
+}
+
+void SlaveLinkMonitor::suspectResetAfterOpening()
+{
+    qWarning() << "Slave link: the opening went unanswered and the slave's clock began after it:"
+               << m_reading.clock << "ms";
+    suspect();
+}
+
 void SlaveLinkMonitor::suspect()
 {
-    if (m_state[ClockRegion] == MaybeNewCount)
-        qWarning() << "Slave link: after a gap the slave's clock" << m_reading.clock << "may be a new count";
-    else if (m_count)
-        qWarning() << "Slave link: the slave's clock fell back from" << m_count->clock << "to" << m_reading.clock;
-    else
-        qWarning() << "Slave link: the opening went unanswered and the slave's clock began after it:"
-                   << m_reading.clock << "ms";
     m_newCount = m_reading;
     emit positionWanted();
 }

@@ -77,7 +77,6 @@ public:
 
     explicit SlaveLinkMonitor(QObject *parent = nullptr);
 
-    State state(Region region) const { return m_state[region]; }
     bool isSilent() const { return m_state[LinkRegion] == Silent; }
     // The slave's clock fell back (or may have); waiting for what else the slave says.
     bool isRestartSuspected() const { return isSuspicion(m_state[ClockRegion]); }
@@ -172,10 +171,12 @@ private:
     bool notSuspected(const State *found) const;
 
     // Actions.
-    void noteAnswer();
     void notePoll();
     void restartSilenceClock();
     void forgetClock();
+    void suspectFellBack();
+    void suspectCountOfTheGap();
+    void suspectResetAfterOpening();
     void suspect();
     void judgeGapAgain();
     void followNewCount();
