@@ -59,6 +59,7 @@ public:
         FellBackCountGoesOn,  //   and the new count goes on: the position is awaited
         FellBackPositionLost, //   and the burette is not at load: the new count is awaited
         MaybeNewCount,        // a young clock after a gap with lost requests may be a new count
+                              // (back on the old count, the settings are sent again)
         MaybeNewCountGoesOn,
         MaybeNewCountPositionLost,
         // Check: is the clock checked since the last gap of polls?
