@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>补液失败：滴定管拒绝了该操作（%1）。</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>补液失败：滴定管未报告其装液位置。</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>冲洗失败：滴定管未报告其装液位置。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

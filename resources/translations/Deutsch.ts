@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>Das Nachfüllen ist fehlgeschlagen: Die Bürette hat es abgelehnt (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>Das Nachfüllen ist fehlgeschlagen: Die Bürette meldet ihre Ladeposition nicht.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>Das Spülen ist fehlgeschlagen: Die Bürette meldet ihre Ladeposition nicht.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

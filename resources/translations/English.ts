@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

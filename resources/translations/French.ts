@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>Le remplissage a échoué : la burette l&apos;a refusé (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>Le remplissage a échoué : la burette ne signale pas sa position de chargement.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>Le rinçage a échoué : la burette ne signale pas sa position de chargement.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>La ricarica non è riuscita: la buretta l&apos;ha rifiutata (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>La ricarica non è riuscita: la buretta non segnala la sua posizione di carico.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>Il risciacquo non è riuscito: la buretta non segnala la sua posizione di carico.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

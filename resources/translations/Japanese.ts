@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>補充に失敗しました：ビュレットが拒否しました（%1）。</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>補充に失敗しました：ビュレットが充填位置を報告しません。</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>洗浄に失敗しました：ビュレットが充填位置を報告しません。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>보충 실패: 뷰렛이 거부했습니다 (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>보충 실패: 뷰렛이 충전 위치를 보고하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>헹굼 실패: 뷰렛이 충전 위치를 보고하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>O reabastecimento falhou: a bureta recusou-o (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>O reabastecimento falhou: a bureta não indica a sua posição de carga.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>O enxaguamento falhou: a bureta não indica a sua posição de carga.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>Заполнение не удалось: бюретка отклонила его (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>Заполнение не удалось: бюретка не сообщает о своём положении загрузки.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>Промывка не удалась: бюретка не сообщает о своём положении загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -104,6 +104,14 @@
         <source>The refill failed: the burette refused it (%1).</source>
         <translation>El rellenado falló: la bureta lo rechazó (%1).</translation>
     </message>
+    <message>
+        <source>The refill failed: the burette does not report its load position.</source>
+        <translation>El rellenado falló: la bureta no indica su posición de carga.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its load position.</source>
+        <translation>El enjuague falló: la bureta no indica su posición de carga.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -126,7 +126,7 @@ int BuretteModel::position() const
     if (m_motion != None || !m_homed)
         return 1;
     if (m_content >= m_capacityUl - 0.5)
-        return 2;
+        return m_loadSensed ? 2 : 1;
     if (m_content <= 0.5)
         return 0;
     return 1;

@@ -18,6 +18,8 @@ public:
     void setStrokeTime(double secondsPerStroke) { m_strokeTimeS = secondsPerStroke; }
     // Position unknown until the first homing (as after power-up without a reference run).
     void setUnhomed(bool unhomed) { m_homed = !unhomed; }
+    // A load sensor that fails: the burette is never reported at load (position 1 there).
+    void setLoadSensed(bool sensed) { m_loadSensed = sensed; }
 
     // Commands at elapsed time now (ms). dose() returns an error code ("OOR", "CIP") or "".
     QString dose(qint64 now, long microlitres);
@@ -54,6 +56,7 @@ private:
     double m_doseTimeS = 20.0;
     double m_strokeTimeS = 10.0;
     bool m_homed = true;
+    bool m_loadSensed = true;
     int m_done = 0;
     Motion m_motion = None;
     double m_from = 0, m_to = 0;

@@ -394,6 +394,13 @@ QString SlaveFirmware::fault(const QStringList &words)
         m_splitCount = 0;
         m_errorFaults.clear();
         m_shortFaults.clear();
+        m_burette.setLoadSensed(true);
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("load-sensor") && words.size() == 3) {
+        if (words.at(2) != QLatin1String("on") && words.at(2) != QLatin1String("off"))
+            return QStringLiteral("ERR fault load-sensor on or off");
+        m_burette.setLoadSensed(words.at(2) == QLatin1String("on"));
         return QStringLiteral("OK");
     }
     if (what == QLatin1String("mute")) {

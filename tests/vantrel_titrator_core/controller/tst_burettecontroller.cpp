@@ -36,6 +36,8 @@ private slots:
     void refusedTitrationDoseEndsTheDose();
     void restartEndsAManualDoseAndHomes();
     void doneOfTheDoseBeforeIsNotTaken();
+    void homingThatDoesNotReachLoad_data();
+    void homingThatDoesNotReachLoad();
 
 private:
     QStringList sent();
@@ -213,6 +215,86 @@ void TestBuretteController::doneOfTheDoseBeforeIsNotTaken()
     tick();
     QCOMPARE(wait.count(), 1);
     QVERIFY(sent().contains("BHS"));
+}
+
+// The slave reports the burette at rest but not at load after the first homings of a motion
+// (a reset the link could not tell, a load position lost): it is homed again, three times at
+// most; then the page that asked for the motion hears why it failed, and nothing tells it done.
+// "settings": the burette left at load, the slave asked for its settings again and no longer
+// reporting it there.
+void TestBuretteController::homingThatDoesNotReachLoad_data()
+{
+    QTest::addColumn<QString>("start"); // dose, rinse, settings, titration end
+    QTest::addColumn<int>("notAtLoad"); // the homings that end away from load, in a row
+    QTest::addColumn<QStringList>("motions");
+    QTest::addColumn<QString>("failure"); // empty: the motion ends as done
+    const QString refill = "The refill failed: the burette does not report its load position.";
+    const QString rinse = "The rinse failed: the burette does not report its load position.";
+    QTest::newRow("dose, at load when homed again")
+        << "dose" << 1 << QStringList{"BDS 500", "BHS", "SH"} << QString();
+    QTest::newRow("dose, never at load")
+        << "dose" << 4 << QStringList{"BDS 500", "BHS", "SH", "SH", "SH"} << refill;
+    QTest::newRow("rinse, at load on the last try")
+        << "rinse" << 3 << QStringList{"BES", "BHS", "SH", "SH", "SH"} << QString();
+    QTest::newRow("rinse, never at load")
+        << "rinse" << 4 << QStringList{"BES", "BHS", "SH", "SH", "SH"} << rinse;
+    QTest::newRow("left at load, settings asked") << "settings" << 4 << QStringList{"SH", "SH", "SH"} << refill;
+    QTest::newRow("titration end, never at load")
+        << "titration end" << 4 << QStringList{"SH", "SH", "SH", "SH"} << refill;
+}
+
+void TestBuretteController::homingThatDoesNotReachLoad()
+{
+    QFETCH(QString, start);
+    QFETCH(int, notAtLoad);
+    QFETCH(QStringList, motions);
+    QFETCH(QString, failure);
+    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    QSignalSpy dispensed(m_bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy flushed(m_bc, &BuretteController::signal_flushComplete);
+    int homings = 0;
+    if (start == "dose") {
+        m_bc->dispense_manual_ul(500);
+    } else if (start == "rinse") {
+        m_bc->flush();
+    } else if (start == "settings") {
+        homings = 1; // where it was left
+        m_bc->checkSlaveSettings();
+    } else {
+        m_bc->stopTitration();
+    }
+    QStringList moved;
+    QString last = homings ? "BHS" : QString();
+    const auto ended = [&] { return !failed.isEmpty() || !dispensed.isEmpty() || !flushed.isEmpty(); };
+    for (int i = 0; i < 60 && !ended(); ++i) {
+        for (const QString &c : sent()) {
+            if (c.startsWith("BDS") || c == "BES" || c == "BHS" || c == "SH") {
+                moved << c;
+                last = c;
+                if (c == "BHS" || c == "SH")
+                    ++homings;
+            }
+        }
+        doseDone();
+        const QByteArray position = last == "BES" ? "0" : (last == "BHS" || last == "SH") && homings > notAtLoad ? "2" : "1";
+        const int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette);
+        for (int q = 0; q < waiting; ++q)
+            answer("BBG 0 " + position + "\r");
+        tick();
+    }
+    moved += sent().filter("SH");
+    QVERIFY(ended());
+    QCOMPARE(moved, motions);
+    QCOMPARE(failed.count(), failure.isEmpty() ? 0 : 1);
+    if (!failure.isEmpty()) {
+        QCOMPARE(failed.at(0).at(0).toString(), failure);
+        QCOMPARE(dispensed.count() + flushed.count(), 0);
+        QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+        QVERIFY(!m_dm->getDispenseInProgress());
+        // The next motion has its homings again.
+        m_bc->dispense_manual_ul(100);
+        QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_MANUAL_FIXED));
+    }
 }
 
 void TestBuretteController::doseThatFits()

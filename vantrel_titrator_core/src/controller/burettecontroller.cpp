@@ -15,6 +15,33 @@ constexpr int StepIntervalMs = 250;
 constexpr int MaxHomingAgain = 3;
 }
 
+bool BuretteController::homeReached(const QString &failure)
+{
+    if (msp()->isBuretteAtLoad()) {
+        m_homingAgain = 0;
+        m_awayFromLoad = false;
+        return true;
+    }
+    if (m_homingAgain < MaxHomingAgain) {
+        // The slave lost the position it had or the way home (a reset the link could not tell).
+        qWarning() << "Burette: not at load after homing - homed again";
+        ++m_homingAgain;
+        msp()->setStopHomeBurette();
+        sendMotionQuery();
+        return false;
+    }
+    qWarning().noquote() << "Burette: not at load after" << m_homingAgain + 1 << "homings -" << failure;
+    m_homingAgain = 0;
+    m_awayFromLoad = false;
+    m_state = BURETTE_IDLE;
+    m_failure.clear();
+    m_stoppedByRestart.clear();
+    if (DataManager *d = dm())
+        d->setDispenseInProgress(false);
+    emit motionFailed(failure);
+    return false;
+}
+
 BuretteController *BuretteController::bcPtr()
 {
     static BuretteController *instance = new BuretteController;
@@ -104,18 +131,18 @@ void BuretteController::execute()
         mspStatus status;
         msp()->getStatus(&status);
         const int wanted = dm() ? dm()->buretteSize() : 0;
-        if (wanted > 0 && status.buretteSize != wanted)
+        if (m_settingsWanted)
+            checkSlaveSettings(); // asked for while the burette moved
+        else if (wanted > 0 && status.buretteSize != wanted)
             sendBuretteSize();
         if (m_positionCheck && waitUntilNotBusy()) {
             m_positionCheck = false;
-            if (m_awayFromLoad || msp()->isBuretteAtLoad()) {
-                m_homingAgain = 0;
-            } else if (m_homingAgain < MaxHomingAgain) {
-                // The slave lost the position it had or the way home (a reset the link could
-                // not tell).
+            if (!m_awayFromLoad && !msp()->isBuretteAtLoad()) {
+                // The slave lost the position it had (a reset the link could not tell): homed,
+                // and the end of that homing looks again.
                 qWarning() << "Burette: not at load as it was left - homed again";
-                ++m_homingAgain;
                 abortMotion(QString());
+                m_homingAgain = 1;
                 return;
             }
         }
@@ -126,13 +153,11 @@ void BuretteController::execute()
     case BURETTE_FLUSH:
         if (flushStep()) {
             m_state = BURETTE_IDLE;
-            m_awayFromLoad = false;
-            m_positionCheck = true; // a reset unseen may have lost the way home
             emit signal_flushComplete();
         }
         break;
     case BURETTE_RINSE_STOP:
-        if (waitUntilNotBusy()) {
+        if (waitUntilNotBusy() && homeReached(rinseFailure())) {
             m_state = BURETTE_READY;
             emit qmlRinseCompleted();
         }
@@ -150,10 +175,8 @@ void BuretteController::execute()
         }
         break;
     case BURETTE_MANUAL_HOME:
-        if (waitUntilNotBusy()) {
+        if (waitUntilNotBusy() && homeReached(refillFailure())) {
             m_state = BURETTE_IDLE;
-            m_awayFromLoad = false;
-            m_positionCheck = true; // a reset unseen may have lost the way home
             emit qmlDispenseCompleted();
         }
         break;
@@ -167,10 +190,11 @@ void BuretteController::execute()
         }
         break;
     case BURETTE_END_HOME:
-        if (waitUntilNotBusy()) {
+        if (waitUntilNotBusy()
+            && homeReached(!m_failure.isEmpty() ? m_failure
+                           : m_stoppedByRestart == QLatin1String(BuretteMotion::Rinse) ? rinseFailure()
+                                                                                       : refillFailure())) {
             m_state = BURETTE_IDLE;
-            m_awayFromLoad = false;
-            m_positionCheck = true; // a reset unseen may have lost the way home
             qDebug() << "End Titration Home Complete";
             if (!m_stoppedByRestart.isEmpty()) {
                 const QString motion = m_stoppedByRestart;
@@ -216,11 +240,27 @@ void BuretteController::execute()
 
 void BuretteController::checkSlaveSettings()
 {
+    if (m_state != BURETTE_READY && m_state != BURETTE_IDLE) {
+        // Nothing of it goes to the slave while the burette moves: kept for its next idle step.
+        m_settingsWanted = true;
+        return;
+    }
+    m_settingsWanted = false;
     sendBuretteSize();
-    if ((m_state == BURETTE_READY || m_state == BURETTE_IDLE) && !m_awayFromLoad) {
+    if (!m_awayFromLoad) {
         sendMotionQuery();
         m_positionCheck = true;
     }
+}
+
+QString BuretteController::refillFailure() const
+{
+    return tr("The refill failed: the burette does not report its load position.");
+}
+
+QString BuretteController::rinseFailure() const
+{
+    return tr("The rinse failed: the burette does not report its load position.");
 }
 
 void BuretteController::sendBuretteSize()
@@ -242,6 +282,7 @@ void BuretteController::abortMotion(const QString &reason)
     m_state = BURETTE_END_HOME;
     m_failure = reason;
     m_stoppedByRestart.clear();
+    m_homingAgain = 0;
 }
 
 void BuretteController::commandRefused(const QString &command, const QString &code)
@@ -307,7 +348,8 @@ void BuretteController::slaveRestarted()
 {
     const int before = m_state;
     m_splitRemainder = 0;
-    sendBuretteSize();
+    m_settingsWanted = false;
+    sendBuretteSize(); // the new slave stands still
     switch (before) {
     case BURETTE_MANUAL_FIXED:
     case BURETTE_MANUAL_CONTINUOUS:
@@ -369,7 +411,7 @@ bool BuretteController::flushStep()
         }
         return false;
     case 3:
-        if (waitUntilNotBusy()) {
+        if (waitUntilNotBusy() && homeReached(rinseFailure())) {
             m_flushStep = 0;
             return true;
         }

@@ -87,7 +87,8 @@ public slots:
     // Sends the burette size (from the settings) and asks it back.
     void sendBuretteSize();
     // The slave may have restarted unseen: the size goes to it again, and a burette left at
-    // load that the slave no longer reports there is homed.
+    // load that the slave no longer reports there is homed. While the burette moves nothing is
+    // sent: the size goes once it is at rest.
     void checkSlaveSettings();
 
 private:
@@ -101,6 +102,12 @@ private:
     void commandDose(int volume_ul);
     // Stops what moves and homes the burette; motionFailed(reason) follows once it is home.
     void abortMotion(const QString &reason);
+    // The burette at rest after a motion home: true when the slave reports it at load. If not,
+    // it is sent home again (false), up to MaxHomingAgain times; then the motion ends as failed
+    // with the reason given, the state idle (false).
+    bool homeReached(const QString &failure);
+    QString refillFailure() const;
+    QString rinseFailure() const;
 
     int m_totalDispensed = 0;
     int m_dispensedSinceRefill = 0;
@@ -116,8 +123,11 @@ private:
     QString m_stoppedByRestart;
     // A dose or an empty stroke has moved the piston since the burette was last homed.
     bool m_awayFromLoad = false;
-    // The position to be looked at once the burette is at rest: after it was homed, and after
-    // the settings were sent again.
+    // The position to be looked at once the burette is at rest, after the settings were sent
+    // again.
     bool m_positionCheck = false;
+    // The homings in a row that did not bring the burette to load.
     int m_homingAgain = 0;
+    // The slave's settings were asked for while the burette moved: sent at its next idle step.
+    bool m_settingsWanted = false;
 };

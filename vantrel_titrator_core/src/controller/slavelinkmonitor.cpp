@@ -4,7 +4,28 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+using M = SlaveLinkMonitor;
+
+constexpr quint32 bit(M::State s)
+{
+    return 1u << s;
+}
+constexpr quint32 Any = ~0u;
+constexpr quint32 Polling = bit(M::Unanswered) | bit(M::Answering) | bit(M::Silent);
+constexpr quint32 Heard = bit(M::Answering) | bit(M::Silent); // polling, and answered before
+constexpr quint32 FellBackStates = bit(M::FellBack) | bit(M::FellBackCountGoesOn) | bit(M::FellBackPositionLost);
+constexpr quint32 MaybeNewStates = bit(M::MaybeNewCount) | bit(M::MaybeNewCountGoesOn) | bit(M::MaybeNewCountPositionLost);
+constexpr quint32 Suspected = FellBackStates | MaybeNewStates;
+
+constexpr quint32 ev(int event)
+{
+    return 1u << event;
+}
+
 // The counter goes forward from `from` to `to` by no more than what passed (a wrap included).
 bool goesOn(quint32 from, quint32 to, qint64 passedMs)
 {
@@ -25,259 +46,382 @@ qint64 distance(quint32 clock, quint32 from, qint64 passedMs)
 }
 } // namespace
 
+// The transitions. An event goes down the table: every row of its event whose region is in one
+// of the row's states (as the event found them) and whose guard holds puts the region in the
+// row's state and then runs the row's action, in the order of the table. A suspicion that ends
+// also checks the clock (enter()).
+const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
+    // Link: answers, polls and silence.
+    {LinkRegion, Polling, ev(Answer), nullptr, Answering, &M::restartSilenceClock},
+    {LinkRegion, bit(PausedUnanswered) | bit(Paused), ev(Answer), nullptr, Paused, &M::restartSilenceClock},
+    {LinkRegion, Any, ev(Poll), nullptr, Stay, &M::notePoll},
+    // Two polls unanswered in a row: a gap, motion ends held until a clock comes.
+    {CheckRegion, Any, ev(Poll), &M::gapDue, Unchecked, nullptr},
+    {LinkRegion, Heard, ev(Poll), &M::silenceDue, Silent, nullptr},
+    {LinkRegion, bit(Unanswered), ev(PollingOff), nullptr, PausedUnanswered, &M::restartSilenceClock},
+    {LinkRegion, Heard, ev(PollingOff), nullptr, Paused, &M::restartSilenceClock},
+    // Without polls no probe data comes to check the clock.
+    {CheckRegion, bit(Unchecked), ev(PollingOff), &M::wasPolling, Checked, nullptr},
+    {LinkRegion, bit(PausedUnanswered), ev(PollingOn), nullptr, Unanswered, &M::restartSilenceClock},
+    {LinkRegion, bit(Paused), ev(PollingOn), nullptr, Answering, &M::restartSilenceClock},
+    {LinkRegion, Heard, ev(PortClosed), nullptr, Silent, nullptr},
+    // The port opened again: a restart of its own. Silent until the new slave answers, the limit
+    // from the opening; its clock starts a new count.
+    {LinkRegion, Any, ev(PortOpened), nullptr, Stay, &M::restartSilenceClock},
+    {WatchRegion, Any, ev(PortOpened), nullptr, NotWatching, nullptr},
+    {ClockRegion, Any, ev(PortOpened), nullptr, NoClock, &M::forgetClock},
+
+    // Requests lost.
+    {ClockRegion, bit(NoClock), ev(Lost), nullptr, OpeningLost, nullptr},
+    // Told only after the young clock that followed the gap was taken: judged as if told first.
+    {ClockRegion, bit(Counting), ev(Lost), &M::youngAfterGap, MaybeNewCount, &M::judgeGapAgain},
+    {WatchRegion, bit(YoungAfterGap), ev(Lost), &M::notSuspected, NotWatching, nullptr},
+    {LossRegion, Any, ev(Lost), nullptr, RequestsLost, nullptr},
+
+    // A clock to be taken as the count, seen against the count of before: the first one after a
+    // gap starts the watch when it is young; the watch ends after the slack.
+    {WatchRegion, Any, Taken, &M::firstYoungClockAfterGap, YoungAfterGap, &M::watchGap},
+    {WatchRegion, Any, Taken, &M::firstOldClockAfterGap, NotWatching, nullptr},
+    {WatchRegion, bit(YoungAfterGap), Taken, &M::watchOver, NotWatching, nullptr},
+
+    // A clock while the count is known (or none yet).
+    {ClockRegion, bit(NoClock) | bit(Counting), ev(ClockGoesOn), nullptr, Counting, &M::takeClock},
+    {ClockRegion, bit(Counting), ev(ClockJumped), nullptr, Counting, &M::takeClockJumped},
+    {ClockRegion, bit(Counting), ev(ClockFellBack), nullptr, FellBack, &M::suspectFellBack},
+    {ClockRegion, bit(Counting), ev(ClockYoungAfterLoss), nullptr, MaybeNewCount, &M::suspectCountOfTheGap},
+    // The opening went unanswered: a count begun after it is a reset since; else the settings
+    // are sent again.
+    {ClockRegion, bit(OpeningLost), ev(ClockBeganAfterOpening), nullptr, FellBack, &M::suspectResetAfterOpening},
+    {ClockRegion, bit(OpeningLost), ev(ClockGoesOn), nullptr, Counting, &M::takeClockOpeningLost},
+
+    // A clock while a restart is suspected: the new count going on, with the burette not at
+    // load, confirms it; the old count going on ends it.
+    {ClockRegion, bit(FellBack) | bit(FellBackCountGoesOn), ev(NewCountGoesOn), nullptr, FellBackCountGoesOn, &M::followNewCount},
+    {ClockRegion, bit(MaybeNewCount) | bit(MaybeNewCountGoesOn), ev(NewCountGoesOn), nullptr, MaybeNewCountGoesOn, &M::followNewCount},
+    {ClockRegion, bit(FellBackPositionLost) | bit(MaybeNewCountPositionLost), ev(NewCountGoesOn), nullptr, Counting, &M::confirmRestartByClock},
+    {ClockRegion, FellBackStates, ev(OldCountGoesOn), nullptr, Counting, &M::takeBackOnCount},
+    {ClockRegion, MaybeNewStates, ev(OldCountGoesOn), nullptr, Counting, &M::takeBackOnCountSendSettings},
+    {ClockRegion, Suspected, ev(BothCountsGoOn), nullptr, Counting, &M::takeUntoldCount},
+    // A second reset (a brown-out that bounces) before the first was confirmed.
+    {ClockRegion, Suspected, ev(ClockFellBackAgain), nullptr, Counting, &M::restartAgain},
+    {ClockRegion, Suspected, ev(ClockElsewhere), nullptr, Counting, &M::takeClock},
+
+    // The burette state while a restart is suspected.
+    {ClockRegion, Suspected, ev(BuretteAtLoad), nullptr, Counting, &M::newCountAtLoad},
+    {ClockRegion, bit(FellBack) | bit(FellBackPositionLost), ev(BuretteElsewhere), nullptr, FellBackPositionLost, nullptr},
+    {ClockRegion, bit(MaybeNewCount) | bit(MaybeNewCountPositionLost), ev(BuretteElsewhere), nullptr, MaybeNewCountPositionLost, nullptr},
+    {ClockRegion, bit(FellBackCountGoesOn) | bit(MaybeNewCountGoesOn), ev(BuretteElsewhere), nullptr, Counting, &M::confirmRestart},
+
+    // A clock taken as the count: nothing is lost since, and the clock is checked.
+    {LossRegion, Any, Taken, nullptr, NothingLost, nullptr},
+    {CheckRegion, Any, Taken, nullptr, Checked, nullptr},
+};
+
 SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
     : QObject(parent)
     , m_lastAnswerMs(Clock::steadyMs())
     , m_openedAtMs(m_lastAnswerMs) // made as the port is opened
 {
+    static_assert(Stay < 32 && ClockElsewhere < 32, "states and events are bits of a row's masks");
 }
 
 void SlaveLinkMonitor::answerReceived()
 {
-    m_answered = true;
-    m_lastAnswerMs = Clock::steadyMs();
-    m_unansweredPolls = 0;
-    setSilent(false);
+    dispatch(Answer);
 }
 
 void SlaveLinkMonitor::pollSent()
 {
-    ++m_unansweredPolls;
-    if (m_polling && m_answered && m_unansweredPolls >= GapPolls)
-        setClockUnchecked(true);
-    if (m_polling && m_answered && m_unansweredPolls >= MinUnansweredPolls
-        && Clock::steadyMs() - m_lastAnswerMs >= SilenceLimitMs)
-        setSilent(true);
+    dispatch(Poll);
 }
 
 void SlaveLinkMonitor::setPolling(bool polling)
 {
-    if (polling == m_polling)
-        return;
-    m_polling = polling;
-    m_lastAnswerMs = Clock::steadyMs();
-    m_unansweredPolls = 0;
-    if (!m_polling) {
-        setSilent(false);
-        setClockUnchecked(false); // no probe data comes to check it
-    }
+    dispatch(polling ? PollingOn : PollingOff);
 }
 
 void SlaveLinkMonitor::portClosed()
 {
-    if (m_answered && m_polling)
-        setSilent(true);
+    dispatch(PortClosed);
 }
 
 void SlaveLinkMonitor::portOpened()
 {
-    // Silent until the new slave answers; the limit runs from the opening.
-    m_lastAnswerMs = Clock::steadyMs();
-    m_openedAtMs = m_lastAnswerMs;
-    m_lostSinceOpen = false;
-    m_unansweredPolls = 0;
-    m_haveClock = false;
-    m_youngAfterGap = false;
-    setSuspected(false);
-    qWarning() << "Slave link: the port opened again - the slave has restarted";
-    emit slaveRestarted();
+    dispatch(PortOpened);
 }
 
 void SlaveLinkMonitor::clockReported(qint64 stamp)
 {
     const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
     const qint64 now = Clock::steadyMs();
-    if (m_suspected) {
-        const bool onOld = m_haveClock && goesOn(m_clock, clock, now - m_clockAtMs);
-        const bool onNew = goesOn(m_newClock, clock, now - m_newClockAtMs);
-        bool takeNew = onNew && !onOld;
-        if (onOld && onNew) {
-            // Both counts lead here (the old one had run for no longer than the slack): the
-            // new one only when it is clearly the nearer.
-            const qint64 offOld = distance(clock, m_clock, now - m_clockAtMs);
-            const qint64 offNew = distance(clock, m_newClock, now - m_newClockAtMs);
-            takeNew = offNew + CountsApartMs < offOld;
-            if (!takeNew) {
-                qWarning() << "Slave link: the slave's clock cannot tell a restart - the settings are sent again";
-                m_uncertain = true;
-            }
-        }
-        if (takeNew) {
-            m_newClockGoesOn = true;
-            m_newClock = clock;
-            m_newClockAtMs = now;
-            if (!m_positionUnknown)
-                emit positionWanted(); // asked again until an answer comes
-            confirmIfShown();
-            return;
-        }
-        if (onOld) {
-            // Back on the clock of before: one garbled stamp, no restart.
-            qWarning() << "Slave link: the slave's clock is back on its count, no restart";
-            setSuspected(false);
-            if (m_uncertain)
-                emit settingsWanted();
-        } else if (fellBack(m_newClock, clock, now - m_newClockAtMs)) {
-            // It fell back again, below the count it fell back to: a second reset (a brown-out
-            // that bounces) before the first was confirmed.
-            qWarning() << "Slave link: the slave's clock fell back again from" << m_newClock << "to" << clock
-                       << "- it has restarted";
-            m_newClock = clock;
-            m_newClockAtMs = now;
-            takeNewCount();
-            emit slaveRestarted();
-            return;
-        } else {
-            setSuspected(false);
-        }
-    } else if (m_haveClock && !goesOn(m_clock, clock, now - m_clockAtMs)) {
-        if (qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
-            // Fell back to a count that began since the answer before: maybe a power-up.
-            qWarning() << "Slave link: the slave's clock fell back from" << m_clock << "to" << clock;
-            suspect(clock, now);
-            return;
-        }
-        qWarning() << "Slave link: the slave's clock jumped from" << m_clock << "to" << clock;
-    } else if (m_haveClock && m_clockUnchecked && m_lostInGap && qint64(clock) <= now - m_clockAtMs + ClockSlackMs) {
-        // After a gap in which requests went unanswered for good (late answers lose none), a
-        // clock that goes on from a count of no more than the slack and could as well be a
-        // count begun in the gap: the clock alone cannot tell, what follows may.
-        qWarning() << "Slave link: after a gap the slave's clock" << clock << "may be a new count";
-        suspect(clock, now);
-        m_uncertain = true;
-        return;
-    } else if (!m_haveClock && m_lostSinceOpen) {
-        // The slave did not hear what went to it at the opening.
-        if (qint64(clock) < now - m_openedAtMs) {
-            // Its count began after the opening: it reset since.
-            qWarning() << "Slave link: the opening went unanswered and the slave's clock began after it:" << clock << "ms";
-            suspect(clock, now);
-            return;
-        }
-        qWarning() << "Slave link: the opening went unanswered - the settings are sent again";
-        emit settingsWanted();
-    }
-    if (m_haveClock && m_clockUnchecked) {
-        // The first clock after a gap. Requests of the gap may be told lost only later (an
-        // answer taken for an older request until a later one settles them): a clock that could
-        // be a count begun in the gap is judged again if they are.
-        m_youngAfterGap = qint64(clock) <= now - m_clockAtMs + ClockSlackMs;
-        m_beforeGapClock = m_clock;
-        m_beforeGapAtMs = m_clockAtMs;
-        m_afterGapAtMs = now;
-        // Taken for an older request, every answer of a slave that reset in the gap looks
-        // late, and only an answer of another keyword tells the requests lost: the burette
-        // state is asked.
-        if (m_youngAfterGap)
-            emit positionWanted();
-    } else if (m_youngAfterGap && now - m_afterGapAtMs > ClockSlackMs) {
-        m_youngAfterGap = false; // whatever was lost in the gap has been told by now
-    }
-    m_haveClock = true;
-    m_clock = clock;
-    m_clockAtMs = now;
-    m_lostInGap = false;
-    setClockUnchecked(false);
-}
-
-void SlaveLinkMonitor::suspect(quint32 clock, qint64 now)
-{
-    m_newClock = clock;
-    m_newClockAtMs = now;
-    m_newClockGoesOn = false;
-    m_positionUnknown = false;
-    m_uncertain = false;
-    setSuspected(true);
-    emit positionWanted();
-}
-
-void SlaveLinkMonitor::requestsLost()
-{
-    m_lostSinceOpen = true;
-    m_lostInGap = true;
-    if (!m_youngAfterGap || m_suspected)
-        return;
-    // Requests of the gap went unanswered for good, told after the clock that followed it was
-    // taken: that clock could as well be a count begun in the gap. Judged as if the loss had
-    // been told first, from the clock before the gap.
-    m_youngAfterGap = false;
-    qWarning() << "Slave link: requests of the gap were lost - the slave's clock" << m_clock << "after it may be a new count";
-    const quint32 latest = m_clock;
-    const qint64 latestAtMs = m_clockAtMs;
-    m_clock = m_beforeGapClock;
-    m_clockAtMs = m_beforeGapAtMs;
-    suspect(latest, latestAtMs);
-    m_uncertain = true;
+    m_reading = {clock, now};
+    m_readingYoung = m_count && qint64(clock) <= now - m_count->atMs + ClockSlackMs;
+    dispatch(readClock(clock, now));
 }
 
 void SlaveLinkMonitor::buretteReported(int position)
 {
-    if (!m_suspected)
-        return;
-    if (position == 2) {
-        // At load: a slave after power-up does not know that until it is homed, but one that
-        // does would say the same. Nothing in progress ends on that; the settings go to the
-        // slave again, which costs nothing if it did not restart.
-        qWarning() << "Slave link: the burette is at load, no restart shown - the settings are sent again";
-        takeNewCount();
-        emit settingsWanted();
-        return;
-    }
-    m_positionUnknown = true;
-    confirmIfShown();
+    dispatch(position == 2 ? BuretteAtLoad : BuretteElsewhere);
 }
 
-void SlaveLinkMonitor::confirmIfShown()
+void SlaveLinkMonitor::requestsLost()
 {
-    if (!m_newClockGoesOn || !m_positionUnknown)
+    dispatch(Lost);
+}
+
+SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) const
+{
+    const State at = m_state[ClockRegion];
+    if (isSuspicion(at)) {
+        const bool onOld = m_count && goesOn(m_count->clock, clock, now - m_count->atMs);
+        const bool onNew = goesOn(m_newCount.clock, clock, now - m_newCount.atMs);
+        if (onOld && onNew) {
+            // Both counts lead here (the old one had run for no longer than the slack): the new
+            // one only when it is clearly the nearer.
+            const qint64 offOld = distance(clock, m_count->clock, now - m_count->atMs);
+            const qint64 offNew = distance(clock, m_newCount.clock, now - m_newCount.atMs);
+            return offNew + CountsApartMs < offOld ? NewCountGoesOn : BothCountsGoOn;
+        }
+        if (onNew)
+            return NewCountGoesOn;
+        if (onOld)
+            return OldCountGoesOn;
+        return fellBack(m_newCount.clock, clock, now - m_newCount.atMs) ? ClockFellBackAgain : ClockElsewhere;
+    }
+    if (m_count && !goesOn(m_count->clock, clock, now - m_count->atMs))
+        return m_readingYoung ? ClockFellBack : ClockJumped;
+    // After a gap in which requests went unanswered for good (late answers lose none), a clock
+    // that goes on from a count of no more than the slack could as well be a count begun in the
+    // gap: the clock alone cannot tell, what follows may.
+    if (m_count && m_state[CheckRegion] == Unchecked && m_state[LossRegion] == RequestsLost && m_readingYoung)
+        return ClockYoungAfterLoss;
+    if (at == OpeningLost && qint64(clock) < now - m_openedAtMs)
+        return ClockBeganAfterOpening;
+    return ClockGoesOn;
+}
+
+void SlaveLinkMonitor::dispatch(Event event)
+{
+    State found[RegionCount];
+    std::copy(std::begin(m_state), std::end(m_state), std::begin(found));
+    for (const Transition &t : Transitions) {
+        if (!(t.on & ev(event)) || !(t.from & bit(found[t.region])) || (t.when && !(this->*t.when)(found)))
+            continue;
+        enter(t.region, t.to);
+        if (t.then)
+            (this->*t.then)();
+    }
+}
+
+void SlaveLinkMonitor::enter(Region region, State to)
+{
+    if (to == Stay)
         return;
-    takeNewCount();
+    const State from = m_state[region];
+    m_state[region] = to;
+    if (region == LinkRegion && (from == Silent) != (to == Silent)) {
+        if (to == Silent)
+            qWarning() << "Slave link: no answer from the slave for" << SilenceLimitMs << "ms";
+        else
+            qInfo() << "Slave link: the slave answers again";
+        emit silentChanged(to == Silent);
+    }
+    if (region == ClockRegion && isSuspicion(from) != isSuspicion(to)) {
+        if (!isSuspicion(to))
+            m_state[CheckRegion] = Checked; // judged
+        emit restartSuspectedChanged(isSuspicion(to));
+    }
+    const bool held = isSuspicion(m_state[ClockRegion]) || m_state[CheckRegion] == Unchecked;
+    if (held != m_held) {
+        m_held = held;
+        emit motionEndsHeldChanged(held);
+    }
+}
+
+// Guards.
+
+bool SlaveLinkMonitor::silenceDue(const State *) const
+{
+    return m_unansweredPolls >= MinUnansweredPolls && Clock::steadyMs() - m_lastAnswerMs >= SilenceLimitMs;
+}
+
+bool SlaveLinkMonitor::gapDue(const State *found) const
+{
+    return (bit(found[LinkRegion]) & Heard) && m_unansweredPolls >= GapPolls;
+}
+
+bool SlaveLinkMonitor::wasPolling(const State *found) const
+{
+    return (bit(found[LinkRegion]) & Polling) != 0;
+}
+
+bool SlaveLinkMonitor::youngAfterGap(const State *found) const
+{
+    return found[WatchRegion] == YoungAfterGap;
+}
+
+bool SlaveLinkMonitor::notSuspected(const State *found) const
+{
+    return !isSuspicion(found[ClockRegion]);
+}
+
+bool SlaveLinkMonitor::firstClockAfterGap(const State *found) const
+{
+    return found[ClockRegion] == Counting && found[CheckRegion] == Unchecked;
+}
+
+bool SlaveLinkMonitor::firstYoungClockAfterGap(const State *found) const
+{
+    return firstClockAfterGap(found) && m_readingYoung;
+}
+
+bool SlaveLinkMonitor::firstOldClockAfterGap(const State *found) const
+{
+    return firstClockAfterGap(found) && !m_readingYoung;
+}
+
+bool SlaveLinkMonitor::watchOver(const State *found) const
+{
+    return !firstClockAfterGap(found) && m_reading.atMs - m_afterGapAtMs > ClockSlackMs;
+}
+
+// Actions.
+
+void SlaveLinkMonitor::notePoll()
+{
+    ++m_unansweredPolls;
+}
+
+void SlaveLinkMonitor::restartSilenceClock()
+{
+    m_lastAnswerMs = Clock::steadyMs();
+    m_unansweredPolls = 0;
+}
+
+void SlaveLinkMonitor::forgetClock()
+{
+    m_openedAtMs = Clock::steadyMs();
+    m_count.reset();
+    qWarning() << "Slave link: the port opened again - the slave has restarted";
+    emit slaveRestarted();
+}
+
+void SlaveLinkMonitor::suspectFellBack()
+{
+    qWarning() << "Slave link: the slave's clock fell back from" << m_count->clock << "to" << m_reading.clock;
+    suspect();
+}
+
+void SlaveLinkMonitor::suspectCountOfTheGap()
+{
+    qWarning() << "Slave link: after a gap the slave's clock" << m_reading.clock << "may be a new count";
+    suspect();
+}
+
+void SlaveLinkMonitor::suspectResetAfterOpening()
+{
+    qWarning() << "Slave link: the opening went unanswered and the slave's clock began after it:"
+               << m_reading.clock << "ms";
+    suspect();
+}
+
+void SlaveLinkMonitor::suspect()
+{
+    m_newCount = m_reading;
+    emit positionWanted();
+}
+
+void SlaveLinkMonitor::judgeGapAgain()
+{
+    // Requests of the gap went unanswered for good, told after the clock that followed it was
+    // taken: that clock could as well be a count begun in the gap. Judged from the clock before
+    // the gap.
+    qWarning() << "Slave link: requests of the gap were lost - the slave's clock" << m_count->clock
+               << "after it may be a new count";
+    m_newCount = *m_count;
+    m_count = m_beforeGap;
+    emit positionWanted();
+}
+
+void SlaveLinkMonitor::followNewCount()
+{
+    m_newCount = m_reading;
+    emit positionWanted(); // asked again until an answer comes
+}
+
+void SlaveLinkMonitor::takeClock()
+{
+    m_count = m_reading;
+}
+
+void SlaveLinkMonitor::takeClockJumped()
+{
+    qWarning() << "Slave link: the slave's clock jumped from" << m_count->clock << "to" << m_reading.clock;
+    takeClock();
+}
+
+void SlaveLinkMonitor::takeClockOpeningLost()
+{
+    qWarning() << "Slave link: the opening went unanswered - the settings are sent again";
+    emit settingsWanted();
+    takeClock();
+}
+
+void SlaveLinkMonitor::takeBackOnCount()
+{
+    // One garbled stamp, no restart.
+    qWarning() << "Slave link: the slave's clock is back on its count, no restart";
+    takeClock();
+}
+
+void SlaveLinkMonitor::takeBackOnCountSendSettings()
+{
+    takeBackOnCount();
+    emit settingsWanted();
+}
+
+void SlaveLinkMonitor::takeUntoldCount()
+{
+    qWarning() << "Slave link: the slave's clock cannot tell a restart - the settings are sent again";
+    takeBackOnCountSendSettings();
+}
+
+void SlaveLinkMonitor::confirmRestartByClock()
+{
+    m_newCount = m_reading;
+    confirmRestart();
+}
+
+void SlaveLinkMonitor::confirmRestart()
+{
+    m_count = m_newCount;
     qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
     emit slaveRestarted();
 }
 
-void SlaveLinkMonitor::takeNewCount()
+void SlaveLinkMonitor::restartAgain()
 {
-    m_haveClock = true;
-    m_clock = m_newClock;
-    m_clockAtMs = m_newClockAtMs;
-    setSuspected(false);
+    qWarning() << "Slave link: the slave's clock fell back again from" << m_newCount.clock << "to"
+               << m_reading.clock << "- it has restarted";
+    m_count = m_reading;
+    emit slaveRestarted();
 }
 
-void SlaveLinkMonitor::setSuspected(bool suspected)
+void SlaveLinkMonitor::newCountAtLoad()
 {
-    if (suspected == m_suspected)
-        return;
-    m_suspected = suspected;
-    if (!suspected)
-        m_clockUnchecked = false; // judged
-    emit restartSuspectedChanged(suspected);
-    updateHold();
+    // At load: a slave after power-up does not know that until it is homed, but one that does
+    // would say the same. Nothing in progress ends on that; the settings go to the slave again,
+    // which costs nothing if it did not restart.
+    qWarning() << "Slave link: the burette is at load, no restart shown - the settings are sent again";
+    m_count = m_newCount;
+    emit settingsWanted();
 }
 
-void SlaveLinkMonitor::setClockUnchecked(bool unchecked)
+void SlaveLinkMonitor::watchGap()
 {
-    m_clockUnchecked = unchecked;
-    updateHold();
-}
-
-void SlaveLinkMonitor::updateHold()
-{
-    const bool held = m_suspected || m_clockUnchecked;
-    if (held == m_held)
-        return;
-    m_held = held;
-    emit motionEndsHeldChanged(held);
-}
-
-void SlaveLinkMonitor::setSilent(bool silent)
-{
-    if (silent == m_silent)
-        return;
-    m_silent = silent;
-    if (silent)
-        qWarning() << "Slave link: no answer from the slave for" << SilenceLimitMs << "ms";
-    else
-        qInfo() << "Slave link: the slave answers again";
-    emit silentChanged(silent);
+    // Taken for an older request, every answer of a slave that reset in the gap looks late, and
+    // only an answer of another keyword tells the requests lost: the burette state is asked.
+    m_beforeGap = *m_count;
+    m_afterGapAtMs = m_reading.atMs;
+    emit positionWanted();
 }

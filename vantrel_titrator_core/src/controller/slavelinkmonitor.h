@@ -2,41 +2,31 @@
 
 #include <QObject>
 
+#include <optional>
+
 // Watches the slave link for a silent or restarted slave.
 //
 // Silence: no answer has come for SilenceLimitMs while the application polls, with at least
 // MinUnansweredPolls probe-data requests written and unanswered in that time, or the open port
 // closed under a slave that had answered; the link is live again with the next answer. Silence
 // is judged as a request goes out, never from a clock alone: a GUI thread held up for seconds
-// (a page made, a machine under load) has sent nothing and read nothing in that time, which
-// says nothing about the slave. While the remote command port holds the acquisition no
-// silence is judged.
+// has sent nothing and read nothing in that time, which says nothing about the slave. While
+// the remote command port holds the acquisition no silence is judged.
 //
 // Restart: the slave has lost its burette position, its dose and its settings. Either its port
-// opened again (the node went and came back: a USB adapter, the simulator's pty), or the slave
-// reset behind a port that stayed open (the board's UART, whose node never goes: a watchdog or
-// brown-out reset shows at most as a short silence). The second kind is told by what the slave
-// says: the clock of its probe-data answers starts again from zero, the next answer goes on
-// from there, and its burette position is unknown (not at load) until it is homed. The clock
-// falls below the one of the answer before; right after the port opened there is none, and
-// then the requests of the opening went unanswered and the first clock is below the time since
-// the opening (a slave that was answering then has been counting since before). A burette at
-// load, or requests of the opening lost with a clock that does not show a reset, leave it
-// uncertain: the settings are sent again (settingsWanted), nothing in progress ends. A clock
-// that falls back again while a restart is suspected is a restart (a second reset, as of a
-// brown-out that bounces, before the first was confirmed). A slave that had counted for no
-// more than the slack when it reset goes on from a count the old one could also have reached:
-// the new count is taken when it is clearly the nearer, and where the clock cannot tell, the
-// settings are sent again. After a gap in which requests were lost, a clock that could be a
-// count begun in the gap is judged the same way (late answers lose no request), also when the
-// loss is told only after that clock came.
+// opened again (the node went and came back), or the slave reset behind a port that stayed open
+// (the board's UART, whose node never goes). The second kind is told by what the slave says:
+// the clock of its probe-data answers starts again from zero, the next answer goes on from
+// there, and its burette position is unknown (not at load) until it is homed. Where the clock
+// cannot tell (a burette at load, a count of no more than the slack, requests of the opening
+// lost), the settings are sent again and nothing in progress ends.
 //
-// The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32: the stores
-// keep the stamp as a signed 32-bit value, so a wider counter could not be told apart, and a
-// firmware that prints it signed or unsigned wraps from the top of that range to the bottom
-// (after 24.8 or 49.7 days of uptime). A wrap goes on by about the time that passed and is no
-// restart; only a clock that falls back to a count no larger than the time since the answer
-// before is one.
+// The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32 (the stores
+// keep the stamp as a signed 32-bit value; a firmware prints it signed or unsigned). A wrap goes
+// on by about the time that passed and is no restart.
+//
+// The monitor is a state machine of five regions, each in one named state (State); every event
+// goes through the one table of transitions (slavelinkmonitor.cpp), where each rule is a row.
 class SlaveLinkMonitor : public QObject
 {
     Q_OBJECT
@@ -54,11 +44,43 @@ public:
     // less).
     static constexpr qint64 CountsApartMs = 250;
 
+    enum State : quint8 {
+        // Link: is the slave answering?
+        Unanswered,       // polling, no answer yet
+        Answering,        // polling, answers come
+        Silent,           // polling, no answer for the limit (or the port closed)
+        PausedUnanswered, // not polling (the remote command port's "daq"), no answer yet
+        Paused,           // not polling
+        // Clock: what the slave's clock says.
+        NoClock,              // no clock since the port opened
+        OpeningLost,          // no clock yet, and requests of the opening went unanswered
+        Counting,             // the slave's count is known and goes on
+        FellBack,             // the clock fell back: a restart is suspected
+        FellBackCountGoesOn,  //   and the new count goes on: the position is awaited
+        FellBackPositionLost, //   and the burette is not at load: the new count is awaited
+        MaybeNewCount,        // a young clock after a gap with lost requests may be a new count
+                              // (back on the old count, the settings are sent again)
+        MaybeNewCountGoesOn,
+        MaybeNewCountPositionLost,
+        // Check: is the clock checked since the last gap of polls?
+        Checked,
+        Unchecked, // a gap: motion ends are held until a clock comes
+        // Loss: requests lost since the clock was last taken?
+        NothingLost,
+        RequestsLost,
+        // Watch: a young first clock after a gap, judged again if requests of the gap are told
+        // lost only later (within the slack).
+        NotWatching,
+        YoungAfterGap,
+        Stay, // in a transition: the region keeps its state
+    };
+    enum Region : quint8 { LinkRegion, ClockRegion, CheckRegion, LossRegion, WatchRegion, RegionCount };
+
     explicit SlaveLinkMonitor(QObject *parent = nullptr);
 
-    bool isSilent() const { return m_silent; }
-    // The slave's clock fell back; waiting for what else the slave says.
-    bool isRestartSuspected() const { return m_suspected; }
+    bool isSilent() const { return m_state[LinkRegion] == Silent; }
+    // The slave's clock fell back (or may have); waiting for what else the slave says.
+    bool isRestartSuspected() const { return isSuspicion(m_state[ClockRegion]); }
 
 public slots:
     // An answer of the slave was parsed.
@@ -86,51 +108,105 @@ signals:
     void positionWanted();
     // The slave may have restarted without showing it: its settings are to be sent again.
     void settingsWanted();
-    // The slave restarted: its port opened again after it had closed (or opened for the first
-    // time late), or it reset behind the open port.
+    // The slave restarted: its port opened again, or it reset behind the open port.
     void slaveRestarted();
 
 private:
-    void setSilent(bool silent);
-    void setSuspected(bool suspected);
-    void setClockUnchecked(bool unchecked);
-    void updateHold();
-    void suspect(quint32 clock, qint64 now);
-    void confirmIfShown();
-    // The count the clock fell back to is the slave's from now on; the suspicion is over.
-    void takeNewCount();
+    enum Event : quint8 {
+        Answer,
+        Poll,
+        PollingOn,
+        PollingOff,
+        PortClosed,
+        PortOpened,
+        BuretteAtLoad,
+        BuretteElsewhere,
+        Lost,
+        // A probe-data clock, as it reads against what is known (readClock()).
+        ClockGoesOn,         // on from the count (or the first one)
+        ClockJumped,         // far ahead or far back of the count, no new count
+        ClockFellBack,       // back to a count begun since the answer before
+        ClockYoungAfterLoss, // after a gap with requests lost, a count no older than the gap
+        ClockBeganAfterOpening,
+        NewCountGoesOn,  // suspected: on from the count it fell back to
+        OldCountGoesOn,  // suspected: back on the count of before
+        BothCountsGoOn,  // suspected: either count leads here, the new one not clearly nearer
+        ClockFellBackAgain,
+        ClockElsewhere,  // suspected: on from neither count
+    };
+    // The clocks taken as the slave's count from now on.
+    static constexpr quint32 Taken =
+        1u << ClockGoesOn | 1u << ClockJumped | 1u << OldCountGoesOn | 1u << BothCountsGoOn | 1u << ClockElsewhere;
+    struct Count
+    {
+        quint32 clock = 0; // modulo 2^32
+        qint64 atMs = 0;   // our time then
+    };
+    // Guards read the states as the event found them.
+    using Guard = bool (SlaveLinkMonitor::*)(const State *found) const;
+    using Action = void (SlaveLinkMonitor::*)();
+    struct Transition
+    {
+        Region region;
+        quint32 from; // states of the region, as the event finds them
+        quint32 on;   // events
+        Guard when;   // or null
+        State to;     // or Stay
+        Action then;  // or null; runs once the region is in its new state
+    };
+    static const Transition Transitions[];
+
+    static constexpr bool isSuspicion(State s) { return s >= FellBack && s <= MaybeNewCountPositionLost; }
+    void dispatch(Event event);
+    Event readClock(quint32 clock, qint64 now) const;
+    void enter(Region region, State to);
+
+    bool silenceDue(const State *found) const;
+    bool gapDue(const State *found) const;
+    bool wasPolling(const State *found) const;
+    bool youngAfterGap(const State *found) const;
+    bool firstYoungClockAfterGap(const State *found) const;
+    bool firstOldClockAfterGap(const State *found) const;
+    bool firstClockAfterGap(const State *found) const;
+    bool watchOver(const State *found) const;
+    bool notSuspected(const State *found) const;
+
+    // Actions.
+    void notePoll();
+    void restartSilenceClock();
+    void forgetClock();
+    void suspectFellBack();
+    void suspectCountOfTheGap();
+    void suspectResetAfterOpening();
+    void suspect();
+    void judgeGapAgain();
+    void followNewCount();
+    void takeClock();
+    void takeClockJumped();
+    void takeClockOpeningLost();
+    void takeBackOnCount();
+    void takeBackOnCountSendSettings();
+    void takeUntoldCount();
+    void confirmRestart();
+    void confirmRestartByClock();
+    void restartAgain();
+    void newCountAtLoad();
+    void watchGap();
+
+    State m_state[RegionCount] = {Unanswered, NoClock, Checked, NothingLost, NotWatching};
+    bool m_held = false;
 
     qint64 m_lastAnswerMs = 0;
     qint64 m_openedAtMs = 0;
     int m_unansweredPolls = 0;
-    bool m_silent = false;
-    bool m_polling = true;
-    // An answer came since the port opened: silence is judged only from then on.
-    bool m_answered = false;
-    // Requests written since the port opened went unanswered.
-    bool m_lostSinceOpen = false;
-    bool m_clockUnchecked = false;
-    bool m_held = false;
-
-    // The slave's clock at its last answer (modulo 2^32) and our time then.
-    bool m_haveClock = false;
-    quint32 m_clock = 0;
-    qint64 m_clockAtMs = 0;
-    // After a fall back: the new clock and our time then, and what has confirmed it.
-    bool m_suspected = false;
-    quint32 m_newClock = 0;
-    qint64 m_newClockAtMs = 0;
-    bool m_newClockGoesOn = false;
-    bool m_positionUnknown = false;
-    // The clock could not tell whether the slave reset: if no restart is shown, its settings are
-    // sent again all the same.
-    bool m_uncertain = false;
-    // Requests went unanswered for good since the clock was last checked.
-    bool m_lostInGap = false;
-    // The first clock after a gap could be a count begun in it: the clock before the gap, and
-    // our time when the one after it came.
-    bool m_youngAfterGap = false;
-    quint32 m_beforeGapClock = 0;
-    qint64 m_beforeGapAtMs = 0;
+    // The slave's count: its clock at the answer last taken (none since the port opened).
+    std::optional<Count> m_count;
+    // While a restart is suspected: the count the clock fell back to.
+    Count m_newCount;
+    // While watching: the count before the gap.
+    Count m_beforeGap;
     qint64 m_afterGapAtMs = 0;
+    // The clock in hand, and whether it is no older than the time since the count was taken.
+    Count m_reading;
+    bool m_readingYoung = false;
 };

@@ -5,7 +5,8 @@ import "BurettePage.js" as BurettePage
 
 // The burette page in the real main window against the simulated slave, the burette's end
 // events connected as at start-up: rinse, stop, preset and continuous dispense, a refused
-// preset, and a preset larger than a new burette size.
+// preset, a preset larger than a new burette size, and a burette the slave never reports back at
+// its load position.
 TestCase {
     id: testCase
     name: "BurettePage"
@@ -189,6 +190,27 @@ TestCase {
         waitIdle(20000)
         var sent = motions(commandsSince(mark))
         compare(sent, ["BES", "SH"])
+    }
+
+    // The slave's load sensor fails: after a preset dose the burette is homed again three times,
+    // then the page says why the refill failed and is ready again.
+    function test_8_refillThatNeverReachesLoad() {
+        savePreset("1.0")
+        compare(testDriver.simulator("fault load-sensor off"), "OK")
+        var mark = commands().length
+        burette.dispenseButton.clicked()
+        tryCompare(burette.dispenseButton, "text", "Wait", 20000)
+        waitIdle(30000)
+        compare(burette.refusalMessage.visible, true)
+        compare(burette.refusalMessage.text, "The refill failed: the burette does not report its load position.")
+        compare(motions(commandsSince(mark)), ["BDS 1000", "BHS", "SH", "SH", "SH"])
+        compare(testDriver.simulator("fault load-sensor on"), "OK")
+        // The next action hides the reason.
+        dm.rinseCycles = 1
+        burette.rinseButton.clicked()
+        compare(burette.refusalMessage.visible, false)
+        waitIdle(20000)
+        dm.rinseCycles = 3
     }
 
     function test_7_stepper() {
