@@ -2599,6 +2599,10 @@ maximum burette volume</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均濃度</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3025,6 +3029,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>終点なし</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3107,6 +3118,66 @@ maximum burette volume</source>
     <message>
         <source>Import In Progress</source>
         <translation>インポート中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>メソッドログが満杯のため、新しいメソッドを保存できません。</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>レコードが見つかりません</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>レポート作成</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>レポート移動</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USBの準備ができていません</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>エクスポート中</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>レポートのエクスポート完了</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>印刷中</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>レポートの印刷完了</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>レポートの印刷に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -3614,6 +3685,14 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>メソッドのエクスポート</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>メソッドの印刷</translation>
     </message>
 </context>
 <context>
@@ -4158,6 +4237,10 @@ characters.</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均濃度</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4408,6 +4491,14 @@ characters.</source>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均濃度</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>ブランク測定</translation>
     </message>
 </context>
 <context>
