@@ -683,7 +683,7 @@ ConcentrationCalc::CycleResults MethodModel::completeTitration(const QVector<dou
         out.volumes[size_t(i)] = std::isfinite(v) ? v : 0.0;
         if (!(v > 0)) {
             // No end point found: no result is computed from one.
-            qDebug().noquote() << "MethodModel: no end point" << i + 1 << ", no result";
+            qDebug().noquote() << QStringLiteral("MethodModel: end point %1 not found, no result").arg(i + 1);
             continue;
         }
         if (blankMode)
