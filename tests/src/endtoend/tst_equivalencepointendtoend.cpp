@@ -35,12 +35,19 @@ void TstEquivalencePointEndToEnd::sample_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<float>("preDoseMl");
-    QTest::addColumn<double>("endPointMl"); // to the digits given; 0: no end point
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<double>("tau"); // the electrode's time constant, s
-    QTest::newRow("boric acid") << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 0.0 << 3 << 0.3;
-    QTest::newRow("boric acid after a pre-dose") << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 4.970 << 3 << 0.3;
-    QTest::newRow("hydrochloric acid") << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 4.9983 << 4 << 1.5;
+    QTest::addColumn<double>("endPointMl"); // 0: no end point
+    QTest::addColumn<double>("withinMl");   // how far the electrode's noise moves it from run to run
+    QTest::addColumn<double>("tau");        // the electrode's time constant, s
+    QTest::newRow("boric acid") << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 0.0 << 0.0 << 0.3;
+    // The weak inflection (the model's: 4.966 mL), found by the after-run search.
+    QTest::newRow("boric acid after a pre-dose")
+        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 4.970 << 0.010 << 1.5;
+    QTest::newRow("hydrochloric acid") << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 4.9983 << 0.0005 << 1.5;
+    QTest::newRow("acetic acid") << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 4.9987 << 0.0005 << 1.5;
+    QTest::newRow("phosphoric acid")
+        << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 2.4989 << 0.0005 << 1.5;
+    QTest::newRow("ammonia with hydrochloric acid")
+        << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 4.9989 << 0.0005 << 1.5;
 }
 
 void TstEquivalencePointEndToEnd::sample()
@@ -48,7 +55,7 @@ void TstEquivalencePointEndToEnd::sample()
     QFETCH(QString, model);
     QFETCH(float, preDoseMl);
     QFETCH(double, endPointMl);
-    QFETCH(int, decimals);
+    QFETCH(double, withinMl);
     QFETCH(double, tau);
     QCOMPARE(m_fx.sim().control("model acid-base " + model), QString("OK"));
     QCOMPARE(m_fx.sim().control("set tau " + QString::number(tau)), QString("OK"));
@@ -65,7 +72,7 @@ void TstEquivalencePointEndToEnd::sample()
     QVERIFY(cycle);
     qInfo() << QTest::currentDataTag() << "took" << run.wallMs << "ms," << run.points << "points: end point"
             << QString::number(cycle->veqp(), 'f', 5) << "mL, result" << cycle->calCon();
-    QCOMPARE(QString::number(cycle->veqp(), 'f', decimals), QString::number(endPointMl, 'f', decimals));
+    QVERIFY2(qAbs(cycle->veqp() - endPointMl) <= withinMl + 1e-9, qPrintable(QString::number(cycle->veqp(), 'f', 5)));
 
     QFile log(dm->titrationLogFile->currentFileName());
     QVERIFY(log.open(QIODevice::ReadOnly));

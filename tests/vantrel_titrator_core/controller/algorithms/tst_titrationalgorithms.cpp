@@ -543,35 +543,37 @@ private slots:
     // Boric acid's weak inflection (4966 uL) stays below the threshold, so the live detection
     // never confirms it; after a pre-dose it is the window's highest slope and the after-run
     // search finds it, without one the steep start stands higher and the run has no end point.
+    // The volumes of the samples with a jump are those the detection gave before it knew the
+    // steep start (each within a smallest dose of the chemistry's): nothing else moves.
     void equivalencePointOnSimulatedBeakers_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<float>("preDose");
         QTest::addColumn<int>("endPoints");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<QVector<double>>("volumes"); // µL, within a smallest dose; 0: no end point
+        QTest::addColumn<QVector<double>>("volumes"); // µL, to 0.01 µL; 0: no end point
         const QString found = QStringLiteral("Reached final equivalence point at count: ");
         const QString atMaximum = QStringLiteral("Reached max dispense vol: 20000");
         QTest::newRow("boric acid: steep start, no jump")
             << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 1 << atMaximum << QVector<double>{0};
         QTest::newRow("boric acid after a pre-dose")
-            << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 1 << atMaximum << QVector<double>{4966};
+            << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 1 << atMaximum << QVector<double>{4964.13};
         // No model: 60 (1 - exp(-V / 40 uL)) + 250 tanh((V - 3000 uL) / 60 uL) mV, steepest
         // at the first drops until the jump at 3000 uL.
-        QTest::newRow("steep start, clear jump later") << QString() << 0.0f << 1 << found + "1" << QVector<double>{3000};
+        QTest::newRow("steep start, clear jump later") << QString() << 0.0f << 1 << found + "1" << QVector<double>{3005.0};
         QTest::newRow("hydrochloric acid")
-            << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{5000};
+            << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{4997.78};
         QTest::newRow("acetic acid")
-            << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{5000};
+            << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{4998.50};
         QTest::newRow("phosphoric acid")
             << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 1 << found + "1"
-            << QVector<double>{2500};
+            << QVector<double>{2498.65};
         QTest::newRow("phosphoric acid, two end points")
             << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 2 << found + "2"
-            << QVector<double>{2500, 5000};
+            << QVector<double>{2498.65, 4998.67};
         QTest::newRow("ammonia with hydrochloric acid")
             << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 1 << found + "1"
-            << QVector<double>{5000};
+            << QVector<double>{4998.72};
     }
     void equivalencePointOnSimulatedBeakers()
     {
@@ -606,7 +608,7 @@ private slots:
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, reason);
         for (int i = 0; i < volumes.size(); ++i)
-            QVERIFY2(std::fabs(r.endpoints[size_t(i)] - volumes[i]) <= (volumes[i] > 0 ? 10.0 : 0.0),
+            QVERIFY2(std::fabs(r.endpoints[size_t(i)] - volumes[i]) < 0.005,
                      qPrintable(QString::number(r.endpoints[size_t(i)], 'f', 2)));
     }
 };
