@@ -39,9 +39,10 @@ void TstEquivalencePointEndToEnd::sample_data()
     QTest::addColumn<double>("withinMl");   // how far the electrode's noise moves it from run to run
     QTest::addColumn<double>("tau");        // the electrode's time constant, s
     QTest::newRow("boric acid") << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 0.0 << 0.0 << 0.3;
-    // The weak inflection (the model's: 4.966 mL), found by the after-run search.
+    // The weak inflection (the model's: 4.966 mL), found by the after-run search within a dose
+    // (4.962 to 4.970 mL seen).
     QTest::newRow("boric acid after a pre-dose")
-        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 4.970 << 0.010 << 1.5;
+        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 4.966 << 0.010 << 1.5;
     QTest::newRow("hydrochloric acid") << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 4.9983 << 0.0005 << 1.5;
     QTest::newRow("acetic acid") << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 4.9987 << 0.0005 << 1.5;
     QTest::newRow("phosphoric acid")
