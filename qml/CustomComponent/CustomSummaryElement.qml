@@ -44,15 +44,16 @@ Rectangle {
     Text { id: initialpHText; anchors.left: cycleText.right; anchors.leftMargin: 13; y: 4; width: 44; height: 20; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
     Text { id: resultText; anchors.left: initialpHText.right; anchors.leftMargin: 34; y: 4; width: 40; height: 20; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; text: "1" }
     Text { id: concResultText; anchors.left: resultText.right; anchors.leftMargin: 36; y: 4; width: 76; height: 20; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
-    Text { id: endPointText; anchors.left: concResultText.right; anchors.leftMargin: 38; y: 4; width: 60; height: 20; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
+    // An end point not found is said in words, made smaller where the words are longer than a volume.
+    Text { id: endPointText; anchors.left: concResultText.right; anchors.leftMargin: 38; y: 4; width: 60; height: 20; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap ; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
 
     Text { id: resultText1; x: 182; y: 26; width: 40; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; text: "2" }
     Text { id: concResultText1; x: 258; y: 26; width: 76; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
-    Text { id: endPointText1; x: 372; y: 26; width: 60; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
+    Text { id: endPointText1; x: 372; y: 26; width: 60; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap ; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
 
     Text { id: resultText2; x: 182; y: 50; width: 40; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; text: "3" }
     Text { id: concResultText2; x: 258; y: 50; width: 76; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
-    Text { id: endPointText2; x: 372; y: 50; width: 60; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap }
+    Text { id: endPointText2; x: 372; y: 50; width: 60; height: 22; font.family: robotoRegular.name; font.pixelSize: 13; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap ; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
 
     Rectangle {
         id: divider

@@ -48,7 +48,7 @@ Flickable {
         if (page === null || !page.hasRecords())
             return
         res_unit = page.titrationObj.resultUnits
-        finalResultText.text = "Avg Conc. (" + res_unit + ")"
+        finalResultText.text = qsTr("Avg Conc.") + " (" + res_unit + ")"
         if (page.fromTitrationLog === true) {
             rsdValueFromLog()
             concValueFromLog()

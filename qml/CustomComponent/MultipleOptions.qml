@@ -70,6 +70,10 @@ MainContentBackground {
         delegate: RadioDelegate {
             id: radioDelegate
             width: 440
+            // Every row as tall as a row of Latin text, whatever the script of its text: a row
+            // set in a taller fallback font would make the view's estimate of its length wrong,
+            // and the end the arrow scrolls to would show blank rows at the top.
+            height: 47
             text: qsTr(element) + ls.translatedText
             checkable: false
             autoExclusive: false

@@ -82,3 +82,10 @@ function shortUnit(unit) {
         return shown
     return unit === "F*Consumption mmol" ? "F*Cons. mmol" : "Cons. mmol"
 }
+
+// An end-point volume (mL) with three decimals. 0 is an end point the run did not find: it is
+// said in words, never shown as a volume.
+function endPointVolume(volumeMl) {
+    var v = Number(volumeMl)
+    return v > 0 ? fixedForm(v, 3) : qsTranslate("NumberFormat", "No end point")
+}

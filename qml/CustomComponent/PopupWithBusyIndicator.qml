@@ -24,8 +24,8 @@ Item {
     }
 
     function present(header) {
-        headerMSG = "Error"
-        messageMSG = "Method log is full, new method cannot be saved."
+        headerMSG = qsTr("Error") + ls.translatedText
+        messageMSG = qsTr("Method log is full, new method cannot be saved.") + ls.translatedText
         state = header
     }
 
@@ -37,28 +37,28 @@ Item {
     // (a driver without query sizes reports -1) is not shown as a count.
     function showPopupMultiInput(popupState, logCount, fileName) {
         if (popupState === "recordFound") {
-            headerMSG = "Records"
+            headerMSG = qsTr("Records") + ls.translatedText
             var count = Number(logCount)
             messageMSG = (isFinite(count) && count >= 0 && Math.floor(count) === count)
                     ? count + " Record Found" : "Records Found"
         } else if (popupState === "noRecordFound") {
-            headerMSG = "Records"
-            messageMSG = "No Record Found"
+            headerMSG = qsTr("Records") + ls.translatedText
+            messageMSG = qsTr("No Record Found") + ls.translatedText
         } else if (popupState === "fileCreated") {
-            headerMSG = "Report Creation"
+            headerMSG = qsTr("Report Creation") + ls.translatedText
             messageMSG = fileName + " File Created"
         } else if (popupState === "fileNotCreated") {
-            headerMSG = "Report Creation"
+            headerMSG = qsTr("Report Creation") + ls.translatedText
             messageMSG = fileName + " File Not Created"
         } else if (popupState === "reportsMoved") {
-            headerMSG = "Report Moved"
+            headerMSG = qsTr("Report Moved") + ls.translatedText
             messageMSG = logCount + " Reports Moved To " + fileName
         } else if (popupState === "usbNotReady") {
-            headerMSG = "Error"
-            messageMSG = "USB is not ready"
+            headerMSG = qsTr("Error") + ls.translatedText
+            messageMSG = qsTr("USB is not ready") + ls.translatedText
         } else if (popupState === "exportFailed") {
             // Why the reports did not reach the stick, as the back end words it.
-            headerMSG = "Export"
+            headerMSG = qsTr("Export") + ls.translatedText
             messageMSG = qsTranslate("ResourceManager", fileName) + ls.translatedText
         }
         state = popupState
@@ -175,7 +175,7 @@ Item {
         y: 331
         width: 140
         height: 61
-        text: root.state === "methodFull" ? "Continue" : qsTr("Close") + ls.translatedText
+        text: (root.state === "methodFull" ? qsTr("Continue") : qsTr("Close")) + ls.translatedText
         onClicked: root.closeClicked()
     }
 
@@ -204,8 +204,8 @@ Item {
         State {
             name: "exportStart"
             PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
-            PropertyChanges { target: headerText; text: "Export" }
-            PropertyChanges { target: messageText; text: "Export In Progress" }
+            PropertyChanges { target: headerText; text: qsTr("Export") + ls.translatedText }
+            PropertyChanges { target: messageText; text: qsTr("Export In Progress") + ls.translatedText }
             PropertyChanges { target: root; visible: true }
         },
         State {
@@ -217,27 +217,27 @@ Item {
         },
         State {
             name: "exportCompleted"
-            PropertyChanges { target: headerText; text: "Export" }
-            PropertyChanges { target: messageText; text: "Report Export Completed" }
+            PropertyChanges { target: headerText; text: qsTr("Export") + ls.translatedText }
+            PropertyChanges { target: messageText; text: qsTr("Report Export Completed") + ls.translatedText }
             PropertyChanges { target: root; visible: true }
         },
         State {
             name: "printStart"
             PropertyChanges { target: root; _crossAndButton: false; _closeControls: false }
-            PropertyChanges { target: headerText; text: "Print" }
-            PropertyChanges { target: messageText; text: "Printing In Progress" }
+            PropertyChanges { target: headerText; text: qsTr("Print") + ls.translatedText }
+            PropertyChanges { target: messageText; text: qsTr("Printing In Progress") + ls.translatedText }
             PropertyChanges { target: root; visible: true }
         },
         State {
             name: "printCompleted"
-            PropertyChanges { target: headerText; text: "Print" }
-            PropertyChanges { target: messageText; text: "Report Printing Completed" }
+            PropertyChanges { target: headerText; text: qsTr("Print") + ls.translatedText }
+            PropertyChanges { target: messageText; text: qsTr("Report Printing Completed") + ls.translatedText }
             PropertyChanges { target: root; visible: true }
         },
         State {
             name: "printFailed"
-            PropertyChanges { target: headerText; text: "Print" }
-            PropertyChanges { target: messageText; text: "Report Printing Failed" }
+            PropertyChanges { target: headerText; text: qsTr("Print") + ls.translatedText }
+            PropertyChanges { target: messageText; text: qsTr("Report Printing Failed") + ls.translatedText }
             PropertyChanges { target: root; visible: true }
         },
         // The header and message handed over (the outcomes below extend it).

@@ -96,8 +96,11 @@ ListView {
     }
 
     // Volumes of the second and third end point: rounded half up to thousandths first.
-    function roundedVolume(v) {
-        return v === undefined ? "" : (Math.round(v * 1000) / 1000).toFixed(3)
+    // An end-point volume with its unit; an end point not found is said in words.
+    function volumeText(v) {
+        if (v === undefined)
+            return ""
+        return NumberFormat.endPointVolume(v) + (Number(v) > 0 ? " mL" : "")
     }
 
     // A concentration in the shared number form; nothing while a row is being removed.
@@ -166,7 +169,7 @@ ListView {
                 id: volume1Text
                 x: 90; y: 64; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: (cycleVeqp === undefined ? "" : control.isIseMka ? NumberFormat.fixedForm(slope, 1) + "mV/dec" : cycleVeqp.toFixed(3) + " mL") + ls.translatedText
+                text: (cycleVeqp === undefined ? "" : control.isIseMka ? NumberFormat.fixedForm(slope, 1) + "mV/dec" : control.volumeText(cycleVeqp)) + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true
@@ -209,7 +212,7 @@ ListView {
                 id: volume2Text
                 x: 90; y: 115; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: control.roundedVolume(cycleVeqp2) + " mL" + ls.translatedText
+                text: control.volumeText(cycleVeqp2) + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true
@@ -252,7 +255,7 @@ ListView {
                 id: volume3Text
                 x: 90; y: 166; width: 124; height: 16
                 horizontalAlignment: Text.AlignRight
-                text: control.roundedVolume(cycleVeqp3) + " mL" + ls.translatedText
+                text: control.volumeText(cycleVeqp3) + ls.translatedText
                 color: colors.arsenicColor
                 font.family: robotoMedium.name
                 font.bold: true

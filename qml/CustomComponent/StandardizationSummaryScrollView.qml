@@ -288,7 +288,7 @@ Flickable {
         Rectangle { id: rectangle3; y: 1; width: 434; height: 1; color: colors.greyColor }
         Text { id: divisorText; x: 55; y: 8; width: 50; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("No Of Cycles") + ls.translatedText }
         Text { id: finalResultText; x: 82; y: 8; width: 270; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
-            text: "Avg Conc. (" + (scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.resultUnits) : "") + ")" }
+            text: qsTr("Avg Conc.") + ls.translatedText + " (" + (scrollView.record() !== null && scrollView.record().titrantObj ? Stats.text(scrollView.record().titrantObj.resultUnits) : "") + ")" }
         Text { id: rsdText; x: 300; y: 8; width: 50; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("RSD (%)") + ls.translatedText }
         Text { id: resultText; x: 55; y: 30; width: 50; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: "1" }
         Text { id: average1Text; x: 167; y: 30; width: 80; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: "0.0300" }

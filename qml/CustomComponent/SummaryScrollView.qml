@@ -116,7 +116,7 @@ Flickable {
             finalResultText.text = qsTr("Avg Blank(mmol)")
             sampleValueText.text = qsTr("Blank")
         } else {
-            finalResultText.text = "Avg Conc. (" + res_unit + ")"
+            finalResultText.text = qsTr("Avg Conc.") + " (" + res_unit + ")"
             sampleValueText.text = page.titrationObj.sampleIDValue
         }
     }
@@ -147,7 +147,7 @@ Flickable {
         var setupInForce = logMode() ? own : titration
         var mmol = " " + qsTr("mmol")
         if (isBlankType(page.titrationModelObj.titrationType)) {
-            blankValueText.text = "Blank Run"
+            blankValueText.text = qsTr("Blank Run")
         } else if (setupInForce.titrationType === "Direct Titration") {
             if (setupInForce.blankRequired === "Fixed")
                 blankValueText.text = sigFigsDec(setupInForce.blankRequiredValue, 4, 4) + mmol

@@ -23,6 +23,9 @@ Item {
         return [label, shortLabel, value, unit === undefined || unit === null ? "" : unit, number, shortNumber]
     }
     function _fixed(x, n) { return NumberFormat.fixedForm(x, n) }
+    // An end-point volume and its unit: an end point not found is said in words, without "mL".
+    function _volume(x) { return NumberFormat.endPointVolume(x) }
+    function _volumeUnit(x) { return Number(x) > 0 ? "mL" : "" }
     function _sig(x) { return displayValues.sigFigsDec(Number(x), 4, 5) }
     function _list(l) {
         var out = []
@@ -406,9 +409,9 @@ Item {
             _row("Sample Concentration (1)", "Sample Conc. 1", _sig(cycleModel.calCon), titration.resultUnits, 5, 5),
             _row("Sample Concentration (2)", "Sample Conc. 2", c("Sample Concentration (2)"), titration.resultUnits, 6, 6),
             _row("Sample Concentration (3)", "Sample Conc. 3", c("Sample Concentration (3)"), titration.resultUnits, 7, 7),
-            _row("End Point Volume (1)", "EP Volume 1", _fixed(cycleModel.veqp, 3), "mL", 8, 8),
-            _row("End Point Volume (2)", "EP Volume 2", c("End Point Volume (2)"), "mL", 9, 9),
-            _row("End Point Volume (3)", "EP Volume 3", c("End Point Volume (3)"), "mL", 10, 10),
+            _row("End Point Volume (1)", "EP Volume 1", _volume(cycleModel.veqp), _volumeUnit(cycleModel.veqp), 8, 8),
+            _row("End Point Volume (2)", "EP Volume 2", c("End Point Volume (2)"), n != 1 ? _volumeUnit(cycleModel.veqp2) : "mL", 9, 9),
+            _row("End Point Volume (3)", "EP Volume 3", c("End Point Volume (3)"), n == 3 ? _volumeUnit(cycleModel.veqp3) : "mL", 10, 10),
             _row("End Point Value (1)", "EP Value 1", c("Titration End Point Value (1)"), titration.displayUnits, 11, 11),
             _row("End Point Value (2)", "EP Value 2", c("Titration End Point Value (2)"), titration.displayUnits, 12, 12),
             _row("End Point Value (3)", "EP Value 3", c("Titration End Point Value (3)"), titration.displayUnits, 13, 13),
@@ -437,8 +440,8 @@ Item {
         case "Standard Amount Unit": return isTitrationReport ? "NILL" : (variableStand ? titrant.standAmount_Unit : "")
         case "Sample Concentration (2)": return isTitrationReport && noOfEndPoints != 1 ? _sig(cycleModel.calCon2) : "NILL"
         case "Sample Concentration (3)": return isTitrationReport && noOfEndPoints == 3 ? _sig(cycleModel.calCon3) : "NILL"
-        case "End Point Volume (2)": return noOfEndPoints != 1 ? _fixed(cycleModel.veqp2, 3) : "NILL"
-        case "End Point Volume (3)": return noOfEndPoints == 3 ? _fixed(cycleModel.veqp3, 3) : "NILL"
+        case "End Point Volume (2)": return noOfEndPoints != 1 ? _volume(cycleModel.veqp2) : "NILL"
+        case "End Point Volume (3)": return noOfEndPoints == 3 ? _volume(cycleModel.veqp3) : "NILL"
         case "Titration End Point Value (1)":
             return _fixed(titration.titrationTechnique === "Preset End Pt." ? titration.endPointValues : cycleModel.epValue1, resolution)
         case "Titration End Point Value (2)":
@@ -621,7 +624,7 @@ Item {
             _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
             _row("Sample Amount", "Sample Amount", c("Standard Amount"), c("Standard Amount Unit"), 3, 3),
             _row("Actual Titrant Concentration", "Titrant Conc.", _sig(cycleModel.calCon), titrant.resultUnits, 4, 4),
-            _row("End Point Volume", "EP Volume", _fixed(cycleModel.veqp, 3), "mL", 5, 5),
+            _row("End Point Volume", "EP Volume", _volume(cycleModel.veqp), _volumeUnit(cycleModel.veqp), 5, 5),
             _row("End Point Value", "EP Value", c("Standardization End Point Value"), titrant.endPoint_Unit, 6, 6),
             _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
                  globalConditions("Temperature Unit"), 7, 0),
@@ -646,7 +649,7 @@ Item {
             _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
             _row("Blank Value", "Blank Value", c("Blank Value"), "mmol", 3, 3),
             _row("Back Blank Value (Reagent Value)", "Reagent Value", c("Back Blank Value (Reagent Value)"), "mmol", 4, 4),
-            _row("End Point Volume", "EP Volume", _fixed(cycleModel.veqp, 3), "mL", 5, 5),
+            _row("End Point Volume", "EP Volume", _volume(cycleModel.veqp), _volumeUnit(cycleModel.veqp), 5, 5),
             _row("End Point Value", "EP Value", c("Titration End Point Value (1)"), titration.displayUnits, 6, 6),
             _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
                  globalConditions("Temperature Unit"), 7, 0),

@@ -10,7 +10,7 @@ PopupBackground {
     id: root
     objectName: "SelectExportMethodsPopup"
     visible: false
-    title: "Export Methods"
+    title: qsTr("Export Methods") + ls.translatedText
 
     property alias errorMessage: errorMessage
     property alias listView: listView
@@ -23,11 +23,11 @@ PopupBackground {
     states: [
         State {
             name: "export"
-            PropertyChanges { target: root; title: "Export Methods"; buttonText: qsTr("Export Selected") + ls.translatedText }
+            PropertyChanges { target: root; title: qsTr("Export Methods") + ls.translatedText; buttonText: qsTr("Export Selected") + ls.translatedText }
         },
         State {
             name: "print"
-            PropertyChanges { target: root; title: "Print Methods"; buttonText: qsTr("Print Selected") + ls.translatedText }
+            PropertyChanges { target: root; title: qsTr("Print Methods") + ls.translatedText; buttonText: qsTr("Print Selected") + ls.translatedText }
         }
     ]
 

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import "../Background"
 import "../CustomComponent"
 import Vantrel.Names 1.0
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The results of a titrant standardisation just run, or of a stored one opened from the titrant
 // log: the standardisation results table with Export, Print and Next, which accepts the average
@@ -64,7 +65,7 @@ MainContentBackground {
                 incInAvg: c.inclInAvg == 1,
                 initialPh: String(c.initialpH).substring(0, 4),
                 numOfResults: 1,
-                veqp: Number(c.veqp).toFixed(3)
+                veqp: NumberFormat.endPointVolume(c.veqp)
             })
             if (c.inclInAvg == 1)
                 cycleNumber = cycleNumber + 1

@@ -101,9 +101,9 @@ MainContentBackground {
                 calCon: String(sigFigsDec(c.calCon, 4, 5)),
                 calCon2: String(sigFigsDec(c.calCon2, 4, 5)),
                 calCon3: String(sigFigsDec(c.calCon3, 4, 5)),
-                veqp: Number(c.veqp).toFixed(3),
-                veqp2: Number(c.veqp2).toFixed(3),
-                veqp3: Number(c.veqp3).toFixed(3),
+                veqp: NumberFormat.endPointVolume(c.veqp),
+                veqp2: NumberFormat.endPointVolume(c.veqp2),
+                veqp3: NumberFormat.endPointVolume(c.veqp3),
                 incInAvg: c.inclInAvg === 1
             })
             if (c.inclInAvg === 1)

@@ -2607,6 +2607,10 @@ maximum burette volume</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均浓度</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3033,6 +3037,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>无终点</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3115,6 +3126,66 @@ maximum burette volume</source>
     <message>
         <source>Import In Progress</source>
         <translation>正在导入</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>方法日志已满，无法保存新方法。</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>未找到记录</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>报告创建</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>报告已移动</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USB 未就绪</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>正在导出</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>报告导出完成</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>正在打印</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>报告打印完成</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>报告打印失败</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3697,14 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>导出方法</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>打印方法</translation>
     </message>
 </context>
 <context>
@@ -4170,6 +4249,10 @@ characters.</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均浓度</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4420,6 +4503,14 @@ characters.</source>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均浓度</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>空白运行</translation>
     </message>
 </context>
 <context>

@@ -2610,6 +2610,10 @@ max. Bürettenvolumen sein</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Mittl. Konz.</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3041,6 +3045,13 @@ max. Bürettenvolumen sein</translation>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>Kein Endpunkt</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3123,6 +3134,66 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Import In Progress</source>
         <translation>Import läuft</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>Methodenliste ist voll, neue Methode kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>Kein Datensatz gefunden</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>Berichterstellung</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>Bericht verschoben</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USB ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>Berichtexport abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>Druck läuft</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>Bericht gedruckt</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>Berichtdruck fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3706,14 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>Methoden exportieren</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>Methoden drucken</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4258,10 @@ Zeichen eingeben.</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Mittl. Konz.</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4429,6 +4512,14 @@ Zeichen eingeben.</translation>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Mittl. Konz.</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>Blindwertlauf</translation>
     </message>
 </context>
 <context>

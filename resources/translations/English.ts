@@ -2598,6 +2598,10 @@ maximum burette volume</source>
         <source>RSD (%)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3029,6 +3033,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3110,6 +3121,66 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Import In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3617,6 +3688,14 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4158,6 +4237,10 @@ characters.</source>
         <source>RSD (%)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4407,6 +4490,14 @@ characters.</source>
     </message>
     <message>
         <source>RSD (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

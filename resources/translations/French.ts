@@ -2610,6 +2610,10 @@ au volume max. de la burette</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. moy.</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3041,6 +3045,13 @@ au volume max. de la burette</translation>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>Aucun point final</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3123,6 +3134,66 @@ au volume max. de la burette</translation>
     <message>
         <source>Import In Progress</source>
         <translation>Importation en cours</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>Journal des méthodes plein, la nouvelle méthode ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>Aucun enregistrement trouvé</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>Création du rapport</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>Rapport déplacé</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>La clé USB n&apos;est pas prête</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Exportation en cours</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>Exportation du rapport terminée</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>Impression du rapport terminée</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>Échec de l&apos;impression du rapport</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3706,14 @@ au volume max. de la burette</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>Exporter les méthodes</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>Imprimer les méthodes</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4258,10 @@ alphanumériques.</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. moy.</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4429,6 +4512,14 @@ alphanumériques.</translation>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. moy.</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>Essai à blanc</translation>
     </message>
 </context>
 <context>

@@ -2610,6 +2610,10 @@ al volume max. della buretta</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. media</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3041,6 +3045,13 @@ al volume max. della buretta</translation>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>Nessun punto finale</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3123,6 +3134,66 @@ al volume max. della buretta</translation>
     <message>
         <source>Import In Progress</source>
         <translation>Importazione in corso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>Registro metodi pieno, il nuovo metodo non può essere salvato.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>Nessun record trovato</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>Creazione rapporto</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>Rapporto spostato</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USB non pronta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Esportazione in corso</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>Esportazione rapporto completata</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>Stampa in corso</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>Stampa rapporto completata</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>Stampa rapporto non riuscita</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3706,14 @@ al volume max. della buretta</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>Esporta metodi</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>Stampa metodi</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4258,10 @@ alfanumerici.</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. media</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4429,6 +4512,14 @@ alfanumerici.</translation>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. media</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>Prova in bianco</translation>
     </message>
 </context>
 <context>

@@ -2607,6 +2607,10 @@ maximum burette volume</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均濃度</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3033,6 +3037,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>終点なし</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3115,6 +3126,66 @@ maximum burette volume</source>
     <message>
         <source>Import In Progress</source>
         <translation>インポート中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>メソッドログが満杯のため、新しいメソッドを保存できません。</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>レコードが見つかりません</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>レポート作成</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>レポート移動</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USBの準備ができていません</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>エクスポート中</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>レポートのエクスポート完了</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>印刷中</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>レポートの印刷完了</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>レポートの印刷に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3697,14 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>メソッドのエクスポート</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>メソッドの印刷</translation>
     </message>
 </context>
 <context>
@@ -4170,6 +4249,10 @@ characters.</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均濃度</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4420,6 +4503,14 @@ characters.</source>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>平均濃度</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>ブランク測定</translation>
     </message>
 </context>
 <context>

@@ -2607,6 +2607,10 @@ maximum burette volume</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>평균 농도</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3033,6 +3037,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>종말점 없음</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3115,6 +3126,66 @@ maximum burette volume</source>
     <message>
         <source>Import In Progress</source>
         <translation>가져오는 중</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>메소드 로그가 가득 차서 새 메소드를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>레코드</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>레코드를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>보고서 생성</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>보고서 이동됨</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USB가 준비되지 않음</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>내보내는 중</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>보고서 내보내기 완료</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>인쇄 중</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>보고서 인쇄 완료</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>보고서 인쇄 실패</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3697,14 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>메소드 내보내기</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>메소드 인쇄</translation>
     </message>
 </context>
 <context>
@@ -4170,6 +4249,10 @@ characters.</source>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>평균 농도</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4420,6 +4503,14 @@ characters.</source>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>평균 농도</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>블랭크 측정</translation>
     </message>
 </context>
 <context>

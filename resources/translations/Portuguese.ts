@@ -2610,6 +2610,10 @@ o volume máx. da bureta</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. média</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3041,6 +3045,13 @@ o volume máx. da bureta</translation>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>Sem ponto final</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3123,6 +3134,66 @@ o volume máx. da bureta</translation>
     <message>
         <source>Import In Progress</source>
         <translation>Importação em andamento</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>Registro de métodos cheio, o novo método não pode ser salvo.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>Nenhum registro encontrado</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>Criação do relatório</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>Relatório movido</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>O USB não está pronto</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Exportação em andamento</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>Exportação do relatório concluída</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>Impressão em andamento</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>Impressão do relatório concluída</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>Falha na impressão do relatório</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3706,14 @@ o volume máx. da bureta</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>Exportar métodos</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>Imprimir métodos</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4258,10 @@ alfanuméricos.</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. média</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4429,6 +4512,14 @@ alfanuméricos.</translation>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. média</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>Ensaio em branco</translation>
     </message>
 </context>
 <context>

@@ -2613,6 +2613,10 @@ maximum burette volume</source>
         <source>RSD (%)</source>
         <translation>ОСО (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Сред. конц.</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3049,6 +3053,13 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>Нет конечной точки</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3131,6 +3142,66 @@ maximum burette volume</source>
     <message>
         <source>Import In Progress</source>
         <translation>Идёт импорт</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>Журнал методов заполнен, новый метод нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>Записи не найдены</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>Создание отчёта</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>Отчёт перемещён</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>USB не готов</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Идёт экспорт</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>Экспорт отчёта завершён</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>Идёт печать</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>Печать отчёта завершена</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>Ошибка печати отчёта</translation>
     </message>
 </context>
 <context>
@@ -3644,6 +3715,14 @@ maximum burette volume</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>Экспорт методов</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>Печать методов</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4267,10 @@ characters.</source>
         <source>RSD (%)</source>
         <translation>ОСО (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Сред. конц.</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4438,6 +4521,14 @@ characters.</source>
     <message>
         <source>RSD (%)</source>
         <translation>ОСО (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Сред. конц.</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>Холостой опыт</translation>
     </message>
 </context>
 <context>

@@ -2610,6 +2610,10 @@ el volumen máx. de la bureta</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. media</translation>
+    </message>
 </context>
 <context>
     <name>MKAUserDefinedProcessControl</name>
@@ -3041,6 +3045,13 @@ el volumen máx. de la bureta</translation>
     </message>
 </context>
 <context>
+    <name>NumberFormat</name>
+    <message>
+        <source>No end point</source>
+        <translation>Sin punto final</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVerificationPopUp</name>
     <message>
         <source>Enter Password</source>
@@ -3123,6 +3134,66 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Import In Progress</source>
         <translation>Importación en curso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Method log is full, new method cannot be saved.</source>
+        <translation>Registro de métodos lleno, no se puede guardar el nuevo método.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>No Record Found</source>
+        <translation>No se encontró ningún registro</translation>
+    </message>
+    <message>
+        <source>Report Creation</source>
+        <translation>Creación del informe</translation>
+    </message>
+    <message>
+        <source>Report Moved</source>
+        <translation>Informe movido</translation>
+    </message>
+    <message>
+        <source>USB is not ready</source>
+        <translation>El USB no está listo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Exportación en curso</translation>
+    </message>
+    <message>
+        <source>Report Export Completed</source>
+        <translation>Exportación del informe completada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printing In Progress</source>
+        <translation>Impresión en curso</translation>
+    </message>
+    <message>
+        <source>Report Printing Completed</source>
+        <translation>Impresión del informe completada</translation>
+    </message>
+    <message>
+        <source>Report Printing Failed</source>
+        <translation>Error al imprimir el informe</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3706,14 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Methods</source>
+        <translation>Exportar métodos</translation>
+    </message>
+    <message>
+        <source>Print Methods</source>
+        <translation>Imprimir métodos</translation>
     </message>
 </context>
 <context>
@@ -4179,6 +4258,10 @@ alfanuméricos.</translation>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
     </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. media</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4429,6 +4512,14 @@ alfanuméricos.</translation>
     <message>
         <source>RSD (%)</source>
         <translation>RSD (%)</translation>
+    </message>
+    <message>
+        <source>Avg Conc.</source>
+        <translation>Conc. media</translation>
+    </message>
+    <message>
+        <source>Blank Run</source>
+        <translation>Ensayo en blanco</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ ConcentrationCalc::CycleResults MethodModel::completeTitration(const QVector<dou
     for (int i = 0; i < endPoints; ++i) {
         const double v = volumesMl.at(i);
         out.volumes[size_t(i)] = std::isfinite(v) ? v : 0.0;
+        if (!(v > 0)) {
+            // No end point found: no result is computed from one.
+            qDebug().noquote() << QStringLiteral("MethodModel: end point %1 not found, no result").arg(i + 1);
+            continue;
+        }
         if (blankMode)
             out.results[size_t(i)] = ConcentrationCalc::blank(v, titrantMolar);
         else if (standardisation)

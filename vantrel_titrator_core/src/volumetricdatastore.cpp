@@ -84,15 +84,19 @@ void VolumetricDataStore::detectEndpoint()
         auto sameSign = [change](double v) { return (change > 0 && v > 0) || (change < 0 && v < 0); };
         const bool rises = sameSign(D[last]) && sameSign(D[last - 1]) && sameSign(D[last - 2]);
         if (at(last).x > m_minEndpointVolume && std::isfinite(a) && a > m_peak[n] && rises) {
+            // A peak is a maximum that D rose to: a candidate at the edge of the search window,
+            // from which D only falls, is never confirmed (and bars lower maxima behind it).
+            m_peakRisenTo = a > std::fabs(D[last - 1]);
             m_peak[n] = a;
-            if (m_referencePeak == 0.0f && a > m_endpointThreshold)
+            if (m_peakRisenTo && m_referencePeak == 0.0f && a > m_endpointThreshold)
                 m_referencePeak = float(a);
             m_endpointVolume[n] = at(last - 2).x + (at(last).x - at(last - 2).x) * 0.5;
             m_endpointIndex[n] = count() - 1;
             m_fallCount = 0;
             return;
         }
-        if (m_peak[n] > m_endpointThreshold && m_peak[n] > m_valleyMin && S[last] < m_secondDerivativeLimit) {
+        if (m_peakRisenTo && m_peak[n] > m_endpointThreshold && m_peak[n] > m_valleyMin
+            && S[last] < m_secondDerivativeLimit) {
             ++m_fallCount;
             if (m_fallCount > 4) {
                 m_endpointCount = n + 1;
@@ -124,8 +128,29 @@ void VolumetricDataStore::detectEndpoint()
             best = j;
     }
     m_peak[n] = std::fabs(D[best]);
+    m_peakRisenTo = risenTo(best);
     m_endpointIndex[n] = best;
     computeEndpointVolume(n);
+}
+
+bool VolumetricDataStore::risenTo(int j) const
+{
+    const QVector<double> &D = m_firstDerivative;
+    return j >= 1 && j < D.size() && std::fabs(D[j]) > std::fabs(D[j - 1]);
+}
+
+void VolumetricDataStore::clearEndpoints()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_endpointIndex[i] = 0;
+        m_endpointVolume[i] = 0.0;
+        m_peak[i] = 0.0;
+    }
+}
+
+bool VolumetricDataStore::hasEndpoint(int i) const
+{
+    return i >= 0 && i < (m_searchedCount >= 0 ? m_searchedCount : m_endpointCount);
 }
 
 double VolumetricDataStore::getEndpointVolume(int i) const
@@ -198,8 +223,16 @@ void VolumetricDataStore::searchEndpoints(int expected)
     const bool rising = at(last).y - at(0).y > 0;
     const QVector<double> &D = m_firstDerivative;
 
+    // The main peak is the most extreme D of the window, and one that D rose to: a curve that is
+    // steepest at the edge of the window, D only falling from there, has no end point.
     const int main = mostExtreme(start, last, rising);
+    if (!risenTo(main)) {
+        clearEndpoints();
+        m_searchedCount = 0;
+        return;
+    }
     if (expected == 1) {
+        m_searchedCount = 1;
         m_peak[0] = std::fabs(D[main]);
         m_endpointIndex[0] = main;
         computeEndpointVolume(0);
@@ -229,11 +262,15 @@ void VolumetricDataStore::searchEndpoints(int expected)
     int second = main;
     if (k >= 0) {
         const int before = mostExtreme(start, k - 1, rising);
-        second = (afterCounts && std::fabs(D[after]) > std::fabs(D[before])) ? after : before;
+        if (!risenTo(before))
+            second = afterCounts ? after : main;
+        else
+            second = (afterCounts && std::fabs(D[after]) > std::fabs(D[before])) ? after : before;
     } else {
         second = (afterCounts && std::fabs(D[after]) > std::fabs(D[start])) ? after : main;
     }
 
+    m_searchedCount = 2;
     const int first = std::min(main, second);
     const int next = std::max(main, second);
     m_endpointIndex[0] = first;

@@ -26,6 +26,8 @@ public:
     float secondDerivativeLimit() const { return m_secondDerivativeLimit; }
 
     int getEndpointCount() const { return m_endpointCount; }
+    // Whether end point i was found (live or by the after-run search); its volume is 0.0 if not.
+    bool hasEndpoint(int i) const;
     double getEndpointVolume(int i) const;
     int getEndpointIndex(int i) const;
     double getEndpointSignal(int i) const;
@@ -48,6 +50,9 @@ private:
     bool isMoreExtreme(double candidate, double best, bool rising) const;
     int mostExtreme(int from, int to, bool rising) const;
     bool isValley(int j, bool rising) const;
+    // D rose to point j from the point before it.
+    bool risenTo(int j) const;
+    void clearEndpoints();
 
     static const double s_coefficients[2];
 
@@ -63,6 +68,8 @@ private:
     int m_endpointCount = 0;
     quint8 m_fallCount = 0;
     bool m_inValley = false;
+    bool m_peakRisenTo = false; // D rose to the current candidate m_peak[m_endpointCount]
+    int m_searchedCount = -1;   // end points the after-run search found (-1: it kept the live ones)
     float m_referencePeak = 0.0f;
     float m_endpointThreshold = 0.2f;
     double m_minEndpointVolume = 10.0;

@@ -192,6 +192,11 @@ void TstConcentrationCalc::titrationCases_data()
     QTest::newRow("unknown unit") << with(mgL25, {{"resultUnits", "furlongs"}}) << 10.0 << false << 0.0;
     QTest::newRow("no titrant concentration")
         << with(mgL25, {{"titrant.concInputMode_manualEntry", 0.0}}) << 10.0 << false << 0.0;
+    // An end point the run did not find (volume 0): no result is computed from it.
+    QTest::newRow("no end point, direct") << mgL25 << 0.0 << false << 0.0;
+    QTest::newRow("no end point, consumption") << with(mgL25, {{"resultUnits", "Consumption mmol"}}) << 0.0 << false << 0.0;
+    QTest::newRow("no end point, back titration")
+        << with(with(mgL25, back), {{"reagentAmount", "Manual Calc."}, {"reagentAmountValue", 1.0}}) << 0.0 << false << 0.0;
     QTest::newRow("no reagent molecular weight")
         << with(with(mgL25, back), {{"reagentAmount", "Manual Weight"}, {"reagentMolecularWeight", 0.0}})
         << 10.0 << false << 0.0;

@@ -232,8 +232,13 @@ void TitrationController::completeRun()
     summary += QStringLiteral("Total Vol Dispensed (ul):%1\r\n").arg(bc->totalDispensed_ul());
     const QString endPointsText = d ? d->titrationSetupText("noOfEndPoints") : QString();
     const int endPoints = qBound(0, endPointsText.isEmpty() ? (d ? d->getNoOfEndpoints() : 0) : endPointsText.toInt(), 3);
-    for (int n = 1; n <= endPoints; ++n)
-        summary += QStringLiteral("End Point %1 Volume Dispensed (ul):%2\r\n").arg(n).arg(results[size_t(n - 1)]);
+    // An end point the run did not find is said so, never given as a volume of 0.
+    for (int n = 1; n <= endPoints; ++n) {
+        const double ul = results[size_t(n - 1)];
+        summary += QStringLiteral("End Point %1 Volume Dispensed (ul):%2\r\n")
+                       .arg(n)
+                       .arg(ul > 0 ? QString::number(ul) : QStringLiteral("No end point found"));
+    }
     toConsoleAndLog(summary);
     if (d)
         d->setMultipleEndPointVolumes(results);

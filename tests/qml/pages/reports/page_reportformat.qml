@@ -144,6 +144,28 @@ TestCase {
         compare(rows[1][2], "No")
     }
 
+    // An end point the run did not find is said in words in the report's rows (PDF and CSV),
+    // without a unit; a volume found keeps its three decimals and mL.
+    function test_endPointNotFound_data() {
+        return [
+            { tag: "English", language: "English", none: "No end point" },
+            { tag: "Deutsch", language: "Deutsch", none: "Kein Endpunkt" },
+            { tag: "Japanese", language: "Japanese", none: "終点なし" }
+        ]
+    }
+    function test_endPointNotFound(data) {
+        ls.updateLanguage(data.language)
+        titration.noOfEndPoints = 2
+        builder.isTitrationReport = true
+        var c = cycle(1)
+        c.veqp = 0
+        c.veqp2 = 4.99904
+        var rows = builder.titration_CycleArray(c)
+        ls.updateLanguage("English")
+        compare(rows[7].slice(0, 4), ["End Point Volume (1)", "EP Volume 1", data.none, ""])
+        compare(rows[8].slice(0, 4), ["End Point Volume (2)", "EP Volume 2", "4.999", "mL"])
+    }
+
     // The initial pH with the digits of the screen: the stored text is the shortest form.
     function test_initialPhDigits_data() {
         return [

@@ -72,7 +72,12 @@ TestCase {
             { tag: "consumption unit", blank: false, count: 1, unit: "Consumption mmol", height: 88, label: "Conc. 1", conc: "0.01235 Cons. mmol" },
             // in another language, as the result unit's option list says it
             { tag: "consumption unit, Deutsch", language: "Deutsch", blank: false, count: 1, unit: "Consumption mmol", height: 88, label: "Konz. 1", conc: "0.01235 Verbrauch mmol" },
-            { tag: "factor unit, 日本語", language: "日本語", blank: false, count: 1, unit: "F*Consumption mmol", height: 88, label: null, conc: "0.01235 F*消費量 mmol" }
+            { tag: "factor unit, 日本語", language: "日本語", blank: false, count: 1, unit: "F*Consumption mmol", height: 88, label: null, conc: "0.01235 F*消費量 mmol" },
+            // an end point the run did not find, in words
+            { tag: "no end point, Deutsch", language: "Deutsch", blank: false, count: 1, unit: "M", height: 88, label: "Konz. 1",
+              conc: "0.01235 M", veqp: 0, volume: "Kein Endpunkt" },
+            { tag: "no end point, 日本語", language: "日本語", blank: false, count: 1, unit: "M", height: 88, label: null,
+              conc: "0.01235 M", veqp: 0, volume: "終点なし" }
         ]
     }
 
@@ -80,7 +85,8 @@ TestCase {
         ls.updateLanguage(data.language || "English")
         dm.blankTitrationMode = data.blank
         list.clearList()
-        list.addCycle({ cycleNo: 1, calCon: 0.012345, calCon2: 0.5, calCon3: 0, veqp: 1.2345, veqp2: 1.2345, veqp3: 0,
+        list.addCycle({ cycleNo: 1, calCon: 0.012345, calCon2: 0.5, calCon3: 0, veqp: data.veqp === undefined ? 1.2345 : data.veqp,
+                        veqp2: 1.2345, veqp3: 0,
                         concUnit: data.unit, endPointsCount: data.count })
         waitForRendering(list)
         var row = PageTest.find(list, "cycleRow")
@@ -88,7 +94,7 @@ TestCase {
         if (data.label !== null)
             compare(row.concLabel, data.label)
         compare(row.conc1, data.conc)
-        compare(row.volume1, "1.234 mL")
+        compare(row.volume1, data.volume || "1.234 mL")
         dm.blankTitrationMode = false
         ls.updateLanguage("English")
     }

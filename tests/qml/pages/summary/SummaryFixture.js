@@ -44,7 +44,7 @@ function storeRun(test, type, cycles) {
         test.verify(testDriver.sqlExec(
             "INSERT INTO titrationCycleTable(cycleNo, calcon, calcon2, calcon3, veqp, veqp2, veqp3, initialpH,"
             + " inclInAvg, titrationId, mcreatedAt) VALUES (" + [i + 1, c.calCon, c.calCon2 || 0, c.calCon3 || 0,
-            c.veqp || 1.5, 2.5, 3.5, sqlValue(c.initialpH || "7.0123"), c.incl === undefined ? 1 : c.incl, id,
+            c.veqp === undefined ? 1.5 : c.veqp, 2.5, 3.5, sqlValue(c.initialpH || "7.0123"), c.incl === undefined ? 1 : c.incl, id,
             "datetime('now')"].join(",") + ")"), "cycle stored")
     }
     if (type === "Standardization") {

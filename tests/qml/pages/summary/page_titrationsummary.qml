@@ -51,6 +51,7 @@ TestCase {
     }
 
     function cleanup() {
+        ls.updateLanguage("English")
         Fixture.acceptUpdates("titrationCycleTable")
         Fixture.acceptUpdates("titrationLogTable")
         Fixture.acceptUpdates("titrationSetupTable")
@@ -127,6 +128,23 @@ TestCase {
         compare(table.calConAvgStatus, [true, false])
         compare(table.listView.height, 112)
         compare(table.contentHeight, 392)
+    }
+
+    // An end point the run did not find reads so in words, never as a volume of 0; the average's
+    // title is in the language chosen.
+    function test_wordsInTheLanguage_data() {
+        return [
+            { tag: "English", language: "English", none: "No end point", average: "Avg Conc. (M)" },
+            { tag: "Deutsch", language: "Deutsch", none: "Kein Endpunkt", average: "Mittl. Konz. (M)" },
+            { tag: "Japanese", language: "Japanese", none: "終点なし", average: "平均濃度 (M)" }
+        ]
+    }
+    function test_wordsInTheLanguage(data) {
+        ls.updateLanguage(data.language)
+        showRun("Titration", 1, [{ calCon: 1.0, veqp: 0 }, { calCon: 1.2, veqp: 4.9983 }])
+        var r = PageTest.rows(summary.sumModel, ["veqp"])
+        compare(r, [{ veqp: data.none }, { veqp: "4.998" }])
+        compare(table.finalResultTitle, data.average)
     }
 
     // A new run's summary opens at its top, wherever the last one was scrolled to.

@@ -1,4 +1,5 @@
 #include "algorithmtestkit.h"
+#include "beakermodel.h"
 #include "sandboxfixture.h"
 #include "titrationalgendpoint.h"
 #include "titrationalgmillivolt.h"
@@ -531,6 +532,84 @@ private slots:
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
         QVERIFY2(std::fabs(r.endpoints[0] - 5000.0) <= 20.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
+    }
+
+    // --- the equivalence point on the simulated slave's chemistry ---
+
+    // 50 mL samples of the simulated slave's acid-base model titrated with 0.1 M titrant on the
+    // titration's defaults (Routine, one end point, 20 mL at most, no pre-dose) unless the row
+    // says otherwise, the electrode following the beaker at once. A peak of the slope is a
+    // maximum it rose to: a curve that is steepest at the first drops has no end point there.
+    // Boric acid's weak inflection (4966 uL) stays below the threshold, so the live detection
+    // never confirms it; after a pre-dose it is the window's highest slope and the after-run
+    // search finds it, without one the steep start stands higher and the run has no end point.
+    // The volumes of the samples with a jump are those the detection gave before it knew the
+    // steep start (each within a smallest dose of the chemistry's): nothing else moves.
+    void equivalencePointOnSimulatedBeakers_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<float>("preDose");
+        QTest::addColumn<int>("endPoints");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QVector<double>>("volumes"); // µL, to 0.01 µL; 0: no end point
+        const QString found = QStringLiteral("Reached final equivalence point at count: ");
+        const QString atMaximum = QStringLiteral("Reached max dispense vol: 20000");
+        QTest::newRow("boric acid: steep start, no jump")
+            << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 1 << atMaximum << QVector<double>{0};
+        QTest::newRow("boric acid after a pre-dose")
+            << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 1 << atMaximum << QVector<double>{4964.13};
+        // No model: 60 (1 - exp(-V / 40 uL)) + 250 tanh((V - 3000 uL) / 60 uL) mV, steepest
+        // at the first drops until the jump at 3000 uL.
+        QTest::newRow("steep start, clear jump later") << QString() << 0.0f << 1 << found + "1" << QVector<double>{3005.0};
+        QTest::newRow("hydrochloric acid")
+            << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{4997.78};
+        QTest::newRow("acetic acid")
+            << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{4998.50};
+        QTest::newRow("phosphoric acid")
+            << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 1 << found + "1"
+            << QVector<double>{2498.65};
+        QTest::newRow("phosphoric acid, two end points")
+            << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 2 << found + "2"
+            << QVector<double>{2498.65, 4998.67};
+        QTest::newRow("ammonia with hydrochloric acid")
+            << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 1 << found + "1"
+            << QVector<double>{4998.72};
+    }
+    void equivalencePointOnSimulatedBeakers()
+    {
+        QFETCH(QString, model);
+        QFETCH(float, preDose);
+        QFETCH(int, endPoints);
+        QFETCH(QString, reason);
+        QFETCH(QVector<double>, volumes);
+        QHash<QString, double> params;
+        for (const QString &pair : model.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList kv = pair.split(QLatin1Char('='));
+            params.insert(kv.at(0), kv.at(1).toDouble());
+        }
+        BeakerModel beaker;
+        QString error;
+        if (!model.isEmpty())
+            QVERIFY2(beaker.setModel(QStringLiteral("acid-base"), params, &error), qPrintable(error));
+        m_dm->preDose = preDose;
+        m_dm->noOfEndpoints = endPoints;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.beaker = [&beaker, &model](double ul) {
+            if (model.isEmpty())
+                return 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
+            beaker.newSample();
+            beaker.add(ul);
+            return beaker.equilibriumMv();
+        };
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QCOMPARE(r.endReason, reason);
+        for (int i = 0; i < volumes.size(); ++i)
+            QVERIFY2(std::fabs(r.endpoints[size_t(i)] - volumes[i]) < 0.005,
+                     qPrintable(QString::number(r.endpoints[size_t(i)], 'f', 2)));
     }
 };
 

@@ -53,6 +53,8 @@ std::array<double, 3> TitrationAlgMillivolt::getEndpointResults()
     if (m_volumetricStore) {
         m_volumetricStore->searchEndpoints(m_expectedEndpoints);
         for (int i = 0; i < m_expectedEndpoints && i < 3; ++i) {
+            if (!m_volumetricStore->hasEndpoint(i))
+                continue; // not found: volume and potential stay 0
             const int idx = m_volumetricStore->getEndpointIndex(i);
             const VolumetricMath::Coefficients c = VolumetricMath::fitCubic5(*m_volumetricStore, idx - 3);
             const VolumetricMath::Coefficients d2 =

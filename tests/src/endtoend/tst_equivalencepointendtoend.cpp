@@ -1,0 +1,101 @@
+// Equivalence-point titrations on the titration's defaults (Routine, one end point, 20 mL at
+// most, no pre-dose) against the simulated slave: 50 mL samples of its acid-base model titrated
+// with 0.1 M titrant. A sample whose pH jumps with the first drops (boric acid) has no end point
+// at the start of the curve: the run goes to its maximum volume and says that it found none.
+#include "datamanagerbase.h"
+#include "endtoendfixture.h"
+#include "logmanager.h"
+#include "titrationcontrollerbase.h"
+#include "titrationcyclemodel.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+class TstEquivalencePointEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sample_data();
+    void sample();
+
+private:
+    EndToEndFixture m_fx;
+};
+
+void TstEquivalencePointEndToEnd::initTestCase()
+{
+    QVERIFY(m_fx.start({"--time-scale", "40", "--seed", "5"}));
+    QTRY_VERIFY_WITH_TIMEOUT(m_fx.startup().dataManager()->mspVersion() == QLatin1String("1.23"), 20000);
+}
+
+void TstEquivalencePointEndToEnd::sample_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<float>("preDoseMl");
+    QTest::addColumn<double>("endPointMl"); // 0: no end point
+    QTest::addColumn<double>("withinMl");   // how far the electrode's noise moves it from run to run
+    QTest::addColumn<double>("tau");        // the electrode's time constant, s
+    QTest::newRow("boric acid") << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 0.0 << 0.0 << 0.3;
+    // The weak inflection (the model's: 4.966 mL), found by the after-run search within a dose
+    // (4.962 to 4.970 mL seen).
+    QTest::newRow("boric acid after a pre-dose")
+        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 4.966 << 0.010 << 1.5;
+    QTest::newRow("hydrochloric acid") << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 4.9983 << 0.0005 << 1.5;
+    QTest::newRow("acetic acid") << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 4.9987 << 0.0005 << 1.5;
+    QTest::newRow("phosphoric acid")
+        << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 2.4989 << 0.0005 << 1.5;
+    QTest::newRow("ammonia with hydrochloric acid")
+        << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 4.9989 << 0.0005 << 1.5;
+}
+
+void TstEquivalencePointEndToEnd::sample()
+{
+    QFETCH(QString, model);
+    QFETCH(float, preDoseMl);
+    QFETCH(double, endPointMl);
+    QFETCH(double, withinMl);
+    QFETCH(double, tau);
+    QCOMPARE(m_fx.sim().control("model acid-base " + model), QString("OK"));
+    QCOMPARE(m_fx.sim().control("set tau " + QString::number(tau)), QString("OK"));
+    QCOMPARE(m_fx.sim().control("sample"), QString("OK"));
+    DataManagerBase *dm = m_fx.startup().dataManager();
+    m_fx.setUpPhMethod("Equivalence Pt.", preDoseMl);
+    TitrationSetupModel *t = dm->titrationSetupModel();
+    t->setTitrationProcessControl(QStringLiteral("Routine"));
+    t->setMaxTotalTitrantVolume(20.0f);
+    t->setSampleAmountValue(50.0f);
+    const EndToEndFixture::Run run = m_fx.runTitration(600000);
+    QVERIFY(run.completed);
+    const TitrationCycleModel *cycle = dm->titrationModel()->currentTitrationCycle();
+    QVERIFY(cycle);
+    qInfo() << QTest::currentDataTag() << "took" << run.wallMs << "ms," << run.points << "points: end point"
+            << QString::number(cycle->veqp(), 'f', 5) << "mL, result" << cycle->calCon();
+    QVERIFY2(qAbs(cycle->veqp() - endPointMl) <= withinMl + 1e-9, qPrintable(QString::number(cycle->veqp(), 'f', 5)));
+
+    QFile log(dm->titrationLogFile->currentFileName());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QString last = text.mid(text.lastIndexOf("Titration Summary"));
+    if (endPointMl > 0) {
+        // The result is the hand formula from the end point found: V x C / sample volume.
+        QVERIFY2(qAbs(cycle->calCon() - cycle->veqp() * 0.1 / 50.0) <= 1e-7, qPrintable(QString::number(cycle->calCon())));
+        QVERIFY2(!last.contains("No end point found"), qPrintable(last));
+    } else {
+        QVERIFY2(qIsNaN(cycle->calCon()), qPrintable(QString::number(cycle->calCon()))); // no result
+        QVERIFY2(last.contains("End Point 1 Volume Dispensed (ul):No end point found\r\n"), qPrintable(last));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // A run to the maximum volume on the Routine waits takes a few minutes.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    QGuiApplication app(argc, argv);
+    TstEquivalencePointEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_equivalencepointendtoend.moc"
