@@ -18,6 +18,7 @@ import "CustomComponent/ClockTime.js" as ClockTime
 import "CustomComponent/NumberFormat.js" as NumberFormat
 import "CustomComponent/SharedFunctions.js" as Shared
 import Vantrel.Pages 1.0
+import Vantrel.Input 1.0
 
 // The application's one window: its stacks and frames, the routing between them, the functions
 // every page calls and the back end's events (signals of the window, which MainWindow/
