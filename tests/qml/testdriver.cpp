@@ -246,7 +246,7 @@ void TestDriver::sendTouch(QWindow *window, QEvent::Type type, Qt::TouchPointSta
     QCoreApplication::sendEvent(window, &event);
 }
 
-bool TestDriver::taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch)
+bool TestDriver::taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch, const QJSValue &until)
 {
     auto *w = qobject_cast<QWindow *>(window);
     if (!w || gapMs < 0 || points.isEmpty())
@@ -259,6 +259,9 @@ bool TestDriver::taps(QObject *window, const QVariantList &points, int gapMs, bo
         const QPoint at(p.value(QStringLiteral("x")).toInt(), p.value(QStringLiteral("y")).toInt());
         if (i > 0) {
             runFor(gapMs);
+            QJSValue check = until;
+            if (check.isCallable() && !QTest::qWaitFor([&] { return check.call().toBool(); }, 20000))
+                return false;
             t += 10 + qMax(gapMs, 1);
         }
         if (byTouch) {

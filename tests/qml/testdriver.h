@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QJSValue>
 #include <QPoint>
 #include <QObject>
 #include <QString>
@@ -48,8 +49,10 @@ public:
     // the next. Every event carries its own time stamp, as the window system's do: a tap's
     // press comes 10 + `gapMs` ms after the press before by its stamp however long the machine
     // took meanwhile, and the first comes longer than the double-click interval after any
-    // earlier pointer event of the tests.
-    Q_INVOKABLE bool taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch);
+    // earlier pointer event of the tests. With `until` (a function), each gap also lasts until it
+    // returns true (at most 20 s): the work of a tap that a slow machine finishes within the gap.
+    Q_INVOKABLE bool taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch,
+                          const QJSValue &until = QJSValue());
     // Types `text` into the window that has the keyboard focus.
     Q_INVOKABLE bool typeText(QObject *window, const QString &text);
     // Sends one key by its X name ("Return", "BackSpace", ...).

@@ -167,7 +167,10 @@ TestCase {
         PageTest.settle(testCase, window)
     }
 
-    // "Start Setup" opens the electrode step, whose "Next: Setup Titrant" sits at the same spot.
+    // "Start Setup" opens the electrode step, whose "Next: Setup Titrant" sits at the same spot;
+    // on the titrant step, the concentration's Save (tapped three times) goes back to it, where
+    // "Next: Setup Titration" lies under the later taps. The side bar's Back takes both taps of a
+    // double tap itself, yet its page changed after the first: one step back, not two.
     function test_3_startSetupPair_data() {
         return [{ tag: "mouse", touch: false }, { tag: "touch", touch: true }]
     }
@@ -178,9 +181,29 @@ TestCase {
         var start = PageTest.find(window, "New Titration Setup Process")
         tryCompare(window.currentStack, "currentItem", start)
         PageTest.settle(testCase, window)
+        var shown = function () { return window.currentStack.currentItem }
         var step = window.pageRegistry.pageNamed("titration04")
-        doubleTapPair("Start Setup / Next: Setup Titrant", start.nextButton, step, step.nextStepButton,
-                      function () { return window.currentStack.currentItem }, data.touch)
+        doubleTapPair("Start Setup / Next: Setup Titrant", start.nextButton, step, step.nextStepButton, shown, data.touch)
+
+        var titrantStep = window.pageRegistry.pageNamed("titration05")
+        step.nextStepButton.clicked()
+        compare(shown(), titrantStep)
+        titrant.concInputMode = "Manual Entry"
+        titrantStep.loadModelData()
+        var row = titrantStep.indexOfElement("Titrant Concentration")
+        verify(row !== undefined, "the concentration's row")
+        var concentration = PageTest.find(window, "Titrant Concentration_NonMKA")
+        titrantStep.rowButtonPressed(row)
+        window.currentStack.push(concentration)
+        concentration.fieldText = "0.1"
+        PageTest.settle(testCase, window)
+        burst("the concentration's Save / Next: Setup Titration", concentration.saveButton, 3, data.touch, titrantStep,
+              titrantStep.nextStepButton, shown)
+        compare(titrant.concInputMode_manualEntry, 0.1)
+
+        PageTest.settle(testCase, window)
+        doubleTapPair("side bar's Back / Back", sideBar.backButton, step, sideBar.backButton, shown, data.touch)
+
         sideBar.switchToHome(true)
         window.currentStack.pop(null)
         window.resetProcessIndex()
@@ -220,8 +243,8 @@ TestCase {
         PageTest.settle(testCase, window)
     }
 
-    // "Check for Updates" with a system package on the stick turns into "Reboot and Update":
-    // the second tap of a double tap does not reboot; a tap of its own does, once. Pulled, the
+    // "Check for Updates" with a system package on the stick turns into "Reboot and Update": no
+    // later tap of a triple tap reboots; a tap of its own does, once. Pulled, the
     // offer and its status go with the stick; one without the package shows neither.
     function test_5_softwarePagePair() {
         verify(testDriver.writeFile("sticks/lab/pyxenLineQ5Updates_V3.5.0.swu", "package"))
@@ -240,10 +263,14 @@ TestCase {
         PageTest.settle(testCase, window)
         var at = centre(firmware.uploadButton)
         var before = guard.droppedTaps
-        // A check on the stick takes a little while: the gap is long enough for the offer to come.
-        verify(testDriver.doubleTap(window, Math.round(at.x), Math.round(at.y), gap))
-        tryCompare(firmware.uploadButton, "text", "Reboot and Update", 20000)
-        compare(guard.droppedTaps, before + 1, "the second tap dropped")
+        // A finger's triple tap; the check on the stick takes a little while, and the offer comes
+        // before the second tap (on a slow machine, within the gap as the taps' stamps tell).
+        var spot = { x: Math.round(at.x), y: Math.round(at.y) }
+        verify(testDriver.taps(window, [spot, spot, spot], gap, true, function () {
+            return firmware.uploadButton.text === "Reboot and Update"
+        }))
+        compare(firmware.uploadButton.text, "Reboot and Update")
+        compare(guard.droppedTaps, before + 2, "the later taps dropped")
         compare(testDriver.readFile("commands.log").indexOf("reboot"), -1)
         verify(testDriver.tap(window, Math.round(at.x), Math.round(at.y)))
         tryVerify(function () { return testDriver.readFile("commands.log").indexOf("reboot") !== -1 }, 20000, "rebooted")
