@@ -243,10 +243,47 @@ TestCase {
         PageTest.settle(testCase, window)
     }
 
+    // A deliberate tap on another control 150 to 300 ms after the first tap opened its page is
+    // taken: the electrode step's first row (a Quick Controls 2 combo box) opens its list.
+    function test_6_deliberateTapAfterAPageOpened_data() {
+        return [
+            { tag: "150 ms, by mouse", gap: 150, touch: false }, { tag: "150 ms, by finger", gap: 150, touch: true },
+            { tag: "300 ms, by mouse", gap: 300, touch: false }, { tag: "300 ms, by finger", gap: 300, touch: true }
+        ]
+    }
+
+    function test_6_deliberateTapAfterAPageOpened(data) {
+        var home = PageTest.find(window, "Home")
+        home.setupNewTitrationButton.clicked()
+        var start = PageTest.find(window, "New Titration Setup Process")
+        tryCompare(window.currentStack, "currentItem", start)
+        PageTest.settle(testCase, window)
+        var step = window.pageRegistry.pageNamed("titration04")
+        // Start Setup makes the new method: the row is found where it was, taken anew after the taps.
+        method.isNewTitrationProcessStarted = false
+        var row = PageTest.find(step.electrodeSetupMenu, "electrodeRow", function (o) { return o.titleLabel === "Electrode Type" })
+        verify(row !== null, "the first row")
+        var at = centre(start.nextButton)
+        var rowAt = row.mapToItem(window.contentItem, 40, row.height / 2)
+        var before = guard.droppedTaps
+        verify(testDriver.taps(window, [{ x: Math.round(at.x), y: Math.round(at.y) },
+                                        { x: Math.round(rowAt.x), y: Math.round(rowAt.y) }], data.gap, data.touch))
+        compare(window.currentStack.currentItem, step)
+        // The rows are those of the new method now, in the same places.
+        row = PageTest.find(step.electrodeSetupMenu, "electrodeRow", function (o) { return o.titleLabel === "Electrode Type" })
+        tryCompare(row.comboBox.popup, "visible", true, 5000)
+        compare(guard.droppedTaps, before)
+        row.comboBox.popup.close()
+        sideBar.switchToHome(true)
+        window.currentStack.pop(null)
+        window.resetProcessIndex()
+        PageTest.settle(testCase, window)
+    }
+
     // "Check for Updates" with a system package on the stick turns into "Reboot and Update": no
     // later tap of a triple tap reboots; a tap of its own does, once. Pulled, the
     // offer and its status go with the stick; one without the package shows neither.
-    function test_5_softwarePagePair() {
+    function test_7_softwarePagePair() {
         verify(testDriver.writeFile("sticks/lab/pyxenLineQ5Updates_V3.5.0.swu", "package"))
         PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
