@@ -7,7 +7,8 @@ import Vantrel.Input 1.0
 // A control that acts on its press (as the burette's continuous dispense starts on `pressed`)
 // lying under the later taps of a burst whose first tap put it there: the guard judges a tap at
 // its press, so the control is never pressed, by a finger or by the mouse, whether its opener is
-// a MouseArea or a Quick Controls 2 button. Keys tapped quickly take every tap.
+// a MouseArea or a Quick Controls 2 button, and however long the opener's work holds the window
+// (the taps' own time stamps tell the burst). Keys tapped quickly take every tap.
 TestCase {
     id: testCase
     name: "DoubleTapPressActors"
@@ -31,7 +32,15 @@ TestCase {
             anchors.fill: parent
             property bool quick: false
             property int opened: 0
-            function open() { ++opened; visible = false }
+            // How long opening takes, as on a slow board: the later taps come after it by the
+            // clock, yet as quickly as ever by their stamps.
+            property int work: 0
+            function open() {
+                ++opened
+                var since = Date.now()
+                while (Date.now() - since < work) {}
+                visible = false
+            }
             MouseArea {
                 anchors.fill: parent
                 enabled: !opener.quick
@@ -72,13 +81,16 @@ TestCase {
             { tag: "MouseArea opener, by mouse", quick: false, touch: false },
             { tag: "MouseArea opener, by finger", quick: false, touch: true },
             { tag: "Controls 2 opener, by mouse", quick: true, touch: false },
-            { tag: "Controls 2 opener, by finger", quick: true, touch: true }
+            { tag: "Controls 2 opener, by finger", quick: true, touch: true },
+            { tag: "slow opener, by mouse", quick: false, touch: false, work: 600 },
+            { tag: "slow opener, by finger", quick: true, touch: true, work: 600 }
         ]
     }
 
     function test_pressActorUnderTheLaterTaps(data) {
         opener.visible = true
         opener.quick = data.quick
+        opener.work = data.work === undefined ? 0 : data.work
         opener.opened = 0
         actor.presses = 0
         var before = guard.droppedTaps
