@@ -283,7 +283,8 @@ function(vantrel_add_app rel)
   endif()
 
   vantrel_release_qrc(${rel} _qrc)
-  add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED} ${VANTREL_PAGE_LOADING_SOURCES})
+  add_library(vantrel_qml_resources${_sfx} OBJECT ${_qrc} ${_qrc_GENERATED} ${VANTREL_PAGE_LOADING_SOURCES}
+    ${VANTREL_WINDOW_INPUT_SOURCES})
   target_link_libraries(vantrel_qml_resources${_sfx} PRIVATE Qt5::Core Qt5::Qml Qt5::Quick)
   target_include_directories(vantrel_qml_resources${_sfx} PRIVATE ${VANTREL_PAGE_LOADING_INCLUDES})
   # A release that installs ".tgz" system packages itself takes the loader's OSTree road.

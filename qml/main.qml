@@ -18,6 +18,7 @@ import "CustomComponent/ClockTime.js" as ClockTime
 import "CustomComponent/NumberFormat.js" as NumberFormat
 import "CustomComponent/SharedFunctions.js" as Shared
 import Vantrel.Pages 1.0
+import Vantrel.Input 1.0
 
 // The application's one window: its stacks and frames, the routing between them, the functions
 // every page calls and the back end's events (signals of the window, which MainWindow/
@@ -445,11 +446,20 @@ ApplicationWindow {
             "timeHourPage", "langSettingsPage", "tempSettingsPage", "userDefinedProcessControlDetail", "titration22"]
     }
 
-    // The second tap of a double tap presses nothing on a page its first tap opened.
+    // A quick burst of taps acts once, on the page its first tap was aimed at: a later tap of it
+    // reaches nothing once the page, the popup, the run screen or the keypad in front changed.
     DoubleTapGuard {
         id: doubleTapGuard
         objectName: "doubleTapGuard"
         window: mainWindow
+        view: [currentStack, _shownIn(currentStack), _shownIn(currentDynamicContent), _shownIn(setupStack),
+               popupFrame.visible ? currentPopup : null, fullscreenContainer.visible ? currentFullscreen : null,
+               keypadFrame.state]
+    }
+    // The page a stack shows, or the one shown inside it when that page is a stack itself.
+    function _shownIn(stack) {
+        var page = stack ? stack.currentItem : null
+        return page && page.currentItem !== undefined ? [page, page.currentItem] : page
     }
 
     FontLoader { id: robotoLight; source: "../assets/Fonts/roboto.light.ttf" }

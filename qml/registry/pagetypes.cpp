@@ -1,5 +1,4 @@
 // The QML types of the page loading, registered before any engine exists.
-#include "doubletapguard.h"
 #include "pagegroup.h"
 #include "pageregistry.h"
 #include "pageslot.h"
@@ -12,6 +11,5 @@ static void registerPageTypes()
     qmlRegisterType<PageRegistry>("Vantrel.Pages", 1, 0, "PageRegistry");
     qmlRegisterType<PageSlot>("Vantrel.Pages", 1, 0, "PageSlot");
     qmlRegisterType<PageGroup>("Vantrel.Pages", 1, 0, "PageGroup");
-    qmlRegisterType<DoubleTapGuard>("Vantrel.Pages", 1, 0, "DoubleTapGuard");
 }
 Q_COREAPP_STARTUP_FUNCTION(registerPageTypes)

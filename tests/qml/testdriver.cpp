@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -156,7 +157,7 @@ bool TestDriver::click(QObject *window, int x, int y)
     const QStyleHints *hints = QGuiApplication::styleHints();
     const QPoint at(x, y);
     if (m_lastClick.isValid() && w == m_lastClickWindow
-        && (at - m_lastClickAt).manhattanLength() <= 2 * hints->mouseDoubleClickDistance()) {
+        && QLineF(at, m_lastClickAt).length() <= qMax(hints->touchDoubleTapDistance(), 2 * hints->mouseDoubleClickDistance())) {
         const qint64 left = hints->mouseDoubleClickInterval() + 50 - m_lastClick.elapsed();
         if (left > 0)
             QTest::qWait(int(left));
@@ -169,19 +170,44 @@ bool TestDriver::click(QObject *window, int x, int y)
                    QEvent::MouseButtonRelease, 1);
 }
 
+// Every pointer event the tests make is stamped by one clock, Qt Test's own (its mouse clicks
+// step it on past a double click after each release): a tap of the driver and one of a test
+// function are never taken for a burst by their stamps alone.
+static unsigned long eventTime()
+{
+    return static_cast<unsigned long>(QTest::lastMouseTimestamp);
+}
+
+static void setEventTime(unsigned long time)
+{
+    QTest::lastMouseTimestamp = static_cast<int>(time);
+}
+
+// The stamp of the first tap of a burst: past the double-click interval of any earlier event.
+static unsigned long freshTapTime()
+{
+    return eventTime() + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+}
+
+// After the last release of the driver's taps: what comes next is a tap of its own, as after a
+// click of Qt Test.
+static void endTaps(unsigned long lastRelease)
+{
+    setEventTime(lastRelease + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+}
+
+// The event loop runs on for `ms`, as it does under a finger between two taps.
+static void runFor(int ms)
+{
+    QElapsedTimer gap;
+    gap.start();
+    while (gap.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 bool TestDriver::tap(QObject *window, int x, int y)
 {
-    auto *w = qobject_cast<QWindow *>(window);
-    if (!w)
-        return false;
-    const QPoint at(x, y);
-    const unsigned long t = m_mouseTime + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
-    qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, int(t));
-    qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, int(t + 10));
-    m_mouseTime = t + 10;
-    return true;
+    return taps(window, {QVariantMap{{QStringLiteral("x"), x}, {QStringLiteral("y"), y}}}, 0, false);
 }
 
 bool TestDriver::doubleTap(QObject *window, int x, int y, int gapMs)
@@ -196,26 +222,59 @@ bool TestDriver::doubleTapSlidingTo(QObject *window, int x, int y, int toX, int 
 
 bool TestDriver::doubleTouch(QObject *window, int x, int y, int gapMs)
 {
-    auto *w = qobject_cast<QWindow *>(window);
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (!w || gapMs < 0 || gapMs + 20 >= interval)
+    if (gapMs < 0 || gapMs + 20 >= QGuiApplication::styleHints()->mouseDoubleClickInterval())
         return false;
-    if (!m_touchScreen)
+    const QVariantMap at{{QStringLiteral("x"), x}, {QStringLiteral("y"), y}};
+    return taps(window, {at, at}, gapMs, true);
+}
+
+void TestDriver::sendTouch(QWindow *window, QEvent::Type type, Qt::TouchPointState state, const QPoint &at,
+                           unsigned long time)
+{
+    QTouchEvent::TouchPoint point(0);
+    point.setState(state);
+    point.setPos(at);
+    point.setScenePos(at);
+    point.setScreenPos(window->mapToGlobal(at));
+    point.setStartPos(at);
+    point.setStartScenePos(at);
+    point.setStartScreenPos(window->mapToGlobal(at));
+    point.setPressure(state == Qt::TouchPointReleased ? 0 : 1);
+    QTouchEvent event(type, m_touchScreen, Qt::NoModifier, state, {point});
+    event.setWindow(window);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+bool TestDriver::taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch, const QJSValue &until)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    if (!w || gapMs < 0 || points.isEmpty())
+        return false;
+    if (byTouch && !m_touchScreen)
         m_touchScreen = QTest::createTouchDevice(QTouchDevice::TouchScreen);
-    const QPoint at(x, y);
-    // Far enough after any earlier touch that the first tap is a tap of its own.
-    QElapsedTimer apart;
-    apart.start();
-    while (apart.elapsed() < interval + 1)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QTest::touchEvent(w, m_touchScreen).press(0, at, w);
-    QTest::touchEvent(w, m_touchScreen).release(0, at, w);
-    QElapsedTimer gap;
-    gap.start();
-    while (gap.elapsed() < gapMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QTest::touchEvent(w, m_touchScreen).press(0, at, w);
-    QTest::touchEvent(w, m_touchScreen).release(0, at, w);
+    unsigned long t = freshTapTime();
+    for (int i = 0; i < points.size(); ++i) {
+        const QVariantMap p = points.at(i).toMap();
+        const QPoint at(p.value(QStringLiteral("x")).toInt(), p.value(QStringLiteral("y")).toInt());
+        if (i > 0) {
+            runFor(gapMs);
+            QJSValue check = until;
+            if (check.isCallable() && !QTest::qWaitFor([&] { return check.call().toBool(); }, 20000))
+                return false;
+            t += 10 + qMax(gapMs, 1);
+        }
+        if (byTouch) {
+            sendTouch(w, QEvent::TouchBegin, Qt::TouchPointPressed, at, t);
+            sendTouch(w, QEvent::TouchEnd, Qt::TouchPointReleased, at, t + 10);
+        } else {
+            qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                                Qt::NoModifier, int(t));
+            qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, int(t + 10));
+        }
+    }
+    endTaps(t + 10);
     return true;
 }
 
@@ -228,15 +287,10 @@ bool TestDriver::tapTwice(QObject *window, const QPoint &at, int gapMs, const QP
     const auto send = [w](const QPoint &pos, Qt::MouseButtons state, QEvent::Type type, unsigned long time) {
         qt_handleMouseEvent(w, pos, w->mapToGlobal(pos), state, Qt::LeftButton, type, Qt::NoModifier, int(time));
     };
-    // Far enough after any earlier press that the first tap is a tap of its own.
-    unsigned long t = m_mouseTime + interval + 1;
+    unsigned long t = freshTapTime();
     send(at, Qt::LeftButton, QEvent::MouseButtonPress, t);
     send(at, Qt::NoButton, QEvent::MouseButtonRelease, t + 10);
-    // Between the taps the application runs on, as it does under a finger.
-    QElapsedTimer gap;
-    gap.start();
-    while (gap.elapsed() < gapMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    runFor(gapMs);
     t += 10 + qMax(gapMs, 1);
     send(at, Qt::LeftButton, QEvent::MouseButtonPress, t);
     if (secondRelease != at) {
@@ -244,7 +298,7 @@ bool TestDriver::tapTwice(QObject *window, const QPoint &at, int gapMs, const QP
         send(secondRelease, Qt::LeftButton, QEvent::MouseMove, t + 10);
     }
     send(secondRelease, Qt::NoButton, QEvent::MouseButtonRelease, t + 20);
-    m_mouseTime = t + 20;
+    endTaps(t + 20);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QJSValue>
 #include <QPoint>
 #include <QObject>
 #include <QString>
@@ -33,16 +34,25 @@ public:
     Q_INVOKABLE bool click(QObject *window, int x, int y);
     // One tap on the point (x, y) of `window`, as the window system hands it on (any platform).
     Q_INVOKABLE bool tap(QObject *window, int x, int y);
-    // A quick double tap on the point (x, y) of `window`, as the window system hands a finger's
-    // taps on (on any platform, X server or none): press and release, `gapMs` of the event loop
-    // running on, press and release again, the second press a double click. False for a gap
-    // that is not one of a double click (the window system's double-click interval or more).
+    // A quick double tap on the point (x, y) of `window`, as the window system hands it on (on
+    // any platform, X server or none): press and release, `gapMs` of the event loop running on,
+    // press and release again, the second press a double click. False for a gap that is not one
+    // of a double click (the window system's double-click interval or more).
     Q_INVOKABLE bool doubleTap(QObject *window, int x, int y, int gapMs);
     // The same double tap, its second tap slid off to (toX, toY) and lifted there.
     Q_INVOKABLE bool doubleTapSlidingTo(QObject *window, int x, int y, int toX, int toY, int gapMs);
     // The same double tap by a finger on a touch screen: touch events, which the window turns
     // into presses of the item under the finger itself.
     Q_INVOKABLE bool doubleTouch(QObject *window, int x, int y, int gapMs);
+    // Taps one after the other on `points` ({x, y} each) of `window`, by a finger (touch
+    // events) or by the mouse: each held 10 ms, then `gapMs` of the event loop running on before
+    // the next. Every event carries its own time stamp, as the window system's do: a tap's
+    // press comes 10 + `gapMs` ms after the press before by its stamp however long the machine
+    // took meanwhile, and the first comes longer than the double-click interval after any
+    // earlier pointer event of the tests. With `until` (a function), each gap also lasts until it
+    // returns true (at most 20 s): the work of a tap that a slow machine finishes within the gap.
+    Q_INVOKABLE bool taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch,
+                          const QJSValue &until = QJSValue());
     // Types `text` into the window that has the keyboard focus.
     Q_INVOKABLE bool typeText(QObject *window, const QString &text);
     // Sends one key by its X name ("Return", "BackSpace", ...).
@@ -128,12 +138,12 @@ private:
     // Runs xdotool on `window` and waits until `releases` events of type `release` reached it.
     bool xdotool(QObject *window, const QStringList &arguments, QEvent::Type release, int releases);
     bool tapTwice(QObject *window, const QPoint &at, int gapMs, const QPoint &secondRelease);
+    // One touch event of a single finger at `at`, stamped `time`.
+    void sendTouch(QWindow *window, QEvent::Type type, Qt::TouchPointState state, const QPoint &at, unsigned long time);
     // The last click's time, spot and window.
     QElapsedTimer m_lastClick;
     QPoint m_lastClickAt;
     QWindow *m_lastClickWindow = nullptr;
-    // The time stamp of the window-system mouse events the driver makes, in milliseconds.
-    unsigned long m_mouseTime = 0;
     QTouchDevice *m_touchScreen = nullptr;
     // The full path of `path` under the root, or empty when it would leave it.
     QString inside(const QString &path) const;

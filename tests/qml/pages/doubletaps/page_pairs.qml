@@ -3,12 +3,14 @@ import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
 import "../calibration/CalibrationPages.js" as Cal
 
-// Pages whose buttons sit where the button that opened them was: a quick double tap on the
-// first acts once, on the page it was aimed at; the second tap presses nothing on the page the
-// first one opened (nor a button the first one turned into another). Each pair of the table is
-// double tapped in the real main window, through a pH calibration against the simulated slave,
-// the start of a new titration and the software page with a system package on the stick; a few
-// pairs by a finger on a touch screen too, whose taps come as touch events.
+// Pages whose buttons sit where the button that opened them was: a quick burst of taps (two or
+// three, each well within the double-click interval of the one before) on the first acts once,
+// on the page it was aimed at; no later tap of the burst presses anything on the page the first
+// one opened (nor a button the first one turned into another), whatever kind of control lies
+// under each tap, by a finger on the touch screen (touch events) as by the mouse. Each burst is
+// tapped in the real main window, through a pH calibration against the simulated slave, a new
+// titration's set-up and the software page with a system package on the stick. The taps carry
+// their own time stamps: a busy machine hands them on late, never further apart.
 TestCase {
     id: testCase
     name: "DoubleTapPairs"
@@ -16,7 +18,7 @@ TestCase {
     property var p: null
     property var guard: null
     property var sideBar: null
-    // A finger's double tap: 90 ms between the taps.
+    // Quick taps: 90 ms from a release to the next press.
     readonly property int gap: 90
 
     function initTestCase() {
@@ -47,18 +49,23 @@ TestCase {
         return item.visible && local.x >= 0 && local.y >= 0 && local.x < item.width && local.y < item.height
     }
 
-    // Double taps `button`; `opens` is the page its first tap opens, `under` the button of that
-    // page at the same spot (checked to be there), which the second tap must not press.
-    // `byTouch`: by a finger on a touch screen (touch events) rather than as mouse events.
-    function doubleTapPair(what, button, opens, under, currentPage, byTouch) {
+    // `taps` quick taps on `button`, by a finger (`byTouch`) or the mouse; `opens` is the page the
+    // first tap opens, `under` the control of that page at the same spot (checked to be there),
+    // which no later tap may press.
+    function burst(what, button, taps, byTouch, opens, under, currentPage) {
         var at = centre(button)
         var before = guard.droppedTaps
-        var tapped = byTouch ? testDriver.doubleTouch(window, Math.round(at.x), Math.round(at.y), gap)
-                             : testDriver.doubleTap(window, Math.round(at.x), Math.round(at.y), gap)
-        verify(tapped, what + ": double tap")
+        var points = []
+        for (var i = 0; i < taps; ++i)
+            points.push({ x: Math.round(at.x), y: Math.round(at.y) })
+        verify(testDriver.taps(window, points, gap, byTouch), what + ": taps")
         compare(currentPage(), opens, what + ": the page the first tap opened")
-        verify(contains(under, at), what + ": the next page's button is at the spot")
-        compare(guard.droppedTaps, before + 1, what + ": the second tap dropped")
+        verify(contains(under, at), what + ": the next page's control is at the spot")
+        compare(guard.droppedTaps, before + taps - 1, what + ": the later taps dropped")
+    }
+
+    function doubleTapPair(what, button, opens, under, currentPage, byTouch) {
+        burst(what, button, 2, byTouch === true, opens, under, currentPage)
     }
 
     function stackPage() { return p.stack.currentItem }
@@ -79,62 +86,65 @@ TestCase {
         return testDriver.sqlRows("SELECT COUNT(*) AS n FROM calibrationTable")[0].n
     }
 
-    // The pairs of a calibration, in the order a chemist meets them.
-    function test_1_calibrationPairs() {
-        Cal.startFromPopup(window, p)
-        compare(p.stack.currentItem, p.measure02)
-        PageTest.settle(testCase, window)
-        var stored = storedCalibrations()
+    // The rows of a calibration point, in the order a chemist meets them: from its Start to its
+    // Accept (and on to the next point's Start).
+    function pointRows(nominal, byTouch, toNextPoint) {
+        var how = byTouch ? ", by finger" : ", by mouse"
         var rows = [
-            { tag: "Start / Override", page: p.measure02, button: p.measure02.startButton, opens: p.measure03,
-              under: p.measure03.overrideButton },
-            { tag: "Edit / Cancel", page: p.measure03, button: p.measure03.editButton, opens: p.standard,
-              under: p.standard.cancelButton, before: function () { waitStable(4.01) } },
-            { tag: "standard value's Save / Accept", page: p.standard, button: p.standard.saveButton, opens: p.measure03,
-              under: p.measure03.acceptButton, before: function () {
-                  calibrationCycleModel.calValueUser = 4.01
-                  p.standard.textEdit2 = "4.01"
+            { tag: "Start / Override" + how, page: p.measure02, button: p.measure02.startButton, opens: p.measure03,
+              under: p.measure03.overrideButton, taps: 3 },
+            { tag: "Edit / Cancel" + how, page: p.measure03, button: p.measure03.editButton, opens: p.standard,
+              under: p.standard.cancelButton, taps: 2, before: function () { waitStable(Number(nominal)) } },
+            { tag: "standard value's Save / Accept" + how, page: p.standard, button: p.standard.saveButton,
+              opens: p.measure03, under: p.measure03.acceptButton, taps: 2, before: function () {
+                  calibrationCycleModel.calValueUser = Number(nominal)
+                  p.standard.textEdit2 = nominal
               } },
-            // The same two pairs by a finger on the touch screen.
-            { tag: "Edit / Cancel, touch", page: p.measure03, button: p.measure03.editButton, opens: p.standard,
-              under: p.standard.cancelButton, before: function () { waitStable(4.01) }, touch: true },
-            { tag: "standard value's Save / Accept, touch", page: p.standard, button: p.standard.saveButton,
-              opens: p.measure03, under: p.measure03.acceptButton, touch: true, before: function () {
-                  calibrationCycleModel.calValueUser = 4.01
-                  p.standard.textEdit2 = "4.01"
-              } },
-            { tag: "Accept / Done", page: p.measure03, button: p.measure03.acceptButton, opens: p.measure04,
-              under: p.measure04.doneButton, before: function () { waitStable(4.01) } },
-            { tag: "Next / Start of the next point", page: p.measure04, button: p.measure04.nextBufferButton,
-              opens: p.measure02, under: p.measure02.startButton }
+            { tag: "Accept / Done" + how, page: p.measure03, button: p.measure03.acceptButton, opens: p.measure04,
+              under: p.measure04.doneButton, taps: 3, before: function () { waitStable(Number(nominal)) } }
         ]
+        if (toNextPoint)
+            rows.push({ tag: "Next / Start of the next point" + how, page: p.measure04, button: p.measure04.nextBufferButton,
+                        opens: p.measure02, under: p.measure02.startButton, taps: 2 })
         for (var i = 0; i < rows.length; ++i) {
             var row = rows[i]
             compare(p.stack.currentItem, row.page, row.tag + ": on its page")
             if (row.before)
                 row.before()
             PageTest.settle(testCase, window)
-            doubleTapPair(row.tag, row.button, row.opens, row.under, stackPage, row.touch === true)
+            burst(row.tag, row.button, row.taps, byTouch, row.opens, row.under, stackPage)
             PageTest.settle(testCase, window)
         }
-        // Nothing was taken by a second tap: one point (the one accepted), nothing stored.
-        compare(mc.getCalDonePoint(), 1)
-        compare(storedCalibrations(), stored)
     }
 
-    // Done of a one-point calibration opens its slope page, whose Save opens the summary.
-    function test_2_onePointEndPairs() {
+    // A point by mouse, then one by finger in another buffer: the triple taps on Start and on
+    // Accept take one point each, no Override and no Done.
+    function test_1_calibrationPairs() {
+        Cal.startFromPopup(window, p)
         compare(p.stack.currentItem, p.measure02)
-        // A second point, in another buffer: Done opens the summary.
+        PageTest.settle(testCase, window)
+        var stored = storedCalibrations()
+        pointRows("4.01", false, true)
+        compare(mc.getCalDonePoint(), 1)
         dipInto("7.00")
-        p.measure02.startButton.clicked()
-        waitStable(7.00)
-        p.measure03.acceptButton.clicked()
+        pointRows("7.00", true, false)
+        // Nothing was taken by a later tap: two points (the ones accepted), nothing stored.
+        compare(mc.getCalDonePoint(), 2)
+        compare(storedCalibrations(), stored)
+        compare(p.stack.currentItem, p.measure04)
+    }
+
+    // The last point's Done opens the summary, whose own Done (a Quick Controls 2 button, which
+    // takes a finger's touch itself) lies at the same spot: a finger's double tap on Done leaves
+    // the chemist on the summary, the calibration not ended. Done of a one-point calibration
+    // opens its slope page, whose Save opens the summary.
+    function test_2_onePointEndPairs() {
         compare(p.stack.currentItem, p.measure04)
         compare(mc.getCalDonePoint(), 2)
         var stored = storedCalibrations()
         PageTest.settle(testCase, window)
-        doubleTapPair("Done / the summary's Next", p.measure04.doneButton, p.summary, p.summary.nextButton, stackPage)
+        doubleTapPair("Done / the summary's Done, by finger", p.measure04.doneButton, p.summary, p.summary.nextButton,
+                      stackPage, true)
         compare(storedCalibrations(), stored + 1)
 
         // A calibration of one point: Done, then the slope page's Save.
@@ -157,7 +167,10 @@ TestCase {
         PageTest.settle(testCase, window)
     }
 
-    // "Start Setup" opens the electrode step, whose "Next: Setup Titrant" sits at the same spot.
+    // "Start Setup" opens the electrode step, whose "Next: Setup Titrant" sits at the same spot;
+    // on the titrant step, the concentration's Save (tapped three times) goes back to it, where
+    // "Next: Setup Titration" lies under the later taps. The side bar's Back takes both taps of a
+    // double tap itself, yet its page changed after the first: one step back, not two.
     function test_3_startSetupPair_data() {
         return [{ tag: "mouse", touch: false }, { tag: "touch", touch: true }]
     }
@@ -168,9 +181,29 @@ TestCase {
         var start = PageTest.find(window, "New Titration Setup Process")
         tryCompare(window.currentStack, "currentItem", start)
         PageTest.settle(testCase, window)
+        var shown = function () { return window.currentStack.currentItem }
         var step = window.pageRegistry.pageNamed("titration04")
-        doubleTapPair("Start Setup / Next: Setup Titrant", start.nextButton, step, step.nextStepButton,
-                      function () { return window.currentStack.currentItem }, data.touch)
+        doubleTapPair("Start Setup / Next: Setup Titrant", start.nextButton, step, step.nextStepButton, shown, data.touch)
+
+        var titrantStep = window.pageRegistry.pageNamed("titration05")
+        step.nextStepButton.clicked()
+        compare(shown(), titrantStep)
+        titrant.concInputMode = "Manual Entry"
+        titrantStep.loadModelData()
+        var row = titrantStep.indexOfElement("Titrant Concentration")
+        verify(row !== undefined, "the concentration's row")
+        var concentration = PageTest.find(window, "Titrant Concentration_NonMKA")
+        titrantStep.rowButtonPressed(row)
+        window.currentStack.push(concentration)
+        concentration.fieldText = "0.1"
+        PageTest.settle(testCase, window)
+        burst("the concentration's Save / Next: Setup Titration", concentration.saveButton, 3, data.touch, titrantStep,
+              titrantStep.nextStepButton, shown)
+        compare(titrant.concInputMode_manualEntry, 0.1)
+
+        PageTest.settle(testCase, window)
+        doubleTapPair("side bar's Back / Back", sideBar.backButton, step, sideBar.backButton, shown, data.touch)
+
         sideBar.switchToHome(true)
         window.currentStack.pop(null)
         window.resetProcessIndex()
@@ -210,10 +243,47 @@ TestCase {
         PageTest.settle(testCase, window)
     }
 
-    // "Check for Updates" with a system package on the stick turns into "Reboot and Update":
-    // the second tap of a double tap does not reboot; a tap of its own does, once. Pulled, the
+    // A deliberate tap on another control 150 to 300 ms after the first tap opened its page is
+    // taken: the electrode step's first row (a Quick Controls 2 combo box) opens its list.
+    function test_6_deliberateTapAfterAPageOpened_data() {
+        return [
+            { tag: "150 ms, by mouse", gap: 150, touch: false }, { tag: "150 ms, by finger", gap: 150, touch: true },
+            { tag: "300 ms, by mouse", gap: 300, touch: false }, { tag: "300 ms, by finger", gap: 300, touch: true }
+        ]
+    }
+
+    function test_6_deliberateTapAfterAPageOpened(data) {
+        var home = PageTest.find(window, "Home")
+        home.setupNewTitrationButton.clicked()
+        var start = PageTest.find(window, "New Titration Setup Process")
+        tryCompare(window.currentStack, "currentItem", start)
+        PageTest.settle(testCase, window)
+        var step = window.pageRegistry.pageNamed("titration04")
+        // Start Setup makes the new method: the row is found where it was, taken anew after the taps.
+        method.isNewTitrationProcessStarted = false
+        var row = PageTest.find(step.electrodeSetupMenu, "electrodeRow", function (o) { return o.titleLabel === "Electrode Type" })
+        verify(row !== null, "the first row")
+        var at = centre(start.nextButton)
+        var rowAt = row.mapToItem(window.contentItem, 40, row.height / 2)
+        var before = guard.droppedTaps
+        verify(testDriver.taps(window, [{ x: Math.round(at.x), y: Math.round(at.y) },
+                                        { x: Math.round(rowAt.x), y: Math.round(rowAt.y) }], data.gap, data.touch))
+        compare(window.currentStack.currentItem, step)
+        // The rows are those of the new method now, in the same places.
+        row = PageTest.find(step.electrodeSetupMenu, "electrodeRow", function (o) { return o.titleLabel === "Electrode Type" })
+        tryCompare(row.comboBox.popup, "visible", true, 5000)
+        compare(guard.droppedTaps, before)
+        row.comboBox.popup.close()
+        sideBar.switchToHome(true)
+        window.currentStack.pop(null)
+        window.resetProcessIndex()
+        PageTest.settle(testCase, window)
+    }
+
+    // "Check for Updates" with a system package on the stick turns into "Reboot and Update": no
+    // later tap of a triple tap reboots; a tap of its own does, once. Pulled, the
     // offer and its status go with the stick; one without the package shows neither.
-    function test_5_softwarePagePair() {
+    function test_7_softwarePagePair() {
         verify(testDriver.writeFile("sticks/lab/pyxenLineQ5Updates_V3.5.0.swu", "package"))
         PageTest.plugStick(testCase, window, testDriver)
         tryCompare(rm, "usbIsReady", true, 20000)
@@ -230,10 +300,14 @@ TestCase {
         PageTest.settle(testCase, window)
         var at = centre(firmware.uploadButton)
         var before = guard.droppedTaps
-        // A check on the stick takes a little while: the gap is long enough for the offer to come.
-        verify(testDriver.doubleTap(window, Math.round(at.x), Math.round(at.y), gap))
-        tryCompare(firmware.uploadButton, "text", "Reboot and Update", 20000)
-        compare(guard.droppedTaps, before + 1, "the second tap dropped")
+        // A finger's triple tap; the check on the stick takes a little while, and the offer comes
+        // before the second tap (on a slow machine, within the gap as the taps' stamps tell).
+        var spot = { x: Math.round(at.x), y: Math.round(at.y) }
+        verify(testDriver.taps(window, [spot, spot, spot], gap, true, function () {
+            return firmware.uploadButton.text === "Reboot and Update"
+        }))
+        compare(firmware.uploadButton.text, "Reboot and Update")
+        compare(guard.droppedTaps, before + 2, "the later taps dropped")
         compare(testDriver.readFile("commands.log").indexOf("reboot"), -1)
         verify(testDriver.tap(window, Math.round(at.x), Math.round(at.y)))
         tryVerify(function () { return testDriver.readFile("commands.log").indexOf("reboot") !== -1 }, 20000, "rebooted")
