@@ -92,6 +92,17 @@ static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos)
     return keepsPress(item, local) ? item : nullptr;
 }
 
+// A Quick Controls 2 button makes no double click of a finger's taps, as it does of the mouse's
+// (a double click is no click to it): one acts on every tap of a burst only when it says so (a
+// key, `everyTap`), as it then does for the mouse. Other items see a finger's double tap as the
+// window makes it, a double click, the same as the mouse's.
+bool DoubleTapGuard::takesEveryTap(const QQuickItem *item)
+{
+    if (!item || !item->inherits("QQuickAbstractButton"))
+        return true;
+    return item->property("everyTap").toBool();
+}
+
 QQuickItem *DoubleTapGuard::pressTarget(QQuickWindow *window, const QPointF &scenePos)
 {
     return window ? firstTarget(window->contentItem(), scenePos) : nullptr;
@@ -110,7 +121,8 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
 
     QQuickItem *target = pressTarget(m_window, scenePos);
     if (inBurst && m_hasTaken
-        && (target != m_takenItem || label(target) != m_takenLabel || m_view != m_takenView)) {
+        && (target != m_takenItem || label(target) != m_takenLabel || m_view != m_takenView
+            || !takesEveryTap(target))) {
         qDebug().noquote() << "DoubleTapGuard: a tap of a burst dropped on"
                            << (target ? target->objectName() : QStringLiteral("nothing"))
                            << (target ? target->metaObject()->className() : "");

@@ -6,8 +6,10 @@
 //
 // Every tap of a burst after the first is judged at its press, before anything sees it: it is
 // taken only when the item that takes the press is the one that took the last tap taken, that
-// item still says the same (its text) and the window still shows the same page (`view`). Keys
-// meant to be tapped quickly (keypads, delete, chevrons) are so taken at every tap. Any other tap
+// item still says the same (its text), the window still shows the same page (`view`) and the
+// item takes every tap: keys meant to be tapped quickly (keypads, delete, chevrons) are so taken
+// at every tap, a Quick Controls 2 button that acts once (Save) only at the first, by a finger as
+// by the mouse. Any other tap
 // of the burst reaches nothing at all, neither its press nor its release: a page the first tap
 // opened, a button it turned into another one (an offer to reboot), the page the side bar's Back
 // went to, and a control that acts on its press (continuous dispense) do not see it.
@@ -64,6 +66,8 @@ private:
     bool touchFilter(QTouchEvent *event);
     void forget();
 
+    // Whether a later tap of a burst on the item that took the last one acts again.
+    static bool takesEveryTap(const QQuickItem *item);
     // What a button says it does: its text, or the text of the item the touch area lies on.
     static QVariant label(QQuickItem *item);
 

@@ -3,6 +3,7 @@ import QtQuick.Window 2.2
 import QtQuick.Controls 2.2
 import QtTest 1.2
 import Vantrel.Input 1.0
+import "qrc:/Buttons"
 
 // A control that acts on its press (as the burette's continuous dispense starts on `pressed`)
 // lying under the later taps of a burst whose first tap put it there: the guard judges a tap at
@@ -61,8 +62,28 @@ TestCase {
             onPressedChanged: if (pressed) ++presses
         }
 
-        Button {
+        // A key (every tap types) and a button that acts once, as Save.
+        TapButton {
             id: key
+            width: 40
+            height: 40
+            visible: false
+            property int taps: 0
+            onClicked: ++taps
+        }
+        TapButton {
+            id: onceKey
+            x: 100
+            width: 40
+            height: 40
+            visible: false
+            everyTap: false
+            property int taps: 0
+            onClicked: ++taps
+        }
+        Button {
+            id: plain
+            x: 200
             width: 40
             height: 40
             visible: false
@@ -104,18 +125,27 @@ TestCase {
         compare(actor.presses, 1)
     }
 
-    // The same key tapped quickly takes every tap (by finger: a mouse's double click is the
-    // button's own to judge).
-    function test_sameKeyTakesEveryTap() {
+    // The same control tapped quickly on the same page: a key takes every tap, any other
+    // Quick Controls 2 button acts once, by a finger as by the mouse.
+    function test_sameControlTappedQuickly_data() {
+        return [
+            { tag: "key, by finger", control: key, touch: true, acts: 3 },
+            { tag: "key, by mouse", control: key, touch: false, acts: 3 },
+            { tag: "a button that acts once, by finger", control: onceKey, touch: true, acts: 1 },
+            { tag: "a button that acts once, by mouse", control: onceKey, touch: false, acts: 1 },
+            { tag: "a plain Controls 2 button, by finger", control: plain, touch: true, acts: 1 },
+            { tag: "a plain Controls 2 button, by mouse", control: plain, touch: false, acts: 1 }
+        ]
+    }
+
+    function test_sameControlTappedQuickly(data) {
         opener.visible = false
         actor.visible = false
-        key.visible = true
-        key.taps = 0
-        var before = guard.droppedTaps
-        var at = spot(key)
-        verify(testDriver.taps(window, [at, at, at], 60, true))
-        compare(key.taps, 3)
-        compare(guard.droppedTaps, before)
-        key.visible = false
+        data.control.visible = true
+        data.control.taps = 0
+        var at = spot(data.control)
+        verify(testDriver.taps(window, [at, at, at], 60, data.touch))
+        compare(data.control.taps, data.acts)
+        data.control.visible = false
     }
 }
