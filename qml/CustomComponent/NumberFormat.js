@@ -89,3 +89,8 @@ function endPointVolume(volumeMl) {
     var v = Number(volumeMl)
     return v > 0 ? fixedForm(v, 3) : qsTranslate("NumberFormat", "No end point")
 }
+
+// The unit shown beside an end-point volume: none beside the words of an end point not found.
+function endPointUnit(volumeMl) {
+    return Number(volumeMl) > 0 ? "mL" : ""
+}

@@ -100,7 +100,8 @@ ListView {
     function volumeText(v) {
         if (v === undefined)
             return ""
-        return NumberFormat.endPointVolume(v) + (Number(v) > 0 ? " mL" : "")
+        var unit = NumberFormat.endPointUnit(v)
+        return NumberFormat.endPointVolume(v) + (unit ? " " + unit : "")
     }
 
     // A concentration in the shared number form; nothing while a row is being removed.

@@ -25,7 +25,7 @@ Item {
     function _fixed(x, n) { return NumberFormat.fixedForm(x, n) }
     // An end-point volume and its unit: an end point not found is said in words, without "mL".
     function _volume(x) { return NumberFormat.endPointVolume(x) }
-    function _volumeUnit(x) { return Number(x) > 0 ? "mL" : "" }
+    function _volumeUnit(x) { return NumberFormat.endPointUnit(x) }
     function _sig(x) { return displayValues.sigFigsDec(Number(x), 4, 5) }
     function _list(l) {
         var out = []
