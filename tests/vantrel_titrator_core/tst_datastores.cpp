@@ -182,6 +182,15 @@ private slots:
         QCOMPARE(store.getEndpointCount(), 0);
         store.setMinEndpointVolume(0); // ignored
         QCOMPARE(store.minEndpointVolume(), 1950.0);
+
+        // The peak (point 21, at 1050 uL) is the first point past the minimum volume: the edge
+        // of the window, never an end point, live or after the run.
+        VolumetricDataStore edge;
+        edge.setMinEndpointVolume(1000);
+        fill(edge, 0, 50, 40, tanhCurve);
+        QCOMPARE(edge.getEndpointCount(), 0);
+        edge.searchEndpoints(1);
+        QVERIFY(!edge.hasEndpoint(0));
     }
 
     void twoEndpoints()
@@ -198,21 +207,23 @@ private slots:
 
     void afterRunSearch()
     {
-        // The live detection needs five points past the peak: stop the curve two points after it.
+        // The live detection needs five points past the peak: stop the curve three points after
+        // it, where the slope has fallen below half the peak's.
         VolumetricDataStore store;
         store.setMinEndpointVolume(100);
-        fill(store, 0, 50, 24, tanhCurve);
+        fill(store, 0, 50, 25, tanhCurve);
         QCOMPARE(store.getEndpointCount(), 0);
         store.searchEndpoints(1);
         QCOMPARE(store.getEndpointCount(), 0); // the live count stays
         QCOMPARE(store.getEndpointIndex(0), 21);
         QCOMPARE(store.getEndpointVolume(0), 1000.0);
 
-        // Two expected on a curve with one clear peak: both end points come from the rules, in
-        // index order, and nothing reads past the data.
+        // Two expected on a curve with one clear peak: the second is not found.
         store.searchEndpoints(2);
-        QVERIFY(store.getEndpointIndex(0) <= store.getEndpointIndex(1));
-        QVERIFY(store.getEndpointIndex(1) < store.size());
+        QVERIFY(store.hasEndpoint(0));
+        QCOMPARE(store.getEndpointIndex(0), 21);
+        QVERIFY(!store.hasEndpoint(1));
+        QCOMPARE(store.getEndpointVolume(1), 0.0);
 
         // As many as the live detection confirmed: unchanged.
         VolumetricDataStore full;
@@ -220,6 +231,51 @@ private slots:
         fill(full, 0, 50, 40, tanhCurve);
         full.searchEndpoints(1);
         QCOMPARE(full.getEndpointIndex(0), 21);
+    }
+
+    // A bump on a steady slope of 1000 mV/mL, points every 100 uL: one of a tenth of the slope is
+    // a wiggle (noise, a lagging electrode), though it adds some 20 mV over its doses; one that
+    // stands well above its flanks is an end point, live and after the run.
+    void bumpOnASteadySlope_data()
+    {
+        QTest::addColumn<double>("height"); // the bump's top, in slopes
+        QTest::addColumn<bool>("endpoint");
+        QTest::newRow("a tenth") << 0.1 << false;
+        QTest::newRow("three times") << 3.0 << true;
+    }
+    void bumpOnASteadySlope()
+    {
+        QFETCH(double, height);
+        QFETCH(bool, endpoint);
+        const double width = 0.3; // mL
+        auto e = [=](double ul) {
+            const double v = ul / 1000;
+            return 1000 * v + height * 1000 * width * std::sqrt(M_PI) / 2 * std::erf((v - 1.5) / width);
+        };
+        for (int expected : {1, 2}) {
+            VolumetricDataStore store;
+            store.setMinEndpointVolume(100);
+            fill(store, 0, 100, 40, e);
+            QCOMPARE(store.getEndpointCount(), endpoint ? 1 : 0);
+            store.searchEndpoints(expected);
+            QCOMPARE(store.hasEndpoint(0), endpoint);
+            QVERIFY(!store.hasEndpoint(1));
+            if (endpoint)
+                QVERIFY2(std::fabs(store.getEndpointVolume(0) - 1500) <= 100, qPrintable(QString::number(store.getEndpointVolume(0))));
+        }
+    }
+
+    // A slope that only falls from the first point (a sample that does not react), searched from
+    // the second point on: the first slope rises from the derivative's padding, and is no peak.
+    void slopeOnlyFallingHasNoEndpoint()
+    {
+        VolumetricDataStore store;
+        store.setMinEndpointVolume(1);
+        fill(store, 0, 50, 40, [](double v) { return 100 + 300 * (1 - std::exp(-v / 500)); });
+        QCOMPARE(store.getEndpointCount(), 0);
+        store.searchEndpoints(1);
+        QVERIFY(!store.hasEndpoint(0));
+        QCOMPARE(store.getEndpointVolume(0), 0.0);
     }
 
     // Short series: the searches and the end-point reads never run past the stored points.

@@ -68,6 +68,51 @@ void VolumetricDataStore::computeEndpointVolume(int i)
     m_endpointVolume[i] = at(before).x + (at(idx).x - at(before).x) * 0.5;
 }
 
+int VolumetricDataStore::windowStart(int i) const
+{
+    if (i > 0)
+        return m_endpointIndex[i - 1];
+    const int total = count();
+    for (int j = 0; j < total; ++j) {
+        if (at(j).x > m_minEndpointVolume)
+            return j;
+    }
+    return total - 1;
+}
+
+double VolumetricDataStore::direction(int last) const
+{
+    return at(last).y - at(0).y > 0 ? 1.0 : -1.0;
+}
+
+bool VolumetricDataStore::isPeak(int p, int from, int to) const
+{
+    const QVector<double> &D = m_firstDerivative;
+    // D(0) and D(1) are padding: the first slope a peak can rise from is D(2).
+    if (p <= from || p >= to || p < 3 || to >= D.size())
+        return false;
+    const double dir = direction(to);
+    auto s = [&D, dir](int j) { return dir * D[j]; };
+    const double h = s(p);
+    if (!std::isfinite(h) || !(h > s(p - 1)))
+        return false;
+    int q = p + 1;
+    while (q < to && s(q) == h)
+        ++q;
+    if (!(s(q) < h))
+        return false;
+    // Each flank reaches to a higher slope or to the edge of the window; the peak stands above
+    // the higher of the two lowest slopes there.
+    double left = h;
+    for (int j = p - 1; j >= from && s(j) <= h; --j)
+        left = std::min(left, s(j));
+    double right = h;
+    for (int j = q; j <= to && s(j) <= h; ++j)
+        right = std::min(right, s(j));
+    const double prominence = h - std::max({left, right, 0.0});
+    return prominence >= s_minProminence * h && prominence * (at(p).x - at(p - 2).x) >= s_prominenceFloor;
+}
+
 void VolumetricDataStore::detectEndpoint()
 {
     const int n = m_endpointCount;
@@ -83,24 +128,29 @@ void VolumetricDataStore::detectEndpoint()
         const double change = at(last).y - at(0).y;
         auto sameSign = [change](double v) { return (change > 0 && v > 0) || (change < 0 && v < 0); };
         const bool rises = sameSign(D[last]) && sameSign(D[last - 1]) && sameSign(D[last - 2]);
-        if (at(last).x > m_minEndpointVolume && std::isfinite(a) && a > m_peak[n] && rises) {
-            // A peak is a maximum that D rose to: a candidate at the edge of the search window,
-            // from which D only falls, is never confirmed (and bars lower maxima behind it).
-            m_peakRisenTo = a > std::fabs(D[last - 1]);
+        const int from = windowStart(n);
+        // A candidate is a slope that D rose to inside the window: a steeper edge of the window,
+        // from which D only falls, is none and bars no later peak.
+        if (at(last).x > m_minEndpointVolume && last > from && std::isfinite(a) && rises && risenTo(last)
+            && (!m_hasCandidate || a > m_peak[n])) {
+            m_hasCandidate = true;
             m_peak[n] = a;
-            if (m_peakRisenTo && m_referencePeak == 0.0f && a > m_endpointThreshold)
+            if (m_referencePeak == 0.0f && a > m_endpointThreshold)
                 m_referencePeak = float(a);
             m_endpointVolume[n] = at(last - 2).x + (at(last).x - at(last - 2).x) * 0.5;
-            m_endpointIndex[n] = count() - 1;
+            m_endpointIndex[n] = last;
             m_fallCount = 0;
             return;
         }
-        if (m_peakRisenTo && m_peak[n] > m_endpointThreshold && m_peak[n] > m_valleyMin
+        if (m_hasCandidate && m_peak[n] > m_endpointThreshold && m_peak[n] > m_valleyMin
             && S[last] < m_secondDerivativeLimit) {
-            ++m_fallCount;
-            if (m_fallCount > 4) {
+            if (m_fallCount < 255)
+                ++m_fallCount;
+            // Confirmed from the fifth falling point on, once the candidate stands out as a peak.
+            if (m_fallCount > 4 && isPeak(m_endpointIndex[n], from, last)) {
                 m_endpointCount = n + 1;
                 m_fallCount = 0;
+                m_hasCandidate = false;
                 m_inValley = true;
             }
         } else {
@@ -127,16 +177,20 @@ void VolumetricDataStore::detectEndpoint()
         if (std::fabs(D[j]) > std::fabs(D[best]))
             best = j;
     }
-    m_peak[n] = std::fabs(D[best]);
-    m_peakRisenTo = risenTo(best);
-    m_endpointIndex[n] = best;
-    computeEndpointVolume(n);
+    // The valley passed: the search goes on from the highest of the five newest slopes, when D
+    // rose to it.
+    m_hasCandidate = best > m_endpointIndex[k] && risenTo(best);
+    m_peak[n] = m_hasCandidate ? std::fabs(D[best]) : 0.0;
+    m_endpointIndex[n] = m_hasCandidate ? best : 0;
+    m_endpointVolume[n] = 0.0;
+    if (m_hasCandidate)
+        computeEndpointVolume(n);
 }
 
 bool VolumetricDataStore::risenTo(int j) const
 {
     const QVector<double> &D = m_firstDerivative;
-    return j >= 1 && j < D.size() && std::fabs(D[j]) > std::fabs(D[j - 1]);
+    return j >= 3 && j < D.size() && std::fabs(D[j]) > std::fabs(D[j - 1]);
 }
 
 void VolumetricDataStore::clearEndpoints()
@@ -181,29 +235,6 @@ double VolumetricDataStore::getEndpointDoseVolume(int i) const
     return at(idx).x - at(idx - 1).x;
 }
 
-bool VolumetricDataStore::isMoreExtreme(double candidate, double best, bool rising) const
-{
-    return rising ? candidate > best : candidate < best;
-}
-
-int VolumetricDataStore::mostExtreme(int from, int to, bool rising) const
-{
-    int best = from;
-    for (int j = from + 1; j <= to; ++j) {
-        if (isMoreExtreme(m_firstDerivative[j], m_firstDerivative[best], rising))
-            best = j;
-    }
-    return best;
-}
-
-bool VolumetricDataStore::isValley(int j, bool rising) const
-{
-    const QVector<double> &G = m_filteredDerivative;
-    if (j < 1 || j + 1 >= G.size())
-        return false;
-    return rising ? (G[j] < G[j - 1] && G[j] < G[j + 1]) : (G[j] > G[j - 1] && G[j] > G[j + 1]);
-}
-
 void VolumetricDataStore::searchEndpoints(int expected)
 {
     if (m_endpointCount == expected)
@@ -212,71 +243,33 @@ void VolumetricDataStore::searchEndpoints(int expected)
     if (total < 3) // no derivative exists yet
         return;
     const int last = total - 1;
-
-    int start = last;
-    for (int j = 0; j < total; ++j) {
-        if (at(j).x > m_minEndpointVolume) {
-            start = j;
-            break;
-        }
-    }
-    const bool rising = at(last).y - at(0).y > 0;
+    const int start = windowStart(0);
+    const double dir = direction(last);
     const QVector<double> &D = m_firstDerivative;
 
-    // The main peak is the most extreme D of the window, and one that D rose to: a curve that is
-    // steepest at the edge of the window, D only falling from there, has no end point.
-    const int main = mostExtreme(start, last, rising);
-    if (!risenTo(main)) {
-        clearEndpoints();
-        m_searchedCount = 0;
-        return;
-    }
-    if (expected == 1) {
-        m_searchedCount = 1;
-        m_peak[0] = std::fabs(D[main]);
-        m_endpointIndex[0] = main;
-        computeEndpointVolume(0);
-        return;
-    }
-
-    int j = -1;
-    for (int q = main + 2; q <= last; ++q) {
-        if (isValley(q, rising)) {
-            j = q;
-            break;
+    // The highest peaks of the window (the first of equal ones), by the rule of the live detection.
+    const int wanted = expected == 1 ? 1 : 2;
+    int best[2] = {-1, -1};
+    for (int p = start + 1; p < last; ++p) {
+        if (!isPeak(p, start, last))
+            continue;
+        if (best[0] < 0 || dir * D[p] > dir * D[best[0]]) {
+            best[1] = best[0];
+            best[0] = p;
+        } else if (best[1] < 0 || dir * D[p] > dir * D[best[1]]) {
+            best[1] = p;
         }
     }
-    if (j < 0)
-        j = last;
-    const int after = mostExtreme(j, last, rising);
-    const bool afterCounts = after > j;
-
-    int k = -1;
-    for (int q = main - 2; q >= start + 1; --q) {
-        if (isValley(q, rising)) {
-            k = q;
-            break;
-        }
+    clearEndpoints();
+    int found = 0;
+    while (found < wanted && best[found] >= 0)
+        ++found;
+    if (found == 2 && best[1] < best[0])
+        std::swap(best[0], best[1]);
+    for (int i = 0; i < found; ++i) {
+        m_endpointIndex[i] = best[i];
+        m_peak[i] = std::fabs(D[best[i]]);
+        computeEndpointVolume(i);
     }
-
-    int second = main;
-    if (k >= 0) {
-        const int before = mostExtreme(start, k - 1, rising);
-        if (!risenTo(before))
-            second = afterCounts ? after : main;
-        else
-            second = (afterCounts && std::fabs(D[after]) > std::fabs(D[before])) ? after : before;
-    } else {
-        second = (afterCounts && std::fabs(D[after]) > std::fabs(D[start])) ? after : main;
-    }
-
-    m_searchedCount = 2;
-    const int first = std::min(main, second);
-    const int next = std::max(main, second);
-    m_endpointIndex[0] = first;
-    m_endpointIndex[1] = next;
-    m_peak[0] = std::fabs(D[first]);
-    m_peak[1] = std::fabs(D[next]);
-    computeEndpointVolume(0);
-    computeEndpointVolume(1);
+    m_searchedCount = found;
 }

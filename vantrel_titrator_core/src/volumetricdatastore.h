@@ -47,14 +47,22 @@ private:
     double fitDerivative() const;
     void detectEndpoint();
     void computeEndpointVolume(int i);
-    bool isMoreExtreme(double candidate, double best, bool rising) const;
-    int mostExtreme(int from, int to, bool rising) const;
-    bool isValley(int j, bool rising) const;
-    // D rose to point j from the point before it.
+    // First point of the window that end point i is searched in: past the minimum end-point
+    // volume, or from the end point before it.
+    int windowStart(int i) const;
+    // +1 when the curve rises from its first point to point last, -1 otherwise.
+    double direction(int last) const;
+    // Whether the slope at point p is an end point among the points from .. to (see
+    // docs/algorithms.md): a maximum of |D| inside the window that D rose to and falls from,
+    // standing above its flanks by s_minProminence of its height and by s_prominenceFloor.
+    bool isPeak(int p, int from, int to) const;
+    // |D| rose to point j from the point before it (a slope before it, not the padding).
     bool risenTo(int j) const;
     void clearEndpoints();
 
     static const double s_coefficients[2];
+    static constexpr double s_minProminence = 0.5;
+    static constexpr double s_prominenceFloor = 3.0; // mV over the volume the peak's slope is fitted on
 
     LogManager m_log;
     QVector<double> m_firstDerivative;
@@ -68,7 +76,7 @@ private:
     int m_endpointCount = 0;
     quint8 m_fallCount = 0;
     bool m_inValley = false;
-    bool m_peakRisenTo = false; // D rose to the current candidate m_peak[m_endpointCount]
+    bool m_hasCandidate = false; // m_peak[m_endpointCount] is a slope that D rose to
     int m_searchedCount = -1;   // end points the after-run search found (-1: it kept the live ones)
     float m_referencePeak = 0.0f;
     float m_endpointThreshold = 0.2f;

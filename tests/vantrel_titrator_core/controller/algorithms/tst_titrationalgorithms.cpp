@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 // The base step machine, the end-point and the millivolt technique, replayed on synthesised
 // sample series.
@@ -476,7 +477,9 @@ private slots:
 
     // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
     // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
-    // the live detection confirms the one expected end point. The cubic over five points that
+    // the live detection confirms the one expected end point: five falling points at least, and
+    // here eleven, until the slope stands at half the peak's (the jump is wide against the 10 µL
+    // doses). The cubic over five points that
     // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
     // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
     void millivoltReplayTanh()
@@ -490,7 +493,8 @@ private slots:
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
-        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10}));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
+                                          10, 10}));
         QCOMPARE(vs.getEndpointIndex(0), 8);
         QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
@@ -538,48 +542,88 @@ private slots:
 
     // 50 mL samples of the simulated slave's acid-base model titrated with 0.1 M titrant on the
     // titration's defaults (Routine, one end point, 20 mL at most, no pre-dose) unless the row
-    // says otherwise, the electrode following the beaker at once. A peak of the slope is a
-    // maximum it rose to: a curve that is steepest at the first drops has no end point there.
-    // Boric acid's weak inflection (4966 uL) stays below the threshold, so the live detection
-    // never confirms it; after a pre-dose it is the window's highest slope and the after-run
-    // search finds it, without one the steep start stands higher and the run has no end point.
-    // The volumes of the samples with a jump are those the detection gave before it knew the
-    // steep start (each within a smallest dose of the chemistry's): nothing else moves.
+    // says otherwise, the electrode following the beaker at once unless the row gives it noise
+    // (Gaussian, fixed seed) or a time constant. An end point is a peak of the slope inside the
+    // run that stands out from its flanks (docs/algorithms.md): a steeper start hides no later
+    // jump, a run whose slope only falls from its start or still rises at its last point has
+    // none, and two are reported only where there are two peaks. Boric acid's weak inflection
+    // (4966 uL) stays below the threshold, so the live detection never confirms it; the after-run
+    // search finds it, behind the steep start as after a pre-dose. The volumes of the samples
+    // with a clear jump are those the detection gave before (each within a smallest dose of the
+    // chemistry's).
     void equivalencePointOnSimulatedBeakers_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<float>("preDose");
+        QTest::addColumn<float>("maxVolume"); // mL
         QTest::addColumn<int>("endPoints");
+        QTest::addColumn<double>("noise"); // mV, standard deviation
+        QTest::addColumn<double>("tauMs");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QVector<double>>("volumes"); // µL, to 0.01 µL; 0: no end point
         const QString found = QStringLiteral("Reached final equivalence point at count: ");
         const QString atMaximum = QStringLiteral("Reached max dispense vol: 20000");
-        QTest::newRow("boric acid: steep start, no jump")
-            << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 1 << atMaximum << QVector<double>{0};
+        const QString boric = QStringLiteral("strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50");
+        const QString hcl = QStringLiteral("strong=0.01 titrant=0.1 v0=50");
+        const QString acetic = QStringLiteral("strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50");
+        const QString phosphoric = QStringLiteral("strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50");
+        const QString naoh = QStringLiteral("strong=-0.01 titrant=0.1 v0=50");
+        QTest::newRow("boric acid: weak inflection behind the steep start")
+            << boric << 0.0f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4952.61};
         QTest::newRow("boric acid after a pre-dose")
-            << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 1 << atMaximum << QVector<double>{4964.13};
+            << boric << 0.5f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4964.13};
         // No model: 60 (1 - exp(-V / 40 uL)) + 250 tanh((V - 3000 uL) / 60 uL) mV, steepest
         // at the first drops until the jump at 3000 uL.
-        QTest::newRow("steep start, clear jump later") << QString() << 0.0f << 1 << found + "1" << QVector<double>{3005.0};
-        QTest::newRow("hydrochloric acid")
-            << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{4997.78};
-        QTest::newRow("acetic acid")
-            << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 1 << found + "1" << QVector<double>{4998.50};
+        QTest::newRow("steep start, clear jump later")
+            << QString() << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1" << QVector<double>{3005.0};
+        QTest::newRow("hydrochloric acid") << hcl << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1" << QVector<double>{4997.78};
+        QTest::newRow("acetic acid") << acetic << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1" << QVector<double>{4998.50};
         QTest::newRow("phosphoric acid")
-            << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 1 << found + "1"
-            << QVector<double>{2498.65};
+            << phosphoric << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1" << QVector<double>{2498.65};
         QTest::newRow("phosphoric acid, two end points")
-            << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 2 << found + "2"
-            << QVector<double>{2498.65, 4998.67};
+            << phosphoric << 0.0f << 20.0f << 2 << 0.0 << 0.0 << found + "2" << QVector<double>{2498.65, 4998.67};
         QTest::newRow("ammonia with hydrochloric acid")
-            << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 1 << found + "1"
+            << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1"
             << QVector<double>{4998.72};
+        // A jump behind a steeper start (the slope falls from 589 mV/mL to 37 and rises to 425).
+        QTest::newRow("weak acid of pKa 7.5")
+            << "strong=0 weak=0.01 pka1=7.5 titrant=0.1 v0=50" << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1"
+            << QVector<double>{4996.85};
+        QTest::newRow("weak base of pKa 6.5 with hydrochloric acid")
+            << "strong=-0.01 weak=0.01 pka1=6.5 titrant=-0.1 v0=50" << 0.0f << 20.0f << 1 << 0.0 << 0.0 << found + "1"
+            << QVector<double>{4996.85};
+        // A sample that does not react: the slope only falls from the start, by a few percent
+        // here and there with noise or a lagging electrode.
+        QTest::newRow("sodium hydroxide with sodium hydroxide")
+            << naoh << 0.0f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{0};
+        QTest::newRow("sodium hydroxide with sodium hydroxide, 0.02 mV of noise")
+            << naoh << 0.0f << 20.0f << 1 << 0.02 << 0.0 << atMaximum << QVector<double>{0};
+        QTest::newRow("sodium hydroxide with sodium hydroxide, an electrode of 1.5 s")
+            << naoh << 0.0f << 20.0f << 1 << 0.0 << 1500.0 << atMaximum << QVector<double>{0};
+        QTest::newRow("sodium hydroxide with sodium hydroxide, 0.2 mV of noise and an electrode of 3 s")
+            << naoh << 0.0f << 20.0f << 1 << 0.2 << 3000.0 << atMaximum << QVector<double>{0};
+        // The equivalence past the maximum: the slope still rises, or is still flat, at the end.
+        QTest::newRow("hydrochloric acid, 4.5 mL at most")
+            << hcl << 0.0f << 4.5f << 1 << 0.0 << 0.0 << "Reached max dispense vol: 4500" << QVector<double>{0};
+        QTest::newRow("acetic acid, 4 mL at most")
+            << acetic << 0.0f << 4.0f << 1 << 0.0 << 0.0 << "Reached max dispense vol: 4000" << QVector<double>{0};
+        QTest::newRow("phosphate buffer, its equivalence past the maximum")
+            << "strong=0 weak=0.05 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 20.0f << 1 << 0.0 << 0.0
+            << atMaximum << QVector<double>{0};
+        // Two asked of a curve with one jump: the second is not found.
+        QTest::newRow("acetic acid, two asked")
+            << acetic << 0.0f << 20.0f << 2 << 0.0 << 0.0 << atMaximum << QVector<double>{4998.50, 0};
+        QTest::newRow("hydrochloric acid, two asked")
+            << hcl << 0.0f << 20.0f << 2 << 0.0 << 0.0 << atMaximum << QVector<double>{4997.78, 0};
     }
     void equivalencePointOnSimulatedBeakers()
     {
         QFETCH(QString, model);
         QFETCH(float, preDose);
+        QFETCH(float, maxVolume);
         QFETCH(int, endPoints);
+        QFETCH(double, noise);
+        QFETCH(double, tauMs);
         QFETCH(QString, reason);
         QFETCH(QVector<double>, volumes);
         QHash<QString, double> params;
@@ -592,24 +636,31 @@ private slots:
         if (!model.isEmpty())
             QVERIFY2(beaker.setModel(QStringLiteral("acid-base"), params, &error), qPrintable(error));
         m_dm->preDose = preDose;
+        m_dm->maxVolume = maxVolume;
         m_dm->noOfEndpoints = endPoints;
         TemporalDataStore ts;
         VolumetricDataStore vs;
         Replay replay;
-        replay.beaker = [&beaker, &model](double ul) {
+        replay.tauMs = tauMs;
+        std::mt19937 random(5u);
+        std::normal_distribution<double> gauss(0.0, noise > 0 ? noise : 1.0);
+        replay.beaker = [&](double ul) {
+            const double e = noise > 0 ? gauss(random) : 0.0;
             if (model.isEmpty())
-                return 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
+                return e + 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
             beaker.newSample();
             beaker.add(ul);
-            return beaker.equilibriumMv();
+            return e + beaker.equilibriumMv();
         };
         TitrationAlgMillivolt alg(&ts, &vs);
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, reason);
-        for (int i = 0; i < volumes.size(); ++i)
+        for (int i = 0; i < volumes.size(); ++i) {
             QVERIFY2(std::fabs(r.endpoints[size_t(i)] - volumes[i]) < 0.005,
                      qPrintable(QString::number(r.endpoints[size_t(i)], 'f', 2)));
+            QCOMPARE(vs.hasEndpoint(i), volumes[i] > 0);
+        }
     }
 };
 
