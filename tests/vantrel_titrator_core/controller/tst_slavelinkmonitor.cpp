@@ -58,8 +58,9 @@ void TestSlaveLinkMonitor::heldUpThreadIsNoSilence()
 
 // Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
 // burette answer with position N, "open" the port opened again (a restart of its own), "lost"
-// requests went unanswered while a later one was answered, "gap" polls written without an
-// answer between them.
+// requests went unanswered while a later one was answered, "settled" an answer of another
+// keyword settled the requests before its own (after "lost" when it told a loss), "gap" polls
+// written without an answer between them.
 void TestSlaveLinkMonitor::clockTellsARestart_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -134,6 +135,46 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
         << QStringList{"open", "+40 20", "+250 270"} << 1 << 0 << 0;
     QTest::newRow("the opening unanswered, the clock from before it")
         << (before + QStringList{"open", "lost", "+250 5000500", "+250 5000750"}) << 1 << 0 << 1;
+
+    // A reset right after the reopened port's answers, before its first probe data: the first
+    // clock (1000 ms, 1230 ms after the opening) began after the opening, and the requests lost
+    // in the boot are told only after it, by the answer of the burette state it asked for.
+    const QStringList answeredOpening = {"open", "settled", "+1230 1000"};
+    QTest::newRow("reset after the opening's answers, the loss told after the first clock")
+        << (answeredOpening + QStringList{"lost", "settled", "P 1", "+250 1250"}) << 2 << 2 << 0;
+    QTest::newRow("reset after the opening's answers, the loss told later, burette at load")
+        << (answeredOpening + QStringList{"+250 1250", "lost", "settled", "P 2", "+250 1500"}) << 1 << 2 << 1;
+    // The opening unanswered (the slave booting) and the loss told only after its first clock.
+    QTest::newRow("the opening unanswered, the loss told after a clock begun after it")
+        << QStringList{"open", "+1230 1000", "+250 1250", "lost", "settled", "P 1", "+250 1500"} << 2 << 1 << 0;
+    // The asked answer came and told no loss: a loss told later is no reset after the opening.
+    QTest::newRow("a clock begun after the opening, its watch ended by an answer, then a loss")
+        << (answeredOpening + QStringList{"settled", "P 2", "+250 1250", "lost", "settled", "+250 1500"}) << 1 << 1 << 0;
+    // A reset in a gap, then answers 3.8 s late: the answer that tells the requests of the gap
+    // lost comes more than the slack after the first clock after the gap.
+    QStringList lateAfterGap = {"open", "+250 260", "+250 510", "gap", "+1900 1742"};
+    for (int i = 1; i <= 10; ++i)
+        lateAfterGap << QStringLiteral("+250 %1").arg(1742 + 250 * i);
+    QTest::newRow("reset in a gap, the loss told after seconds of late answers")
+        << (lateAfterGap + QStringList{"lost", "settled", "P 1", "+250 4492"}) << 2 << 2 << 0;
+    QTest::newRow("a gap, the loss told after seconds of late answers, burette at load")
+        << (lateAfterGap + QStringList{"lost", "settled", "P 2", "+250 4492"}) << 1 << 2 << 1;
+    // The watch after a gap ends with the answer it asked for: a loss told after it is not of
+    // the gap.
+    QTest::newRow("answers late after a gap, the watch ended by an answer, then a loss")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+2700 710", "settled", "P 1", "+250 960", "lost",
+                       "settled", "+250 1210", "+250 1460"}
+        << 1 << 1 << 0;
+    // A reset that cut an answer: its clock, joined to the first answer after the boot, read
+    // 0; the new count that follows goes on from neither the old count nor 0, and is suspected
+    // again.
+    const QStringList counting = {"+250 17722", "+250 17972"};
+    QTest::newRow("a garbled clock, then a new count")
+        << (counting + QStringList{"+2600 0", "+250 2850", "P 1", "+250 3100"}) << 1 << 2 << 0;
+    QTest::newRow("a garbled clock, then a new count, burette at load")
+        << (counting + QStringList{"+2600 0", "+250 2850", "P 2", "+250 3100"}) << 0 << 2 << 1;
+    QTest::newRow("a garbled clock, then a jump forward")
+        << (counting + QStringList{"+250 0", "+250 9000000", "+250 9000250"}) << 0 << 1 << 0;
 }
 
 void TestSlaveLinkMonitor::clockTellsARestart()
@@ -159,6 +200,10 @@ void TestSlaveLinkMonitor::clockTellsARestart()
         }
         if (w.at(0) == "lost") {
             monitor.requestsLost();
+            continue;
+        }
+        if (w.at(0) == "settled") {
+            monitor.requestsSettled();
             continue;
         }
         if (w.at(0) == "gap") {
