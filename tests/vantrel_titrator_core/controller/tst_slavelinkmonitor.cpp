@@ -6,6 +6,50 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+// Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
+// burette answer with position N, "open" the port opened again (a restart of its own), "close"
+// the port closed, "lost" requests went unanswered while a later one was answered, "settled"
+// an answer of another keyword settled the requests before its own (after "lost" when it told
+// a loss), "gap" polls written without an answer between them, "poll" one poll written, "wait
+// MS" time passing, "answer" an answer without probe data, "off" and "on" polling stopped and
+// started (the remote command port's "daq").
+void play(SlaveLinkMonitor &monitor, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList w = step.split(' ');
+        const QString &word = w.at(0);
+        if (word == "P")
+            monitor.buretteReported(w.at(1).toInt());
+        else if (word == "open")
+            monitor.portOpened();
+        else if (word == "close")
+            monitor.portClosed();
+        else if (word == "lost")
+            monitor.requestsLost();
+        else if (word == "settled")
+            monitor.requestsSettled();
+        else if (word == "gap")
+            for (int i = 0; i < SlaveLinkMonitor::GapPolls; ++i)
+                monitor.pollSent();
+        else if (word == "poll")
+            monitor.pollSent();
+        else if (word == "wait")
+            Clock::advanceSteadyMs(w.at(1).toLongLong());
+        else if (word == "answer")
+            monitor.answerReceived();
+        else if (word == "off" || word == "on")
+            monitor.setPolling(word == "on");
+        else {
+            QVERIFY2(word.startsWith('+'), qPrintable(step));
+            Clock::advanceSteadyMs(word.mid(1).toLongLong());
+            monitor.answerReceived();
+            monitor.clockReported(w.at(1).toLongLong());
+        }
+    }
+}
+} // namespace
+
 class TestSlaveLinkMonitor : public QObject
 {
     Q_OBJECT
@@ -16,6 +60,8 @@ private slots:
     void heldUpThreadIsNoSilence();
     void clockTellsARestart_data();
     void clockTellsARestart();
+    void eachRuleActs_data();
+    void eachRuleActs();
     void aReopenedPortForgetsTheClock();
     void aGapHoldsMotionEndsUntilTheClockIsChecked();
 };
@@ -56,11 +102,7 @@ void TestSlaveLinkMonitor::heldUpThreadIsNoSilence()
     QVERIFY(!monitor.isSilent());
 }
 
-// Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
-// burette answer with position N, "open" the port opened again (a restart of its own), "lost"
-// requests went unanswered while a later one was answered, "settled" an answer of another
-// keyword settled the requests before its own (after "lost" when it told a loss), "gap" polls
-// written without an answer between them.
+// The steps as play() reads them.
 void TestSlaveLinkMonitor::clockTellsARestart_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -188,39 +230,101 @@ void TestSlaveLinkMonitor::clockTellsARestart()
     QSignalSpy asks(&monitor, &SlaveLinkMonitor::positionWanted);
     QSignalSpy settings(&monitor, &SlaveLinkMonitor::settingsWanted);
     QSignalSpy suspected(&monitor, &SlaveLinkMonitor::restartSuspectedChanged);
-    for (const QString &step : steps) {
-        const QStringList w = step.split(' ');
-        if (w.at(0) == "P") {
-            monitor.buretteReported(w.at(1).toInt());
-            continue;
-        }
-        if (w.at(0) == "open") {
-            monitor.portOpened();
-            continue;
-        }
-        if (w.at(0) == "lost") {
-            monitor.requestsLost();
-            continue;
-        }
-        if (w.at(0) == "settled") {
-            monitor.requestsSettled();
-            continue;
-        }
-        if (w.at(0) == "gap") {
-            for (int i = 0; i < SlaveLinkMonitor::GapPolls; ++i)
-                monitor.pollSent();
-            continue;
-        }
-        Clock::advanceSteadyMs(w.at(0).mid(1).toLongLong());
-        monitor.answerReceived();
-        monitor.clockReported(w.at(1).toLongLong());
-    }
+    play(monitor, steps);
     QCOMPARE(restarted.count(), restarts);
     QCOMPARE(asks.count(), positionAsks);
     QCOMPARE(settings.count(), settingsAsks);
     QVERIFY(!monitor.isRestartSuspected());
     // Every suspicion is over: as many ends as beginnings.
     QCOMPARE(suspected.count() % 2, 0);
+}
+
+// One case for each rule of the transition table, where it changes what the instrument is told:
+// the monitor's signals in order ("silent", "answers", "held", "free", "suspected", "judged",
+// "position", "settling", "settings", "restart"). A rule changed, dropped or applied in other
+// states tells something else in at least one of them.
+void TestSlaveLinkMonitor::eachRuleActs_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("told");
+    const QStringList running = {"+250 5000000", "+250 5000250"};
+    QStringList unanswered; // polls every 250 ms for 2.5 s, none answered
+    for (int i = 0; i < 10; ++i)
+        unanswered << "poll" << "wait 250";
+    QTest::newRow("silent, then an answer") << (running + unanswered + QStringList{"+250 5002750"}) << "held silent answers free";
+    QTest::newRow("polling stopped and started before any answer, then answered")
+        << (QStringList{"off", "answer", "on"} + unanswered) << "held silent";
+    QTest::newRow("polling stopped before any answer, answered then")
+        << (QStringList{"off"} + unanswered + QStringList{"answer"} + unanswered) << "";
+    QTest::newRow("polling started again, then answered") << (QStringList{"off", "on", "answer"} + unanswered) << "held silent";
+    QTest::newRow("polling stopped after answers") << (running + QStringList{"off"} + unanswered) << "";
+    QTest::newRow("polling stopped and started after answers") << (running + QStringList{"off", "on"} + unanswered) << "held silent";
+    QTest::newRow("a gap") << (running + QStringList{"gap", "+500 5000750"}) << "held free";
+    QTest::newRow("a gap, then polling stopped") << (running + QStringList{"gap", "off"}) << "held free";
+    QTest::newRow("the port closed") << (running + QStringList{"close"}) << "silent";
+    QTest::newRow("the silence limit from an opening")
+        << (running + QStringList{"wait 1900", "poll", "poll", "poll", "poll", "open", "poll", "wait 500", "poll"}) << "held restart";
+    QTest::newRow("an opening ends the watch after a gap")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "open", "+250 300", "lost", "+250 550"} << "restart held position settling free restart";
+    QTest::newRow("the opening answered, a clock begun after it")
+        << QStringList{"open", "settled", "+1230 1000", "+250 1250"} << "restart position settling";
+    QTest::newRow("the opening unanswered, a clock begun after it") << QStringList{"open", "+1230 1000", "+250 1250"} << "restart settling";
+    QTest::newRow("the opening answered, then requests lost")
+        << QStringList{"open", "settled", "lost", "+1230 1000", "P 1", "+250 1250"} << "restart suspected held position judged free restart";
+    QTest::newRow("a second loss after the watch was judged")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 1992", "lost", "settled", "+250 2242", "P 1",
+                       "+250 2492", "lost", "settled", "+250 2742"}
+        << "restart held position settling free suspected held position position judged free restart";
+    QTest::newRow("a second gap, its first clock old, ends the watch")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "gap", "+500 3000", "lost", "+250 3250"} << "restart held position settling free held free";
+    QTest::newRow("a jump, then a fall back to a count the old one could reach")
+        << QStringList{"open", "+250 500", "+250 9000", "+250 9250", "+3000 2000", "P 1", "+250 2250"} << "restart suspected held position judged free restart";
+    QTest::newRow("a gap's young clock, then back from the old count")
+        << QStringList{"open", "+250 2250", "+250 2500", "gap", "lost", "+1900 2600", "+100 2300", "P 1", "+250 2550"} << "restart held suspected position position judged free restart";
+    QTest::newRow("a loss judged, then a gap without one")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "P 2", "+250 2660", "gap", "+1900 3500",
+                       "settled", "+250 3750"}
+        << "restart held suspected position judged free settings held position settling free";
+    QTest::newRow("polling stopped and started, never answered") << (QStringList{"off", "on"} + unanswered) << "";
+    QTest::newRow("a loss while a fall back after a gap is suspected")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 100", "lost", "P 1", "+250 350"} << "restart held position settling free suspected held position judged free restart";
+    QTest::newRow("a reset after a clock begun after the opening")
+        << QStringList{"open", "+1230 1000", "+250 10", "P 1", "+250 260"} << "restart settling suspected held position judged free restart";
+    QTest::newRow("a gap's young clock going on, then the burette away from load")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "+250 1992", "P 1"} << "restart held suspected position position judged free restart";
+    QTest::newRow("fell back, the new count going on, then the burette at load")
+        << (running + QStringList{"+1250 40", "+250 290", "P 2"}) << "suspected held position position judged free settings";
+    QTest::newRow("back on the old count after a garbled stamp, then a gap")
+        << QStringList{"open", "+250 3000", "+250 3250", "+250 100", "+250 3750", "gap", "+1300 3780"} << "restart suspected held position judged free held free";
+    QTest::newRow("a gap's young clock, then back on the old count only")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "+250 2000"} << "restart held suspected position judged free settings";
+    QTest::newRow("two resets within a second")
+        << QStringList{"+250 6203", "+250 6453", "+1000 485", "+600 334"} << "suspected held position judged free restart";
+    QTest::newRow("a garbled clock, the burette away, then a new count")
+        << QStringList{"+250 17722", "+250 17972", "+2600 0", "P 1", "+250 2850", "+250 3100", "P 1"} << "suspected held position position position judged free restart";
+    QTest::newRow("a garbled clock, then a jump forward") << QStringList{"+250 17722", "+250 17972", "+250 0", "+250 9000000"} << "suspected held position judged free";
+    QTest::newRow("a garbled clock, a jump, then a fall back")
+        << QStringList{"open", "+250 1000", "+250 1250", "+250 0", "+250 8000", "+250 2000", "P 1", "+250 2250"} << "restart suspected held position judged free suspected held position judged free restart";
+}
+
+void TestSlaveLinkMonitor::eachRuleActs()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, told);
+    SlaveLinkMonitor monitor;
+    QStringList trace;
+    const auto note = [&trace](const char *yes, const char *no) {
+        return [&trace, yes, no](bool on) { trace << QString::fromLatin1(on ? yes : no); };
+    };
+    connect(&monitor, &SlaveLinkMonitor::silentChanged, this, note("silent", "answers"));
+    connect(&monitor, &SlaveLinkMonitor::motionEndsHeldChanged, this, note("held", "free"));
+    connect(&monitor, &SlaveLinkMonitor::restartSuspectedChanged, this, note("suspected", "judged"));
+    connect(&monitor, &SlaveLinkMonitor::positionWanted, this, [&trace] { trace << "position"; });
+    connect(&monitor, &SlaveLinkMonitor::settlingWanted, this, [&trace] { trace << "settling"; });
+    connect(&monitor, &SlaveLinkMonitor::settingsWanted, this, [&trace] { trace << "settings"; });
+    connect(&monitor, &SlaveLinkMonitor::slaveRestarted, this, [&trace] { trace << "restart"; });
+    play(monitor, steps);
+    QCOMPARE(trace.join(' '), told);
 }
 
 void TestSlaveLinkMonitor::aReopenedPortForgetsTheClock()
