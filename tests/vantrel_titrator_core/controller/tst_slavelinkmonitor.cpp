@@ -241,8 +241,11 @@ void TestSlaveLinkMonitor::clockTellsARestart()
 
 // One case for each rule of the transition table, where it changes what the instrument is told:
 // the monitor's signals in order ("silent", "answers", "held", "free", "suspected", "judged",
-// "position", "settling", "settings", "restart"). A rule changed, dropped or applied in other
-// states tells something else in at least one of them.
+// "position", "settling", "settings", "restart"). A rule dropped, given another next state,
+// without its action or guard, or applied in more or fewer states tells something else in at
+// least one of them, unless the change tells nothing else at all (an event that arises only in
+// the rule's states, a state a later rule of the same event leaves at once, the silence clock
+// restarted again as polling starts).
 void TestSlaveLinkMonitor::eachRuleActs_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -251,60 +254,187 @@ void TestSlaveLinkMonitor::eachRuleActs_data()
     QStringList unanswered; // polls every 250 ms for 2.5 s, none answered
     for (int i = 0; i < 10; ++i)
         unanswered << "poll" << "wait 250";
-    QTest::newRow("silent, then an answer") << (running + unanswered + QStringList{"+250 5002750"}) << "held silent answers free";
+    QTest::newRow("silent, then an answer") << (running + unanswered + QStringList{"+250 5002750"})
+        << "held silent answers free";
     QTest::newRow("polling stopped and started before any answer, then answered")
         << (QStringList{"off", "answer", "on"} + unanswered) << "held silent";
     QTest::newRow("polling stopped before any answer, answered then")
         << (QStringList{"off"} + unanswered + QStringList{"answer"} + unanswered) << "";
-    QTest::newRow("polling started again, then answered") << (QStringList{"off", "on", "answer"} + unanswered) << "held silent";
+    QTest::newRow("polling started again, then answered") << (QStringList{"off", "on", "answer"} + unanswered)
+        << "held silent";
     QTest::newRow("polling stopped after answers") << (running + QStringList{"off"} + unanswered) << "";
-    QTest::newRow("polling stopped and started after answers") << (running + QStringList{"off", "on"} + unanswered) << "held silent";
+    QTest::newRow("polling stopped and started after answers") << (running + QStringList{"off", "on"} + unanswered)
+        << "held silent";
     QTest::newRow("a gap") << (running + QStringList{"gap", "+500 5000750"}) << "held free";
     QTest::newRow("a gap, then polling stopped") << (running + QStringList{"gap", "off"}) << "held free";
     QTest::newRow("the port closed") << (running + QStringList{"close"}) << "silent";
     QTest::newRow("the silence limit from an opening")
-        << (running + QStringList{"wait 1900", "poll", "poll", "poll", "poll", "open", "poll", "wait 500", "poll"}) << "held restart";
+        << (running + QStringList{"wait 1900", "poll", "poll", "poll", "poll", "open", "poll", "wait 500", "poll"})
+        << "held restart";
     QTest::newRow("an opening ends the watch after a gap")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "open", "+250 300", "lost", "+250 550"} << "restart held position settling free restart";
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "open", "+250 300", "lost", "+250 550"}
+        << "restart held position settling free restart";
     QTest::newRow("the opening answered, a clock begun after it")
         << QStringList{"open", "settled", "+1230 1000", "+250 1250"} << "restart position settling";
-    QTest::newRow("the opening unanswered, a clock begun after it") << QStringList{"open", "+1230 1000", "+250 1250"} << "restart settling";
+    QTest::newRow("the opening unanswered, a clock begun after it") << QStringList{"open", "+1230 1000", "+250 1250"}
+        << "restart settling";
     QTest::newRow("the opening answered, then requests lost")
-        << QStringList{"open", "settled", "lost", "+1230 1000", "P 1", "+250 1250"} << "restart suspected held position judged free restart";
+        << QStringList{"open", "settled", "lost", "+1230 1000", "P 1", "+250 1250"}
+        << "restart suspected held position judged free restart";
     QTest::newRow("a second loss after the watch was judged")
         << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 1992", "lost", "settled", "+250 2242", "P 1",
                        "+250 2492", "lost", "settled", "+250 2742"}
         << "restart held position settling free suspected held position position judged free restart";
     QTest::newRow("a second gap, its first clock old, ends the watch")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "gap", "+500 3000", "lost", "+250 3250"} << "restart held position settling free held free";
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "gap", "+500 3000", "lost", "+250 3250"}
+        << "restart held position settling free held free";
     QTest::newRow("a jump, then a fall back to a count the old one could reach")
-        << QStringList{"open", "+250 500", "+250 9000", "+250 9250", "+3000 2000", "P 1", "+250 2250"} << "restart suspected held position judged free restart";
+        << QStringList{"open", "+250 500", "+250 9000", "+250 9250", "+3000 2000", "P 1", "+250 2250"}
+        << "restart suspected held position judged free restart";
     QTest::newRow("a gap's young clock, then back from the old count")
-        << QStringList{"open", "+250 2250", "+250 2500", "gap", "lost", "+1900 2600", "+100 2300", "P 1", "+250 2550"} << "restart held suspected position position judged free restart";
+        << QStringList{"open", "+250 2250", "+250 2500", "gap", "lost", "+1900 2600", "+100 2300", "P 1", "+250 2550"}
+        << "restart held suspected position position judged free restart";
     QTest::newRow("a loss judged, then a gap without one")
         << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "P 2", "+250 2660", "gap", "+1900 3500",
                        "settled", "+250 3750"}
         << "restart held suspected position judged free settings held position settling free";
     QTest::newRow("polling stopped and started, never answered") << (QStringList{"off", "on"} + unanswered) << "";
     QTest::newRow("a loss while a fall back after a gap is suspected")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 100", "lost", "P 1", "+250 350"} << "restart held position settling free suspected held position judged free restart";
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 100", "lost", "P 1", "+250 350"}
+        << "restart held position settling free suspected held position judged free restart";
     QTest::newRow("a reset after a clock begun after the opening")
-        << QStringList{"open", "+1230 1000", "+250 10", "P 1", "+250 260"} << "restart settling suspected held position judged free restart";
+        << QStringList{"open", "+1230 1000", "+250 10", "P 1", "+250 260"}
+        << "restart settling suspected held position judged free restart";
     QTest::newRow("a gap's young clock going on, then the burette away from load")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "+250 1992", "P 1"} << "restart held suspected position position judged free restart";
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "+250 1992", "P 1"}
+        << "restart held suspected position position judged free restart";
     QTest::newRow("fell back, the new count going on, then the burette at load")
-        << (running + QStringList{"+1250 40", "+250 290", "P 2"}) << "suspected held position position judged free settings";
+        << (running + QStringList{"+1250 40", "+250 290", "P 2"})
+        << "suspected held position position judged free settings";
     QTest::newRow("back on the old count after a garbled stamp, then a gap")
-        << QStringList{"open", "+250 3000", "+250 3250", "+250 100", "+250 3750", "gap", "+1300 3780"} << "restart suspected held position judged free held free";
+        << QStringList{"open", "+250 3000", "+250 3250", "+250 100", "+250 3750", "gap", "+1300 3780"}
+        << "restart suspected held position judged free held free";
     QTest::newRow("a gap's young clock, then back on the old count only")
-        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "+250 2000"} << "restart held suspected position judged free settings";
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "+250 2000"}
+        << "restart held suspected position judged free settings";
     QTest::newRow("two resets within a second")
-        << QStringList{"+250 6203", "+250 6453", "+1000 485", "+600 334"} << "suspected held position judged free restart";
+        << QStringList{"+250 6203", "+250 6453", "+1000 485", "+600 334"}
+        << "suspected held position judged free restart";
     QTest::newRow("a garbled clock, the burette away, then a new count")
-        << QStringList{"+250 17722", "+250 17972", "+2600 0", "P 1", "+250 2850", "+250 3100", "P 1"} << "suspected held position position position judged free restart";
-    QTest::newRow("a garbled clock, then a jump forward") << QStringList{"+250 17722", "+250 17972", "+250 0", "+250 9000000"} << "suspected held position judged free";
+        << QStringList{"+250 17722", "+250 17972", "+2600 0", "P 1", "+250 2850", "+250 3100", "P 1"}
+        << "suspected held position position position judged free restart";
+    QTest::newRow("a garbled clock, then a jump forward")
+        << QStringList{"+250 17722", "+250 17972", "+250 0", "+250 9000000"}
+        << "suspected held position judged free";
     QTest::newRow("a garbled clock, a jump, then a fall back")
-        << QStringList{"open", "+250 1000", "+250 1250", "+250 0", "+250 8000", "+250 2000", "P 1", "+250 2250"} << "restart suspected held position judged free suspected held position judged free restart";
+        << QStringList{"open", "+250 1000", "+250 1250", "+250 0", "+250 8000", "+250 2000", "P 1", "+250 2250"}
+        << "restart suspected held position judged free suspected held position judged free restart";
+    // Each of the following changes what the instrument is told when one rule reads otherwise: a
+    // link state, a next state, an action, a guard or a state a rule applies to.
+    QTest::newRow("silent, then the port opened")
+        << (running + unanswered + QStringList{"open"} + unanswered)
+        << "held silent restart";
+    QTest::newRow("silent, then polling started once more")
+        << (running + unanswered + QStringList{"on"})
+        << "held silent";
+    QTest::newRow("a long pause, then polls unanswered")
+        << (running + QStringList{"off", "wait 5000", "on", "poll", "wait 250", "poll", "wait 250", "poll",
+                                  "wait 250", "poll"})
+        << "held";
+    QTest::newRow("the port closed while polling is stopped") << (running + QStringList{"off", "close"}) << "";
+    const QStringList youngGap = {"open", "+250 260", "+250 510", "gap", "+1900 2410"};
+    QTest::newRow("a gap's young clock, the loss told after it, then back on the old count")
+        << (youngGap + QStringList{"lost", "+250 2000"})
+        << "restart held position settling free suspected held position judged free settings";
+    QTest::newRow("a gap's young clock, the loss told after it, the burette away, then back on the old count")
+        << (youngGap + QStringList{"lost", "P 1", "+250 2000"})
+        << "restart held position settling free suspected held position judged free settings";
+    QTest::newRow("a gap's young clock, a loss told by probe data judged at load, then another loss")
+        << (youngGap + QStringList{"lost", "P 2", "+250 2660", "lost", "+250 2910"})
+        << "restart held position settling free suspected held position judged free settings";
+    QTest::newRow("a loss told while a fall back after a gap is suspected keeps the watch")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "+1900 1742", "+250 100", "lost", "P 1", "+250 350",
+                       "lost", "+250 600"}
+        << "restart held position settling free suspected held position judged free restart suspected held position position";
+    const QStringList answeredYoung = {"open", "settled", "+1230 1000"};
+    QTest::newRow("a clock begun after the answered opening, a fall back, then the loss told")
+        << (answeredYoung + QStringList{"+250 10", "lost", "P 1", "+250 260"})
+        << "restart position settling suspected held position judged free restart";
+    QTest::newRow("a clock begun after the answered opening, the loss judged at load, then another loss")
+        << (answeredYoung + QStringList{"lost", "P 2", "+250 1250", "lost", "+250 1500"})
+        << "restart position settling suspected held position judged free settings";
+    QTest::newRow("a clock begun after the answered opening, the loss, the burette away, a clock elsewhere")
+        << (answeredYoung + QStringList{"lost", "P 1", "+250 9000000"})
+        << "restart position settling suspected held position judged free";
+    QTest::newRow("a clock begun after the answered opening, the loss, the count going on, the burette at load")
+        << (answeredYoung + QStringList{"lost", "+250 1250", "P 2"})
+        << "restart position settling suspected held position position judged free settings";
+    // The count of the slave before the opening is forgotten: a clock back from the first one of
+    // the opening is a second reset, whatever the old slave's count was.
+    const QStringList gapBeforeOpening = {"open", "+250 260", "+250 510", "gap", "+1900 1742", "settled", "open"};
+    QTest::newRow("the old slave's count forgotten, a clock begun after the answered opening, the loss, a fall back")
+        << (gapBeforeOpening + QStringList{"settled", "+1230 1000", "lost", "+250 700"})
+        << "restart held position settling free restart position settling suspected held position judged free restart";
+    QTest::newRow("the old slave's count forgotten, a clock begun after the unanswered opening, the loss, a fall back")
+        << (gapBeforeOpening + QStringList{"+1230 1000", "lost", "+250 700"})
+        << "restart held position settling free restart settling suspected held position judged free restart";
+    QTest::newRow("the opening unanswered, a clock begun after it, the burette away, a clock elsewhere")
+        << QStringList{"open", "lost", "+1250 1040", "P 1", "+250 9000000"}
+        << "restart suspected held position judged free";
+    QTest::newRow("the opening unanswered, a clock begun after it going on, the burette at load")
+        << QStringList{"open", "lost", "+1250 1040", "+250 1290", "P 2"}
+        << "restart suspected held position position judged free settings";
+    QTest::newRow("the opening answered, a clock from before it, then a reset")
+        << QStringList{"open", "settled", "+250 5000", "+250 5250", "+1250 40", "P 1", "+250 290"}
+        << "restart suspected held position judged free restart";
+    QTest::newRow("the opening unanswered, a clock from before it, then a reset")
+        << (running + QStringList{"open", "lost", "+250 5000500", "+1250 40", "P 1", "+250 290"})
+        << "restart settings suspected held position judged free restart";
+    QTest::newRow("a jump, then at once a reset")
+        << (running + QStringList{"+250 9000000", "+1250 40", "P 1", "+250 290"})
+        << "suspected held position judged free restart";
+    QTest::newRow("fell back, the new count going on twice, then the burette away")
+        << (running + QStringList{"+1250 40", "+250 290", "+250 540", "P 1"})
+        << "suspected held position position position judged free restart";
+    QTest::newRow("fell back, the new count going on, then back on the old count")
+        << (running + QStringList{"+250 40", "+250 290", "+250 5000750"})
+        << "suspected held position position judged free";
+    QTest::newRow("fell back, the burette away, then back on the old count")
+        << (running + QStringList{"+250 250", "P 1", "+250 5000750"}) << "suspected held position judged free";
+    QTest::newRow("a restart told by the clock, then at once another reset")
+        << (running + QStringList{"+1250 40", "P 1", "+250 290", "+250 100"})
+        << "suspected held position judged free restart suspected held position";
+    QTest::newRow("a stamp garbled once, then a reset")
+        << (running + QStringList{"+250 250", "+250 5000750", "+1250 40", "P 1", "+250 290"})
+        << "suspected held position judged free suspected held position judged free restart";
+    const QStringList youngLostGap = {"open", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "+250 1992"};
+    QTest::newRow("a gap's young clock going on twice, then the burette away")
+        << (youngLostGap + QStringList{"+250 2242", "P 1"})
+        << "restart held suspected position position position judged free restart";
+    QTest::newRow("a gap's young clock going on, then back on the old count")
+        << (youngLostGap + QStringList{"+250 1500"}) << "restart held suspected position position judged free settings";
+    QTest::newRow("a gap's young clock, back on the old count only, then a reset")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "+250 2000", "+1250 40", "P 1",
+                       "+250 290"}
+        << "restart held suspected position judged free settings suspected held position judged free restart";
+    QTest::newRow("a gap's young clock, either count going on, then a reset")
+        << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "P 1", "+250 2660", "+1250 40",
+                       "P 1", "+250 290"}
+        << "restart held suspected position judged free settings suspected held position judged free restart";
+    QTest::newRow("two resets within a second, then another reset")
+        << QStringList{"+250 6203", "+250 6453", "+1000 485", "+600 334", "+1250 40", "P 1", "+250 290"}
+        << "suspected held position judged free restart suspected held position judged free restart";
+    QTest::newRow("a garbled clock, the burette away, a count elsewhere, the burette away, then the old count")
+        << QStringList{"+250 17722", "+250 17972", "+2600 0", "P 1", "+250 2850", "P 1", "+250 21072"}
+        << "suspected held position position judged free";
+    const QStringList elsewhereAfterGap = {"open", "+250 2250", "+250 2500", "gap", "lost", "+1900 2600", "+250 2850",
+                                           "+100 2300"};
+    QTest::newRow("a gap's young clock going on, a clock back from the old count, the burette away, then the old count")
+        << (elsewhereAfterGap + QStringList{"P 1", "+250 5250"})
+        << "restart held suspected position position position judged free settings";
+    QTest::newRow("a gap's young clock going on, a clock back from the old count going on, the burette at load")
+        << (elsewhereAfterGap + QStringList{"+250 2550", "P 2"})
+        << "restart held suspected position position position position judged free settings";
 }
 
 void TestSlaveLinkMonitor::eachRuleActs()

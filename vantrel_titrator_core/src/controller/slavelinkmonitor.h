@@ -77,8 +77,8 @@ public:
         // Loss: requests lost since the clock was last taken?
         NothingLost,
         RequestsLost,
-        // Watch: a young first clock after a gap, judged again if requests of the gap are told
-        // lost only later (within the slack).
+        // Watch: a young first clock after a gap or an opening, judged again if requests are
+        // told lost only later (before an answer that can only be its own request's).
         NotWatching,
         YoungAfterGap,
         YoungAfterOpening, // a first clock of an opening, begun after it
