@@ -25,6 +25,7 @@
 //   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | ..."
 //                                  plays that one schedule (as a failure prints it)
 //   VANTREL_LINKFAULTS_VERBOSE=1   the back end's messages on stderr
+// A schedule may also hold "set split-delay MS" (the fixed rows do; the random steps do not).
 // A setting of another name, a number that is none, an activity or a fault the campaign does
 // not know is refused before anything runs, with the names it knows.
 #include "appstartup.h"
@@ -76,13 +77,16 @@ const QStringList FaultForms = {
     QStringLiteral("fault silence MS"),      QStringLiteral("fault split N"),
     QStringLiteral("fault garbage N"),       QStringLiteral("fault short KEY"),
     QStringLiteral("fault mute [on|off]"),   QStringLiteral("set answer-delay MS"),
+    QStringLiteral("set split-delay MS"),
 };
+// The simulator's time between the two writes of a split answer, as it starts.
+constexpr int SplitDelayMs = 60;
 
 bool knownFault(const QString &command)
 {
     static const QRegularExpression known(QStringLiteral(
         "^(restart( \\d+)?|restart keep-line( \\d+)?( on [A-Z]+)?|fault (silence|split|garbage) \\d+"
-        "|fault short [A-Z]+|fault mute( on| off)?|set answer-delay \\d+)$"));
+        "|fault short [A-Z]+|fault mute( on| off)?|set (answer|split)-delay \\d+)$"));
     return known.match(command).hasMatch();
 }
 
@@ -108,6 +112,21 @@ const Row Rows[] = {
      "dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | 1800 restart keep-line 300"},
     // A calibration in progress starts over: the first point, accepted before it, is dropped.
     {"a reset between two calibration points", "calibration 20mL 1.00mL stir=2 backlight=4 | 300 restart keep-line 600"},
+    // Found by five seeds of 120 steps: a reset just after the port opened again, after the
+    // opening's answers and before its first probe data (the requests lost told after the first
+    // clock).
+    {"a reset right after a reopened port's answers",
+     "rinse 50mL 2.65mL stir=0 backlight=5 | 267 restart 676 | 1628 restart keep-line 947"},
+    // The same: a reset in a gap whose answers then come 3.8 s late (the answer that tells the
+    // requests of the gap lost comes seconds after the first clock).
+    {"a reset in a gap, then answers 3.8 s late",
+     "idle 10mL 2.30mL stir=3 backlight=3 | 0 restart keep-line 0 | 2089 restart keep-line 2457 | 3013 fault mute"
+     " | 3577 fault mute off | 3871 set answer-delay 3766 | 6770 set answer-delay 0"},
+    // The same, made certain by a second half held back for a second: a reset that cuts a split
+    // answer, whose half joins the first answer after the boot.
+    {"a reset that cuts a split answer",
+     "measurement 20mL 1.62mL stir=0 backlight=1 | 1994 set split-delay 1000 | 1994 fault split 1"
+     " | 2400 restart keep-line 2504"},
 };
 
 QStringList messages; // the back end's warnings of the current step
@@ -334,6 +353,7 @@ public:
     void recover()
     {
         m_sim.control(QStringLiteral("set answer-delay 0"));
+        m_sim.control(QStringLiteral("set split-delay %1").arg(SplitDelayMs));
         m_sim.control(QStringLiteral("fault clear"));
         m_tc->qmlStopDispense();
         m_tc->qmlStopRinse();
@@ -374,6 +394,9 @@ public:
         }
         (void)QTest::qWaitFor([&] { return clock.elapsed() >= lastEnd; }, int(lastEnd) + 1000);
         m_sim.control(QStringLiteral("set answer-delay 0"));
+        if (std::any_of(step.faults.cbegin(), step.faults.cend(),
+                        [](const Fault &f) { return f.command.startsWith(QLatin1String("set split-delay")); }))
+            m_sim.control(QStringLiteral("set split-delay %1").arg(SplitDelayMs));
         m_sim.control(QStringLiteral("fault clear"));
         finish(step, dosedBefore, mark);
         if (!m_failures.isEmpty() && verbose) {

@@ -26,6 +26,8 @@ private slots:
     void errorAnswersSetTheStatusCode();
     void shortAnswers();
     void shortAnswerDoesNotSwallowTheNextAnswer();
+    void answerCutAndJoinedToTheNext_data();
+    void answerCutAndJoinedToTheNext();
     void nonNumericFieldsReadAsZero();
     void identityTextsAreCut();
     void incompleteSystemAnswerKeepsTheIdentity();
@@ -36,6 +38,7 @@ private slots:
     void lateAnswersWithNewerRequestsInFlight_data();
     void lateAnswersWithNewerRequestsInFlight();
     void lostRequestsAreSettledByALaterAnswer();
+    void lossesInStepAreToldByAnAnswerOfItsOwn();
     void requestsBeyondTheListAreCounted();
     void answersTellOfTheirOwnMoment();
     void clockFieldReadsModulo2To32_data();
@@ -210,6 +213,43 @@ void TestMspDriver::shortAnswerDoesNotSwallowTheNextAnswer()
     QCOMPARE(spy.count(), 0);
     QVERIFY(m_driver->isBuretteAtLoad());
     QVERIFY(!m_driver->isBuretteBusy());
+}
+
+// A slave that reset while it sent an answer: the half it sent runs into the first answer after
+// its boot, the cut word glued to that answer's keyword. The cut word is no field (read as a
+// number it would be a clock of 0 or 17, a burette position), the answer after it is whole.
+void TestMspDriver::answerCutAndJoinedToTheNext_data()
+{
+    QTest::addColumn<QByteArray>("cut");
+    QTest::newRow("in the clock field") << QByteArray("MG 1.5 25.0 0.01 179");
+    QTest::newRow("after the clock field") << QByteArray("MG 1.5 25.0 0.01 17972 0 0.0");
+    QTest::newRow("after the last field") << QByteArray("MG 1.5 25.0 0.01 17972 0 0.01 12.5 0 0 9");
+    QTest::newRow("in the keyword") << QByteArray("M");
+    QTest::newRow("in a burette answer") << QByteArray("BBG 0 2");
+    QTest::newRow("at a blank") << QByteArray("MG 1.5 25.0 ");
+}
+
+void TestMspDriver::answerCutAndJoinedToTheNext()
+{
+    QFETCH(QByteArray, cut);
+    QSignalSpy records(m_driver, &mspDriver::mspProbeDataSignal);
+    QSignalSpy burette(m_driver, &mspDriver::buretteReported);
+    QList<long> stamps;
+    connect(m_driver, &mspDriver::mspProbeDataSignal, this, [&] {
+        mspProbeData p;
+        m_driver->getProbeData(&p);
+        stamps << p.timeStamp;
+    });
+    m_driver->parseResponse(cut + "MG 1.5 25.0 0.01 2850 0 0.01 12.5 0 0 99\r");
+    const bool wholeBefore = cut.endsWith(" 9"); // nine whole fields, the optional tenth cut
+    const QList<long> expected = wholeBefore ? QList<long>({17972, 2850}) : QList<long>({2850});
+    QCOMPARE(stamps, expected);
+    QCOMPARE(records.count(), stamps.size());
+    QCOMPARE(burette.count(), 0);
+    mspProbeData p;
+    m_driver->getProbeData(&p);
+    QCOMPARE(p.aux10, 99);
+    QCOMPARE(p.mv, 12.5f);
 }
 
 void TestMspDriver::nonNumericFieldsReadAsZero()
@@ -433,6 +473,42 @@ void TestMspDriver::lostRequestsAreSettledByALaterAnswer()
     poll(true);
     QVERIFY(m_driver->isDispenseComplete());
     Clock::releaseSteady();
+}
+
+// Requests of two keywords lost in step (a slave that reset while both were asked each poll):
+// every answer after it is taken for the oldest of its keyword, and none tells the loss. The
+// answer asked for settling, the only one of its keyword waiting, tells it, and settles.
+void TestMspDriver::lossesInStepAreToldByAnAnswerOfItsOwn()
+{
+    Clock::setSteadyMs(100000);
+    m_driver->setDevice(m_wire);
+    QSignalSpy lost(m_driver, &mspDriver::requestsLost);
+    QSignalSpy settled(m_driver, &mspDriver::requestsSettled);
+    m_driver->queryBurette();
+    m_driver->parseResponse("BBG 0 2\r"); // settles the identity request of the opening, unanswered
+    QCOMPARE(settled.count(), 1); // the only one waiting
+    lost.clear();
+    for (int i = 0; i < 3; ++i) { // lost in the reset
+        m_driver->queryProbeData();
+        m_driver->queryBurette();
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_driver->queryProbeData();
+        m_driver->queryBurette();
+        m_driver->parseResponse(mgAnswer(200000 + 250 * i, 1));
+        m_driver->parseResponse("BBG 0 1\r");
+    }
+    QCOMPARE(lost.count(), 0);
+    QCOMPARE(settled.count(), 1);
+    m_driver->querySettling();
+    m_driver->querySettling(); // one is waiting: no second one
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::BuretteSize), 1);
+    m_driver->parseResponse("BSG 20\r");
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(lost.at(0).at(0).toInt(), 6);
+    QCOMPARE(settled.count(), 2);
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Probe), 0);
+    QCOMPARE(m_driver->requests().waiting(RequestsInFlight::Burette), 0);
 }
 
 // More requests than the list keeps, unanswered when a dose starts: every one of them is still

@@ -79,6 +79,10 @@ void TestSlaveLink::cleanup()
 
 void TestSlaveLink::startUpTranscript()
 {
+    // A slave that has run before the port opens, as on the instrument, whose board starts it
+    // before the application (a clock begun after the opening is watched: the burette state and
+    // size would be asked after the first probe data).
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->state("t").toLongLong() >= 3000, 10000);
     const int mark = m_sim->mark();
     m_link.reset(new mspController);
     QVERIFY(m_link->port()->isOpen());

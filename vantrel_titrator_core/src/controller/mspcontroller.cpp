@@ -42,6 +42,7 @@ mspController::mspController(QObject *parent)
     connect(msp, &mspDriver::buretteReported, m_monitor,
             [this](bool, int position) { m_monitor->buretteReported(position); });
     connect(msp, &mspDriver::requestsLost, m_monitor, &SlaveLinkMonitor::requestsLost);
+    connect(msp, &mspDriver::requestsSettled, m_monitor, &SlaveLinkMonitor::requestsSettled);
     connect(m_port, &serialPort::portClosed, m_monitor, &SlaveLinkMonitor::portClosed);
     connect(m_port, &serialPort::portOpened, this, [this] {
         msp->forgetRequests();
@@ -50,6 +51,7 @@ mspController::mspController(QObject *parent)
     // A silence forgets nothing in flight: a busy slave answers it all, only later.
     connect(m_monitor, &SlaveLinkMonitor::silentChanged, this, &mspController::slaveSilentChanged);
     connect(m_monitor, &SlaveLinkMonitor::positionWanted, msp, &mspDriver::queryBurette);
+    connect(m_monitor, &SlaveLinkMonitor::settlingWanted, msp, &mspDriver::querySettling);
     connect(m_monitor, &SlaveLinkMonitor::motionEndsHeldChanged, msp, &mspDriver::holdMotionEnds);
     connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::onSlaveRestarted);
     connect(m_monitor, &SlaveLinkMonitor::settingsWanted, this, &mspController::slaveSettingsWanted);

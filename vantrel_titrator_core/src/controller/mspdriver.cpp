@@ -8,6 +8,7 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -60,6 +61,34 @@ quint32 toClock(const QString &word)
     bool ok = false;
     const qint64 v = word.toLongLong(&ok, 10);
     return ok ? quint32(quint64(v)) : 0;
+}
+
+// How much of a word is the cut end of an answer, when an answer keyword follows it without a
+// blank ("179MG": the clock field cut, then the next answer): what is left of a number or of a
+// keyword. 0 for any other word.
+const QStringList &answerKeywords()
+{
+    static const QStringList keywords = {
+        QStringLiteral("MG"), QStringLiteral("SYSTEM"), QStringLiteral("SSG"), QStringLiteral("BLG"),
+        QStringLiteral("VG"), QStringLiteral("BBG"), QStringLiteral("BSG"),
+    };
+    return keywords;
+}
+
+int cutBeforeKeyword(const QString &word)
+{
+    const QStringList &keywords = answerKeywords();
+    static const QRegularExpression numberPart(QStringLiteral("^[-+.0-9]+$"));
+    for (const QString &key : keywords) {
+        if (word.size() <= key.size() || !word.endsWith(key))
+            continue;
+        const QString cut = word.left(word.size() - key.size());
+        const bool keywordPart = std::any_of(keywords.cbegin(), keywords.cend(),
+                                             [&](const QString &k) { return k.startsWith(cut); });
+        if (keywordPart || numberPart.match(cut).hasMatch())
+            return cut.size();
+    }
+    return 0;
 }
 
 struct CurvePoint
@@ -121,11 +150,7 @@ mspDriver::mspDriver(QObject *parent)
 
 bool mspDriver::isAnswerKeyword(const QString &word)
 {
-    static const QStringList keywords = {
-        QStringLiteral("MG"), QStringLiteral("SYSTEM"), QStringLiteral("SSG"), QStringLiteral("BLG"),
-        QStringLiteral("VG"), QStringLiteral("BBG"), QStringLiteral("BSG"),
-    };
-    return keywords.contains(word);
+    return answerKeywords().contains(word);
 }
 
 // --- commands ---
@@ -137,6 +162,12 @@ void mspDriver::queryProbeData()
     // The answers are stamped later than the slave's clock allows for the requests they were
     // taken for: requests were lost before them. The answer to one more request settles those.
     if (m_requests.settlingWanted() && m_requests.waiting(RequestsInFlight::BuretteSize) == 0)
+        queryBuretteSize();
+}
+
+void mspDriver::querySettling()
+{
+    if (m_requests.waiting(RequestsInFlight::BuretteSize) == 0)
         queryBuretteSize();
 }
 
@@ -345,6 +376,15 @@ int mspDriver::parseResponse(const QByteArray &bytes)
     const QString text = QString::fromLocal8Bit(nul < 0 ? bytes : bytes.left(nul));
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
     QStringList words = text.split(whiteSpace);
+    for (QString &word : words) {
+        const int cut = cutBeforeKeyword(word);
+        if (cut > 0) {
+            // An answer cut short (a slave that reset while sending it) joined to the first one
+            // after: the cut word is no field, the keyword begins the next answer.
+            qWarning().noquote() << "Slave link: an answer cut short runs into the next one:" << word;
+            word.remove(0, cut);
+        }
+    }
     bool answered = false;
     while (!words.isEmpty()) {
         const QString key = words.takeFirst();
@@ -366,6 +406,8 @@ int mspDriver::parseResponse(const QByteArray &bytes)
                 m_answer = m_requests.answered(kind);
                 if (m_answer.lost > 0)
                     emit requestsLost(m_answer.lost);
+                if (kind != RequestsInFlight::Probe && m_answer.match == RequestsInFlight::Match::Listed && m_answer.own)
+                    emit requestsSettled();
             }
             if (error) {
                 parseError(this, &words);

@@ -97,6 +97,9 @@ public:
     void queryBurette();
     void setBuretteSize(int millilitres);
     void queryBuretteSize();
+    // Asks for an answer that can only be its own request's ("BSG", unless one is waiting): it
+    // tells every request lost before it.
+    void querySettling();
     void setStirSpeed(int index);
     void setBacklight(int level);
     void setValve(int state);
@@ -178,6 +181,10 @@ signals:
     void buretteReported(bool busy, int position);
     // An answer came to a request written after others that got none: those are lost.
     void requestsLost(int count);
+    // An answer of another keyword than probe data that can only be its own request's came:
+    // every request written before that one is settled (any lost told by requestsLost() just
+    // before).
+    void requestsSettled();
     // A line of the remote command port that does not go to the slave, and why.
     void remoteLineRefused(QString line, mspDriver::RemoteRefusal why);
 

@@ -61,6 +61,7 @@ RequestsInFlight::Answer RequestsInFlight::answered(Kind kind)
         --m_unlisted[kind];
         return {Match::Unlisted, 0};
     }
+    const bool own = waiting(kind) == 1;
     for (int i = 0; i < m_listed.size(); ++i) {
         if (m_listed.at(i).kind != kind)
             continue;
@@ -72,7 +73,7 @@ RequestsInFlight::Answer RequestsInFlight::answered(Kind kind)
             m_learnNext = m_learnNext || m_lagging;
             m_lagging = false;
         }
-        return {Match::Listed, seq, lost};
+        return {Match::Listed, seq, lost, own};
     }
     return {};
 }

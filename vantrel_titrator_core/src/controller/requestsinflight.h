@@ -59,6 +59,10 @@ public:
         Match match = Match::Unasked;
         quint64 seq = 0; // of the request, when listed
         int lost = 0;    // requests written before it, never answered: they are lost
+        // The only request of its keyword waiting: the answer can only be its own, so `lost` is
+        // every request before it that went unanswered (answers taken for older requests than
+        // their own, in step, hide a loss until such an answer comes).
+        bool own = false;
     };
 
     // A command line went out at nowMs: its number (every command has one, in the order

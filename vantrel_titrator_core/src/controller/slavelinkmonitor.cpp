@@ -71,21 +71,30 @@ const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
     {WatchRegion, Any, ev(PortOpened), nullptr, NotWatching, nullptr},
     {ClockRegion, Any, ev(PortOpened), nullptr, NoClock, &M::forgetClock},
 
-    // Requests lost.
-    {ClockRegion, bit(NoClock), ev(Lost), nullptr, OpeningLost, nullptr},
-    // Told only after the young clock that followed the gap was taken: judged as if told first.
+    // Requests lost, and requests settled by an answer of another keyword.
+    {ClockRegion, bit(NoClock), ev(Settled), nullptr, OpeningAnswered, nullptr},
+    {ClockRegion, bit(NoClock) | bit(OpeningAnswered), ev(Lost), nullptr, OpeningLost, nullptr},
+    // Told only after the young clock that followed the gap or the opening was taken: judged as
+    // if told first.
     {ClockRegion, bit(Counting), ev(Lost), &M::youngAfterGap, MaybeNewCount, &M::judgeGapAgain},
-    {WatchRegion, bit(YoungAfterGap), ev(Lost), &M::notSuspected, NotWatching, nullptr},
+    {ClockRegion, bit(Counting), ev(Lost), &M::youngAtOpening, FellBack, &M::judgeOpeningAgain},
+    {WatchRegion, bit(YoungAfterGap) | bit(YoungAfterOpening), ev(Lost), &M::notSuspected, NotWatching, nullptr},
     {LossRegion, Any, ev(Lost), nullptr, RequestsLost, nullptr},
+    // The watch ends with the first answer that settles the requests before its own: what was
+    // lost before it has been told.
+    {WatchRegion, bit(YoungAfterGap) | bit(YoungAfterOpening), ev(Settled), nullptr, NotWatching, nullptr},
 
     // A clock to be taken as the count, seen against the count of before: the first one after a
-    // gap starts the watch when it is young; the watch ends after the slack.
+    // gap starts the watch when it is young, and so does the first one of an opening begun
+    // after it (its burette state asked when the slave had answered the opening before).
     {WatchRegion, Any, Taken, &M::firstYoungClockAfterGap, YoungAfterGap, &M::watchGap},
     {WatchRegion, Any, Taken, &M::firstOldClockAfterGap, NotWatching, nullptr},
-    {WatchRegion, bit(YoungAfterGap), Taken, &M::watchOver, NotWatching, nullptr},
+    {WatchRegion, Any, ev(ClockYoungAtOpening), &M::openingAnswered, YoungAfterOpening, &M::watchOpening},
+    {WatchRegion, Any, ev(ClockYoungAtOpening), &M::openingUnanswered, YoungAfterOpening, &M::watchUnansweredOpening},
 
     // A clock while the count is known (or none yet).
-    {ClockRegion, bit(NoClock) | bit(Counting), ev(ClockGoesOn), nullptr, Counting, &M::takeClock},
+    {ClockRegion, bit(NoClock) | bit(OpeningAnswered) | bit(Counting), ev(ClockGoesOn), nullptr, Counting, &M::takeClock},
+    {ClockRegion, bit(NoClock) | bit(OpeningAnswered), ev(ClockYoungAtOpening), nullptr, Counting, &M::takeClock},
     {ClockRegion, bit(Counting), ev(ClockJumped), nullptr, Counting, &M::takeClockJumped},
     {ClockRegion, bit(Counting), ev(ClockFellBack), nullptr, FellBack, &M::suspectFellBack},
     {ClockRegion, bit(Counting), ev(ClockYoungAfterLoss), nullptr, MaybeNewCount, &M::suspectCountOfTheGap},
@@ -104,6 +113,10 @@ const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
     {ClockRegion, Suspected, ev(BothCountsGoOn), nullptr, Counting, &M::takeUntoldCount},
     // A second reset (a brown-out that bounces) before the first was confirmed.
     {ClockRegion, Suspected, ev(ClockFellBackAgain), nullptr, Counting, &M::restartAgain},
+    // The clock of the suspicion was garbled (an answer cut and joined to the next): suspected
+    // again from this one.
+    {ClockRegion, FellBackStates, ev(ClockFellBackElsewhere), nullptr, FellBack, &M::suspectFellBack},
+    {ClockRegion, MaybeNewStates, ev(ClockFellBackElsewhere), nullptr, MaybeNewCount, &M::suspectFellBack},
     {ClockRegion, Suspected, ev(ClockElsewhere), nullptr, Counting, &M::takeClock},
 
     // The burette state while a restart is suspected.
@@ -122,7 +135,7 @@ SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
     , m_lastAnswerMs(Clock::steadyMs())
     , m_openedAtMs(m_lastAnswerMs) // made as the port is opened
 {
-    static_assert(Stay < 32 && ClockElsewhere < 32, "states and events are bits of a row's masks");
+    static_assert(Stay < 32 && ClockElsewhere < 32 && Settled < 32, "states and events are bits of a row's masks");
 }
 
 void SlaveLinkMonitor::answerReceived()
@@ -169,6 +182,11 @@ void SlaveLinkMonitor::requestsLost()
     dispatch(Lost);
 }
 
+void SlaveLinkMonitor::requestsSettled()
+{
+    dispatch(Settled);
+}
+
 SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) const
 {
     const State at = m_state[ClockRegion];
@@ -186,7 +204,11 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
             return NewCountGoesOn;
         if (onOld)
             return OldCountGoesOn;
-        return fellBack(m_newCount.clock, clock, now - m_newCount.atMs) ? ClockFellBackAgain : ClockElsewhere;
+        if (fellBack(m_newCount.clock, clock, now - m_newCount.atMs))
+            return ClockFellBackAgain;
+        if (m_count && fellBack(m_count->clock, clock, now - m_count->atMs))
+            return ClockFellBackElsewhere;
+        return ClockElsewhere;
     }
     if (m_count && !goesOn(m_count->clock, clock, now - m_count->atMs))
         return m_readingYoung ? ClockFellBack : ClockJumped;
@@ -195,8 +217,12 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
     // gap: the clock alone cannot tell, what follows may.
     if (m_count && m_state[CheckRegion] == Unchecked && m_state[LossRegion] == RequestsLost && m_readingYoung)
         return ClockYoungAfterLoss;
-    if (at == OpeningLost && qint64(clock) < now - m_openedAtMs)
-        return ClockBeganAfterOpening;
+    if (qint64(clock) < now - m_openedAtMs) {
+        if (at == OpeningLost)
+            return ClockBeganAfterOpening;
+        if (at == NoClock || at == OpeningAnswered)
+            return ClockYoungAtOpening;
+    }
     return ClockGoesOn;
 }
 
@@ -260,6 +286,21 @@ bool SlaveLinkMonitor::youngAfterGap(const State *found) const
     return found[WatchRegion] == YoungAfterGap;
 }
 
+bool SlaveLinkMonitor::youngAtOpening(const State *found) const
+{
+    return found[WatchRegion] == YoungAfterOpening;
+}
+
+bool SlaveLinkMonitor::openingAnswered(const State *found) const
+{
+    return found[ClockRegion] == OpeningAnswered;
+}
+
+bool SlaveLinkMonitor::openingUnanswered(const State *found) const
+{
+    return found[ClockRegion] == NoClock;
+}
+
 bool SlaveLinkMonitor::notSuspected(const State *found) const
 {
     return !isSuspicion(found[ClockRegion]);
@@ -278,11 +319,6 @@ bool SlaveLinkMonitor::firstYoungClockAfterGap(const State *found) const
 bool SlaveLinkMonitor::firstOldClockAfterGap(const State *found) const
 {
     return firstClockAfterGap(found) && !m_readingYoung;
-}
-
-bool SlaveLinkMonitor::watchOver(const State *found) const
-{
-    return !firstClockAfterGap(found) && m_reading.atMs - m_afterGapAtMs > ClockSlackMs;
 }
 
 // Actions.
@@ -340,6 +376,17 @@ void SlaveLinkMonitor::judgeGapAgain()
                << "after it may be a new count";
     m_newCount = *m_count;
     m_count = m_beforeGap;
+    emit positionWanted();
+}
+
+void SlaveLinkMonitor::judgeOpeningAgain()
+{
+    // Requests of the opening went unanswered for good, told after its first clock, which began
+    // after the opening: the slave reset since, as for a loss told before that clock.
+    qWarning() << "Slave link: requests of the opening were lost - the slave's clock" << m_count->clock
+               << "began after it";
+    m_newCount = *m_count;
+    m_count.reset();
     emit positionWanted();
 }
 
@@ -422,6 +469,21 @@ void SlaveLinkMonitor::watchGap()
     // Taken for an older request, every answer of a slave that reset in the gap looks late, and
     // only an answer of another keyword tells the requests lost: the burette state is asked.
     m_beforeGap = *m_count;
-    m_afterGapAtMs = m_reading.atMs;
     emit positionWanted();
+    emit settlingWanted();
+}
+
+void SlaveLinkMonitor::watchOpening()
+{
+    // The slave answered the opening, and its first clock began after it: a reset after those
+    // answers, whose requests lost are told by an answer that can only be its own.
+    emit positionWanted();
+    emit settlingWanted();
+}
+
+void SlaveLinkMonitor::watchUnansweredOpening()
+{
+    // No answer to the opening yet, and its first clock began after it: the slave may have
+    // booted, or reset, as the opening's requests arrived.
+    emit settlingWanted();
 }

@@ -21,6 +21,14 @@
 // cannot tell (a burette at load, a count of no more than the slack, requests of the opening
 // lost), the settings are sent again and nothing in progress ends.
 //
+// Requests lost are often told only after the clocks that followed them: a slave that reset
+// answers each request at once, and its answers are taken for the oldest requests waiting
+// until an answer of another keyword settles them. A young first clock after a gap or after an
+// opening is therefore watched until an answer that can only be its own request's (one asked
+// for it) has come:
+// a loss told in the watch judges that clock as if it had been told first. The watch is ended
+// by that answer, never by our clock (answers may come seconds late).
+//
 // The slave's clock is taken as a 32-bit millisecond counter, compared modulo 2^32 (the stores
 // keep the stamp as a signed 32-bit value; a firmware prints it signed or unsigned). A wrap goes
 // on by about the time that passed and is no restart.
@@ -53,6 +61,7 @@ public:
         Paused,           // not polling
         // Clock: what the slave's clock says.
         NoClock,              // no clock since the port opened
+        OpeningAnswered,      // no clock yet, and the slave answered requests of the opening
         OpeningLost,          // no clock yet, and requests of the opening went unanswered
         Counting,             // the slave's count is known and goes on
         FellBack,             // the clock fell back: a restart is suspected
@@ -68,10 +77,11 @@ public:
         // Loss: requests lost since the clock was last taken?
         NothingLost,
         RequestsLost,
-        // Watch: a young first clock after a gap, judged again if requests of the gap are told
-        // lost only later (within the slack).
+        // Watch: a young first clock after a gap or an opening, judged again if requests are
+        // told lost only later (before an answer that can only be its own request's).
         NotWatching,
         YoungAfterGap,
+        YoungAfterOpening, // a first clock of an opening, begun after it
         Stay, // in a transition: the region keeps its state
     };
     enum Region : quint8 { LinkRegion, ClockRegion, CheckRegion, LossRegion, WatchRegion, RegionCount };
@@ -97,6 +107,9 @@ public slots:
     void buretteReported(int position);
     // Requests went unanswered while a later one was answered.
     void requestsLost();
+    // An answer of another keyword than probe data was taken for its request, which settles
+    // every request written before it (those lost were told just before).
+    void requestsSettled();
 
 signals:
     void silentChanged(bool silent);
@@ -106,6 +119,9 @@ signals:
     void motionEndsHeldChanged(bool held);
     // Asks the slave for its burette state (the restart check wants its position).
     void positionWanted();
+    // Asks for an answer that can only be its own request's: it tells what was lost before it
+    // (and ends a watch).
+    void settlingWanted();
     // The slave may have restarted without showing it: its settings are to be sent again.
     void settingsWanted();
     // The slave restarted: its port opened again, or it reset behind the open port.
@@ -122,21 +138,26 @@ private:
         BuretteAtLoad,
         BuretteElsewhere,
         Lost,
+        Settled,
         // A probe-data clock, as it reads against what is known (readClock()).
         ClockGoesOn,         // on from the count (or the first one)
         ClockJumped,         // far ahead or far back of the count, no new count
         ClockFellBack,       // back to a count begun since the answer before
         ClockYoungAfterLoss, // after a gap with requests lost, a count no older than the gap
         ClockBeganAfterOpening,
+        ClockYoungAtOpening, // the first clock of an opening, below the time since it
         NewCountGoesOn,  // suspected: on from the count it fell back to
         OldCountGoesOn,  // suspected: back on the count of before
         BothCountsGoOn,  // suspected: either count leads here, the new one not clearly nearer
         ClockFellBackAgain,
+        ClockFellBackElsewhere, // suspected: on from neither count, back from the old one to a
+                                // count begun since (the clock of the suspicion was garbled)
         ClockElsewhere,  // suspected: on from neither count
     };
     // The clocks taken as the slave's count from now on.
     static constexpr quint32 Taken =
-        1u << ClockGoesOn | 1u << ClockJumped | 1u << OldCountGoesOn | 1u << BothCountsGoOn | 1u << ClockElsewhere;
+        1u << ClockGoesOn | 1u << ClockJumped | 1u << ClockYoungAtOpening | 1u << OldCountGoesOn | 1u << BothCountsGoOn
+        | 1u << ClockElsewhere;
     struct Count
     {
         quint32 clock = 0; // modulo 2^32
@@ -165,10 +186,12 @@ private:
     bool gapDue(const State *found) const;
     bool wasPolling(const State *found) const;
     bool youngAfterGap(const State *found) const;
+    bool youngAtOpening(const State *found) const;
+    bool openingAnswered(const State *found) const;
+    bool openingUnanswered(const State *found) const;
     bool firstYoungClockAfterGap(const State *found) const;
     bool firstOldClockAfterGap(const State *found) const;
     bool firstClockAfterGap(const State *found) const;
-    bool watchOver(const State *found) const;
     bool notSuspected(const State *found) const;
 
     // Actions.
@@ -180,6 +203,7 @@ private:
     void suspectResetAfterOpening();
     void suspect();
     void judgeGapAgain();
+    void judgeOpeningAgain();
     void followNewCount();
     void takeClock();
     void takeClockJumped();
@@ -192,6 +216,8 @@ private:
     void restartAgain();
     void newCountAtLoad();
     void watchGap();
+    void watchOpening();
+    void watchUnansweredOpening();
 
     State m_state[RegionCount] = {Unanswered, NoClock, Checked, NothingLost, NotWatching};
     bool m_held = false;
@@ -203,9 +229,8 @@ private:
     std::optional<Count> m_count;
     // While a restart is suspected: the count the clock fell back to.
     Count m_newCount;
-    // While watching: the count before the gap.
+    // While watching a gap: the count before it.
     Count m_beforeGap;
-    qint64 m_afterGapAtMs = 0;
     // The clock in hand, and whether it is no older than the time since the count was taken.
     Count m_reading;
     bool m_readingYoung = false;
