@@ -38,6 +38,7 @@ private slots:
     void doneOfTheDoseBeforeIsNotTaken();
     void homingThatDoesNotReachLoad_data();
     void homingThatDoesNotReachLoad();
+    void settingsAskedBetweenTitrationDosesHomeNothing();
 
 private:
     QStringList sent();
@@ -333,6 +334,24 @@ void TestBuretteController::homingThatDoesNotReachLoad()
         QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_MANUAL_FIXED));
     }
     qDeleteAll(ends);
+}
+
+// The slave's settings asked for again between two doses of a run (a reset the link could not
+// tell): the burette stands where the doses left it, away from load, and is not sent home under
+// the run.
+void TestBuretteController::settingsAskedBetweenTitrationDosesHomeNothing()
+{
+    completeDose(1000);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+    QVERIFY(!m_bc->standsAtLoad());
+    m_bc->checkSlaveSettings();
+    for (int i = 0; i < 4; ++i) {
+        answer("BBG 0 1\r");
+        tick();
+    }
+    const QStringList out = sent();
+    QVERIFY2(out.filter(QRegularExpression("^(SH|BHS)$")).isEmpty(), qPrintable(out.join(' ')));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
 }
 
 void TestBuretteController::doseThatFits()

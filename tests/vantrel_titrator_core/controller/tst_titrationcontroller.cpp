@@ -36,6 +36,7 @@ private slots:
     void startWhoseBuretteNeverReachesLoad_data();
     void startWhoseBuretteNeverReachesLoad();
     void failedEndHomingIsTold();
+    void startDuringTheReturnHomeHomesFirst();
     void manualDispense_data();
     void manualDispense();
     void replayOfRecordedData();
@@ -303,6 +304,27 @@ void TestTitrationController::failedEndHomingIsTold()
              QStringLiteral("The refill failed: the burette does not report its load position."));
     QCOMPARE(dispenseFailed.count(), 0);
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+// The next cycle started while the return home of the one before is still under way (the slave
+// last said the burette was at load, before that cycle dosed): the burette is homed first, and
+// the pre-stir waits for it.
+void TestTitrationController::startDuringTheReturnHomeHomesFirst()
+{
+    answer("BBG 0 2\r");
+    m_tc->qmlStartTitration();
+    QVERIFY(m_tc->isPreStirring());
+    m_tc->qmlStopTitration();
+    sent();
+    QVERIFY(m_link->msp->isBuretteAtLoad()); // as last reported
+    m_tc->qmlStartTitration();
+    QCOMPARE(sent().filter(QRegularExpression(QStringLiteral("^(BHS|SH)$"))), QStringList({"BHS"}));
+    QVERIFY(!m_tc->isPreStirring());
+    for (int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette); waiting > 0; --waiting)
+        answer("BBG 0 2\r");
+    m_bc->execute();
+    QVERIFY(m_tc->isPreStirring());
+    m_tc->qmlStopTitration();
 }
 
 void TestTitrationController::manualDispense_data()
