@@ -279,6 +279,17 @@ void TestBuretteController::homingThatDoesNotReachLoad()
     spy("titrationStartFailed", &BuretteController::titrationStartFailed);
     spy("titrationDoseFailed", &BuretteController::titrationDoseFailed);
     spy("backendDispenseCompleted", &BuretteController::backendDispenseCompleted);
+    // The log says how many homings ran, each retry by its number.
+    const int homed = motions.filter(QRegularExpression("^(SH|BHS)$")).size();
+    if (!failure.isEmpty()) {
+        for (int retry = 1; retry <= BuretteController::HomingRetries; ++retry)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: not at load after homing - homed "
+                                                                          "again (retry %1 of %2)")
+                                                               .arg(retry)
+                                                               .arg(BuretteController::HomingRetries)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Burette: not at load after %1 homings - %2").arg(homed).arg(failure)));
+    }
     int homings = 0;
     if (start == "dose") {
         m_bc->dispense_manual_ul(500);
