@@ -106,6 +106,7 @@ TestCase {
         verify(screen !== null && screen.visible)
         compare(screen.titrationRunning, true)
         var popup = shownPopup("Cycle Stopped", startText, 30000)
+        compare(popup.shownMessage.split("\n")[0], startText)
         compare(screen.titrationRunning, false)
         verify(screen.header3Text.indexOf("STOPPED") > 0, screen.header3Text)
         // Homed as every motion is, nothing dosed, the stirrer never on, nothing homed after.
