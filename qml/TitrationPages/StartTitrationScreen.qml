@@ -28,6 +28,9 @@ MainContentBackground {
     property var mkaCycleArray: []
     property int mkatimerCount: 0
     property var runDate
+    // The device mode of the last cycle started here: this screen tells what befalls the
+    // burette after it (its return home) while that mode lasts.
+    property string lastRunMode: ""
 
     property alias splineSeries: splineSeries
     property alias scatterSeries: scatterSeries
@@ -285,11 +288,13 @@ MainContentBackground {
         titrationImage.source = paths.stopWhite
         header3Text = qsTr("Cycle No. ") + cycleIndex + " | " + methodOrTechnique + qsTr(" | RUNNING") + ls.translatedText
         dm.titrationModel.titrationType = "Titration"
+        lastRunMode = dm.deviceMode
         mkaTitrationStartProcess()
     }
 
     // A stopped known-addition cycle leaves no record: its additions are dropped with it.
-    function stopMkaTitration() {
+    // `unstarted`: the back end ended the cycle before it began, nothing is to be stopped.
+    function stopMkaTitration(unstarted) {
         if (isStopButtonClicked !== true)
             return
         isStopButtonClicked = false
@@ -299,7 +304,8 @@ MainContentBackground {
         if (dm.deviceMode === "Titration")
             header3Text = qsTr("Cycle No. ") + cycleIndex + qsTr(" | STOPPED") + ls.translatedText
         dropCurrentMkaAdditions()
-        mkaTitrationStopProcess()
+        if (unstarted !== true)
+            mkaTitrationStopProcess()
     }
 
     function runKind() {
@@ -325,6 +331,7 @@ MainContentBackground {
         var kind = runKind()
         if (kind !== "")
             dm.titrationModel.titrationType = kind
+        lastRunMode = dm.deviceMode
         tc.qmlStartTitration()
         titrationButton.visible = true
         titrationButton.text = qsTr("Stop Cycle") + ls.translatedText
@@ -336,11 +343,14 @@ MainContentBackground {
             header3Text = qsTr("Standardize Titrant") + " | " + qsTr("RUNNING") + ls.translatedText
     }
 
-    function stop() {
+    // `unstarted`: the back end ended the cycle before it began (its burette stands still), so
+    // nothing is stopped and the burette is not sent home again.
+    function stop(unstarted) {
         if (isStopButtonClicked !== true)
             return
         isStopButtonClicked = false
-        tc.qmlStopTitration()
+        if (unstarted !== true)
+            tc.qmlStopTitration()
         titrationRunning = false
         updateCycleButtonText()
         titrationImage.source = "../assets/Images/Button_Icon_Play_blue_WhiteNew.png"
@@ -467,8 +477,8 @@ MainContentBackground {
     }
 
     // The running cycle ends as a stop: nothing of it is stored. `reason` says why when the
-    // back end ended it (empty for the Stop button).
-    function stopCycle(reason) {
+    // back end ended it (empty for the Stop button); `unstarted`: it ended before it began.
+    function stopCycle(reason, unstarted) {
         isStopButtonClicked = true
         var title = qsTr("Cycle Stopped") + ls.translatedText
         var message = qsTr("Your cycle has stopped and data has not been saved.") + ls.translatedText
@@ -478,10 +488,10 @@ MainContentBackground {
         else
             dynamicLoader.loadTitrationValidationPopUp(title, reason + "\n" + message, "")
         if (!isMka) {
-            stop()
+            stop(unstarted)
             dm.titrationModel.stopCycle()
         } else {
-            stopMkaTitration()
+            stopMkaTitration(unstarted)
         }
     }
 
@@ -604,6 +614,17 @@ MainContentBackground {
                        ? qsTr("The standardisation was stopped: the burette and probe controller restarted.")
                        : qsTr("The titration was stopped: the burette and probe controller restarted."))
                       + ls.translatedText)
+        }
+        // The burette never reached its load position: the cycle never began.
+        function onRunNotStarted(reason) {
+            if (titrationRunning)
+                stopCycle(reason, true)
+        }
+        // The burette's return home after a cycle of this screen failed: said wherever the run
+        // is shown now (this screen, or the summary after Complete).
+        function onEndHomingFailed(reason) {
+            if (lastRunMode !== "" && lastRunMode === dm.deviceMode)
+                dynamicLoader.loadTitrationValidationPopUp(qsTr("Burette Not at Load") + ls.translatedText, reason, "")
         }
     }
 

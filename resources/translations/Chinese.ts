@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>冲洗失败：滴定管未报告其装液位置。</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>滴定无法开始：滴定管未报告其装液位置。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4386,6 +4390,10 @@ characters.</source>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>滴定已停止：滴定管和探头控制器已重启。</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>滴定管不在装液位置</translation>
     </message>
 </context>
 <context>

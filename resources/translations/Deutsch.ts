@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>Das Spülen ist fehlgeschlagen: Die Bürette meldet ihre Ladeposition nicht.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>Die Titration konnte nicht starten: Die Bürette meldet ihre Ladeposition nicht.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4395,6 +4399,10 @@ Zeichen eingeben.</translation>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>Die Titration wurde abgebrochen: Die Büretten- und Sondensteuerung wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Bürette nicht in Ladeposition</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>The titration could not start: the burette does not report its load position.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -3629,6 +3633,10 @@ maximum burette volume</source>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -4374,6 +4382,10 @@ characters.</source>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>The titration was stopped: the burette and probe controller restarted.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Burette Not at Load</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>Le rinçage a échoué : la burette ne signale pas sa position de chargement.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>Le titrage n&apos;a pas pu démarrer : la burette ne signale pas sa position de chargement.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4395,6 +4399,10 @@ alphanumériques.</translation>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>Le titrage a été arrêté : le contrôleur de la burette et des sondes a redémarré.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Burette hors position de chargement</translation>
     </message>
 </context>
 <context>

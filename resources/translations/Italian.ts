@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>Il risciacquo non è riuscito: la buretta non segnala la sua posizione di carico.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>La titolazione non è potuta iniziare: la buretta non segnala la sua posizione di carico.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4395,6 +4399,10 @@ alfanumerici.</translation>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>La titolazione è stata interrotta: il controller di buretta e sonde si è riavviato.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Buretta non in posizione di carico</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>洗浄に失敗しました：ビュレットが充填位置を報告しません。</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>滴定を開始できませんでした：ビュレットが充填位置を報告しません。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4386,6 +4390,10 @@ characters.</source>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>滴定を停止しました：ビュレットとプローブのコントローラーが再起動しました。</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>ビュレットが充填位置にありません</translation>
     </message>
 </context>
 <context>

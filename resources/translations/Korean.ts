@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>헹굼 실패: 뷰렛이 충전 위치를 보고하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>적정을 시작할 수 없습니다: 뷰렛이 충전 위치를 보고하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4386,6 +4390,10 @@ characters.</source>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>적정이 중지되었습니다: 뷰렛 및 프로브 컨트롤러가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>뷰렛이 충전 위치에 없음</translation>
     </message>
 </context>
 <context>

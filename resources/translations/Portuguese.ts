@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>O enxaguamento falhou: a bureta não indica a sua posição de carga.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>A titulação não pôde iniciar: a bureta não indica a sua posição de carga.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4395,6 +4399,10 @@ alfanuméricos.</translation>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>A titulação foi interrompida: o controlador da bureta e das sondas reiniciou.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Bureta fora da posição de carga</translation>
     </message>
 </context>
 <context>

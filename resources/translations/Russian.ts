@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>Промывка не удалась: бюретка не сообщает о своём положении загрузки.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>Титрование не удалось начать: бюретка не сообщает о своём положении загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4404,6 +4408,10 @@ characters.</source>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>Титрование остановлено: контроллер бюретки и датчиков перезапустился.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Бюретка не в положении загрузки</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@
         <source>The rinse failed: the burette does not report its load position.</source>
         <translation>El enjuague falló: la bureta no indica su posición de carga.</translation>
     </message>
+    <message>
+        <source>The titration could not start: the burette does not report its load position.</source>
+        <translation>La titulación no pudo iniciarse: la bureta no indica su posición de carga.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -4395,6 +4399,10 @@ alfanuméricos.</translation>
     <message>
         <source>The titration was stopped: the burette and probe controller restarted.</source>
         <translation>La titulación se detuvo: el controlador de la bureta y las sondas se reinició.</translation>
+    </message>
+    <message>
+        <source>Burette Not at Load</source>
+        <translation>Bureta fuera de la posición de carga</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,8 @@ public:
                          [this](const QString &m) { m_reasons << QStringLiteral("run stopped: ") + m; });
         QObject::connect(m_tc, &TitrationControllerBase::titrationRefused, m_tc,
                          [this](const QString &m) { m_reasons << QStringLiteral("run refused: ") + m; });
+        QObject::connect(m_tc, &TitrationControllerBase::runNotStarted, m_tc,
+                         [this](const QString &m) { m_reasons << QStringLiteral("run not started: ") + m; });
         QObject::connect(m_tc, &TitrationController::titrationCompletedSignal, m_tc, [this] {
             m_completed = true;
             m_tc->qmlStopTitration();

@@ -38,6 +38,7 @@ private slots:
     void doneOfTheDoseBeforeIsNotTaken();
     void homingThatDoesNotReachLoad_data();
     void homingThatDoesNotReachLoad();
+    void settingsAskedBetweenTitrationDosesHomeNothing();
 
 private:
     QStringList sent();
@@ -218,29 +219,46 @@ void TestBuretteController::doneOfTheDoseBeforeIsNotTaken()
 }
 
 // The slave reports the burette at rest but not at load after the first homings of a motion
-// (a reset the link could not tell, a load position lost): it is homed again, three times at
-// most; then the page that asked for the motion hears why it failed, and nothing tells it done.
-// "settings": the burette left at load, the slave asked for its settings again and no longer
-// reporting it there.
+// (a reset the link could not tell, a load position lost): it is homed again, HomingRetries
+// times at most, on every path; then whoever asked for the motion hears why it failed (the
+// page of a manual motion, the titration's start, its end, the split dose's run), and nothing
+// tells it done. "settings": the burette left at load, the slave asked for its settings again
+// and no longer reporting it there.
 void TestBuretteController::homingThatDoesNotReachLoad_data()
 {
-    QTest::addColumn<QString>("start"); // dose, rinse, settings, titration end
+    QTest::addColumn<QString>("start"); // dose, rinse, settings, titration end, titration start, split dose
     QTest::addColumn<int>("notAtLoad"); // the homings that end away from load, in a row
     QTest::addColumn<QStringList>("motions");
+    QTest::addColumn<QString>("told"); // the signal that ends it
     QTest::addColumn<QString>("failure"); // empty: the motion ends as done
     const QString refill = "The refill failed: the burette does not report its load position.";
     const QString rinse = "The rinse failed: the burette does not report its load position.";
+    const QString start = "The titration could not start: the burette does not report its load position.";
+    const QStringList sh4{"SH", "SH", "SH", "SH"};
     QTest::newRow("dose, at load when homed again")
-        << "dose" << 1 << QStringList{"BDS 500", "BHS", "SH"} << QString();
+        << "dose" << 1 << QStringList{"BDS 500", "BHS", "SH"} << "qmlDispenseCompleted" << QString();
     QTest::newRow("dose, never at load")
-        << "dose" << 4 << QStringList{"BDS 500", "BHS", "SH", "SH", "SH"} << refill;
+        << "dose" << 4 << QStringList{"BDS 500", "BHS", "SH", "SH", "SH"} << "motionFailed" << refill;
     QTest::newRow("rinse, at load on the last try")
-        << "rinse" << 3 << QStringList{"BES", "BHS", "SH", "SH", "SH"} << QString();
+        << "rinse" << 3 << QStringList{"BES", "BHS", "SH", "SH", "SH"} << "signal_flushComplete" << QString();
     QTest::newRow("rinse, never at load")
-        << "rinse" << 4 << QStringList{"BES", "BHS", "SH", "SH", "SH"} << rinse;
-    QTest::newRow("left at load, settings asked") << "settings" << 4 << QStringList{"SH", "SH", "SH"} << refill;
+        << "rinse" << 4 << QStringList{"BES", "BHS", "SH", "SH", "SH"} << "motionFailed" << rinse;
+    // The homing that finds it away, then the same retries.
+    QTest::newRow("left at load, settings asked") << "settings" << 5 << sh4 << "motionFailed" << refill;
     QTest::newRow("titration end, never at load")
-        << "titration end" << 4 << QStringList{"SH", "SH", "SH", "SH"} << refill;
+        << "titration end" << 4 << sh4 << "titrationHomeFailed" << refill;
+    QTest::newRow("titration start, at load on the last try")
+        << "titration start" << 3 << QStringList{"BHS", "SH", "SH", "SH"} << "titrationHomeReached" << QString();
+    QTest::newRow("titration start, never at load")
+        << "titration start" << 4 << QStringList{"BHS", "SH", "SH", "SH"} << "titrationStartFailed" << start;
+#if VANTREL_HAS_BURETTE_REFILL_SPLIT
+    // 12 mL in a 10 mL burette: the remainder goes only once the refill has reached load.
+    QTest::newRow("split dose, refill at load when homed again")
+        << "split dose" << 1 << QStringList{"BDS 10000", "SH", "SH", "BDS 2000"} << "backendDispenseCompleted"
+        << QString();
+    QTest::newRow("split dose, refill never at load")
+        << "split dose" << 4 << QStringList{"BDS 10000", "SH", "SH", "SH", "SH"} << "titrationDoseFailed" << refill;
+#endif
 }
 
 void TestBuretteController::homingThatDoesNotReachLoad()
@@ -248,10 +266,30 @@ void TestBuretteController::homingThatDoesNotReachLoad()
     QFETCH(QString, start);
     QFETCH(int, notAtLoad);
     QFETCH(QStringList, motions);
+    QFETCH(QString, told);
     QFETCH(QString, failure);
-    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
-    QSignalSpy dispensed(m_bc, &BuretteController::qmlDispenseCompleted);
-    QSignalSpy flushed(m_bc, &BuretteController::signal_flushComplete);
+    // Every way a motion ends, by the name of its signal.
+    QMap<QString, QSignalSpy *> ends;
+    const auto spy = [&](const char *name, auto signal) { ends.insert(name, new QSignalSpy(m_bc, signal)); };
+    spy("motionFailed", &BuretteController::motionFailed);
+    spy("qmlDispenseCompleted", &BuretteController::qmlDispenseCompleted);
+    spy("signal_flushComplete", &BuretteController::signal_flushComplete);
+    spy("titrationHomeFailed", &BuretteController::titrationHomeFailed);
+    spy("titrationHomeReached", &BuretteController::titrationHomeReached);
+    spy("titrationStartFailed", &BuretteController::titrationStartFailed);
+    spy("titrationDoseFailed", &BuretteController::titrationDoseFailed);
+    spy("backendDispenseCompleted", &BuretteController::backendDispenseCompleted);
+    // The log says how many homings ran, each retry by its number.
+    const int homed = motions.filter(QRegularExpression("^(SH|BHS)$")).size();
+    if (!failure.isEmpty()) {
+        for (int retry = 1; retry <= BuretteController::HomingRetries; ++retry)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: not at load after homing - homed "
+                                                                          "again (retry %1 of %2)")
+                                                               .arg(retry)
+                                                               .arg(BuretteController::HomingRetries)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Burette: not at load after %1 homings - %2").arg(homed).arg(failure)));
+    }
     int homings = 0;
     if (start == "dose") {
         m_bc->dispense_manual_ul(500);
@@ -260,12 +298,22 @@ void TestBuretteController::homingThatDoesNotReachLoad()
     } else if (start == "settings") {
         homings = 1; // where it was left
         m_bc->checkSlaveSettings();
+    } else if (start == "titration start") {
+        m_bc->homeForTitration();
+    } else if (start == "split dose") {
+        m_bc->dispense_ul(12000);
     } else {
         m_bc->stopTitration();
     }
     QStringList moved;
     QString last = homings ? "BHS" : QString();
-    const auto ended = [&] { return !failed.isEmpty() || !dispensed.isEmpty() || !flushed.isEmpty(); };
+    const auto ended = [&] {
+        for (QSignalSpy *s : qAsConst(ends)) {
+            if (!s->isEmpty())
+                return true;
+        }
+        return false;
+    };
     for (int i = 0; i < 60 && !ended(); ++i) {
         for (const QString &c : sent()) {
             if (c.startsWith("BDS") || c == "BES" || c == "BHS" || c == "SH") {
@@ -282,19 +330,39 @@ void TestBuretteController::homingThatDoesNotReachLoad()
             answer("BBG 0 " + position + "\r");
         tick();
     }
-    moved += sent().filter("SH");
+    moved += sent().filter(QRegularExpression("^(SH|BHS|BDS .*)$"));
     QVERIFY(ended());
     QCOMPARE(moved, motions);
-    QCOMPARE(failed.count(), failure.isEmpty() ? 0 : 1);
+    for (auto e = ends.cbegin(); e != ends.cend(); ++e)
+        QCOMPARE(e.value()->count(), e.key() == told ? 1 : 0);
     if (!failure.isEmpty()) {
-        QCOMPARE(failed.at(0).at(0).toString(), failure);
-        QCOMPARE(dispensed.count() + flushed.count(), 0);
+        QCOMPARE(ends.value(told)->at(0).at(0).toString(), failure);
         QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
         QVERIFY(!m_dm->getDispenseInProgress());
+        QCOMPARE(m_bc->splitRemainder_ul(), 0);
         // The next motion has its homings again.
         m_bc->dispense_manual_ul(100);
         QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_MANUAL_FIXED));
     }
+    qDeleteAll(ends);
+}
+
+// The slave's settings asked for again between two doses of a run (a reset the link could not
+// tell): the burette stands where the doses left it, away from load, and is not sent home under
+// the run.
+void TestBuretteController::settingsAskedBetweenTitrationDosesHomeNothing()
+{
+    completeDose(1000);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+    QVERIFY(!m_bc->standsAtLoad());
+    m_bc->checkSlaveSettings();
+    for (int i = 0; i < 4; ++i) {
+        answer("BBG 0 1\r");
+        tick();
+    }
+    const QStringList out = sent();
+    QVERIFY2(out.filter(QRegularExpression("^(SH|BHS)$")).isEmpty(), qPrintable(out.join(' ')));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
 }
 
 void TestBuretteController::doseThatFits()

@@ -33,6 +33,10 @@ private slots:
     void homingThenStirrerThenPreStir_data();
     void homingThenStirrerThenPreStir();
     void stopDuringPreStirStartsNothing();
+    void startWhoseBuretteNeverReachesLoad_data();
+    void startWhoseBuretteNeverReachesLoad();
+    void failedEndHomingIsTold();
+    void startDuringTheReturnHomeHomesFirst();
     void manualDispense_data();
     void manualDispense();
     void replayOfRecordedData();
@@ -199,10 +203,11 @@ void TestTitrationController::homingThenStirrerThenPreStir()
     m_dm->preStir = preStir;
     m_tc->qmlStartTitration();
     // The driver has no position yet: the burette is homed first.
-    QCOMPARE(sent(), QStringList({"BHS", "BBG", "BBG"}));
+    QCOMPARE(sent(), QStringList({"BHS", "BBG"}));
     QVERIFY(!m_tc->isPreStirring());
+    QVERIFY(m_tc->isRunActive());
     answer("BBG 0 2\r");
-    m_tc->waitForTitrationAtHome();
+    m_bc->execute();
     QVERIFY(sent().contains(QStringLiteral("SSS 0")));
     QVERIFY(m_dm->qmlStirrerState());
     QVERIFY(m_tc->isPreStirring());
@@ -228,6 +233,98 @@ void TestTitrationController::stopDuringPreStirStartsNothing()
     m_tc->waitForTitrationAtHome();
     QVERIFY(!m_tc->isPreStirring());
     QVERIFY(!sent().contains(QStringLiteral("SSS 0")));
+}
+
+// The burette at rest away from load after each homing of the start: homed again as every
+// motion is; after the last retry the run ends unstarted with its reason, nothing of it left
+// running (no stirrer, no pre-stir, no run), nothing sent after it, and a manual dose goes.
+void TestTitrationController::startWhoseBuretteNeverReachesLoad_data()
+{
+    QTest::addColumn<int>("notAtLoad"); // the homings that end away from load
+    QTest::newRow("at load when homed again") << 1;
+    QTest::newRow("at load on the last try") << BuretteController::HomingRetries;
+    QTest::newRow("never at load") << BuretteController::HomingRetries + 1;
+}
+
+void TestTitrationController::startWhoseBuretteNeverReachesLoad()
+{
+    QFETCH(int, notAtLoad);
+    QSignalSpy unstarted(m_tc, &TitrationControllerBase::runNotStarted);
+    m_tc->qmlStartTitration();
+    QStringList homings;
+    for (int i = 0; i < 40 && unstarted.isEmpty() && !m_tc->isPreStirring(); ++i) {
+        homings += sent().filter(QRegularExpression(QStringLiteral("^(BHS|SH)$")));
+        answer(homings.size() > notAtLoad ? "BBG 0 2\r" : "BBG 0 1\r");
+        m_bc->execute();
+    }
+    const bool reached = notAtLoad <= BuretteController::HomingRetries;
+    QCOMPARE(homings.size(), qMin(notAtLoad, BuretteController::HomingRetries) + 1);
+    QCOMPARE(homings.first(), QStringLiteral("BHS"));
+    QCOMPARE(m_tc->isPreStirring(), reached);
+    if (reached) {
+        QCOMPARE(unstarted.count(), 0);
+        QVERIFY(m_dm->qmlStirrerState());
+        m_tc->qmlStopTitration();
+        return;
+    }
+    QCOMPARE(unstarted.count(), 1);
+    QCOMPARE(unstarted.at(0).at(0).toString(),
+             QStringLiteral("The titration could not start: the burette does not report its load position."));
+    QVERIFY(!m_tc->isRunActive());
+    QVERIFY(!m_dm->qmlStirrerState());
+    QCOMPARE(m_tc->state(), int(TitrationController::TITRATION_STATE_IDLE));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+    for (int i = 0; i < 8; ++i)
+        m_bc->execute();
+    QVERIFY(sent().filter(QRegularExpression(QStringLiteral("^(BHS|SH|SSS.*|BDS.*)$"))).isEmpty());
+    QCOMPARE(unstarted.count(), 1);
+    QVERIFY(m_tc->qmlStartDispense(0.5f));
+    QVERIFY(sent().contains(QStringLiteral("BDS 500")));
+}
+
+// The return home after a run that never reports load: the run's page hears it, the burette
+// page's dispense failure does not come.
+void TestTitrationController::failedEndHomingIsTold()
+{
+    answer("BBG 0 2\r");
+    m_tc->qmlStartTitration();
+    QVERIFY(m_tc->isPreStirring());
+    QSignalSpy endFailed(m_tc, &TitrationControllerBase::endHomingFailed);
+    QSignalSpy dispenseFailed(m_tc, &TitrationControllerBase::dispenseFailed);
+    m_tc->qmlStopTitration();
+    int homings = 0;
+    for (int i = 0; i < 40 && endFailed.isEmpty(); ++i) {
+        homings += sent().filter(QRegularExpression(QStringLiteral("^SH$"))).size();
+        answer("BBG 0 1\r");
+        m_bc->execute();
+    }
+    QCOMPARE(homings, BuretteController::HomingRetries + 1);
+    QCOMPARE(endFailed.count(), 1);
+    QCOMPARE(endFailed.at(0).at(0).toString(),
+             QStringLiteral("The refill failed: the burette does not report its load position."));
+    QCOMPARE(dispenseFailed.count(), 0);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+// The next cycle started while the return home of the one before is still under way (the slave
+// last said the burette was at load, before that cycle dosed): the burette is homed first, and
+// the pre-stir waits for it.
+void TestTitrationController::startDuringTheReturnHomeHomesFirst()
+{
+    answer("BBG 0 2\r");
+    m_tc->qmlStartTitration();
+    QVERIFY(m_tc->isPreStirring());
+    m_tc->qmlStopTitration();
+    sent();
+    QVERIFY(m_link->msp->isBuretteAtLoad()); // as last reported
+    m_tc->qmlStartTitration();
+    QCOMPARE(sent().filter(QRegularExpression(QStringLiteral("^(BHS|SH)$"))), QStringList({"BHS"}));
+    QVERIFY(!m_tc->isPreStirring());
+    for (int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette); waiting > 0; --waiting)
+        answer("BBG 0 2\r");
+    m_bc->execute();
+    QVERIFY(m_tc->isPreStirring());
+    m_tc->qmlStopTitration();
 }
 
 void TestTitrationController::manualDispense_data()

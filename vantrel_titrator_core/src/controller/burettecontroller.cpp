@@ -10,9 +10,6 @@
 
 namespace {
 constexpr int StepIntervalMs = 250;
-// A burette that does not report itself at load after it was homed is homed again up to this
-// often in a row.
-constexpr int MaxHomingAgain = 3;
 }
 
 bool BuretteController::homeReached(const QString &failure)
@@ -22,15 +19,18 @@ bool BuretteController::homeReached(const QString &failure)
         m_awayFromLoad = false;
         return true;
     }
-    if (m_homingAgain < MaxHomingAgain) {
+    if (m_homingAgain < HomingRetries) {
         // The slave lost the position it had or the way home (a reset the link could not tell).
-        qWarning() << "Burette: not at load after homing - homed again";
         ++m_homingAgain;
+        qWarning().noquote() << QStringLiteral("Burette: not at load after homing - homed again (retry %1 of %2)")
+                                    .arg(m_homingAgain)
+                                    .arg(HomingRetries);
         msp()->setStopHomeBurette();
         sendMotionQuery();
         return false;
     }
     qWarning().noquote() << "Burette: not at load after" << m_homingAgain + 1 << "homings -" << failure;
+    const int failedIn = m_state;
     m_homingAgain = 0;
     m_awayFromLoad = false;
     m_state = BURETTE_IDLE;
@@ -38,8 +38,23 @@ bool BuretteController::homeReached(const QString &failure)
     m_stoppedByRestart.clear();
     if (DataManager *d = dm())
         d->setDispenseInProgress(false);
-    emit motionFailed(failure);
+    tellHomingFailed(failedIn, failure);
     return false;
+}
+
+void BuretteController::tellHomingFailed(int state, const QString &reason)
+{
+    if (state == BURETTE_START_HOME) {
+        emit titrationStartFailed(reason);
+    } else if (state == BURETTE_REFILL) {
+        m_splitRemainder = 0;
+        emit titrationDoseFailed(reason);
+    } else if (state == BURETTE_END_HOME && m_endOfTitration) {
+        m_endOfTitration = false;
+        emit titrationHomeFailed(reason);
+    } else {
+        emit motionFailed(reason);
+    }
 }
 
 BuretteController *BuretteController::bcPtr()
@@ -112,11 +127,7 @@ void BuretteController::commandDose(int volume_ul)
 
 void BuretteController::execute()
 {
-#if VANTREL_HAS_BURETTE_REFILL_SPLIT
-    if (m_state > BURETTE_SPLIT_DOSE || m_state < BURETTE_IDLE) {
-#else
-    if (m_state > BURETTE_REFILL || m_state < BURETTE_IDLE) {
-#endif
+    if (m_state > BURETTE_START_HOME || m_state < BURETTE_IDLE) {
         qDebug() << "ERROR: Unknown State!  Halting!";
         return;
     }
@@ -142,7 +153,6 @@ void BuretteController::execute()
                 // and the end of that homing looks again.
                 qWarning() << "Burette: not at load as it was left - homed again";
                 abortMotion(QString());
-                m_homingAgain = 1;
                 return;
             }
         }
@@ -195,6 +205,7 @@ void BuretteController::execute()
                            : m_stoppedByRestart == QLatin1String(BuretteMotion::Rinse) ? rinseFailure()
                                                                                        : refillFailure())) {
             m_state = BURETTE_IDLE;
+            m_endOfTitration = false;
             qDebug() << "End Titration Home Complete";
             if (!m_stoppedByRestart.isEmpty()) {
                 const QString motion = m_stoppedByRestart;
@@ -214,7 +225,8 @@ void BuretteController::execute()
         break;
 #else
     case BURETTE_REFILL:
-        if (waitUntilNotBusy()) {
+        // The refill is a homing as any other: the remainder goes only from the load position.
+        if (waitUntilNotBusy() && homeReached(refillFailure())) {
             m_tickCount = 0;
             qDebug() << "Reset Complete";
             m_dispensedSinceRefill = 0;
@@ -235,6 +247,12 @@ void BuretteController::execute()
         }
         break;
 #endif
+    case BURETTE_START_HOME:
+        if (waitUntilNotBusy() && homeReached(startFailure())) {
+            m_state = BURETTE_READY;
+            emit titrationHomeReached();
+        }
+        break;
     }
 }
 
@@ -263,6 +281,11 @@ QString BuretteController::rinseFailure() const
     return tr("The rinse failed: the burette does not report its load position.");
 }
 
+QString BuretteController::startFailure() const
+{
+    return tr("The titration could not start: the burette does not report its load position.");
+}
+
 void BuretteController::sendBuretteSize()
 {
     const int wanted = dm() ? dm()->buretteSize() : 0;
@@ -283,6 +306,7 @@ void BuretteController::abortMotion(const QString &reason)
     m_failure = reason;
     m_stoppedByRestart.clear();
     m_homingAgain = 0;
+    m_endOfTitration = false;
 }
 
 void BuretteController::commandRefused(const QString &command, const QString &code)
@@ -336,7 +360,7 @@ void BuretteController::commandRefused(const QString &command, const QString &co
             const QString reason = m_failure.isEmpty()
                 ? tr("The refill failed: the burette refused it (%1).").arg(shown) : m_failure;
             m_failure.clear();
-            emit motionFailed(reason);
+            tellHomingFailed(BURETTE_END_HOME, reason);
         }
         break;
     default:
@@ -369,8 +393,10 @@ void BuretteController::slaveRestarted()
     {
         // Already on its way home: home it on the new slave, keep what the page is to hear.
         const QString byRestart = m_stoppedByRestart;
+        const bool endOfTitration = m_endOfTitration;
         abortMotion(m_failure);
         m_stoppedByRestart = byRestart;
+        m_endOfTitration = endOfTitration;
         return;
     }
     default:
@@ -487,6 +513,7 @@ void BuretteController::dispense_ul(int volume_ul)
     const int wanted = qMax(0, volume_ul);
     const int dose = qMin(wanted, capacity - m_dispensedSinceRefill);
     msp()->setDispenseBurette(dose);
+    m_awayFromLoad = true;
     m_dispensedSinceRefill += dose;
     m_totalDispensed += dose;
     if (DataManager *d = dm()) {
@@ -525,6 +552,7 @@ void BuretteController::dispense_ul(int volume_ul)
         m_state = BURETTE_TITRATION_DOSE;
     }
     msp()->setDispenseBurette(commanded);
+    m_awayFromLoad = true;
     if (DataManager *d = dm()) {
         d->setDispenseInProgress(true);
         d->sendToConsole(QStringLiteral("Dispensing(ul): %1\r\n").arg(commanded));
@@ -534,11 +562,31 @@ void BuretteController::dispense_ul(int volume_ul)
 }
 #endif
 
+bool BuretteController::standsAtLoad() const
+{
+    return (m_state == BURETTE_IDLE || m_state == BURETTE_READY) && !m_awayFromLoad && !msp()->isBuretteBusy()
+        && msp()->isBuretteAtLoad();
+}
+
+void BuretteController::homeForTitration()
+{
+    qDebug() << "Burette: homed for a titration";
+    msp()->setHomeBurette();
+    sendMotionQuery();
+    m_state = BURETTE_START_HOME;
+    m_homingAgain = 0;
+    m_failure.clear();
+    m_stoppedByRestart.clear();
+    m_endOfTitration = false;
+}
+
 void BuretteController::stopTitration()
 {
     msp()->setStopHomeBurette();
     sendMotionQuery();
     m_state = BURETTE_END_HOME;
+    m_homingAgain = 0;
+    m_endOfTitration = true;
     m_totalDispensed = 0;
     m_dispensedSinceRefill = 0;
     m_splitRemainder = 0;

@@ -31,7 +31,13 @@ public:
 #if VANTREL_HAS_BURETTE_REFILL_SPLIT
         BURETTE_SPLIT_DOSE = 10,
 #endif
+        BURETTE_START_HOME = 11,
     };
+
+    // A homing after which the slave does not report the burette at load is followed by up to
+    // this many more, on every path (a motion's return, a titration's start and end, a burette
+    // found away from where it was left); then the motion ends as failed.
+    static constexpr int HomingRetries = 3;
 
     // The process-wide instance, created on first use (after mspController::mspcPtr()).
     static BuretteController *bcPtr();
@@ -47,9 +53,15 @@ public:
     void rinseDoneSignal();
     void dispense_ul(int volume_ul);
     void stopTitration();
+    // Brings the burette to its load position before a titration: titrationHomeReached() once
+    // it stands there, titrationStartFailed(reason) when it never reports load.
+    void homeForTitration();
     int totalDispensed_ul() const { return m_totalDispensed; }
 
     int state() const { return m_state; }
+    // The burette at rest at its load position, as the slave last reported it: no motion under
+    // way or unfinished (a return home still running, a dose since the last homing).
+    bool standsAtLoad() const;
     int dispensedSinceRefill_ul() const { return m_dispensedSinceRefill; }
     int splitRemainder_ul() const { return m_splitRemainder; }
 
@@ -64,9 +76,17 @@ signals:
     // the slave refused a command of it or restarted. The burette has been sent home and stands
     // there when this comes; reason is the text for the page.
     void motionFailed(QString reason);
-    // A titration dose (or the refill of a split dose) that the slave refused: the run cannot
-    // go on and must end.
+    // A titration dose (or the refill of a split dose) that the slave refused, or a split dose
+    // whose refill never reached load: the run cannot go on and must end.
     void titrationDoseFailed(QString reason);
+    // The homing of homeForTitration() has brought the burette to load.
+    void titrationHomeReached();
+    // The homing of homeForTitration() ended without the burette at load: the titration cannot
+    // start. The burette stands still (idle) when this comes.
+    void titrationStartFailed(QString reason);
+    // The return home at the end of a titration (stopTitration()) failed: the burette does not
+    // report load, or the slave refused the homing. The burette stands still (idle).
+    void titrationHomeFailed(QString reason);
     // A manual dose, continuous dispense, rinse or the refill after them was ended by a restart
     // of the slave; the burette has been homed on the new slave when this comes. motion is
     // "dose" (a dose or continuous dispense), "refill" (the return home after one) or "rinse".
@@ -103,11 +123,15 @@ private:
     // Stops what moves and homes the burette; motionFailed(reason) follows once it is home.
     void abortMotion(const QString &reason);
     // The burette at rest after a motion home: true when the slave reports it at load. If not,
-    // it is sent home again (false), up to MaxHomingAgain times; then the motion ends as failed
+    // it is sent home again (false), up to HomingRetries times; then the motion ends as failed
     // with the reason given, the state idle (false).
     bool homeReached(const QString &failure);
+    // Tells the end of a failed homing to whoever asked for it: the titration's start or end,
+    // a split dose, or the page of a manual motion.
+    void tellHomingFailed(int state, const QString &reason);
     QString refillFailure() const;
     QString rinseFailure() const;
+    QString startFailure() const;
 
     int m_totalDispensed = 0;
     int m_dispensedSinceRefill = 0;
@@ -128,6 +152,8 @@ private:
     bool m_positionCheck = false;
     // The homings in a row that did not bring the burette to load.
     int m_homingAgain = 0;
+    // The homing under way (BURETTE_END_HOME) is the return at the end of a titration.
+    bool m_endOfTitration = false;
     // The slave's settings were asked for while the burette moved: sent at its next idle step.
     bool m_settingsWanted = false;
 };

@@ -65,6 +65,15 @@ TitrationControllerBase::TitrationControllerBase(mspController *link, BuretteCon
         if (isRunActive())
             stopRunFor(reason);
     });
+    connect(bc, &BuretteController::titrationHomeReached, this, &TitrationControllerBase::waitForTitrationAtHome);
+    connect(bc, &BuretteController::titrationStartFailed, this, [this](const QString &reason) {
+        if (m_waitingForHome)
+            endUnstartedFor(reason);
+    });
+    connect(bc, &BuretteController::titrationHomeFailed, this, [this](const QString &reason) {
+        qWarning().noquote() << "Titration end: the burette did not return home -" << reason;
+        emit endHomingFailed(reason);
+    });
     connect(bc, &BuretteController::motionFailed, this, [this](const QString &reason) {
         if (isRinse) {
             isRinse = false;
@@ -101,6 +110,17 @@ void TitrationControllerBase::stopRunFor(const QString &reason)
     toConsoleAndLog(QStringLiteral("Titration stopped: %1\r\n").arg(reason));
     qmlStopTitration();
     emit runStopped(reason);
+}
+
+void TitrationControllerBase::endUnstartedFor(const QString &reason)
+{
+    qWarning().noquote() << "Titration not started:" << reason;
+    m_waitingForHome = false;
+    if (DataManager *d = dm()) {
+        d->sendToConsole(QStringLiteral("Titration not started: %1\r\n").arg(reason));
+        d->setTitrationCancelled(true);
+    }
+    emit runNotStarted(reason);
 }
 
 void TitrationControllerBase::slaveRestarted()
@@ -183,11 +203,13 @@ void TitrationControllerBase::qmlStartTitration()
         return;
     }
     m_waitingForHome = true;
-    if (!mspCont->msp->isBuretteAtLoad()) {
+    if (!bc->standsAtLoad()) {
+        // Homed as every motion is, with its retries; titrationHomeReached or
+        // titrationStartFailed ends the wait. A return home still under way (the cycle before
+        // ended a moment ago) is no burette at load.
         qDebug() << "StartTitration NOT at Load- home burette";
-        mspCont->msp->setHomeBurette();
-        mspCont->msp->queryBurette();
-        mspCont->msp->setBuretteBusy();
+        bc->homeForTitration();
+        return;
     }
     waitForTitrationAtHome();
 }
@@ -198,11 +220,6 @@ void TitrationControllerBase::waitForTitrationAtHome()
     qDebug() << "WaitForTitrationAtHome";
     if (!m_waitingForHome)
         return; // stopped while the burette went home
-    if (!mspCont->msp->isBuretteAtLoad()) {
-        mspCont->msp->queryBurette();
-        QTimer::singleShot(1000, this, &TitrationControllerBase::waitForTitrationAtHome);
-        return;
-    }
     m_waitingForHome = false;
     if (!d || d->getTitrationCancelled())
         return;

@@ -58,6 +58,14 @@ signals:
     void runStopped(QString reason);
     // The run ended as a stop because the slave restarted (the page says so).
     void runStoppedByRestart();
+    // The run ended before it began: the burette never reported its load position after the
+    // homings of its start. Nothing of it was stored and nothing moves any more (no stop
+    // needed); reason is the text for the page.
+    void runNotStarted(QString reason);
+    // The burette's return home at the end of a run (a completed or a stopped one) failed: it
+    // does not report its load position. The burette stands still; reason is the text for
+    // the page.
+    void endHomingFailed(QString reason);
 
 public slots:
     void qmlStartTitration();
@@ -77,6 +85,8 @@ public slots:
     void restartApp();
     void qmlSetDisplayBrightness();
     void testData();
+    // The burette stands at its load position: unless the run was stopped meanwhile, the
+    // stirrer starts and then the pre-stir.
     void waitForTitrationAtHome();
     // The slave restarted: a run ends as a stop, then the stirrer and the backlight are sent
     // again as the pages last set them.
@@ -86,6 +96,7 @@ public slots:
 
 private:
     void stopRunFor(const QString &reason);
+    void endUnstartedFor(const QString &reason);
 
     TitrationControllerBase();
 
