@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.2
+import QtQuick.Controls 1.4 as Controls1
 import QtTest 1.2
 import Vantrel.Input 1.0
 import "qrc:/Buttons"
@@ -90,6 +91,29 @@ TestCase {
             property int taps: 0
             onClicked: ++taps
         }
+        // Buttons of the other bases the pages use, each acting in place (as a print, an export
+        // that keeps its page, a reboot): a Quick Controls 1 Button and a MouseArea button.
+        Controls1.Button {
+            id: controls1
+            y: 100
+            width: 80
+            height: 40
+            visible: false
+            text: "Reboot and Update"
+            property int taps: 0
+            onClicked: ++taps
+        }
+        PushButton {
+            id: pushButton
+            x: 100
+            y: 100
+            width: 80
+            height: 40
+            visible: false
+            buttonText: "Print"
+            property int taps: 0
+            onClicked: ++taps
+        }
     }
 
     function spot(item) {
@@ -126,7 +150,7 @@ TestCase {
     }
 
     // The same control tapped quickly on the same page: a key takes every tap, any other
-    // Quick Controls 2 button acts once, by a finger as by the mouse.
+    // button acts once whatever it is built on, by a finger as by the mouse.
     function test_sameControlTappedQuickly_data() {
         return [
             { tag: "key, by finger", control: key, touch: true, acts: 3 },
@@ -134,7 +158,11 @@ TestCase {
             { tag: "a button that acts once, by finger", control: onceKey, touch: true, acts: 1 },
             { tag: "a button that acts once, by mouse", control: onceKey, touch: false, acts: 1 },
             { tag: "a plain Controls 2 button, by finger", control: plain, touch: true, acts: 1 },
-            { tag: "a plain Controls 2 button, by mouse", control: plain, touch: false, acts: 1 }
+            { tag: "a plain Controls 2 button, by mouse", control: plain, touch: false, acts: 1 },
+            { tag: "a Controls 1 button, by finger", control: controls1, touch: true, acts: 1 },
+            { tag: "a Controls 1 button, by mouse", control: controls1, touch: false, acts: 1 },
+            { tag: "a MouseArea button, by finger", control: pushButton, touch: true, acts: 1 },
+            { tag: "a MouseArea button, by mouse", control: pushButton, touch: false, acts: 1 }
         ]
     }
 
