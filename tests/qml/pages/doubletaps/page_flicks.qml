@@ -5,7 +5,7 @@ import "../logs/LogFixture.js" as Fixture
 
 // Taps that are no burst, in the real main window: a flick's press is no tap, so a tap that
 // stops the titration log flying by and the second of two quick flicks from one spot are taken,
-// by a finger as by the mouse; and a burst on a button of an open popup acts once, which the
+// by a finger as by the mouse; a chevron steps at every tap; and a burst on a button of an open popup acts once, which the
 // guard sees only because the window's popup overlay was made before it.
 TestCase {
     id: testCase
@@ -105,6 +105,26 @@ TestCase {
         verify(list.contentY < atSecond, "the second flick scrolled back: " + list.contentY + " from " + atSecond)
         compare(logStack.currentItem, titrationLog, "no row opened")
         compare(guard.droppedTaps, before, "nothing dropped")
+    }
+
+    // The scroll bar's down chevron (an image with a MouseArea) tapped three times quickly steps
+    // the list three times, by a finger as by the mouse.
+    function test_chevronStepsAtEveryTap_data() {
+        return [{ tag: "by finger", touch: true }, { tag: "by mouse", touch: false }]
+    }
+
+    function test_chevronStepsAtEveryTap(data) {
+        var chevrons = PageTest.findAll(titrationLog, "", function (o) {
+            return String(o.source).indexOf("Chevron_Swipe_Down") !== -1 && o.children.length === 1
+        })
+        compare(chevrons.length, 1, "the scroll bar's down chevron")
+        var at = chevrons[0].mapToItem(window.contentItem, chevrons[0].width / 2, chevrons[0].height / 2)
+        var p = { x: Math.round(at.x), y: Math.round(at.y) }
+        verify(testDriver.taps(window, [p], 0, data.touch))
+        var step = list.contentY
+        verify(step > 0, "one tap steps")
+        verify(testDriver.taps(window, [p, p, p], 80, data.touch))
+        compare(list.contentY, 4 * step, "three more steps")
     }
 
     // A popup of the window's overlay (a Quick Controls 2 Popup) with a button that acts in
