@@ -448,6 +448,9 @@ ApplicationWindow {
 
     // A quick burst of taps acts once, on the page its first tap was aimed at: a later tap of it
     // reaches nothing once the page, the popup, the run screen or the keypad in front changed.
+    // It sees the taps on an open popup only because this window is an ApplicationWindow, whose
+    // popup overlay is made before the guard is given the window (the overlay's own event filter
+    // would otherwise come first and take them).
     DoubleTapGuard {
         id: doubleTapGuard
         objectName: "doubleTapGuard"

@@ -255,7 +255,8 @@ MainContentBackground {
         y: 318
         spacing: 16
 
-        Button {
+        // A stepper: every tap steps.
+        TapButton {
             id: minusButton
             objectName: "minusButton"
             width: 44
@@ -295,7 +296,8 @@ MainContentBackground {
             }
         }
 
-        Button {
+        // A stepper: every tap steps.
+        TapButton {
             id: plusButton
             objectName: "plusButton"
             width: 44

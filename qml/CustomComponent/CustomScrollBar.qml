@@ -108,6 +108,8 @@ Rectangle {
 
     Image {
         id: upIcon
+        // A chevron steps at every tap, however quickly (the window's double-tap guard).
+        readonly property bool everyTap: true
         anchors.horizontalCenter: vbar.horizontalCenter
         anchors.bottom: vbar.top
         anchors.bottomMargin: 20
@@ -126,6 +128,8 @@ Rectangle {
 
     Image {
         id: downIcon
+        // A chevron steps at every tap, however quickly (the window's double-tap guard).
+        readonly property bool everyTap: true
         anchors.horizontalCenter: vbar.horizontalCenter
         anchors.top: vbar.bottom
         anchors.topMargin: 20

@@ -9,6 +9,9 @@ InputPanel {
     anchors.left: parent.left
     anchors.right: parent.right
     y: Qt.inputMethod.visible ? parent.height - inputPanel.height : parent.height
+    // Every tap of a key types, however quickly it follows the one before (the window's
+    // double-tap guard reads this of the items inside).
+    readonly property bool everyTap: true
     onActiveChanged: {
         if (!active) {
             if (currentEdit)

@@ -57,6 +57,8 @@ MainContentBackground {
     Image {
         id: button1
         objectName: "minusButton"
+        // A stepper steps at every tap, however quickly (the window's double-tap guard).
+        readonly property bool everyTap: true
         x: 60
         y: 190
         width: 64
@@ -109,6 +111,8 @@ MainContentBackground {
     Image {
         id: button
         objectName: "plusButton"
+        // A stepper steps at every tap, however quickly (the window's double-tap guard).
+        readonly property bool everyTap: true
         anchors.left: bars.right
         anchors.leftMargin: 30
         y: button1.y

@@ -41,6 +41,8 @@ void DoubleTapGuard::forget()
     m_lastPointer = Pointer::None;
     m_hasTaken = false;
     m_takenItem = nullptr;
+    m_down = Pointer::None;
+    m_pressDragged = false;
     m_mouseDropped = false;
     m_touchDropped = false;
 }
@@ -92,15 +94,18 @@ static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos)
     return keepsPress(item, local) ? item : nullptr;
 }
 
-// A Quick Controls 2 button makes no double click of a finger's taps, as it does of the mouse's
-// (a double click is no click to it): one acts on every tap of a burst only when it says so (a
-// key, `everyTap`), as it then does for the mouse. Other items see a finger's double tap as the
-// window makes it, a double click, the same as the mouse's.
+// Whatever a control is built on, a later tap of a burst would act again: a Quick Controls 1
+// Button and a MouseArea make a click of every release, a Quick Controls 2 button of every
+// finger's tap. So the rule is the guard's alone: an item acts once in a burst unless it, or the
+// nearest item above it that says either way, says `everyTap` (a `TapButton` key, the keyboard).
 bool DoubleTapGuard::takesEveryTap(const QQuickItem *item)
 {
-    if (!item || !item->inherits("QQuickAbstractButton"))
-        return true;
-    return item->property("everyTap").toBool();
+    for (; item; item = item->parentItem()) {
+        const QVariant every = item->property("everyTap");
+        if (every.isValid())
+            return every.toBool();
+    }
+    return false;
 }
 
 QQuickItem *DoubleTapGuard::pressTarget(QQuickWindow *window, const QPointF &scenePos)
@@ -118,6 +123,7 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
     m_lastPointer = pointer;
     m_lastPressTime = timestamp;
     m_lastPressAt = scenePos;
+    m_pressDragged = false;
 
     QQuickItem *target = pressTarget(m_window, scenePos);
     if (inBurst && m_hasTaken
@@ -140,18 +146,41 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
     return false;
 }
 
+// A press that moves past the drag threshold is a drag (a flick, a swipe), no tap: it ends the
+// burst, and the next press starts afresh. So a tap that stops a flying list, or a second flick
+// from the same spot, is taken, whichever row the list moved under it.
+void DoubleTapGuard::pressMoved(Pointer pointer, const QPointF &scenePos)
+{
+    if (pointer != m_down || m_pressDragged
+        || QLineF(scenePos, m_lastPressAt).length() <= QGuiApplication::styleHints()->startDragDistance())
+        return;
+    m_pressDragged = true;
+    m_lastPointer = Pointer::None;
+    m_hasTaken = false;
+    m_takenItem = nullptr;
+}
+
 // A finger's tap: one touch point from its begin to its end. A dropped one takes nothing to its end.
 bool DoubleTapGuard::touchFilter(QTouchEvent *event)
 {
-    if (event->type() == QEvent::TouchBegin) {
-        const QList<QTouchEvent::TouchPoint> &points = event->touchPoints();
+    const QList<QTouchEvent::TouchPoint> &points = event->touchPoints();
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        m_down = points.size() == 1 ? Pointer::Touch : Pointer::None;
         m_touchDropped = points.size() == 1 && dropPress(Pointer::Touch, points.first().scenePos(), event->timestamp());
-    } else if (!m_touchDropped) {
-        return false;
-    } else if (event->type() == QEvent::TouchEnd) {
+        break;
+    case QEvent::TouchUpdate:
+        if (points.size() == 1)
+            pressMoved(Pointer::Touch, points.first().scenePos());
+        break;
+    default: {
+        m_down = Pointer::None;
+        const bool dropped = m_touchDropped;
         m_touchDropped = false;
-        event->accept();
-        return true;
+        if (dropped)
+            event->accept();
+        return dropped;
+    }
     }
     if (m_touchDropped)
         event->accept();
@@ -168,6 +197,8 @@ bool DoubleTapGuard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchEnd:
         return touchFilter(static_cast<QTouchEvent *>(event));
     case QEvent::TouchCancel:
+        if (m_down == Pointer::Touch)
+            m_down = Pointer::None;
         m_touchDropped = false;
         return false;
     case QEvent::MouseButtonPress: {
@@ -175,17 +206,26 @@ bool DoubleTapGuard::eventFilter(QObject *watched, QEvent *event)
         // A mouse the platform made of a touch nothing took: the touch was judged.
         if (mouse->button() != Qt::LeftButton || mouse->source() == Qt::MouseEventSynthesizedByQt)
             return false;
+        m_down = Pointer::Mouse;
         m_mouseDropped = dropPress(Pointer::Mouse, mouse->windowPos(), mouse->timestamp());
         return m_mouseDropped;
     }
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
         return m_mouseDropped;
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() & Qt::LeftButton && mouse->source() != Qt::MouseEventSynthesizedByQt)
+            pressMoved(Pointer::Mouse, mouse->windowPos());
+        return m_mouseDropped;
+    }
     case QEvent::MouseButtonRelease: {
-        if (!m_mouseDropped || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
+        if (m_down == Pointer::Mouse)
+            m_down = Pointer::None;
+        const bool dropped = m_mouseDropped;
         m_mouseDropped = false;
-        return true;
+        return dropped;
     }
     default:
         return false;

@@ -7,16 +7,34 @@
 // Every tap of a burst after the first is judged at its press, before anything sees it: it is
 // taken only when the item that takes the press is the one that took the last tap taken, that
 // item still says the same (its text), the window still shows the same page (`view`) and the
-// item takes every tap: keys meant to be tapped quickly (keypads, delete, chevrons) are so taken
-// at every tap, a Quick Controls 2 button that acts once (Save) only at the first, by a finger as
-// by the mouse. Any other tap
-// of the burst reaches nothing at all, neither its press nor its release: a page the first tap
-// opened, a button it turned into another one (an offer to reboot), the page the side bar's Back
-// went to, and a control that acts on its press (continuous dispense) do not see it.
+// item takes every tap. Any other tap of the burst reaches nothing at all, neither its press nor
+// its release: a page the first tap opened, a button it turned into another one (an offer to
+// reboot), the page the side bar's Back went to, and a control that acts on its press
+// (continuous dispense) do not see it.
+//
+// The guard judges every item that takes a press, whatever it is built on: a Quick Controls 1
+// Button (the MouseArea inside it), a button of plain items (PushButton, TouchButton, a row's
+// MouseArea) and a Quick Controls 2 control alike, because each of them would act again on a
+// later tap (a MouseArea and a Quick Controls 1 Button make a click of every release, a Quick
+// Controls 2 button of every finger's tap). Such an item acts once in a burst. Only the keys
+// meant to be tapped quickly take every tap: an item that says `everyTap: true`, or lies in one
+// that does, the nearest item that says either way deciding (`TapButton`: keypad keys, delete,
+// chevrons and steppers; the keyboard's panel; Save of the keypad says false).
+//
+// A press that moves past the drag threshold (`startDragDistance`) is a drag, no tap: it never
+// becomes the last tap taken and ends the burst, so a tap that stops a flying list and the second
+// of two quick flicks from one spot are taken.
 //
 // The item that takes a press is found as the window hands the press on, before it does: the
 // topmost visible, enabled item under the point that keeps it (a Quick Controls 2 control takes
 // a finger's touch point itself, a MouseArea the mouse press the window makes of it).
+//
+// The guard watches the window's events with an event filter, and a window calls the filter
+// installed last first. While a popup is open, the window's popup overlay (Quick Controls 2)
+// takes every press and release in its own filter and hands them to the items itself: the guard
+// must be given its window after the overlay is made, or it never sees a tap while a popup is
+// open. A plain Window makes its overlay only with its first popup; the main window, an
+// ApplicationWindow (qml/main.qml), makes its own as it is made, before any of its items.
 #pragma once
 
 #include <QObject>
@@ -63,6 +81,8 @@ private:
 
     // A press: true when it is to reach nothing (a tap of a burst on something else).
     bool dropPress(Pointer pointer, const QPointF &scenePos, ulong timestamp);
+    // The press down moved to `scenePos`: past the drag threshold, it is no tap.
+    void pressMoved(Pointer pointer, const QPointF &scenePos);
     bool touchFilter(QTouchEvent *event);
     void forget();
 
@@ -79,6 +99,9 @@ private:
     Pointer m_lastPointer = Pointer::None;
     ulong m_lastPressTime = 0;
     QPointF m_lastPressAt;
+    // The pointer whose press is down now, and whether that press became a drag.
+    Pointer m_down = Pointer::None;
+    bool m_pressDragged = false;
     // The last tap taken that reached an item: the item, its text and the view then.
     bool m_hasTaken = false;
     QPointer<QQuickItem> m_takenItem;

@@ -229,16 +229,16 @@ bool TestDriver::doubleTouch(QObject *window, int x, int y, int gapMs)
 }
 
 void TestDriver::sendTouch(QWindow *window, QEvent::Type type, Qt::TouchPointState state, const QPoint &at,
-                           unsigned long time)
+                           unsigned long time, const QPoint &pressedAt)
 {
     QTouchEvent::TouchPoint point(0);
     point.setState(state);
     point.setPos(at);
     point.setScenePos(at);
     point.setScreenPos(window->mapToGlobal(at));
-    point.setStartPos(at);
-    point.setStartScenePos(at);
-    point.setStartScreenPos(window->mapToGlobal(at));
+    point.setStartPos(pressedAt);
+    point.setStartScenePos(pressedAt);
+    point.setStartScreenPos(window->mapToGlobal(pressedAt));
     point.setPressure(state == Qt::TouchPointReleased ? 0 : 1);
     QTouchEvent event(type, m_touchScreen, Qt::NoModifier, state, {point});
     event.setWindow(window);
@@ -254,27 +254,41 @@ bool TestDriver::taps(QObject *window, const QVariantList &points, int gapMs, bo
     if (byTouch && !m_touchScreen)
         m_touchScreen = QTest::createTouchDevice(QTouchDevice::TouchScreen);
     unsigned long t = freshTapTime();
+    unsigned long released = t;
     for (int i = 0; i < points.size(); ++i) {
         const QVariantMap p = points.at(i).toMap();
         const QPoint at(p.value(QStringLiteral("x")).toInt(), p.value(QStringLiteral("y")).toInt());
+        const QPoint to = p.contains(QStringLiteral("toX"))
+                              ? QPoint(p.value(QStringLiteral("toX")).toInt(), p.value(QStringLiteral("toY")).toInt())
+                              : at;
         if (i > 0) {
             runFor(gapMs);
             QJSValue check = until;
             if (check.isCallable() && !QTest::qWaitFor([&] { return check.call().toBool(); }, 20000))
                 return false;
-            t += 10 + qMax(gapMs, 1);
+            t = released + qMax(gapMs, 1);
         }
-        if (byTouch) {
-            sendTouch(w, QEvent::TouchBegin, Qt::TouchPointPressed, at, t);
-            sendTouch(w, QEvent::TouchEnd, Qt::TouchPointReleased, at, t + 10);
-        } else {
-            qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                                Qt::NoModifier, int(t));
-            qt_handleMouseEvent(w, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                                Qt::NoModifier, int(t + 10));
+        // The press, the moves of a flick, the release.
+        const int steps = to == at ? 0 : 5;
+        const int step = to == at ? 10 : 8;
+        for (int k = 0; k <= steps + 1; ++k) {
+            const unsigned long time = t + unsigned(k * step);
+            const QPoint pos = k == 0 ? at : at + (to - at) * qMin(k, steps) / qMax(steps, 1);
+            const bool press = k == 0;
+            const bool release = k == steps + 1;
+            if (byTouch) {
+                sendTouch(w, press ? QEvent::TouchBegin : release ? QEvent::TouchEnd : QEvent::TouchUpdate,
+                          press ? Qt::TouchPointPressed : release ? Qt::TouchPointReleased : Qt::TouchPointMoved, pos, time, at);
+            } else {
+                qt_handleMouseEvent(w, pos, w->mapToGlobal(pos), release ? Qt::NoButton : Qt::LeftButton,
+                                    press || release ? Qt::LeftButton : Qt::NoButton,
+                                    press ? QEvent::MouseButtonPress : release ? QEvent::MouseButtonRelease : QEvent::MouseMove,
+                                    Qt::NoModifier, int(time));
+            }
+            released = time;
         }
     }
-    endTaps(t + 10);
+    endTaps(released);
     return true;
 }
 

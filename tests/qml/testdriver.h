@@ -51,6 +51,8 @@ public:
     // took meanwhile, and the first comes longer than the double-click interval after any
     // earlier pointer event of the tests. With `until` (a function), each gap also lasts until it
     // returns true (at most 20 s): the work of a tap that a slow machine finishes within the gap.
+    // A point with `toX` and `toY` is a flick: pressed at (x, y), moved there in five steps 8 ms
+    // apart and released 8 ms after the last (its press 48 + `gapMs` ms before the next one).
     Q_INVOKABLE bool taps(QObject *window, const QVariantList &points, int gapMs, bool byTouch,
                           const QJSValue &until = QJSValue());
     // Types `text` into the window that has the keyboard focus.
@@ -139,7 +141,8 @@ private:
     bool xdotool(QObject *window, const QStringList &arguments, QEvent::Type release, int releases);
     bool tapTwice(QObject *window, const QPoint &at, int gapMs, const QPoint &secondRelease);
     // One touch event of a single finger at `at`, stamped `time`.
-    void sendTouch(QWindow *window, QEvent::Type type, Qt::TouchPointState state, const QPoint &at, unsigned long time);
+    void sendTouch(QWindow *window, QEvent::Type type, Qt::TouchPointState state, const QPoint &at, unsigned long time,
+                   const QPoint &pressedAt);
     // The last click's time, spot and window.
     QElapsedTimer m_lastClick;
     QPoint m_lastClickAt;

@@ -51,6 +51,8 @@ MainContentBackground {
     Image {
         id: button1
         objectName: "minusButton"
+        // A stepper steps at every tap, however quickly (the window's double-tap guard).
+        readonly property bool everyTap: true
         x: 90
         y: 204
         width: 64
@@ -200,6 +202,8 @@ MainContentBackground {
     Image {
         id: button
         objectName: "plusButton"
+        // A stepper steps at every tap, however quickly (the window's double-tap guard).
+        readonly property bool everyTap: true
         x: 396
         y: button1.y
         width: 64

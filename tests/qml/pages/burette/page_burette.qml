@@ -222,6 +222,26 @@ TestCase {
         compare(dm.rinseCycles, 10)
         PageTest.find(burette, "minusButton").clicked()
         compare(dm.rinseCycles, 9)
+        // Tapped three times quickly, by a finger and by the mouse, each stepper steps three times.
         dm.rinseCycles = 3
+        // Once the confirmation a change shows for three seconds has gone from over the page.
+        tryVerify(function () {
+            var shown = window.contentItem.parent.children
+            for (var i = 0; i < shown.length; ++i)
+                if (shown[i].objectName === "Titration09" && shown[i].visible)
+                    return false
+            return true
+        }, 10000, "no confirmation over the page")
+        PageTest.settle(this, window)
+        var spot = function (name) {
+            var b = PageTest.find(burette, name)
+            var at = b.mapToItem(window.contentItem, b.width / 2, b.height / 2)
+            var p = { x: Math.round(at.x), y: Math.round(at.y) }
+            return [p, p, p]
+        }
+        verify(testDriver.taps(window, spot("plusButton"), 80, true))
+        compare(dm.rinseCycles, 6)
+        verify(testDriver.taps(window, spot("minusButton"), 80, false))
+        compare(dm.rinseCycles, 3)
     }
 }

@@ -134,7 +134,8 @@ TestCase {
     }
 
     // A second tap begun on a key and slid off it to take it back does nothing, on the keys and
-    // on the delete key alike; lifted on the key, it types (real taps through the window).
+    // on the delete key alike; lifted on the key, it types (real taps through the window), and a
+    // finger's quick taps type at every tap.
     function test_secondTapSlidOff() {
         window.show()
         tryVerify(function () { return window.visible }, 20000)
@@ -172,6 +173,11 @@ TestCase {
         compare(page.presetLabel.text, "105")
         twice(page.deleteButton)
         compare(page.presetLabel.text, "1")
+        // A finger's three quick taps on a key type three times.
+        var five = at(key("5"))
+        verify(testDriver.taps(window, [five, five, five].map(function (p) { return { x: Math.round(p.x), y: Math.round(p.y) } }),
+                               60, true))
+        compare(page.presetLabel.text, "1555")
         window.buretteStack.pop()
     }
 

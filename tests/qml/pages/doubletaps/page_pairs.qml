@@ -281,7 +281,7 @@ TestCase {
     }
 
     // "Check for Updates" with a system package on the stick turns into "Reboot and Update": no
-    // later tap of a triple tap reboots; a tap of its own does, once. Pulled, the
+    // later tap of a triple tap reboots; a triple tap on the offer reboots once. Pulled, the
     // offer and its status go with the stick; one without the package shows neither.
     function test_7_softwarePagePair() {
         verify(testDriver.writeFile("sticks/lab/pyxenLineQ5Updates_V3.5.0.swu", "package"))
@@ -309,9 +309,23 @@ TestCase {
         compare(firmware.uploadButton.text, "Reboot and Update")
         compare(guard.droppedTaps, before + 2, "the later taps dropped")
         compare(testDriver.readFile("commands.log").indexOf("reboot"), -1)
-        verify(testDriver.tap(window, Math.round(at.x), Math.round(at.y)))
-        tryVerify(function () { return testDriver.readFile("commands.log").indexOf("reboot") !== -1 }, 20000, "rebooted")
-        compare(testDriver.readFile("commands.log").split("reboot").length - 1, 1, testDriver.readFile("commands.log"))
+        // "Reboot and Update" (a Quick Controls 1 button, which stays as it is) tapped three times
+        // 80 ms apart asks for one reboot, by the mouse and then by a finger.
+        var reboots = function () { return testDriver.readFile("commands.log").split("reboot").length - 1 }
+        var rows = [{ how: "by mouse", touch: false }, { how: "by finger", touch: true }]
+        for (var i = 0; i < rows.length; ++i) {
+            before = guard.droppedTaps
+            testDriver.clearDebugLines()
+            verify(testDriver.taps(window, [spot, spot, spot], 80, rows[i].touch), rows[i].how)
+            // Asked for as the tap is taken; the command runs in its own time.
+            compare(testDriver.debugLines().filter(function (l) { return l === "ResourceManager: rebooting the instrument" }).length,
+                    1, rows[i].how + ": asked once")
+            tryVerify(function () { return reboots() >= i + 1 }, 20000, "rebooted " + rows[i].how)
+            compare(firmware.uploadButton.text, "Reboot and Update")
+            compare(guard.droppedTaps, before + 2, rows[i].how + ": the later taps dropped")
+            PageTest.settle(testCase, window)
+            compare(reboots(), i + 1, rows[i].how + ": " + testDriver.readFile("commands.log"))
+        }
 
         testDriver.clearDebugLines()
         verify(testDriver.removeFile("dev/sda1"))

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.2
 import QtTest 1.2
 import Vantrel.Input 1.0
 import "qrc:/Buttons"
+import "qrc:/Constants/Colors.js" as ColorConstants
 
 // A control that acts on its press (as the burette's continuous dispense starts on `pressed`)
 // lying under the later taps of a burst whose first tap put it there: the guard judges a tap at
@@ -14,6 +15,10 @@ TestCase {
     id: testCase
     name: "DoubleTapPressActors"
     when: windowShown
+
+    // What the pages' buttons read from the main window's scope.
+    property var colors: ColorConstants
+    QtObject { id: robotoRegular; property string name: "" }
 
     Window {
         id: window
@@ -90,6 +95,41 @@ TestCase {
             property int taps: 0
             onClicked: ++taps
         }
+        // The pages' buttons of the other bases, each acting in place (as a print, an export that
+        // keeps its page, a reboot): a Quick Controls 1 Button (the popups' and the software
+        // page's) and two built on a MouseArea.
+        PopupButton {
+            id: controls1
+            y: 100
+            width: 80
+            height: 40
+            visible: false
+            text: "Reboot and Update"
+            property int taps: 0
+            onClicked: ++taps
+        }
+        PushButton {
+            id: pushButton
+            x: 100
+            y: 100
+            width: 80
+            height: 40
+            visible: false
+            buttonText: "Print"
+            property int taps: 0
+            onClicked: ++taps
+        }
+        TouchButton {
+            id: touchButton
+            x: 200
+            y: 100
+            width: 80
+            height: 40
+            visible: false
+            text: "Export"
+            property int taps: 0
+            onClicked: ++taps
+        }
     }
 
     function spot(item) {
@@ -126,7 +166,7 @@ TestCase {
     }
 
     // The same control tapped quickly on the same page: a key takes every tap, any other
-    // Quick Controls 2 button acts once, by a finger as by the mouse.
+    // button acts once whatever it is built on, by a finger as by the mouse.
     function test_sameControlTappedQuickly_data() {
         return [
             { tag: "key, by finger", control: key, touch: true, acts: 3 },
@@ -134,7 +174,13 @@ TestCase {
             { tag: "a button that acts once, by finger", control: onceKey, touch: true, acts: 1 },
             { tag: "a button that acts once, by mouse", control: onceKey, touch: false, acts: 1 },
             { tag: "a plain Controls 2 button, by finger", control: plain, touch: true, acts: 1 },
-            { tag: "a plain Controls 2 button, by mouse", control: plain, touch: false, acts: 1 }
+            { tag: "a plain Controls 2 button, by mouse", control: plain, touch: false, acts: 1 },
+            { tag: "a Controls 1 button (PopupButton), by finger", control: controls1, touch: true, acts: 1 },
+            { tag: "a Controls 1 button (PopupButton), by mouse", control: controls1, touch: false, acts: 1 },
+            { tag: "a MouseArea button (PushButton), by finger", control: pushButton, touch: true, acts: 1 },
+            { tag: "a MouseArea button (PushButton), by mouse", control: pushButton, touch: false, acts: 1 },
+            { tag: "a MouseArea button (TouchButton), by finger", control: touchButton, touch: true, acts: 1 },
+            { tag: "a MouseArea button (TouchButton), by mouse", control: touchButton, touch: false, acts: 1 }
         ]
     }
 

@@ -151,8 +151,18 @@ TestCase {
     function test_05_brightnessMinusAndSave() {
         tapRow("Display Brightness")
         var bright = page("Display Brightness")
-        bright.minusButton.clicked()
-        bright.minusButton.clicked()
+        // A stepper tapped three times quickly steps three times, by a finger as by the mouse.
+        PageTest.settle(testCase, window)
+        var spot = function (item) {
+            var at = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
+            var p = { x: Math.round(at.x), y: Math.round(at.y) }
+            return [p, p, p]
+        }
+        compare(bright.index, 3)
+        verify(testDriver.taps(window, spot(bright.plusButton), 80, true))
+        compare(bright.index, 5)
+        verify(testDriver.taps(window, spot(bright.minusButton), 80, false))
+        compare(bright.index, 2)
         bright.minusButton.clicked()
         compare(bright.index, 1)
         bright.plusButton.clicked()
