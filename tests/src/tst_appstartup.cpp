@@ -211,7 +211,8 @@ void TestAppStartup::queuedLinesWhenTheSlaveLinkGoes()
     const QByteArray sent = m_slave.received();
     QByteArray answers;
     const QByteArray refusal = "ERROR no slave link, not sent: VG ";
-    QTRY_VERIFY_WITH_TIMEOUT((answers += m_tool.received()).count(refusal) + sent.count("VG ") >= Burst, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT((answers += m_tool.received()).count(refusal) + sent.count("VG ") >= Burst,
+                              qPrintable(QString("the slave got: %1; the tool got: %2").arg(QString(sent), QString(answers))), 20000);
     int answered = 0;
     for (int i = 1; i <= Burst; ++i) {
         const QByteArray line = "VG " + QByteArray::number(i);
