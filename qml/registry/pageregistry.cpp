@@ -37,11 +37,7 @@ PageRegistry::PageRegistry(QObject *parent) : QObject(parent), m_incubation(new 
     m_incubation->setBudgetMs(m_idleSliceMs);
 }
 
-PageRegistry::~PageRegistry()
-{
-    if (m_engine && m_engine->incubationController() == m_incubation)
-        m_engine->setIncubationController(nullptr);
-}
+PageRegistry::~PageRegistry() = default;
 
 void PageRegistry::setIdleOrder(const QStringList &order)
 {
@@ -78,9 +74,8 @@ void PageRegistry::componentComplete()
 {
     // The engine's asynchronous creation runs in this registry's slices (in place of the
     // window's own controller).
-    m_engine = qmlEngine(this);
-    if (m_engine)
-        m_engine->setIncubationController(m_incubation);
+    if (QQmlEngine *engine = qmlEngine(this))
+        engine->setIncubationController(m_incubation);
     QQuickWindow *window = windowOf(this);
     if (!window)
         return;

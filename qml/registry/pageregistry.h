@@ -11,7 +11,6 @@
 class PageIncubationController;
 class PageSlot;
 class QQmlContext;
-class QQmlEngine;
 
 // The page registry of the main window. Every page is reached by its registry name: the
 // registry is the context object of the context the pages are made in, so that a plain name
@@ -97,6 +96,9 @@ private:
     bool m_idleStarted = false;
     bool m_idleDone = false;
     bool m_turnQueued = false;
+    // Set on the engine by componentComplete; a controller gives itself back to its engine when
+    // it is destroyed (with the registry), so the registry asks the engine nothing at its end:
+    // at the engine's own teardown the registry goes only once the engine is no QQmlEngine any
+    // more.
     PageIncubationController *m_incubation = nullptr;
-    QPointer<QQmlEngine> m_engine;
 };

@@ -6,18 +6,25 @@ import "../qml/common/PageTest.js" as PageTest
 // How often the main window draws, on the real main window and back end (software renderer):
 // idle on the home page (frames and processor time over a while), and during one titration
 // cycle against the simulated slave (frames a second, readings a second). It prints the figures
-// as "bench_frames ..." lines; nothing here is an assertion on time.
+// as "bench_frames ..." lines; nothing here is an assertion on time. The idle figures are taken
+// once the window is at rest: the first seconds after the set-up draw many frames a second.
 TestCase {
     name: "BenchFrames"
     property var window: null
     property int frames: 0
     property int readings: 0
+    property var frameTimes: [] // the last frames' times (ms)
 
     SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
     Connections {
         target: window
         ignoreUnknownSignals: true
-        function onFrameSwapped() { ++frames }
+        function onFrameSwapped() {
+            ++frames
+            frameTimes.push(Date.now())
+            if (frameTimes.length > 8)
+                frameTimes.shift()
+        }
     }
     Connections {
         target: tc
@@ -42,9 +49,22 @@ TestCase {
         window.destroy()
     }
 
-    // Frames and processor time while the home page sits there (the header clock ticking).
+    // Waits until the window has drawn at most one frame (the header clock's) in a whole second;
+    // returns the seconds waited.
+    function waitForRest() {
+        var since = Date.now()
+        tryVerify(function () {
+            var now = Date.now()
+            return now - since >= 1000 && frameTimes.filter(function (t) { return now - t < 1000 }).length <= 1
+        }, 60000, "the window at rest")
+        return (Date.now() - since) / 1000
+    }
+
+    // Frames and processor time while the home page sits there (the header clock ticking), from
+    // the moment the window is at rest.
     function test_1_idleHome() {
         PageTest.settle(this, window)
+        var rest = waitForRest()
         var seconds = 20
         frames = 0
         var cpu0 = testDriver.cpuMs()
@@ -52,7 +72,7 @@ TestCase {
         tryVerify(function () { return Date.now() - t0 >= seconds * 1000 }, seconds * 1000 + 10000)
         var wall = Date.now() - t0
         var cpu = testDriver.cpuMs() - cpu0
-        console.log("bench_frames idle-home seconds=" + (wall / 1000).toFixed(1) + " frames=" + frames
+        console.log("bench_frames idle-home at-rest-after=" + rest.toFixed(1) + "s seconds=" + (wall / 1000).toFixed(1) + " frames=" + frames
                     + " fps=" + (frames * 1000 / wall).toFixed(2) + " cpu=" + (100 * cpu / wall).toFixed(2) + "%")
     }
 

@@ -803,8 +803,9 @@ QMap<QString, QByteArray> reportFiles(const QString &tree, bool hidden)
 }
 
 // Why a report under its own name is not whole (empty when it is): a PDF begins with its header
-// and ends with its end-of-file mark; a CSV the workers write is byte for byte what an
-// undisturbed write of it holds, any other ends with its last line's end.
+// and ends with its end-of-file mark; a CSV is byte for byte what an undisturbed write of it
+// holds: the one of its name, or, under a name the workers do not write, one of them whole (a
+// writer killed between two lines leaves a line end at the end, and half a report).
 QString notWhole(const QString &file, const QByteArray &bytes, const QMap<QString, QByteArray> &whole)
 {
     if (file.endsWith(QLatin1String(".pdf"))) {
@@ -812,11 +813,43 @@ QString notWhole(const QString &file, const QByteArray &bytes, const QMap<QStrin
             return QStringLiteral("%1 is a PDF cut short (%2 bytes, no end mark)").arg(file).arg(bytes.size());
         return QString();
     }
-    if (whole.contains(file) && bytes != whole.value(file))
-        return QStringLiteral("%1 holds %2 of its %3 bytes").arg(file).arg(bytes.size()).arg(whole.value(file).size());
-    if (bytes.isEmpty() || !bytes.endsWith('\n'))
-        return QStringLiteral("%1 is cut short (%2 bytes, no line end at its end)").arg(file).arg(bytes.size());
-    return QString();
+    if (whole.contains(file)) {
+        if (bytes != whole.value(file))
+            return QStringLiteral("%1 holds %2 of its %3 bytes").arg(file).arg(bytes.size()).arg(whole.value(file).size());
+        return QString();
+    }
+    for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String(".pdf")) && it.value() == bytes)
+            return QString();
+    }
+    return QStringLiteral("%1 (%2 bytes) is none of the reports whole").arg(file).arg(bytes.size());
+}
+
+// What the judge of whole reports gets wrong, before any kill relies on it: every CSV written
+// undisturbed is whole under its own name and under another, and the same cut after a line in
+// its middle (a writer killed between two lines) is whole under neither.
+QStringList misjudged(const QMap<QString, QByteArray> &whole)
+{
+    QStringList wrong;
+    int cuts = 0;
+    for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+        if (it.key().endsWith(QLatin1String(".pdf")))
+            continue;
+        const QString other = it.key().section(QLatin1Char('/'), 0, 0) + QStringLiteral("/copy_") + it.key().section(QLatin1Char('/'), 1);
+        const int lineEnd = it.value().indexOf('\n', it.value().size() / 2);
+        const bool cuttable = lineEnd >= 0 && lineEnd + 1 < it.value().size();
+        const QByteArray cut = it.value().left(lineEnd + 1);
+        cuts += cuttable ? 1 : 0;
+        for (const QString &name : {it.key(), other}) {
+            if (!notWhole(name, it.value(), whole).isEmpty())
+                wrong << QStringLiteral("%1 written whole is judged not whole").arg(name);
+            if (cuttable && notWhole(name, cut, whole).isEmpty())
+                wrong << QStringLiteral("%1 cut between two lines is judged whole").arg(name);
+        }
+    }
+    if (cuts == 0)
+        wrong << QStringLiteral("no report of more than one line to cut");
+    return wrong;
 }
 
 // An older writer's leftovers under final names, as a kill left them before reports were
@@ -834,6 +867,15 @@ QMap<QString, QByteArray> olderLeftovers(const QMap<QString, QByteArray> &whole)
 
 int harness()
 {
+    // A setting of another name (VANTREL_FAULTS_SEEDS) is refused before anything runs.
+    const QString unknown = CampaignOutput::refusalOfUnknownSettings(
+        QStringLiteral("VANTREL_FAULTS_"),
+        {QStringLiteral("VANTREL_FAULTS_LONG"), QStringLiteral("VANTREL_FAULTS_KILLS"), QStringLiteral("VANTREL_FAULTS_SEED"),
+         QStringLiteral("VANTREL_FAULTS_MOMENTS"), QStringLiteral("VANTREL_FAULTS_REPLAY"), QStringLiteral("VANTREL_FAULTS_VERBOSE")});
+    if (!unknown.isEmpty()) {
+        say(unknown);
+        return 2;
+    }
     // A number that is none (a misspelt setting) is refused, not read as 0.
     bool refused = false;
     const auto number = [&refused](const char *variable, int otherwise) {
@@ -915,6 +957,8 @@ int harness()
                               .arg(said.join(QLatin1Char('|')))
                               .arg(wholeReports.size()));
     }
+    if (const QStringList wrong = misjudged(wholeReports); !wrong.isEmpty())
+        return refuse(QStringLiteral("the judge of whole reports errs: ") + wrong.join(QStringLiteral("; ")));
 
     // Per root: names reported written and not reported gone since; names reported gone (they
     // must not come back); half records already told (each is told once, at the kill that made it).

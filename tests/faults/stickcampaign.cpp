@@ -948,6 +948,16 @@ int main(int argc, char **argv)
         say(QStringLiteral("FAILED no sandbox or database"));
         return 1;
     }
+    // A setting of another name (VANTREL_STICKS_SEEDS) is refused before anything runs.
+    const QString unknown = CampaignOutput::refusalOfUnknownSettings(
+        QStringLiteral("VANTREL_STICKS_"),
+        {QStringLiteral("VANTREL_STICKS_LONG"), QStringLiteral("VANTREL_STICKS_STEPS"), QStringLiteral("VANTREL_STICKS_SEED"),
+         QStringLiteral("VANTREL_STICKS_FLOWS"), QStringLiteral("VANTREL_STICKS_FAULTS"), QStringLiteral("VANTREL_STICKS_GO_ON"),
+         QStringLiteral("VANTREL_STICKS_FIXED"), QStringLiteral("VANTREL_STICKS_DRY"), QStringLiteral("VANTREL_STICKS_VERBOSE")});
+    if (!unknown.isEmpty()) {
+        say(unknown);
+        return 2;
+    }
     // A number that is none (a misspelt setting) is refused, not taken for the default.
     bool refused = false;
     const auto number = [&refused](const char *variable, int otherwise) {

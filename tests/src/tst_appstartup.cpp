@@ -8,6 +8,7 @@
 #include "ptyline.h"
 #include "qmlerrorguard.h"
 #include "sandboxfixture.h"
+#include "serialport.h"
 #include "setupmodel.h"
 #include "beeper.h"
 
@@ -27,6 +28,8 @@ private slots:
     void initTestCase();
     void contextPropertiesAndWiring();
     void commandPortWiring();
+    void queuedLinesWhenTheSlaveLinkGoes_data();
+    void queuedLinesWhenTheSlaveLinkGoes();
 
 private:
     SandboxFixture *m_sandbox = nullptr;
@@ -129,6 +132,16 @@ void TestAppStartup::commandPortWiring()
     QVERIFY(m_slave.send("BBG,10\r"));
     QCOMPARE(m_tool.receivedUntil("\r"), QByteArray("BBG,10"));
 
+    // A line the slave link refuses is answered on the port, and nothing of it goes: at its
+    // zero byte the slave would have taken "BDS 5", a dose.
+    m_slave.received();
+    QVERIFY(m_tool.send(QByteArray("BDS 5\0" "0000\r", 11)));
+    const QByteArray refused = m_tool.receivedUntil("ERROR zero byte inside the line: the slave would end the command there\r\n");
+    QVERIFY2(!refused.startsWith("<timed out>"), refused.constData());
+    QVERIFY(m_tool.send("VG\r"));
+    const QByteArray after = m_slave.receivedUntil("VG\r");
+    QVERIFY2(!after.startsWith("<timed out>") && !after.contains("BDS"), after.constData());
+
     // "daq on" from the tool restarts acquisition; the node going away does too.
     QVERIFY(m_tool.send("daq off\r"));
     QVERIFY(m_tool.send("daq on\r"));
@@ -148,6 +161,72 @@ void TestAppStartup::commandPortWiring()
     QFile enable(PlatformRoot::path(QStringLiteral("/sys/class/pwm/pwmchip0")) + "/pwm0/enable");
     QVERIFY(enable.open(QIODevice::ReadOnly));
     QCOMPARE(enable.readAll().trimmed(), QByteArray("1"));
+    DataManagerBase::destroyInstance();
+}
+
+void TestAppStartup::queuedLinesWhenTheSlaveLinkGoes_data()
+{
+    QTest::addColumn<bool>("slaveTakesNoMore");
+    // The lines wait for the line to carry the one before (a slow line: 1.2 s a line), or
+    // behind the application's own bytes, which a slave that takes no more leaves unwritten.
+    QTest::newRow("paced") << false;
+    QTest::newRow("behind bytes the slave does not take") << true;
+}
+
+// A burst of lines for the slave sent just before the slave's link goes: every line reaches the
+// slave or is answered on the port, by name, once.
+void TestAppStartup::queuedLinesWhenTheSlaveLinkGoes()
+{
+    QFETCH(bool, slaveTakesNoMore);
+    constexpr int Burst = 6;
+    AppStartup startup;
+    QVERIFY(startup.openDatabase());
+    startup.createBackEnd();
+    mspController *link = mspController::mspcPtr();
+    // Both lines anew, once the ports have let go of what was there.
+    m_slave.unlink();
+    m_tool.unlink();
+    QTRY_VERIFY_WITH_TIMEOUT(!link->port()->isOpen() && !startup.commandPort()->isOpen(), 20000);
+    QVERIFY(m_slave.open(PlatformRoot::path(QStringLiteral("/dev/ttymxc2"))));
+    QVERIFY(m_tool.open(PlatformRoot::path(QStringLiteral("/dev/ttyMFG"))));
+    QTRY_VERIFY_WITH_TIMEOUT(link->port()->isOpen() && startup.commandPort()->isOpen(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(link->daqState(), int(mspController::DaqStopped), 20000);
+    if (slaveTakesNoMore) {
+        // The identity request, asked again each second of this silent slave, stays unwritten.
+        QVERIFY(m_slave.holdOutput(true));
+        QTRY_VERIFY_WITH_TIMEOUT(link->port()->port()->bytesToWrite() > 0, 20000);
+    } else {
+        link->port()->port()->setBaudRate(50);
+    }
+    m_slave.received();
+    m_tool.received();
+    QByteArray burst;
+    for (int i = 1; i <= Burst; ++i)
+        burst += "VG " + QByteArray::number(i) + "\r";
+    QVERIFY(m_tool.send(burst));
+    QTRY_VERIFY_WITH_TIMEOUT(link->msp->queuedRemoteLines() >= Burst - 1, 20000);
+    m_slave.unlink();
+    QTRY_VERIFY_WITH_TIMEOUT(!link->port()->isOpen(), 20000);
+    QTRY_COMPARE(link->msp->queuedRemoteLines(), 0);
+    const QByteArray sent = m_slave.received();
+    QByteArray answers;
+    const QByteArray refusal = "ERROR no slave link, not sent: VG ";
+    QTRY_VERIFY2_WITH_TIMEOUT((answers += m_tool.received()).count(refusal) + sent.count("VG ") >= Burst,
+                              qPrintable(QString("the slave got: %1; the tool got: %2").arg(QString(sent), QString(answers))), 20000);
+    int answered = 0;
+    for (int i = 1; i <= Burst; ++i) {
+        const QByteArray line = "VG " + QByteArray::number(i);
+        const int told = answers.count("ERROR no slave link, not sent: " + line + "\r\n");
+        const bool went = sent.contains(line + "\r"); // with the link's own line end behind its own
+        QVERIFY2(told + (went ? 1 : 0) == 1, qPrintable(QString("%1: answered %2 times, %3; the tool got: %4")
+                                                            .arg(QString(line)).arg(told)
+                                                            .arg(went ? "sent" : "not sent", QString(answers))));
+        answered += told;
+    }
+    // Held behind the slave's unread bytes, none went.
+    QVERIFY(answered >= (slaveTakesNoMore ? Burst : 1));
+    if (slaveTakesNoMore)
+        QVERIFY(m_slave.holdOutput(false));
     DataManagerBase::destroyInstance();
 }
 

@@ -2,8 +2,9 @@
 // handler, as a tool on the manufacturing line sends it. Checks beyond "no crash": the beeper
 // only sounds with a frequency above 0 and a duration not negative, parsed from the line's
 // own numbers; only "sys_reset" wipes and reboots; only rtcset with a valid date sets the
-// clock, and only to a date from 2000 to 2037 that it can hold; only "qdb" starts or stops a service (the stand-ins record every program run), and
-// every refused beep or clock setting leaves a warning.
+// clock, and only to a date from 2000 to 2037 that it can hold; only "qdb" starts or stops a service (the stand-ins record every program run);
+// a line with a zero byte does none of these; every refused beep or clock setting leaves a
+// warning. The bytes reach the handler as the port hands them on, one character a byte.
 // Under clang with VANTREL_BUILD_FUZZERS it is a libFuzzer fuzzer; otherwise main() replays
 // the seed corpus and a bounded, seeded series of generated lines (run by CTest).
 #include "fuzzcheck.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Context &c = context();
     if (size > 4096)
         return 0;
-    const QString line = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const QString line = QString::fromLatin1(reinterpret_cast<const char *>(data), int(size));
     c.services.beeps.clear();
     c.services.wipes = c.services.reboots = 0;
     c.sandbox->clearRecordedCommands();
@@ -74,7 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     c.port->cmdHandler(line);
 
     const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    const bool beepLine = line.startsWith(QLatin1String("beep"), Qt::CaseInsensitive);
+    // A line with a zero byte is none of the port's own commands (it goes to the slave link,
+    // which refuses it whole).
+    const auto is = [&line](const char *word) {
+        return !line.contains(QChar(0)) && line.startsWith(QLatin1String(word), Qt::CaseInsensitive);
+    };
+    const bool beepLine = is("beep");
     for (const auto &b : c.services.beeps) {
         check(beepLine, "the beeper sounded for another line");
         check(b.first > 0 && b.second >= 0, "a beep with a frequency of 0 or a negative duration");
@@ -86,14 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (beepLine && words.size() >= 3 && c.services.beeps.isEmpty())
         check(FuzzCheck::warnings > 0, "a refused beep left no warning");
-    const bool reset = line.startsWith(QLatin1String("sys_reset"), Qt::CaseInsensitive);
+    const bool reset = is("sys_reset");
     check(reset || (c.services.wipes == 0 && c.services.reboots == 0), "a wipe or reboot for another line");
     for (const QStringList &command : c.sandbox->recordedCommands()) {
         const QString program = command.value(0);
         if (program == QLatin1String("date") || program == QLatin1String("hwclock"))
-            check(line.startsWith(QLatin1String("rtcset"), Qt::CaseInsensitive), "the clock set by another line");
+            check(is("rtcset"), "the clock set by another line");
         else
-            check(program == QLatin1String("systemctl") && line.startsWith(QLatin1String("qdb "), Qt::CaseInsensitive),
+            check(program == QLatin1String("systemctl") && is("qdb "),
                   "a program run by the line");
         if (program == QLatin1String("date")) {
             const QDateTime at = QDateTime::fromString(command.value(2), QStringLiteral("MM/dd/yyyy hh:mm:ss"));
@@ -101,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "the clock set to a date it cannot hold");
         }
     }
-    if (line.startsWith(QLatin1String("rtcset"), Qt::CaseInsensitive) && c.sandbox->recordedCommands().isEmpty())
+    if (is("rtcset") && c.sandbox->recordedCommands().isEmpty())
         check(FuzzCheck::warnings > 0, "a refused rtcset left no warning");
     return 0;
 }

@@ -260,8 +260,12 @@ void TestCmdSerialPort::lineAssembly_data()
     QTest::newRow("LF of CR LF in a later read") << QList<QByteArray>{"MG\r", "\n", "beep\r\n"}
                                                  << QByteArray("OK") << QStringList{"MG\r"};
     QTest::newRow("LF alone waits for CR") << QList<QByteArray>{"beep\n", "\r"} << QByteArray("OK") << QStringList();
-    QTest::newRow("zero byte ends the line") << QList<QByteArray>{QByteArray("beep\0junk\r", 10)} << QByteArray("OK")
-                                             << QStringList();
+    // A zero byte neither ends the line nor makes it one of the port's own commands: the whole
+    // line goes to the slave link, which refuses it. Bytes that are no UTF-8 go as they came.
+    QTest::newRow("zero byte inside") << QList<QByteArray>{QByteArray("beep\0junk\r", 10)} << QByteArray()
+                                      << QStringList{QString::fromLatin1("beep\0junk\r", 10)};
+    QTest::newRow("no UTF-8") << QList<QByteArray>{"VG \xe9\xff\x80\r"} << QByteArray()
+                              << QStringList{QString::fromLatin1("VG \xe9\xff\x80\r")};
     QTest::newRow("empty lines dropped") << QList<QByteArray>{"\r\r \r"} << QByteArray() << QStringList();
 }
 

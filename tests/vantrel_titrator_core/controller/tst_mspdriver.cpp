@@ -9,7 +9,6 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
-#include <QTextCodec>
 #include <QtTest>
 
 class TestMspDriver : public QObject
@@ -942,44 +941,50 @@ void TestMspDriver::remoteLinesLeaveTheLineToOwnCommands()
 
 void TestMspDriver::remoteLinesTheSlaveCannotTake_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<mspDriver::RemoteRefusal>("why");
     using R = mspDriver::RemoteRefusal;
-    // Judged in the bytes that go out (UTF-8 here), its line end not counted.
-    QTest::newRow("18 bytes") << QStringLiteral("SYSTEM -2147483648\r") << R::None;
-    QTest::newRow("19 bytes") << QStringLiteral("SYSTEM -21474836480\r") << R::TooLong;
-    QTest::newRow("11 characters in 18 bytes") << QStringLiteral("BDS \u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\r") << R::None;
-    QTest::newRow("18 characters in 19 bytes") << QStringLiteral("BDS 1234567890123\u00c4\r") << R::TooLong;
-    QTest::newRow("18 characters in 36 bytes") << QString(18, QChar(0x00c4)) + QLatin1Char('\r') << R::TooLong;
-    QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('B')) + QLatin1Char('\r') << R::TooLong;
-    QTest::newRow("line ends at the end") << QStringLiteral("BSG\n\r\n") << R::None;
+    // A remote line holds the bytes the port read, one character a byte; judged in those bytes,
+    // its line end not counted, and sent as they came.
+    QTest::newRow("18 bytes") << QByteArray("SYSTEM -2147483648\r") << R::None;
+    QTest::newRow("19 bytes") << QByteArray("SYSTEM -21474836480\r") << R::TooLong;
+    QTest::newRow("11 characters in 18 bytes") << QStringLiteral("BDS \u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\r").toUtf8() << R::None;
+    QTest::newRow("18 characters in 19 bytes") << QStringLiteral("BDS 1234567890123\u00c4\r").toUtf8() << R::TooLong;
+    QTest::newRow("18 characters in 36 bytes") << QString(18, QChar(0x00c4)).toUtf8() + "\r" << R::TooLong;
+    // Bytes that are no UTF-8 count one each and go out unchanged (not as U+FFFD, three bytes).
+    QTest::newRow("no UTF-8, 18 bytes") << QByteArray("VG \xc3\x28\xa0\xa1\xe2\x28\xa1\xe2\x82\x28\xf0\x28\x8c\xbc\xff\r") << R::None;
+    QTest::newRow("no UTF-8, 19 bytes") << QByteArray("VG \xc3\x28\xa0\xa1\xe2\x28\xa1\xe2\x82\x28\xf0\x28\x8c\xbc\xff\xfe\r") << R::TooLong;
+    QTest::newRow("100,000 bytes") << QByteArray(100000, 'B') + "\r" << R::TooLong;
+    QTest::newRow("line ends at the end") << QByteArray("BSG\n\r\n") << R::None;
     // The slave ends a command at either: the dose would go out as a second command, unnoted.
-    QTest::newRow("LF inside") << QStringLiteral("MG\nBDS 99999\r") << R::LineEndInside;
-    QTest::newRow("CR inside") << QStringLiteral("MG\rBDS 5") << R::LineEndInside;
-    QTest::newRow("LF first") << QStringLiteral("\nBDS 5\r") << R::LineEndInside;
+    QTest::newRow("LF inside") << QByteArray("MG\nBDS 99999\r") << R::LineEndInside;
+    QTest::newRow("CR inside") << QByteArray("MG\rBDS 5") << R::LineEndInside;
+    QTest::newRow("LF first") << QByteArray("\nBDS 5\r") << R::LineEndInside;
+    // At a zero byte the slave ends the command: "BDS 5" would go out for "BDS 50000".
+    QTest::newRow("zero byte inside") << QByteArray("BDS 5\0" "0000\r", 11) << R::ZeroByteInside;
+    QTest::newRow("zero byte at the end") << QByteArray("BDS 5\0\r", 7) << R::ZeroByteInside;
+    QTest::newRow("zero byte first") << QByteArray("\0BDS 5\r", 7) << R::ZeroByteInside;
 }
 
 // A line the slave cannot take as one command is never written, and its refusal is told; a
 // line without a device to take it is refused alike.
 void TestMspDriver::remoteLinesTheSlaveCannotTake()
 {
-    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
     QFETCH(mspDriver::RemoteRefusal, why);
-    QTextCodec *const local = QTextCodec::codecForLocale();
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); // the board's
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
     UartLine line;
     m_driver->setDevice(&line);
     line.writes.clear();
     Refusals refused;
     recordRefusals(m_driver, &refused);
     if (why != mspDriver::RemoteRefusal::None)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: a line (longer|with a line end)"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Remote command port: a line (longer|with a line end|with a zero byte)"));
     const bool sent = m_driver->sendRemoteCommand(text);
-    QTextCodec::setCodecForLocale(local);
     QCOMPARE(sent, why == mspDriver::RemoteRefusal::None);
     if (sent) {
         QCOMPARE(line.writes.size(), 1);
-        QCOMPARE(line.writes.first().bytes, text.toUtf8() + "\r\n");
+        QCOMPARE(line.writes.first().bytes, bytes + "\r\n");
         QVERIFY(refused.isEmpty());
     } else {
         QVERIFY(line.writes.isEmpty());

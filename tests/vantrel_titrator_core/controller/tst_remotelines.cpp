@@ -46,7 +46,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void oneLineReachesTheSlave();
+    void linesReachTheSlaveAsTheyCame_data();
+    void linesReachTheSlaveAsTheyCame();
     void floodLeavesTheApplicationFirst_data();
     void floodLeavesTheApplicationFirst();
     void linesLongerThanTheSlaveTakesAreRefused();
@@ -83,6 +84,9 @@ void TestRemoteLines::initTestCase()
     connect(m_link.get(), &mspController::mirrorFromMSP, m_port.get(), &cmdSerialPort::writeMspResponse);
     connect(m_link->msp, &mspDriver::remoteLineRefused, m_port.get(), &cmdSerialPort::remoteLineRefused);
     QTRY_VERIFY_WITH_TIMEOUT(m_port->isOpen(), 20000);
+    // The link's own start-up questions are answered before any test looks at what the slave
+    // received: the identity is asked again until it has come.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->savedIdentities.isEmpty(), 20000);
     g_previous = qInstallMessageHandler(countRefusals);
 }
 
@@ -95,15 +99,31 @@ void TestRemoteLines::cleanupTestCase()
     m_sandbox.reset();
 }
 
-// A tool's line goes to the slave as it came, and the slave's answer comes back.
-void TestRemoteLines::oneLineReachesTheSlave()
+void TestRemoteLines::linesReachTheSlaveAsTheyCame_data()
 {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("received"); // as the slave's transcript writes it
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("BSG") << QByteArray("BSG\r") << QStringLiteral("BSG") << QByteArray("BSG");
+    // 18 bytes that are no UTF-8, each taken as one byte (as three, U+FFFD, the line would be
+    // too long) and passed on unchanged.
+    QTest::newRow("no UTF-8, 18 bytes") << QByteArray("VG \xc3\x28\xa0\xa1\xe2\x28\xa1\xe2\x82\x28\xf0\x28\x8c\xbc\xff\r")
+                                        << QStringLiteral("VG \\xc3(\\xa0\\xa1\\xe2(\\xa1\\xe2\\x82(\\xf0(\\x8c\\xbc\\xff")
+                                        << QByteArray("VG ");
+}
+
+// A tool's line goes to the slave in the bytes it came in, and the slave's answer comes back.
+void TestRemoteLines::linesReachTheSlaveAsTheyCame()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, received);
+    QFETCH(QByteArray, answer);
     const int mark = m_sim->mark();
     m_tool.received();
-    QVERIFY(m_tool.send("BSG\r"));
-    QTRY_VERIFY_WITH_TIMEOUT(received(mark).contains(QStringLiteral("BSG")), 20000);
-    const QByteArray answer = m_tool.receivedUntil("BSG", 20000);
-    QVERIFY2(!answer.startsWith("<timed out>"), answer.constData());
+    QVERIFY(m_tool.send(line));
+    QTRY_VERIFY2_WITH_TIMEOUT(this->received(mark).contains(received), qPrintable(this->received(mark).join(" | ")), 20000);
+    const QByteArray back = m_tool.receivedUntil(answer, 20000);
+    QVERIFY2(!back.startsWith("<timed out>"), back.constData());
 }
 
 void TestRemoteLines::floodLeavesTheApplicationFirst_data()
@@ -215,9 +235,14 @@ void TestRemoteLines::linesTheSlaveCannotTakeAreAnswered_data()
     // Judged in the bytes that go out, not in characters.
     QTest::newRow("19 bytes") << QByteArray("SYSTEM -21474836480\r") << tooLong;
     QTest::newRow("18 characters in 36 bytes") << QString(18, QChar(0x00c4)).toUtf8() + "\r" << tooLong;
+    QTest::newRow("19 bytes, no UTF-8") << QByteArray("VG \xc3\x28\xa0\xa1\xe2\x28\xa1\xe2\x82\x28\xf0\x28\x8c\xbc\xff\xfe\r")
+                                        << tooLong;
     // The slave would take a second command, a dose the application never noted.
     QTest::newRow("line feed inside") << QByteArray("MG\nBDS 99999\r")
                                       << QByteArray("ERROR line end inside the line: one command a line, ended by a carriage return\r\n");
+    // The slave would end the command at the zero byte and dose 5 for 50000.
+    QTest::newRow("zero byte inside") << QByteArray("BDS 5\0" "0000\r", 11)
+                                      << QByteArray("ERROR zero byte inside the line: the slave would end the command there\r\n");
 }
 
 // A line the slave cannot take as one command reaches it in no part, and the tool is told why.

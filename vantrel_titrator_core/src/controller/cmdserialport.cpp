@@ -143,12 +143,12 @@ void cmdSerialPort::onPacketReady()
         while (start < line.size() && line.at(start) == '\n')
             ++start;
         line.remove(0, start);
-        const int nul = line.indexOf('\0');
-        if (nul >= 0)
-            line.truncate(nul);
         if (line.trimmed().isEmpty())
             continue;
-        const QString text = QString::fromLocal8Bit(line);
+        // One character a byte: a line for the slave is judged and sent in the bytes it came
+        // in, a zero byte and bytes that are no UTF-8 included (the QByteArray overload would
+        // end the text at a zero byte).
+        const QString text = QString::fromLatin1(line.constData(), line.size());
         qDebug().noquote() << "commandString: " << text;
         emit remoteCmdPacketReady(text);
     }
@@ -172,7 +172,11 @@ void cmdSerialPort::cmdHandler(QString line)
     auto is = [&line](const char *word) {
         return line.startsWith(QLatin1String(word), Qt::CaseInsensitive);
     };
-    if (is("daq"))
+    // A line with a zero byte is none of the port's own commands: the slave link refuses it
+    // whole, and that is answered here.
+    if (line.contains(QChar(0)))
+        emit remoteMspCmdPacketReady(line);
+    else if (is("daq"))
         handleDaq(words);
     else if (is("beep"))
         handleBeep(words);
@@ -193,25 +197,30 @@ void cmdSerialPort::cmdHandler(QString line)
 
 void cmdSerialPort::remoteLineRefused(QString line, mspDriver::RemoteRefusal why)
 {
-    QString answer;
+    QByteArray answer;
     switch (why) {
     case mspDriver::RemoteRefusal::None:
         return;
     case mspDriver::RemoteRefusal::TooLong:
-        answer = QStringLiteral("ERROR line too long: the slave takes at most %1 bytes").arg(mspDriver::MaxCommandLength);
+        answer = "ERROR line too long: the slave takes at most " + QByteArray::number(mspDriver::MaxCommandLength) + " bytes";
         break;
     case mspDriver::RemoteRefusal::LineEndInside:
-        answer = QStringLiteral("ERROR line end inside the line: one command a line, ended by a carriage return");
+        answer = "ERROR line end inside the line: one command a line, ended by a carriage return";
         break;
-    // These lines fit the slave: named, so that the tool knows which of its lines did not go.
+    case mspDriver::RemoteRefusal::ZeroByteInside:
+        answer = "ERROR zero byte inside the line: the slave would end the command there";
+        break;
+    // These lines fit the slave: named in the bytes they came in, so that the tool knows which
+    // of its lines did not go.
     case mspDriver::RemoteRefusal::QueueFull:
-        answer = QStringLiteral("ERROR busy: the slave's queue is full, not sent: ") + line.trimmed();
+        answer = "ERROR busy: the slave's queue is full, not sent: " + line.toLatin1().trimmed();
         break;
     case mspDriver::RemoteRefusal::NoLink:
-        answer = QStringLiteral("ERROR no slave link, not sent: ") + line.trimmed();
+        answer = "ERROR no slave link, not sent: " + line.toLatin1().trimmed();
         break;
     }
-    write(answer + QStringLiteral("\r\n"));
+    if (m_serial->isOpen())
+        m_serial->port()->write(answer + "\r\n");
 }
 
 void cmdSerialPort::handleDaq(const QStringList &words)

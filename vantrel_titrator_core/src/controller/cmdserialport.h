@@ -15,11 +15,12 @@ class serialPort;
 // application's data acquisition) and closes when it goes (restarting acquisition).
 //
 // Every line ended by a carriage return is either one of the port's own commands (daq, beep,
-// rtcget, rtcset, sys_reset, app_version, "qdb ") or is passed to the slave unchanged; while
-// the port is open everything the slave sends is written back to it (writeMspResponse). Every
-// line for the slave that the slave link refuses (more bytes than the slave takes, a line end
-// inside, its queue full, no link; remoteLineRefused()) is answered on the port with a line in
-// words that starts "ERROR".
+// rtcget, rtcset, sys_reset, app_version, "qdb ") or is passed to the slave unchanged, in the
+// bytes it came in (one character a byte, Latin-1: a zero byte, or bytes that are no UTF-8,
+// are neither cut nor changed); while the port is open everything the slave sends is written
+// back to it (writeMspResponse). Every line for the slave that the slave link refuses (more
+// bytes than the slave takes, a line end or a zero byte inside, its queue full, no link;
+// remoteLineRefused()) is answered on the port with a line in words that starts "ERROR".
 class cmdSerialPort : public QObject
 {
     Q_OBJECT

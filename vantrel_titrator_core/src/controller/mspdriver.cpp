@@ -261,15 +261,18 @@ bool mspDriver::sendCommand(const QString &text)
 
 mspDriver::RemoteRefusal mspDriver::judgeRemoteLine(const QString &line)
 {
-    const QByteArray bytes = line.toLocal8Bit();
+    const QByteArray bytes = line.toLatin1();
     int end = bytes.size();
     while (end > 0 && (bytes.at(end - 1) == '\r' || bytes.at(end - 1) == '\n'))
         --end;
     // The slave ends a command at either; one inside would send a second command unseen here
-    // (a dose that nothing waits for).
+    // (a dose that nothing waits for). At a zero byte it ends the command, and takes what is
+    // before it ("BDS 5" of "BDS 5", zero, "0000": a dose other than the one asked for).
     for (int i = 0; i < end; ++i) {
         if (bytes.at(i) == '\r' || bytes.at(i) == '\n')
             return RemoteRefusal::LineEndInside;
+        if (bytes.at(i) == '\0')
+            return RemoteRefusal::ZeroByteInside;
     }
     return end > MaxCommandLength ? RemoteRefusal::TooLong : RemoteRefusal::None;
 }
@@ -303,7 +306,11 @@ void mspDriver::refuseRemoteLine(const QString &text, RemoteRefusal why)
         break;
     case RemoteRefusal::LineEndInside:
         qWarning().noquote() << "Remote command port: a line with a line end inside, refused:"
-                             << text.trimmed().toLocal8Bit().toPercentEncoding(" ");
+                             << text.toLatin1().trimmed().toPercentEncoding(" ");
+        break;
+    case RemoteRefusal::ZeroByteInside:
+        qWarning().noquote() << "Remote command port: a line with a zero byte inside, refused:"
+                             << text.toLatin1().trimmed().toPercentEncoding(" ");
         break;
     case RemoteRefusal::QueueFull:
         qWarning().noquote() << "Remote command port: the slave's queue is full, line refused:" << text.trimmed();
@@ -322,10 +329,7 @@ void mspDriver::sendQueuedRemoteLine()
     if (m_remoteLines.isEmpty())
         return;
     if (!m_device || !m_device->isOpen()) {
-        qWarning() << "Slave link: the link closed, dropped" << m_remoteLines.size() << "lines of the remote command port";
-        const QQueue<QString> dropped = std::exchange(m_remoteLines, {});
-        for (const QString &text : dropped)
-            emit remoteLineRefused(text, RemoteRefusal::NoLink);
+        refuseQueuedRemoteLines();
         return;
     }
     // Behind whatever is still to be written, the application's own commands included, and
@@ -339,7 +343,7 @@ void mspDriver::sendQueuedRemoteLine()
         return;
     }
     const QString text = m_remoteLines.dequeue();
-    const QByteArray bytes = text.toLocal8Bit() + "\r\n";
+    const QByteArray bytes = text.toLatin1() + "\r\n";
     if (m_device->write(bytes) < 0) {
         refuseRemoteLine(text, RemoteRefusal::NoLink);
         sendQueuedRemoteLine();
@@ -357,13 +361,28 @@ void mspDriver::sendQueuedRemoteLine()
         m_remoteLineTimer->start(int((carryNs + 999999) / 1000000));
 }
 
+void mspDriver::refuseQueuedRemoteLines()
+{
+    m_remoteLineTimer->stop();
+    if (m_remoteLines.isEmpty())
+        return;
+    qWarning() << "Slave link: the link closed, dropped" << m_remoteLines.size() << "lines of the remote command port";
+    const QQueue<QString> dropped = std::exchange(m_remoteLines, {});
+    for (const QString &text : dropped)
+        emit remoteLineRefused(text, RemoteRefusal::NoLink);
+}
+
 void mspDriver::setDevice(QIODevice *device)
 {
     if (m_device)
-        disconnect(m_device, &QIODevice::bytesWritten, this, nullptr);
+        disconnect(m_device, nullptr, this, nullptr);
     m_device = device;
-    if (m_device)
+    if (m_device) {
         connect(m_device, &QIODevice::bytesWritten, this, [this] { sendQueuedRemoteLine(); });
+        // Lines that wait (behind bytes the slave has not taken, or for the line to carry the
+        // one before) do not outlive the link: a device that closes tells no more.
+        connect(m_device, &QIODevice::aboutToClose, this, &mspDriver::refuseQueuedRemoteLines);
+    }
     if (m_device && m_device->isOpen())
         queryVersion();
 }

@@ -76,13 +76,15 @@ public:
         None,
         TooLong,       // more bytes than the slave takes
         LineEndInside, // a CR or LF before its end: the slave would take it as two commands
+        ZeroByteInside, // a zero byte: the slave would end the command there
         QueueFull,     // MaxQueuedRemoteLines lines wait already
         NoLink,        // the slave's link is not open, or took nothing
     };
     Q_ENUM(RemoteRefusal)
-    // What the line itself makes unfit for the slave (None, TooLong or LineEndInside), judged
-    // on the bytes that go out (the local 8-bit encoding); the CRs and LFs that end it do not
-    // count.
+    // What the line itself makes unfit for the slave (None, TooLong, LineEndInside or
+    // ZeroByteInside); the CRs and LFs that end it do not count. A remote line holds its bytes
+    // one character a byte (Latin-1), as the port read them: they are judged and sent as they
+    // came, bytes that are no UTF-8 included.
     static RemoteRefusal judgeRemoteLine(const QString &line);
 
     explicit mspDriver(QObject *parent = nullptr);
@@ -191,6 +193,8 @@ signals:
 private:
     void sendQueuedRemoteLine();
     void refuseRemoteLine(const QString &text, RemoteRefusal why);
+    // The link closed: every line that waits is refused, each told.
+    void refuseQueuedRemoteLines();
     void virtualResponse(const QString &text);
     void makeVirtualSample();
     void readVirtualSample();
