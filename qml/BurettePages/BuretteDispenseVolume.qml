@@ -224,7 +224,7 @@ MainContentBackground {
         height: 60
         text: qsTr("Save") + ls.translatedText
         onClicked: {
-            burette01.dispenseVolumeText = qsTr("Continuous")
+            burette01.dispenseVolumeText = "Continuous"
             page.isContinuous = true
             page.closePage()
         }

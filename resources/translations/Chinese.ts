@@ -3820,10 +3820,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>固件版本</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4253,6 +4249,10 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation>平均浓度</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>MKA 滴定</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4511,6 +4511,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>空白运行</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>返滴定</translation>
     </message>
 </context>
 <context>

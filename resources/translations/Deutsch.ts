@@ -3829,10 +3829,6 @@ max. Bürettenvolumen sein</translation>
         <source>Firmware Version</source>
         <translation>Firmware-Version</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4262,6 +4258,10 @@ Zeichen eingeben.</translation>
         <source>Avg Conc.</source>
         <translation>Mittl. Konz.</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>MKA-Titration</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4520,6 +4520,14 @@ Zeichen eingeben.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Blindwertlauf</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Direkte Titration</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Rücktitration</translation>
     </message>
 </context>
 <context>

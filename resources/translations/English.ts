@@ -3629,6 +3629,10 @@ maximum burette volume</source>
         <source>Update failed: the files could not be copied from the stick.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update refused: the stick is still busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SWUpdatePopup</name>
@@ -3809,10 +3813,6 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4241,6 +4241,10 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4498,6 +4502,14 @@ characters.</source>
     </message>
     <message>
         <source>Blank Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3829,10 +3829,6 @@ au volume max. de la burette</translation>
         <source>Firmware Version</source>
         <translation>Version du firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4262,6 +4258,10 @@ alphanumériques.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. moy.</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>Titrage MKA</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4520,6 +4520,14 @@ alphanumériques.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Essai à blanc</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titrage direct</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Titrage en retour</translation>
     </message>
 </context>
 <context>

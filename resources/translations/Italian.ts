@@ -3829,10 +3829,6 @@ al volume max. della buretta</translation>
         <source>Firmware Version</source>
         <translation>Versione firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4262,6 +4258,10 @@ alfanumerici.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. media</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>Titolazione MKA</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4520,6 +4520,14 @@ alfanumerici.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Prova in bianco</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titolazione diretta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitolazione</translation>
     </message>
 </context>
 <context>

@@ -3820,10 +3820,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>펌웨어 버전</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>업데이트 확인</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4253,6 +4249,10 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation>평균 농도</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>MKA 적정</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4511,6 +4511,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>블랭크 측정</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>직접 적정</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>역적정</translation>
     </message>
 </context>
 <context>

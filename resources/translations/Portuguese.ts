@@ -3829,10 +3829,6 @@ o volume máx. da bureta</translation>
         <source>Firmware Version</source>
         <translation>Versão do firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Verificar atualizações</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4262,6 +4258,10 @@ alfanuméricos.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. média</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>Titulação MKA</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4520,6 +4520,14 @@ alfanuméricos.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Ensaio em branco</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulação direta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulação</translation>
     </message>
 </context>
 <context>

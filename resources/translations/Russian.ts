@@ -3838,10 +3838,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>Версия прошивки</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4271,6 +4267,10 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation>Сред. конц.</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>Титрование MKA</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4529,6 +4529,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>Холостой опыт</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Прямое титрование</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Обратное титрование</translation>
     </message>
 </context>
 <context>

@@ -3829,10 +3829,6 @@ el volumen máx. de la bureta</translation>
         <source>Firmware Version</source>
         <translation>Versión del firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4262,6 +4258,10 @@ alfanuméricos.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. media</translation>
     </message>
+    <message>
+        <source>MKA Titration</source>
+        <translation>Titulación MKA</translation>
+    </message>
 </context>
 <context>
     <name>StartButton</name>
@@ -4520,6 +4520,14 @@ alfanuméricos.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Ensayo en blanco</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulación directa</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulación</translation>
     </message>
 </context>
 <context>
