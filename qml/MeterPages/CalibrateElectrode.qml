@@ -12,7 +12,10 @@ MainContentBackground {
     width: 550
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Calibrate Electrode") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.ofRecord), once the page has
+    // been set up for it; the header names it in the language of the moment.
+    property var calibration: null
+    header3Text: (calibration ? CalibrationKind.header(calibration) : qsTr("Calibrate Electrode")) + ls.translatedText
 
     property alias calibrationText: calibrationText
     property alias startButton: startButton
@@ -26,12 +29,8 @@ MainContentBackground {
         if (!dm.calibrationModel)
             return
         var k = CalibrationKind.ofRecord(dm.calibrationModel)
-        if (k.kind === "pH")
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
-        else if (k.kind === "Redox")
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
-        else if (k.kind === "ISE")
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+        if (k.kind !== "")
+            calibration = k
     }
 
     function changeText() {

@@ -224,18 +224,6 @@ maximum burette volume</source>
 校准溶液中。</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -243,24 +231,12 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
     <message>
         <source>Override</source>
@@ -290,14 +266,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>校准日志</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>校准 pH</translation>
@@ -310,6 +279,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation>校准 </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>校准点成功！</translation>
@@ -365,18 +344,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>斜率</translation>
     </message>
@@ -396,43 +363,19 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>校准结果斜率</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -454,20 +397,8 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>校准溶液标准值</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>

@@ -224,18 +224,6 @@ max. Bürettenvolumen sein</translation>
  unten die Kalibrierung starten.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -243,24 +231,12 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
     <message>
         <source>Override</source>
@@ -290,14 +266,7 @@ max. Bürettenvolumen sein</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Kalibrierprotokoll</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>pH kalibrieren</translation>
@@ -310,6 +279,16 @@ max. Bürettenvolumen sein</translation>
         <source>Calibrate </source>
         <translation>Kalibrierung </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Kalibrierpunkt erfolgreich!</translation>
@@ -365,18 +344,6 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Steilheit</translation>
     </message>
@@ -396,43 +363,19 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Kalibrierergebnis Steilheit</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -454,20 +397,8 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Sollwert der Kalibrierlösung</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>

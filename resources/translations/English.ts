@@ -218,18 +218,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,23 +225,11 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -284,14 +260,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation type="unfinished"></translation>
@@ -304,6 +273,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation type="unfinished"></translation>
@@ -357,18 +336,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -388,42 +355,18 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -446,19 +389,7 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -224,18 +224,6 @@ au volume max. de la burette</translation>
  l&apos;étalonnage avec le bouton ci-dessous.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
@@ -243,24 +231,12 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
     <message>
         <source>Override</source>
@@ -290,14 +266,7 @@ au volume max. de la burette</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Journal d&apos;étalonnage</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Étalonner pH</translation>
@@ -310,6 +279,16 @@ au volume max. de la burette</translation>
         <source>Calibrate </source>
         <translation>Étalonnage </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal d&apos;étalonnage</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Point d&apos;étalonnage réussi !</translation>
@@ -365,18 +344,6 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Pente</translation>
     </message>
@@ -396,43 +363,19 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Résultat d&apos;étalonnage : pente</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -454,20 +397,8 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valeur de la solution d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>

@@ -224,18 +224,6 @@ al volume max. della buretta</translation>
  la calibrazione con il pulsante sotto.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Avvio</translation>
     </message>
@@ -243,24 +231,12 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
     <message>
         <source>Override</source>
@@ -290,14 +266,7 @@ al volume max. della buretta</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Registro calibrazioni</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Calibra pH</translation>
@@ -310,6 +279,16 @@ al volume max. della buretta</translation>
         <source>Calibrate </source>
         <translation>Calibrazione </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro calibrazioni</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Punto di calibrazione riuscito!</translation>
@@ -365,18 +344,6 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Pendenza</translation>
     </message>
@@ -396,43 +363,19 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Risultato calibrazione: pendenza</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -454,20 +397,8 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valore della soluzione di calibrazione</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>

@@ -224,18 +224,6 @@ maximum burette volume</source>
  нажать кнопку запуска калибровки.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -243,24 +231,12 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Override</source>
@@ -290,14 +266,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Журнал калибровок</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Калибровка pH</translation>
@@ -310,6 +279,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation>Калибровка </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал калибровок</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Точка калибровки принята!</translation>
@@ -365,18 +344,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Наклон</translation>
     </message>
@@ -396,43 +363,19 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Наклон (результат калибровки)</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -454,20 +397,8 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Знач. калибр. р-ра</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>

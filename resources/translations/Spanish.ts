@@ -224,18 +224,6 @@ el volumen máx. de la bureta</translation>
  la calibración con el botón de abajo.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -243,24 +231,12 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
     <message>
         <source>Override</source>
@@ -290,14 +266,7 @@ el volumen máx. de la bureta</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Registro de calibración</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Calibrar pH</translation>
@@ -310,6 +279,16 @@ el volumen máx. de la bureta</translation>
         <source>Calibrate </source>
         <translation>Calibración </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibración</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>¡Punto de calibración correcto!</translation>
@@ -365,18 +344,6 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Pendiente</translation>
     </message>
@@ -396,43 +363,19 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Resultado de calibración: pendiente</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -454,20 +397,8 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valor de la solución de calibración</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
