@@ -207,7 +207,7 @@ Flickable {
                     if (page === null || !page.methodObj)
                         return ""
                     return Stats.text(page.methodObj.methodName) + " | "
-                            + (page.electrodeObj.electrodeType === "ISE-MKA" ? qsTr("MKA Titration") : qsTr("Direct Titration")) + ls.translatedText
+                            + (page.electrodeObj.electrodeType === "ISE-MKA" ? "MKA Titration" : qsTr("Direct Titration") + ls.translatedText)
                 }
             }
         }

@@ -4180,10 +4180,6 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation>平均浓度</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>MKA 滴定</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

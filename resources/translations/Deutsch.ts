@@ -4189,10 +4189,6 @@ Zeichen eingeben.</translation>
         <source>Avg Conc.</source>
         <translation>Mittl. Konz.</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>MKA-Titration</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

@@ -4172,10 +4172,6 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

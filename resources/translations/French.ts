@@ -4189,10 +4189,6 @@ alphanumériques.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. moy.</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>Titrage MKA</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

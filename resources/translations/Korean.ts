@@ -4180,10 +4180,6 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation>평균 농도</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>MKA 적정</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

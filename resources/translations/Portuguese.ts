@@ -4189,10 +4189,6 @@ alfanuméricos.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. média</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>Titulação MKA</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

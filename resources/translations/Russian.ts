@@ -4198,10 +4198,6 @@ characters.</source>
         <source>Avg Conc.</source>
         <translation>Сред. конц.</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>Титрование MKA</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

@@ -4189,10 +4189,6 @@ alfanuméricos.</translation>
         <source>Avg Conc.</source>
         <translation>Conc. media</translation>
     </message>
-    <message>
-        <source>MKA Titration</source>
-        <translation>Titulación MKA</translation>
-    </message>
 </context>
 <context>
     <name>StartButton</name>

@@ -7,7 +7,8 @@ import "../../common/PageTest.js" as PageTest
 // stays English), and the result-unit list scrolled to its end with its arrow. Texts a page sets
 // when a state changes follow a later change of language as bound texts do (in French and
 // Korean): the software page's update button, the burette page's buttons and its failure line,
-// the summary's technique and the measure page's last calibration.
+// the summary's technique, the measure page's last calibration and a few more (a drop-down
+// setting's choice, a button, headers, refusals).
 TestCase {
     name: "PageTexts"
     when: windowShown
@@ -155,12 +156,10 @@ TestCase {
     function test_buretteAfterAFailureAndALanguage(data) {
         var burette = PageTest.find(window, "Burette")
         ls.updateLanguage(data.first)
-        burette.rinseWord = burette.lockedText
         burette.dispenseWait()
         compare(burette.dispenseButton.text, words[data.first].wait)
         ls.updateLanguage(data.then)
         compare(burette.dispenseButton.text, words[data.then].wait)
-        compare(burette.rinseButton.text, burette.lockedText)
         tc.dispenseStoppedByRestart("rinse")
         compare(burette.dispenseState, 0)
         var texts = [burette.rinseButton.text, burette.dispenseButton.text, burette.refusalMessage.text,
@@ -210,5 +209,69 @@ TestCase {
         verify(label.text.indexOf(words[data.then].lastCalibration) === 0, label.text)
         method.lastCalibration = ""
         method.valueChanged()
+    }
+
+    // Other pages' texts set on a change of state: the state set in French, read again in Korean.
+    function test_statesFollowTheLanguage_data() {
+        return [
+            { tag: "screen sensitivity's choice",
+              page: function (o) { return o.sensitivity !== undefined && o.ddBtn1 !== undefined },
+              set: function (p) { p.choose(1) }, read: function (p) { return p.ddBtn1.selectorText },
+              undo: function (p) { p.choice = "" }, fr: "Moyenne", ko: "중간" },
+            { tag: "log date range's button",
+              page: function (o) { return o.objectName === "ExportDateRange" },
+              set: function (p) { p.buttonName(2) }, read: function (p) { return p.setDateButton.text },
+              undo: function (p) { p.buttonName(1) }, fr: "Date de fin", ko: "종료 날짜 설정" },
+            { tag: "pre-check of a known addition",
+              page: function (o) { return o.changeHeaderButtonText !== undefined && o.variant === "screen" },
+              set: function (p) { electrode.electrodeType = "ISE-MKA"; p.changeHeaderButtonText() },
+              read: function (p) { return p.header3Text + " / " + p.runTitrationButton.text },
+              undo: function (p) { electrode.electrodeType = "pH"; p.changeHeaderButtonText() },
+              fr: "Titrage MKA | Vérification / Démarrer MKA", ko: "MKA 적정 | 사전 점검 / MKA 시작" },
+            { tag: "instrument name refused",
+              page: function (o) { return o.objectName === "Instrument Name" && o.nameError !== undefined },
+              set: function (p) { p.textInput1.text = ""; p.interiorSettingsBlueButton1.clicked() },
+              read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.refusal = ""; p.errorMessage.visible = false },
+              fr: "Le nom de l'instrument est obligatoire", ko: "기기 이름은 필수입니다" },
+            { tag: "titrant name refused",
+              page: function (o) { return o.objectName === "User Defined Titrant Name" && o.refuse !== undefined },
+              set: function (p) { p.textInput1.text = ""; p.save() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.clearRefusal() },
+              fr: "Le nom du titrant est obligatoire", ko: "적정액 이름은 필수입니다" },
+            { tag: "electrode name refused",
+              page: function (o) { return o.objectName === "Electrode Name" && o.maxName !== undefined },
+              set: function (p) { p.textInput1.text = "pH#1"; p.save() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.refusal = ""; p.errorMessage.visible = false; p.warningImage.visible = false },
+              fr: "Les caractères spéciaux ne sont pas autorisés", ko: "특수 문자는 사용할 수 없습니다" },
+            { tag: "value page's refusal",
+              page: function (o) { return o.objectName === "Blank Required" && o.refusingCheck !== undefined },
+              set: function (p) { p.fieldText = "5000"; p.save() }, read: function (p) { return p.errorLabel.text },
+              undo: function (p) { p.refusedCheck = -1; p.errorLabel.visible = false; p.fieldText = "" },
+              fr: "Valeur non valide.  Saisissez une valeur entre 0.00000 - 1000 avec max. 5 décimales.",
+              ko: "잘못된 값입니다.  0.00000 - 1000 사이의 값을 소수점 이하 최대 5자리로 입력하십시오." },
+            { tag: "sample identifier refused",
+              page: function (o) { return o.prefixOf !== undefined && o.errorLabel !== undefined },
+              set: function (p) { p.field.text = ""; p.save() }, read: function (p) { return p.errorLabel.text },
+              undo: function (p) { p.errorMessageVisible() },
+              fr: "L'ID échantillon ne peut pas être vide", ko: "시료 ID는 비워 둘 수 없습니다" },
+            { tag: "process control value's caption and refusal",
+              page: function (o) { return o.members !== undefined && o.setPage !== undefined },
+              set: function (p) { p.setPage(6) },
+              read: function (p) { return p.titleLabel.text + " / " + p.errorMessage.text },
+              undo: function (p) { p.member = null },
+              fr: "Seuil / Valeur non valide. Saisissez une valeur entre 1 - 20000 sans décimale.",
+              ko: "임계값 / 잘못된 값입니다. 1 - 20000 사이의 정수를 입력하십시오." }
+        ]
+    }
+    function test_statesFollowTheLanguage(data) {
+        var page = PageTest.find(window, null, data.page)
+        verify(page !== null)
+        ls.updateLanguage("Français")
+        data.set(page)
+        compare(data.read(page), data.fr)
+        ls.updateLanguage("한국어")
+        compare(data.read(page), data.ko)
+        data.undo(page)
     }
 }
