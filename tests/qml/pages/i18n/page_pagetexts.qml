@@ -245,7 +245,7 @@ TestCase {
               undo: function (p) { p.refusal = ""; p.errorMessage.visible = false; p.warningImage.visible = false },
               fr: "Les caractères spéciaux ne sont pas autorisés", ko: "특수 문자는 사용할 수 없습니다" },
             { tag: "value page's refusal",
-              page: function (o) { return o.objectName === "Blank Required" && o.refusingCheck !== undefined },
+              page: function (o) { return o.objectName === "Blank Required" && o.fieldText !== undefined },
               set: function (p) { p.fieldText = "5000"; p.save() }, read: function (p) { return p.errorLabel.text },
               undo: function (p) { p.refusedCheck = -1; p.errorLabel.visible = false; p.fieldText = "" },
               fr: "Valeur non valide.  Saisissez une valeur entre 0.00000 - 1000 avec max. 5 décimales.",
