@@ -33,14 +33,18 @@ MainContentBackground {
             calibration = k
     }
 
+    // Which instruction the page shows ("rinse", "makeSure"; "" before the first), in the language
+    // of the moment.
+    property string instruction: ""
+
     function changeText() {
         if (currentStack === measureStack) {
             if (measurement.isATC)
-                calibrationText.text = makeSureText
+                instruction = "makeSure"
             else
-                calibrationText.text = measurement.readMode === "pH" ? rinseText : makeSureText
+                instruction = measurement.readMode === "pH" ? "rinse" : "makeSure"
         } else {
-            calibrationText.text = electrode.electrodeType === "pH" ? rinseText : makeSureText
+            instruction = electrode.electrodeType === "pH" ? "rinse" : "makeSure"
         }
     }
 
@@ -61,7 +65,7 @@ MainContentBackground {
         y: 130
         width: 470
         height: 200
-        text: ""
+        text: page.instruction === "rinse" ? page.rinseText : page.instruction === "makeSure" ? page.makeSureText : ""
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
