@@ -13,6 +13,7 @@
 #include "platformroot.h"
 #include "printer.h"
 #include "setupmodel.h"
+#include "showntext.h"
 #include "softwareupdater.h"
 #include "stickfailure.h"
 #include "usb.h"
@@ -86,25 +87,39 @@ bool ResourceManager::printerIsReady() const { return printer->isReady(); }
 bool ResourceManager::usbIsReady() const { return USB::isDiskPresent() && !usbDisk->hasError(); }
 bool ResourceManager::usbNoError() const { return !usbDisk->hasError(); }
 
+// The button's text in English, the state it stands for.
+static const char *updateButtonSource(bool inProgress, bool systemUpdate, bool mspUpdate, bool checkingUsb,
+                                      bool promptReboot)
+{
+    if (inProgress)
+        return QT_TRANSLATE_NOOP("ResourceManager", "Updating...");
+    if (systemUpdate)
+        return QT_TRANSLATE_NOOP("ResourceManager", "Update System");
+    if (mspUpdate)
+        return QT_TRANSLATE_NOOP("ResourceManager", "Update Firmware");
+    if (checkingUsb)
+        return QT_TRANSLATE_NOOP("ResourceManager", "Checking USB...");
+    if (promptReboot)
+        return QT_TRANSLATE_NOOP("ResourceManager", "Reboot and Update");
+    return QT_TRANSLATE_NOOP("ResourceManager", "Check for Updates");
+}
+
 QString ResourceManager::updateButtonStatus() const
 {
+    return QString::fromLatin1(updateButtonSource(m_updateInProgress, m_systemUpdateAvail, m_mspUpdateAvail,
+                                                  m_checkingUsb, m_promptReboot));
+}
+
+QVariant ResourceManager::updateButtonText() const
+{
 #if VANTREL_HAS_MSP_VERSION_TRANSLATED
-    const auto text = [](const char *source) { return tr(source); };
+    return ShownText("ResourceManager", updateButtonSource(m_updateInProgress, m_systemUpdateAvail, m_mspUpdateAvail,
+                                                           m_checkingUsb, m_promptReboot))
+        .toVariant();
 #else
     // This release shows the button's texts as written.
-    const auto text = [](const char *source) { return QString::fromLatin1(source); };
+    return updateButtonStatus();
 #endif
-    if (m_updateInProgress)
-        return text(QT_TR_NOOP("Updating..."));
-    if (m_systemUpdateAvail)
-        return text(QT_TR_NOOP("Update System"));
-    if (m_mspUpdateAvail)
-        return text(QT_TR_NOOP("Update Firmware"));
-    if (m_checkingUsb)
-        return text(QT_TR_NOOP("Checking USB..."));
-    if (m_promptReboot)
-        return text(QT_TR_NOOP("Reboot and Update"));
-    return text(QT_TR_NOOP("Check for Updates"));
 }
 
 void ResourceManager::setVersionStatusQml(const QString &text)
@@ -115,7 +130,7 @@ void ResourceManager::setVersionStatusQml(const QString &text)
 
 void ResourceManager::resetVersionStatus()
 {
-    setVersionStatusQml(tr("No new software available."));
+    setVersionStatusQml(QStringLiteral(QT_TR_NOOP("No new software available.")));
 }
 
 void ResourceManager::setVersionProgressQml(int value)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class Beeper;
 class QJSValue;
@@ -32,7 +33,10 @@ class ResourceManager : public QObject, public SystemServices
     Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(bool systemUpdateAvail READ systemUpdateAvail WRITE setSystemUpdateAvail NOTIFY updateButtonStatusChanged)
     Q_PROPERTY(bool mspUpdateAvail READ mspUpdateAvail WRITE setMspUpdateAvail NOTIFY updateButtonStatusChanged)
+    // The update button's state, its English text ("Check for Updates", "Reboot and Update", ...),
+    // and that text as the page shows it (ls.shown), in the language of the moment.
     Q_PROPERTY(QString updateButtonStatus READ updateButtonStatus NOTIFY updateButtonStatusChanged)
+    Q_PROPERTY(QVariant updateButtonText READ updateButtonText NOTIFY updateButtonStatusChanged)
     Q_PROPERTY(bool updateInProgress READ updateInProgress WRITE setUpdateInProgress)
     Q_PROPERTY(bool promptReboot READ promptReboot WRITE setPromptReboot NOTIFY updateButtonStatusChanged)
     // Why the last method export or method report to the stick failed, in English (the page
@@ -61,6 +65,7 @@ public:
     bool systemUpdateAvail() const { return m_systemUpdateAvail; }
     bool mspUpdateAvail() const { return m_mspUpdateAvail; }
     QString updateButtonStatus() const;
+    QVariant updateButtonText() const;
     bool updateInProgress() const { return m_updateInProgress; }
     bool checkingUsb() const { return m_checkingUsb; }
     QString transferFailure() const { return m_transferFailure; }

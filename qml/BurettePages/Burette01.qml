@@ -22,7 +22,9 @@ MainContentBackground {
     property alias installationButton: installationButton
     property alias dispenseButton: dispenseButton
     property alias rinseButton: rinseButton
-    property alias dispenseVolumeText: dispenseVolumeLabel.text
+    // The dose of the dispense button: a volume in mL ("2.50"), or "Continuous" (in English)
+    // while the button doses as long as it is held.
+    property string dispenseVolumeText: "Continuous"
     property alias installationDate: installationButton.detailText
     property alias buretteSizeModel: buretteSizeModel
     property alias debounceTimer: debounceTimer
@@ -31,9 +33,16 @@ MainContentBackground {
     property alias linkStatus: linkStatus
 
     readonly property string lockedText: "- - - - -"
+    // What the buttons say, in English (or the locked text); they show it in the language of
+    // the moment.
+    property string rinseWord: QT_TR_NOOP("Rinse")
+    property string dispenseWord: QT_TR_NOOP("Dispense")
+    // Why the last action ended before its time: a text the back end handed, or one of the
+    // page's own ({context, source}); the line shows it in the language of the moment.
+    property var refusal: ""
 
     function continuousMode() {
-        return dispenseVolumeLabel.text === qsTr("Continuous")
+        return dispenseVolumeText === "Continuous"
     }
 
     function loadModelData() {
@@ -44,7 +53,7 @@ MainContentBackground {
 
     function dispenseWait() {
         console.log("Dispense Wait - Burette")
-        dispenseButton.text = qsTr("Wait") + ls.translatedText
+        dispenseWord = QT_TR_NOOP("Wait")
         dispenseState = 2
     }
 
@@ -59,16 +68,16 @@ MainContentBackground {
     }
 
     function setIdle() {
-        dispenseButton.text = qsTr("Dispense") + ls.translatedText
+        dispenseWord = QT_TR_NOOP("Dispense")
         dispenseState = 0
-        rinseButton.text = qsTr("Rinse") + ls.translatedText
+        rinseWord = QT_TR_NOOP("Rinse")
         rinseState = 0
     }
 
     // A dose, rinse or refill that ended before its time (refused by the burette, or the
     // controller restarted): the reason is shown and the page is ready again.
     function dispenseFailed(reason) {
-        refusalMessage.text = reason
+        refusal = reason
         refusalMessage.visible = true
         setIdle()
     }
@@ -81,13 +90,13 @@ MainContentBackground {
             refusalMessage.visible = false
             debounceTimer.start()
             tc.qmlStartRinse()
-            rinseButton.text = qsTr("Stop") + ls.translatedText
+            rinseWord = QT_TR_NOOP("Stop")
             rinseState = 1
-            dispenseButton.text = lockedText
+            dispenseWord = lockedText
             dispenseState = 2
         } else if (rinseState === 1 && !debounceTimer.running) {
             tc.qmlStopRinse()
-            rinseButton.text = qsTr("Wait") + ls.translatedText
+            rinseWord = QT_TR_NOOP("Wait")
             rinseState = 2
         }
     }
@@ -103,13 +112,13 @@ MainContentBackground {
             if (!tc.qmlStartDispense(parseFloat(dispenseVolumeLabel.text)))
                 return
             debounceTimer.start()
-            dispenseButton.text = qsTr("Stop") + ls.translatedText
+            dispenseWord = QT_TR_NOOP("Stop")
             dispenseState = 1
-            rinseButton.text = lockedText
+            rinseWord = lockedText
             rinseState = 2
         } else if (dispenseState === 1 && !debounceTimer.running) {
             tc.qmlStopDispense()
-            dispenseButton.text = qsTr("Wait") + ls.translatedText
+            dispenseWord = QT_TR_NOOP("Wait")
             dispenseState = 2
         }
     }
@@ -122,13 +131,13 @@ MainContentBackground {
             refusalMessage.visible = false
             tc.qmlStartDispense()
             // No rinse over a running stroke.
-            rinseButton.text = lockedText
+            rinseWord = lockedText
             rinseState = 2
         } else {
             tc.qmlStopDispense()
-            dispenseButton.text = qsTr("Wait") + ls.translatedText
+            dispenseWord = QT_TR_NOOP("Wait")
             dispenseState = 2
-            rinseButton.text = lockedText
+            rinseWord = lockedText
             rinseState = 2
         }
     }
@@ -159,7 +168,7 @@ MainContentBackground {
         // Fake back ends of the page tests may lack the signal.
         ignoreUnknownSignals: true
         function onDispenseRefused(reason) {
-            refusalMessage.text = reason
+            page.refusal = reason
             refusalMessage.visible = true
         }
         function onDispenseFailed(reason) {
@@ -169,21 +178,12 @@ MainContentBackground {
         function onDispenseStoppedByRestart(motion) {
             if (page.rinseState === 0 && page.dispenseState === 0)
                 return
-            page.dispenseFailed((motion === BuretteMotion.rinse
-                                 ? qsTr("The rinse was stopped: the burette and probe controller restarted.")
-                                 : motion === BuretteMotion.refill
-                                   ? qsTr("The refill was stopped: the burette and probe controller restarted.")
-                                   : qsTr("The dose was stopped: the burette and probe controller restarted."))
-                                + ls.translatedText)
-        }
-    }
-
-    // The continuous choice follows a change of the display language.
-    Connections {
-        target: ls
-        function onTranslatedTextChanged() {
-            if (buretteDispenseVolume.isContinuous)
-                dispenseVolumeLabel.text = qsTr("Continuous")
+            page.dispenseFailed({ context: "Burette01", args: [],
+                                  source: motion === BuretteMotion.rinse
+                                          ? QT_TR_NOOP("The rinse was stopped: the burette and probe controller restarted.")
+                                          : motion === BuretteMotion.refill
+                                            ? QT_TR_NOOP("The refill was stopped: the burette and probe controller restarted.")
+                                            : QT_TR_NOOP("The dose was stopped: the burette and probe controller restarted.") })
         }
     }
 
@@ -328,7 +328,7 @@ MainContentBackground {
             font.family: robotoRegular.name
             font.pixelSize: 19
             color: colors.summerSkyColor
-            text: qsTr("Continuous")
+            text: page.continuousMode() ? qsTr("Continuous") + ls.translatedText : page.dispenseVolumeText
         }
 
         MouseArea {
@@ -367,7 +367,7 @@ MainContentBackground {
         verticalAlignment: Text.AlignVCenter
         color: colors.orangepeelColor
         visible: false
-        text: ""
+        text: ls.shown(page.refusal) + ls.translatedText
     }
 
     LinkStatusText {
@@ -386,7 +386,7 @@ MainContentBackground {
         y: 390
         width: 200
         height: 56
-        text: qsTr("Rinse") + ls.translatedText
+        text: qsTr(page.rinseWord) + ls.translatedText
         background: Rectangle { radius: 10; color: colors.summerSkyColor }
         contentItem: Item {
             Image {
@@ -418,7 +418,7 @@ MainContentBackground {
         y: 390
         width: 200
         height: 56
-        text: qsTr("Dispense") + ls.translatedText
+        text: qsTr(page.dispenseWord) + ls.translatedText
         background: Rectangle { radius: 10; color: colors.summerSkyColor }
         contentItem: Item {
             Image {

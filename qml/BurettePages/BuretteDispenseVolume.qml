@@ -16,6 +16,8 @@ MainContentBackground {
     header3Text: qsTr("Dispense Volume") + ls.translatedText
 
     property bool isContinuous: true
+    // Why the last entry was refused (in English), shown in the language of the moment.
+    property string refusal: ""
     property string labelText: presetLabel.text
     property alias continousRadioButton: continousRadioButton
     property alias presetValueRadioButton: presetValueRadioButton
@@ -59,19 +61,19 @@ MainContentBackground {
     }
 
     function showError(message) {
-        errorMessage.text = message + ls.translatedText
+        refusal = message
         errorMessage.visible = true
     }
 
     // The keypad's "Save": the entry as a preset volume, or why it is refused.
     function savePreset() {
         if (!/^\d{0,20}(\.\d{1,2})?$/.test(labelText)) {
-            showError(qsTr("Please enter a value with maximum \n2 decimals."))
+            showError(QT_TR_NOOP("Please enter a value with maximum \n2 decimals."))
             return
         }
         var value = parseFloat(labelText)
         if (value > setup.buretteSize) {
-            showError(qsTr("Preset value must be less than \nmaximum burette volume"))
+            showError(QT_TR_NOOP("Preset value must be less than \nmaximum burette volume"))
             return
         }
         if (labelText === "") {
@@ -203,7 +205,7 @@ MainContentBackground {
         font.pixelSize: 16
         color: colors.orangepeelColor
         visible: false
-        text: ""
+        text: qsTr(page.refusal) + ls.translatedText
     }
 
     Timer {
@@ -224,7 +226,7 @@ MainContentBackground {
         height: 60
         text: qsTr("Save") + ls.translatedText
         onClicked: {
-            burette01.dispenseVolumeText = qsTr("Continuous")
+            burette01.dispenseVolumeText = "Continuous"
             page.isContinuous = true
             page.closePage()
         }

@@ -11,7 +11,8 @@ MainContentBackground {
     objectName: ""
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Setup Titrant | 2 of 3") + ls.translatedText
+    // The heading the setup page hands in (in English), in the language of the moment.
+    header3Text: (englishHeader3 !== "" ? qsTr(englishHeader3) : qsTr("Setup Titrant | 2 of 3")) + ls.translatedText
 
     property int selectedIndex: 0
     property string originPage: ""
@@ -32,7 +33,6 @@ MainContentBackground {
     function setMultipleOptions(index, model, name, originPageString) {
         console.log("Multiple Options Origin - " + originPageString)
         originPage = originPageString
-        header3Text = qsTr(name)
         englishHeader3 = name
         objectName = name
         optionsListView.model = model

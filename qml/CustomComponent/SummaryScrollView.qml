@@ -42,6 +42,11 @@ Flickable {
     readonly property alias blankValue: blankValueText.text
     readonly property alias sampleValue: sampleValueText.text
     property alias listView: listView
+    // The header's method name and technique as stored (the technique in English); the header
+    // shows the technique in the language of the moment.
+    property string methodName: ""
+    property string technique: ""
+    readonly property var techniqueTexts: [QT_TR_NOOP("Direct Titration"), QT_TR_NOOP("Back Titration")]
 
     // The computation in hand between calculateAverage() and calculateRsd().
     property var _pending: null
@@ -105,7 +110,8 @@ Flickable {
 
     function populatesummary() {
         var page = record()
-        methodValueTextrotobo.text = page.methodObj.methodName + " | " + page.titrationObj.titrationType
+        methodName = page.methodObj.methodName
+        technique = page.titrationObj.titrationType
         electrodeValueText.text = page.electrodeObj.electrodeType + " | " + page.electrodeObj.electrodeName
         titrantValueText.text = page.titrantObj.titrantName + " | " + String(page.titrantObj.titrantConcentrationValue)
         sampleValueText.text = isBlankType(runtitration.titrationType) ? qsTr("Blank") : page.titrationObj.sampleIDValue
@@ -280,7 +286,7 @@ Flickable {
 
         Row { y: 0; spacing: 4; height: 16
             Text { id: methodText; height: 16; width: Math.min(implicitWidth, 250); font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: qsTr("Method") + ls.translatedText + ":" }
-            Text { id: methodValueTextrotobo; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter }
+            Text { id: methodValueTextrotobo; text: scrollView.methodName === "" && scrollView.technique === "" ? "" : scrollView.methodName + " | " + qsTr(scrollView.technique) + ls.translatedText; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter }
         }
         Row { y: 18; spacing: 4; height: 16
             Text { id: electrodeText; height: 16; width: Math.min(implicitWidth, 250); font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: qsTr("Electrode") + ls.translatedText + ":" }

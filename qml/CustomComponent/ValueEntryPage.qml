@@ -77,6 +77,11 @@ MainContentBackground {
     property int maximumLength: 20
     // False while the page has nothing to edit: Save then does nothing at all.
     property bool canSave: true
+    // What the error line says: the message of the check that refused the last text (its index
+    // in the checks, so that the line follows the member's message into a new language), or,
+    // with -1, the text handed to showError().
+    property int refusedCheck: -1
+    property string handedRefusal: ""
 
     // After a store (`stored` is what went to the model); after a refusal; after the reload,
     // with the name of the page asked to rebuild ("" for none).
@@ -130,27 +135,36 @@ MainContentBackground {
         return (typeof b === "function") ? b() : b
     }
 
-    // The message that refuses `text`, or "" when Save may store it.
-    function refusalFor(text) {
+    // The message of check `i`.
+    function messageOf(i) {
+        var c = _checkList()[i]
+        return c && c.message !== undefined ? c.message : message
+    }
+
+    // The check that refuses `text` (its index), or -1 when Save may store it.
+    function refusingCheck(text) {
         var list = _checkList()
         var value = parse === "int" ? parseInt(text, 10) : parseFloat(text)
         for (var i = 0; i < list.length; ++i) {
             var c = list[i]
             var re = _regExp(c.pattern)
-            var msg = c.message !== undefined ? c.message : message
             if (value > _bound(c.upper) || value < _bound(c.lower) || (re !== null && !re.test(labelText)))
-                return msg
+                return i
         }
-        var first = list[0]
-        var firstMessage = first.message !== undefined ? first.message : message
         if (text.length === 0)
-            return emptyValue === undefined ? firstMessage : ""
+            return emptyValue === undefined ? 0 : -1
         // A text that the checks let through must still be a number inside the lower bound:
         // a lone sign or point, or "-0.5" on a page tested on the whole-number reading.
         var reading = parseFloat(text)
-        if (isNaN(reading) || reading < _bound(first.lower))
-            return firstMessage
-        return ""
+        if (isNaN(reading) || reading < _bound(list[0].lower))
+            return 0
+        return -1
+    }
+
+    // The message that refuses `text`, or "" when Save may store it.
+    function refusalFor(text) {
+        var i = refusingCheck(text)
+        return i < 0 ? "" : messageOf(i)
     }
 
     function storedFormOf(text) {
@@ -234,18 +248,26 @@ MainContentBackground {
     }
 
     function showError(text) {
-        errorMessage.text = text
+        refusedCheck = -1
+        handedRefusal = text
         errorMessage.visible = true
         refused(text)
+    }
+
+    // The refusal of check `i`.
+    function showCheckRefusal(i) {
+        refusedCheck = i
+        errorMessage.visible = true
+        refused(messageOf(i))
     }
 
     function save() {
         if (!canSave)
             return false
         var text = textInput.text
-        var refusal = refusalFor(text)
-        if (refusal !== "") {
-            showError(refusal)
+        var refusing = refusingCheck(text)
+        if (refusing >= 0) {
+            showCheckRefusal(refusing)
             return false
         }
         var isEmpty = text.length === 0
@@ -346,6 +368,7 @@ MainContentBackground {
         width: 331
         height: 81
         visible: false
+        text: entryPage.refusedCheck >= 0 ? entryPage.messageOf(entryPage.refusedCheck) : entryPage.handedRefusal
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

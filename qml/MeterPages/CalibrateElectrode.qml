@@ -12,7 +12,10 @@ MainContentBackground {
     width: 550
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Calibrate Electrode") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.ofRecord), once the page has
+    // been set up for it; the header names it in the language of the moment.
+    property var calibration: null
+    header3Text: (calibration ? CalibrationKind.header(calibration) : qsTr("Calibrate Electrode")) + ls.translatedText
 
     property alias calibrationText: calibrationText
     property alias startButton: startButton
@@ -26,22 +29,22 @@ MainContentBackground {
         if (!dm.calibrationModel)
             return
         var k = CalibrationKind.ofRecord(dm.calibrationModel)
-        if (k.kind === "pH")
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
-        else if (k.kind === "Redox")
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
-        else if (k.kind === "ISE")
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+        if (k.kind !== "")
+            calibration = k
     }
+
+    // Which instruction the page shows ("rinse", "makeSure"; "" before the first), in the language
+    // of the moment.
+    property string instruction: ""
 
     function changeText() {
         if (currentStack === measureStack) {
             if (measurement.isATC)
-                calibrationText.text = makeSureText
+                instruction = "makeSure"
             else
-                calibrationText.text = measurement.readMode === "pH" ? rinseText : makeSureText
+                instruction = measurement.readMode === "pH" ? "rinse" : "makeSure"
         } else {
-            calibrationText.text = electrode.electrodeType === "pH" ? rinseText : makeSureText
+            instruction = electrode.electrodeType === "pH" ? "rinse" : "makeSure"
         }
     }
 
@@ -62,7 +65,7 @@ MainContentBackground {
         y: 130
         width: 470
         height: 200
-        text: ""
+        text: page.instruction === "rinse" ? page.rinseText : page.instruction === "makeSure" ? page.makeSureText : ""
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

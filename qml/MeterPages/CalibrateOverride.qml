@@ -16,7 +16,10 @@ MainContentBackground {
     width: 550
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Calibrate pH") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.of); the header names it in the
+    // language of the moment.
+    property var calibration: ({ kind: "pH", iseType: "" })
+    header3Text: CalibrationKind.header(calibration) + ls.translatedText
 
     property bool userEditCalValue: false
     property alias overrideButton: overrideButton
@@ -94,15 +97,15 @@ MainContentBackground {
         var measure = onMeasurePath()
         var k = CalibrationKind.of(measure, measurementTemp, electrode)
         if (k.kind === "pH") {
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
+            calibration = k
             objectName = "Calibrate pH(Override screen)"
             label1.text = qsTr("pH") + ls.translatedText
         } else if (k.kind === "Redox") {
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
+            calibration = k
             objectName = "Calibrate Redox"
             label1.text = measure ? qsTr("RmV") + ls.translatedText : "RmV"
         } else if (k.kind === "ISE") {
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+            calibration = k
             objectName = "Calibrate ISE"
             label1.text = (measure && k.unit === "None") ? "" : k.unit
         }

@@ -27,6 +27,18 @@ function of(onMeasurePath, measurementTemp, electrode) {
     return { kind: "", iseType: "", unit: "" }
 }
 
+// The calibration pages' header for an electrode ({kind, iseType}): the ion of an ion-selective
+// electrode after the words; "" for a kind the pages do not know.
+function header(calibration) {
+    if (calibration.kind === "pH")
+        return qsTr("Calibrate pH")
+    if (calibration.kind === "Redox")
+        return qsTr("Calibrate RmV")
+    if (calibration.kind === "ISE")
+        return qsTr("Calibrate ") + calibration.iseType
+    return ""
+}
+
 // The same from a calibration record (dm.calibrationModel); null gives the unknown kind.
 function ofRecord(calibration) {
     if (!calibration)

@@ -12,7 +12,10 @@ MainContentBackground {
     width: 550
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Calibrate pH") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.of); the header names it in the
+    // language of the moment.
+    property var calibration: ({ kind: "pH", iseType: "" })
+    header3Text: CalibrationKind.header(calibration) + ls.translatedText
 
     property alias nextBufferButton: nextBufferButton
     property alias doneButton: doneButton
@@ -28,16 +31,16 @@ MainContentBackground {
         finishedInMeter = false
         storedInDatabase = false
         if (k.kind === "pH") {
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
+            calibration = k
             objectName = "Calibrate pH(Calibration Point Successful screen)"
             hasInfo = true
             state = "NonRedox"
         } else if (k.kind === "Redox") {
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
+            calibration = k
             hasInfo = false
             state = "Redox"
         } else if (k.kind === "ISE") {
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+            calibration = k
             hasInfo = false
             state = "NonRedox"
         }

@@ -13,7 +13,10 @@ MainContentBackground {
     width: 550
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Calibrate pH") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.ofRecord); the header names it
+    // in the language of the moment.
+    property var calibration: ({ kind: "pH", iseType: "" })
+    header3Text: CalibrationKind.header(calibration) + ls.translatedText
 
     property alias textEdit2: slopeText.text
     property alias saveButton: saveButton
@@ -32,16 +35,16 @@ MainContentBackground {
             return
         var k = CalibrationKind.ofRecord(dm.calibrationModel)
         if (k.kind === "pH") {
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
+            calibration = k
             objectName = "Calibrate pH(Calibration Result screen)"
             hasInfo = true
             unitText.text = "%"
         } else if (k.kind === "Redox") {
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
+            calibration = k
             hasInfo = false
             unitText.text = ""
         } else if (k.kind === "ISE") {
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+            calibration = k
             hasInfo = false
             unitText.text = "mV/dec"
         }

@@ -6,21 +6,20 @@ CalibrationKeypad {
     id: page
     objectName: "Calibrate pH(Calibration Result screen)"
     visible: false
-    header3Text: qsTr("Calibrate pH") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.ofRecord); the header names it
+    // in the language of the moment.
+    property var calibration: ({ kind: "pH", iseType: "" })
+    header3Text: CalibrationKind.header(calibration) + ls.translatedText
     fieldLabel: qsTr("Calibration Result Slope") + ":" + ls.translatedText
 
     function updateHeader() {
         if (!dm.calibrationModel)
             return
         var k = CalibrationKind.ofRecord(dm.calibrationModel)
-        if (k.kind === "pH")
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
-        else if (k.kind === "Redox")
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
-        else if (k.kind === "ISE")
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
-        if (k.kind !== "")
+        if (k.kind !== "") {
+            calibration = k
             hasInfo = false
+        }
     }
 
     // An empty text, or one that is not wholly a number, only flashes the border.

@@ -14,7 +14,10 @@ MainContentBackground {
     width: 550
     visible: false
     color: colors.azureColor
-    header3Text: qsTr("Calibrate pH") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.of); the header names it in the
+    // language of the moment.
+    property var calibration: ({ kind: "pH", iseType: "" })
+    header3Text: CalibrationKind.header(calibration) + ls.translatedText
 
     property alias textEdit2: textEdit2.text
     property alias saveButton: saveButton
@@ -32,16 +35,16 @@ MainContentBackground {
         var measure = currentStack === measureStack
         var k = CalibrationKind.of(measure, measurementTemp, electrode)
         if (k.kind === "pH") {
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
+            calibration = k
             objectName = "Calibrate pH(Calibration Solution Standard Value Save screen)"
             hasInfo = true
             calibrationUnit.text = qsTr("pH") + ls.translatedText
         } else if (k.kind === "Redox") {
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
+            calibration = k
             hasInfo = false
             calibrationUnit.text = qsTr("RmV") + ls.translatedText
         } else if (k.kind === "ISE") {
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+            calibration = k
             hasInfo = false
             calibrationUnit.text = k.unit
         }

@@ -7,7 +7,10 @@ CalibrationKeypad {
     id: page
     objectName: "Calibrate pH(Calibration Solution Standard Value Save screen)"
     visible: false
-    header3Text: qsTr("Calibrate pH") + ls.translatedText
+    // The electrode calibrated ({kind, iseType}, CalibrationKind.of); the header names it in the
+    // language of the moment.
+    property var calibration: ({ kind: "pH", iseType: "" })
+    header3Text: CalibrationKind.header(calibration) + ls.translatedText
     fieldLabel: qsTr("Calibration Solution Standard Value") + ls.translatedText
 
     function onMeasurePath() {
@@ -21,14 +24,14 @@ CalibrationKeypad {
     function updateHeader() {
         var k = CalibrationKind.of(onMeasurePath(), measurementTemp, electrode)
         if (k.kind === "pH") {
-            header3Text = qsTr("Calibrate pH") + ls.translatedText
+            calibration = k
             objectName = "Calibrate pH(Calibration Solution Standard Value Save screen)"
             hasInfo = true
         } else if (k.kind === "Redox") {
-            header3Text = qsTr("Calibrate RmV") + ls.translatedText
+            calibration = k
             hasInfo = false
         } else if (k.kind === "ISE") {
-            header3Text = qsTr("Calibrate ") + ls.translatedText + k.iseType
+            calibration = k
             hasInfo = false
         }
     }

@@ -101,8 +101,8 @@ MainContentBackground {
         var when = displayValues.formatTime_Date(method.lastCalibration)
         return lastCalibrationCaption + ":" + displayValues.formatTime(when) + " | " + displayValues.formatDate(when)
     }
-    // Translated once, when the page is made.
-    property string lastCalibrationCaption: qsTr("Last Calibration")
+    // In the language of the moment.
+    property string lastCalibrationCaption: qsTr("Last Calibration") + ls.translatedText
 
     function leftPad(number, targetLength) {
         return Shared.leftPad(number, targetLength)

@@ -10,12 +10,12 @@ DropdownSettingPage {
     property string format: ""
 
     function loadDateFormat() {
-        ddBtn1.selectorText = qsTranslate("DropdownSettingPage", options[setup.dateFormat_Index])
+        choice = options[setup.dateFormat_Index]
     }
 
     onOptionChosen: {
         format = text
-        ddBtn1.selectorText = qsTranslate("DropdownSettingPage", format) + ls.translatedText
+        choice = format
         setup.dateFormat_Index = index
     }
 }

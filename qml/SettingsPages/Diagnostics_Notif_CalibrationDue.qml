@@ -39,7 +39,6 @@ MainContentBackground {
         var fields = [pHValueText, redoxValueText, iseValueText]
         for (var i = 0; i < fields.length; ++i) {
             if (!validHours(fields[i].text)) {
-                errorMessage.text = qsTr("Enter Calibration due hours between 1 - 9999 hours") + ls.translatedText
                 errorMessage.visible = true
                 return
             }
@@ -88,6 +87,7 @@ MainContentBackground {
         font.pixelSize: 17
         color: colors.orangepeelColor
         visible: false
+        text: qsTr("Enter Calibration due hours between 1 - 9999 hours") + ls.translatedText
     }
 
     PopupButton {

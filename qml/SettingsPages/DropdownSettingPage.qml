@@ -13,6 +13,9 @@ MainContentBackground {
     property bool boldOptions: false
     property int openHeight: 179
     property bool isDropdown: false
+    // The option shown beside the title, as the options name it (in English); shown in the
+    // language of the moment.
+    property string choice: ""
     property alias mouseArea1: mouseArea1
     property alias interiorSettingsBlueButton1: interiorSettingsBlueButton1
     property alias ddBtn1: ddBtn1
@@ -67,7 +70,7 @@ MainContentBackground {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 130
         text: qsTr(dropdownPage.title) + ls.translatedText
-        selectorText: ""
+        selectorText: qsTr(dropdownPage.choice) + ls.translatedText
         onClicked: dropdownPage.openList()
     }
 

@@ -21,15 +21,19 @@ MainContentBackground {
 
     readonly property int typingLimit: 20
 
-    // The message for a refused name, "" for a valid one; a later test replaces an earlier one.
+    // Why the last name was refused (in English), shown in the language of the moment.
+    property string refusal: ""
+
+    // The message for a refused name (in English), "" for a valid one; a later test replaces an
+    // earlier one.
     function nameError(name) {
         var message = ""
         if (!format.test(name))
-            message = qsTr("Special characters are not allowed")
+            message = QT_TR_NOOP("Special characters are not allowed")
         if (name.length > 14)
-            message = qsTr("Invalid name. Please enter up to 14 alphanumeric characters.")
+            message = QT_TR_NOOP("Invalid name. Please enter up to 14 alphanumeric characters.")
         if (name.length < 1)
-            message = qsTr("Instrument Name is mandatory")
+            message = QT_TR_NOOP("Instrument Name is mandatory")
         return message
     }
 
@@ -126,7 +130,7 @@ MainContentBackground {
         font.pixelSize: 17
         color: colors.orangepeelColor
         visible: false
-        text: ""
+        text: qsTr(namePage.refusal) + ls.translatedText
     }
 
     InteriorSettingsBlueButton {
@@ -147,7 +151,7 @@ MainContentBackground {
             }
             warningImage.visible = true
             textRectangle.border.color = colors.orangepeelColor
-            errorMessage.text = message + ls.translatedText
+            refusal = message
             errorMessage.visible = true
         }
     }

@@ -11,12 +11,12 @@ DropdownSettingPage {
     property string saver: ""
 
     function loadSaver() {
-        ddBtn1.selectorText = setup.screenSaverTime
+        choice = setup.screenSaverTime
     }
 
     onOptionChosen: {
         saver = text
-        ddBtn1.selectorText = text
+        choice = text
         listView.currentIndex = index
     }
     onSaving: setup.screenSaverTime = saver

@@ -12,12 +12,12 @@ DropdownSettingPage {
     property string sensitivity: ""
 
     function loadSensitivity() {
-        ddBtn1.selectorText = setup.screenSensitivity
+        choice = setup.screenSensitivity
     }
 
     onOptionChosen: {
         sensitivity = text
-        ddBtn1.selectorText = text
+        choice = text
     }
     onSaving: setup.screenSensitivity = sensitivity
 }

@@ -18,7 +18,10 @@ MainContentBackground {
     property alias ipAddress: ipAddress
     // The resource manager, once there is one.
     readonly property var resources: typeof rm !== "undefined" ? rm : null
+    // The button's state as the back end names it (its English text); the button shows it in
+    // the language of the moment.
     readonly property string buttonStatus: resources ? resources.updateButtonStatus : ""
+    readonly property var buttonText: resources ? resources.updateButtonText : ""
     readonly property string versionStatus: resources ? resources.versionStatusQml : ""
 
     function pressUpdate() {
@@ -119,7 +122,7 @@ MainContentBackground {
         font.pixelSize: 17
         color: colors.orangepeelColor
         text: qsTranslate("ResourceManager", firmwarePage.versionStatus) + ls.translatedText
-        visible: firmwarePage.buttonStatus === qsTr("Check for Updates")
+        visible: firmwarePage.buttonStatus === "Check for Updates"
                  && firmwarePage.versionStatus.length > 0
                  && firmwarePage.versionStatus !== "No new software available."
     }
@@ -131,7 +134,7 @@ MainContentBackground {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        text: qsTr(firmwarePage.buttonStatus)
+        text: ls.shown(firmwarePage.buttonText) + ls.translatedText
         onClicked: firmwarePage.pressUpdate()
     }
 }

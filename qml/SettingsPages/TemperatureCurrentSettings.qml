@@ -23,6 +23,9 @@ MainContentBackground {
     property alias popupButton1: popupButton1
     property alias textEdit1: entry.field
     property alias errorMessage: errorMessage
+    // The unit of the last refused entry (0 °C, 1 °F), -1 while none; its message shows in the
+    // language of the moment.
+    property int refusedUnit: -1
     property alias label2: label2
     property alias calibrationSummary: calibrationSummary
 
@@ -40,7 +43,7 @@ MainContentBackground {
         var unit = setup.temperatureFormat_Index
         var value = TemperatureEntry.accepted(labelText, unit)
         if (isNaN(value)) {
-            errorMessage.text = TemperatureEntry.rangeMessage(unit)
+            refusedUnit = unit
             errorMessage.visible = true
             return
         }
@@ -127,6 +130,7 @@ MainContentBackground {
     Text {
         id: errorMessage
         objectName: "errorMessage"
+        text: probePage.refusedUnit < 0 ? "" : TemperatureEntry.rangeMessage(probePage.refusedUnit)
         x: 90
         y: 290
         width: 400

@@ -19,6 +19,9 @@ MainContentBackground {
     property alias errorMessageVisibility: errorMessage.visible
     property alias popupButton1: popupButton1
     property alias errorMessage: errorMessage
+    // The unit of the last refused entry (0 °C, 1 °F), -1 while none; its message shows in the
+    // language of the moment.
+    property int refusedUnit: -1
 
     function loadUI() {
         var text = setup.temperatureFormat_Index === 0
@@ -34,7 +37,7 @@ MainContentBackground {
         var unit = setup.temperatureFormat_Index
         var value = TemperatureEntry.accepted(labelText, unit)
         if (isNaN(value)) {
-            errorMessage.text = TemperatureEntry.rangeMessage(unit)
+            refusedUnit = unit
             errorMessage.visible = true
             return
         }
@@ -63,6 +66,7 @@ MainContentBackground {
     Text {
         id: errorMessage
         objectName: "errorMessage"
+        text: temperaturePage.refusedUnit < 0 ? "" : TemperatureEntry.rangeMessage(temperaturePage.refusedUnit)
         x: 90
         y: 240
         width: 400

@@ -23,15 +23,19 @@ SetupBackground {
     readonly property int maxLength: 14
     readonly property int typingLimit: 20
 
-    // The message for a refused name, "" for a valid one; a later test replaces an earlier one.
+    // Why the last name was refused (in English), shown in the language of the moment.
+    property string refusal: ""
+
+    // The message for a refused name (in English), "" for a valid one; a later test replaces an
+    // earlier one.
     function nameError(name) {
         var message = ""
         if (!format.test(name))
-            message = qsTr("Special characters are not allowed")
+            message = QT_TR_NOOP("Special characters are not allowed")
         if (name.length > maxLength)
-            message = qsTr("Invalid name. Please enter up to 14 alphanumeric \ncharacters.")
+            message = QT_TR_NOOP("Invalid name. Please enter up to 14 alphanumeric \ncharacters.")
         if (name.length === 0)
-            message = qsTr("Instrument Name is mandatory")
+            message = QT_TR_NOOP("Instrument Name is mandatory")
         return message
     }
 
@@ -123,7 +127,7 @@ SetupBackground {
         font.pixelSize: 19
         color: colors.orangepeelColor
         visible: false
-        text: qsTr("Special characters are not allowed") + ls.translatedText
+        text: qsTr(setupBackground1.refusal) + ls.translatedText
     }
 
     PopupAlternateButton {
@@ -164,7 +168,7 @@ SetupBackground {
             }
             warningImage.visible = true
             textRectangle.border.color = colors.orangepeelColor
-            errorMessage.text = message + ls.translatedText
+            refusal = message
             errorMessage.visible = true
         }
     }

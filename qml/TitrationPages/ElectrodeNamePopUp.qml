@@ -15,6 +15,8 @@ MainContentBackground {
 
     readonly property int maxTyped: 20
     readonly property int maxName: 14
+    // Why the last name was refused (in English), shown in the language of the moment.
+    property string refusal: ""
 
     property string textInputLastValue: nameField.text
     property alias electrodename: nameField.text
@@ -62,9 +64,9 @@ MainContentBackground {
     function save() {
         var name = nameField.text
         var measuring = onMeasureStack()
-        var tooLong = qsTr("Invalid name. Please enter up to 14 alphanumeric characters.") + ls.translatedText
+        var tooLong = QT_TR_NOOP("Invalid name. Please enter up to 14 alphanumeric characters.")
         if (name.length > maxName)
-            errorLabel.text = tooLong
+            refusal = tooLong
         if (accepted(name)) {
             if (measuring) {
                 measurementTemp.sensorName = name
@@ -84,13 +86,13 @@ MainContentBackground {
         warningIcon.visible = true
         fieldFrame.border.color = colors.orangepeelColor
         if (!format.test(name))
-            errorLabel.text = qsTr("Special characters are not allowed") + ls.translatedText
+            refusal = QT_TR_NOOP("Special characters are not allowed")
         if (name.length > maxName && measuring)
-            errorLabel.text = tooLong
+            refusal = tooLong
         if (name.length === 0 && measuring) {
             directMeasure.loadModelData()
             warningIcon.visible = false
-            errorLabel.text = ""
+            refusal = ""
             fieldFrame.border.color = colors.zirconColor
         }
         errorLabel.visible = true
@@ -165,6 +167,7 @@ MainContentBackground {
         color: colors.orangepeelColor
         wrapMode: Text.WordWrap
         visible: false
+        text: qsTr(page.refusal) + ls.translatedText
     }
 
     PopupButton {

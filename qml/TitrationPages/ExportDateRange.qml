@@ -18,11 +18,12 @@ Rectangle {
     // True while the print page opened the popup.
     property bool printLog: false
 
+    // Which date the button sets: 1 the first day, 2 the last.
+    property int dateSelect: 1
+
     function buttonName(select) {
-        if (select === 1)
-            setDateButton.text = qsTr("Set From Date") + ls.translatedText
-        else if (select === 2)
-            setDateButton.text = qsTr("Set To Date") + ls.translatedText
+        if (select === 1 || select === 2)
+            dateSelect = select
     }
 
     function sysDate() {
@@ -69,7 +70,7 @@ Rectangle {
         y: 404
         width: 220
         height: 60
-        text: qsTr("Set From Date") + ls.translatedText
+        text: (popup.dateSelect === 2 ? qsTr("Set To Date") : qsTr("Set From Date")) + ls.translatedText
         onClicked: popup.setDate()
     }
 

@@ -58,7 +58,6 @@ PopupBackground {
         }
         failedAttempts += 1
         textEdit1.text = ""
-        errorMessage.text = qsTr("Invalid Password") + ls.translatedText
         errorMessage.visible = true
         if (failedAttempts >= freeAttempts) {
             waitMs = 2000 * Math.pow(2, failedAttempts - freeAttempts)

@@ -13,9 +13,14 @@ MainContentBackground {
     id: mainContentBackground
     objectName: "Titration Pre-Check"
     color: colors.azureColor
-    header3Text: qsTr("pH Titration | Pre-Check") + ls.translatedText
+    header3Text: (electrodeKind === "Redox" ? qsTr("Redox Titration | Pre-Check")
+                  : electrodeKind === "ISE-MKA" ? qsTr("MKA Titration | Pre-Check")
+                  : electrodeKind === "pH" ? qsTr("pH Titration | Pre-Check")
+                  : qsTr("ISE Titration | Pre-Check")) + ls.translatedText
 
     property string variant: "screen"
+    // The electrode type the header and the start button were last set for.
+    property string electrodeKind: "pH"
     readonly property bool isDynamic: variant === "dynamic"
     readonly property bool isMethod: variant === "method"
 
@@ -26,20 +31,7 @@ MainContentBackground {
     property alias instruction: text2
 
     function changeHeaderButtonText() {
-        var type = electrode.electrodeType
-        if (type === "pH") {
-            header3Text = qsTr("pH Titration | Pre-Check") + ls.translatedText
-            runTitrationButton.text = qsTr("Start Titration") + ls.translatedText
-        } else if (type === "Redox") {
-            header3Text = qsTr("Redox Titration | Pre-Check") + ls.translatedText
-            runTitrationButton.text = qsTr("Start Titration") + ls.translatedText
-        } else if (type === "ISE-MKA") {
-            header3Text = qsTr("MKA Titration | Pre-Check") + ls.translatedText
-            runTitrationButton.text = qsTr("Start MKA") + ls.translatedText
-        } else {
-            header3Text = qsTr("ISE Titration | Pre-Check") + ls.translatedText
-            runTitrationButton.text = qsTr("Start Titration") + ls.translatedText
-        }
+        electrodeKind = electrode.electrodeType
         if (isMethod) {
             var allowed = setStartTitrationButtonVisiblity()
             runTitrationButton.visible = allowed
@@ -248,7 +240,7 @@ MainContentBackground {
         y: parent.height - (isMethod ? 19 : 20) - height
         width: isDynamic ? 210 : 220
         height: 60
-        text: qsTr("Start Titration") + ls.translatedText
+        text: (mainContentBackground.electrodeKind === "ISE-MKA" ? qsTr("Start MKA") : qsTr("Start Titration")) + ls.translatedText
         visible: setStartTitrationButtonVisiblity()
         enabled: setStartTitrationButtonVisiblity()
         property color fillColor: isDynamic

@@ -36,11 +36,11 @@ TitrantTextEntry {
         }
         var message = ""
         if (!format.test(text))
-            message = qsTr("Special characters are not allowed") + ls.translatedText
+            message = QT_TR_NOOP("Special characters are not allowed")
         if (text.length > 14)
-            message = qsTr("Invalid name. Please enter up to 14 alphanumeric characters.") + ls.translatedText
+            message = QT_TR_NOOP("Invalid name. Please enter up to 14 alphanumeric characters.")
         if (text.length < 1)
-            message = qsTr("Titrant Name is mandatory") + ls.translatedText
-        refuse(message)
+            message = QT_TR_NOOP("Titrant Name is mandatory")
+        refuse({ context: "TitrantSetup_01", source: message })
     }
 }

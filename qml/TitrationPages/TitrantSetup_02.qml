@@ -48,9 +48,9 @@ TitrantTextEntry {
         }
         var message = ""
         if (!allowed)
-            message = qsTr("Special characters are not allowed") + ls.translatedText
+            message = QT_TR_NOOP("Special characters are not allowed")
         if (text.length > 14)
-            message = qsTr("Invalid name. Please enter up to 14 alphanumeric characters") + ls.translatedText
-        refuse(message)
+            message = QT_TR_NOOP("Invalid name. Please enter up to 14 alphanumeric characters")
+        refuse({ context: "TitrantSetup_02", source: message })
     }
 }

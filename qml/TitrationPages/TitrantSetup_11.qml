@@ -38,7 +38,6 @@ MainContentBackground {
             }
             return
         }
-        errorMessage.text = qsTr("Invalid name. Please enter up to 14 alphanumeric \ncharacters.") + ls.translatedText
         errorMessage.visible = true
     }
 
@@ -101,6 +100,7 @@ MainContentBackground {
         x: 146
         y: 246
         visible: false
+        text: qsTr("Invalid name. Please enter up to 14 alphanumeric \ncharacters.") + ls.translatedText
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name
         font.pixelSize: 17

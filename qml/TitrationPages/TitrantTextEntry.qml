@@ -8,7 +8,8 @@ import "../CustomComponent"
 // A titrant text typed on the full keyboard (a user-defined name, the identifier): a caption
 // beside a field of at most 20 characters, a warning sign and an orange frame on a refusal, an
 // error line and Save. The member page gives the caption and `save()`; `refuse(message)` shows a
-// refusal.
+// refusal: a text to show (ls.shown), {context, source} for one of the member page's own, so that
+// the line follows a change of language.
 MainContentBackground {
     id: textPage
     color: colors.lightWhiteSmokeColor
@@ -23,6 +24,8 @@ MainContentBackground {
     property alias saveButton: saveButton
     property bool finishOnEnter: true
     property int errorHeight: 47
+    // Why the last text was refused, as refuse() was handed it; "" when none.
+    property var refusal: ""
 
     // Overridden by the member page.
     function save() {
@@ -31,14 +34,14 @@ MainContentBackground {
     function refuse(message) {
         warningImage.visible = true
         textRectangle.border.color = colors.orangepeelColor
-        errorMessage.text = message
+        refusal = message
         errorMessage.visible = true
     }
 
     // Hides a refusal: the field looks idle again.
     function clearRefusal() {
         warningImage.visible = false
-        errorMessage.text = ""
+        refusal = ""
         errorMessage.visible = false
         textRectangle.border.color = colors.zirconColor
     }
@@ -133,7 +136,7 @@ MainContentBackground {
         width: 331
         height: textPage.errorHeight
         visible: false
-        text: ""
+        text: ls.shown(textPage.refusal) + ls.translatedText
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name

@@ -15,7 +15,6 @@ MainContentBackground {
 
     // Kept for the pages that refresh every pre-check before showing it; the texts here are fixed.
     function changeHeaderButtonText() {
-        header3Text = qsTr("Standardize Titrant | Pre-Check") + ls.translatedText
     }
 
     function startStandardization() {

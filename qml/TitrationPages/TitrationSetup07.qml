@@ -9,7 +9,9 @@ ValueEntryPage {
     id: blankPageValue
     visible: false
     objectName: "Blank Required"
-    header3Text: qsTr("Blank Required") + ls.translatedText
+    // A known-addition method's blank concentration (set each time the page shows).
+    property bool mkaBlank: false
+    header3Text: (mkaBlank ? qsTr("Blank Conc. Required") : qsTr("Blank Required")) + ls.translatedText
     title: qsTr("Fixed") + ls.translatedText
     unit: qsTr("mmol") + ls.translatedText
     message: qsTr("Invalid value.  Please enter a value between 0.00000 - 1000 with maximum 5 decimals.") + ls.translatedText
@@ -31,7 +33,7 @@ ValueEntryPage {
     function setHeader3Text() {
         var mka = electrodeKind() === "ISE-MKA"
         objectName = mka ? "Blank Conc. Required" : "Blank Required"
-        header3Text = mka ? qsTr("Blank Conc. Required") + ls.translatedText : qsTr("Blank Required") + ls.translatedText
+        mkaBlank = mka
     }
 
     function sigFigs(n, sig) {

@@ -28,6 +28,8 @@ MainContentBackground {
     property alias saveButton: saveButton
 
     readonly property int manualLength: 14
+    // Why the last identifier was refused (in English), shown in the language of the moment.
+    property string refusal: QT_TR_NOOP("Sample Id cannot be blank")
     readonly property int prefixLength: 10
     // The running number that the run screen gives an automatic identifier of the titration
     // setup after each run ("Water", then "Water_001", "Water_002", ...).
@@ -67,7 +69,7 @@ MainContentBackground {
     function showError(message, orangeBorder) {
         textInput.focus = false
         warningImage.visible = true
-        errorMessage.text = message
+        refusal = message
         errorMessage.visible = true
         if (orangeBorder)
             textInputRectangle.border.color = colors.orangepeelColor
@@ -97,15 +99,15 @@ MainContentBackground {
         textInput.text = textInput.text.replace(/^\s+|\s+$/g, "")
         var text = textInput.text
         if (text.length === 0 && textInputLastValue.length === 0) {
-            showError(qsTr("Sample Id cannot be blank") + ls.translatedText, false)
+            showError(QT_TR_NOOP("Sample Id cannot be blank"), false)
             return false
         }
-        var special = qsTr("Special characters are not allowed") + ls.translatedText
-        var tooLongPrefix = qsTr("Invalid name. Please enter up to 10 alphanumeric characters.") + ls.translatedText
+        var special = QT_TR_NOOP("Special characters are not allowed")
+        var tooLongPrefix = QT_TR_NOOP("Invalid name. Please enter up to 10 alphanumeric characters.")
         if (currentStack === measureStack) {
             if (isManual) {
                 if (text.length > manualLength) {
-                    showError(qsTr("Invalid name. Please enter up to 14 alphanumeric characters.") + ls.translatedText, false)
+                    showError(QT_TR_NOOP("Invalid name. Please enter up to 14 alphanumeric characters."), false)
                     return false
                 }
                 if (!hasValidCharacters(text)) {
@@ -235,7 +237,7 @@ MainContentBackground {
         width: 309
         height: 20
         visible: false
-        text: qsTr("Sample Id cannot be blank") + ls.translatedText
+        text: qsTr(contentPage.refusal) + ls.translatedText
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         font.family: robotoRegular.name

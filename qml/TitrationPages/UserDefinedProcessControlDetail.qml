@@ -53,6 +53,10 @@ MainContentBackground {
           message: QT_TR_NOOP("Invalid value. Please enter a value between 1 - 20000 without decimal.") }
     ]
 
+    // The value the page is set up for (a member), null before the first; its caption, unit and
+    // refusal show in the language of the moment.
+    property var member: null
+
     function sourceModel() {
         return isFromTitration == 1 ? titration : titrant
     }
@@ -70,9 +74,8 @@ MainContentBackground {
             return
         var value = sourceModel()[m.property]
         textInput.text = m.decimals < 0 ? String(value) : value.toFixed(m.decimals)
-        titleLabel.text = qsTr(m.caption) + m.suffix
+        member = m
         objectName = m.key
-        unitLabel.text = m.unit === "sec" ? qsTr("sec") : m.unit
     }
 
     function saveAndPop() {
@@ -83,7 +86,6 @@ MainContentBackground {
         var value = m.decimals < 0 ? parseInt(text) : parseFloat(text)
         if (!(value <= m.high && value >= m.low) || !m.pattern.test(labelText)) {
             errorMessage.x = m.errorX
-            errorMessage.text = qsTr(m.message) + ls.translatedText
             errorMessage.visible = true
             return
         }
@@ -104,7 +106,7 @@ MainContentBackground {
         font.family: robotoRegular.name
         font.pixelSize: 21
         color: colors.arsenicColor
-        text: ""
+        text: mainContentBackground.member ? qsTr(mainContentBackground.member.caption) + ls.translatedText + mainContentBackground.member.suffix : ""
     }
 
     Rectangle {
@@ -168,7 +170,8 @@ MainContentBackground {
         font.family: robotoRegular.name
         font.pixelSize: 21
         color: colors.arsenicColor
-        text: ""
+        text: !mainContentBackground.member ? ""
+              : mainContentBackground.member.unit === "sec" ? qsTr("sec") + ls.translatedText : mainContentBackground.member.unit
     }
 
     Label {
@@ -184,6 +187,7 @@ MainContentBackground {
         font.family: robotoRegular.name
         font.pixelSize: 17
         color: colors.orangepeelColor
+        text: mainContentBackground.member ? qsTr(mainContentBackground.member.message) + ls.translatedText : ""
     }
 
     PopupButton {

@@ -228,18 +228,6 @@ maximum burette volume</source>
 校准溶液中。</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -247,24 +235,12 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>校准日志</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>校准 pH</translation>
@@ -314,6 +283,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation>校准 </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>校准点成功！</translation>
@@ -369,18 +348,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>斜率</translation>
     </message>
@@ -400,43 +367,19 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>校准结果斜率</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>校准 pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>校准溶液标准值</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>校准 RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校准 </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3824,10 +3755,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>固件版本</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4519,6 +4446,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>空白运行</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>返滴定</translation>
     </message>
 </context>
 <context>

@@ -228,18 +228,6 @@ max. Bürettenvolumen sein</translation>
  unten die Kalibrierung starten.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -247,24 +235,12 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ max. Bürettenvolumen sein</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Kalibrierprotokoll</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>pH kalibrieren</translation>
@@ -314,6 +283,16 @@ max. Bürettenvolumen sein</translation>
         <source>Calibrate </source>
         <translation>Kalibrierung </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Kalibrierpunkt erfolgreich!</translation>
@@ -369,18 +348,6 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Steilheit</translation>
     </message>
@@ -400,43 +367,19 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Kalibrierergebnis Steilheit</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ max. Bürettenvolumen sein</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH kalibrieren</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Sollwert der Kalibrierlösung</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Kalibrierung </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3833,10 +3764,6 @@ max. Bürettenvolumen sein</translation>
         <source>Firmware Version</source>
         <translation>Firmware-Version</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4528,6 +4455,14 @@ Zeichen eingeben.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Blindwertlauf</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Direkte Titration</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Rücktitration</translation>
     </message>
 </context>
 <context>

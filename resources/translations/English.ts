@@ -222,18 +222,6 @@ maximum burette volume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
@@ -241,23 +229,11 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -288,14 +264,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation type="unfinished"></translation>
@@ -308,6 +277,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation type="unfinished"></translation>
@@ -361,18 +340,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation type="unfinished"></translation>
     </message>
@@ -392,42 +359,18 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -450,19 +393,7 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3819,10 +3750,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4510,6 +4437,14 @@ characters.</source>
     </message>
     <message>
         <source>Blank Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

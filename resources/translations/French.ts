@@ -228,18 +228,6 @@ au volume max. de la burette</translation>
  l&apos;étalonnage avec le bouton ci-dessous.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
@@ -247,24 +235,12 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ au volume max. de la burette</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Journal d&apos;étalonnage</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Étalonner pH</translation>
@@ -314,6 +283,16 @@ au volume max. de la burette</translation>
         <source>Calibrate </source>
         <translation>Étalonnage </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal d&apos;étalonnage</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Point d&apos;étalonnage réussi !</translation>
@@ -369,18 +348,6 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Pente</translation>
     </message>
@@ -400,43 +367,19 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Résultat d&apos;étalonnage : pente</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ au volume max. de la burette</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Étalonner pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valeur de la solution d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Étalonner RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Étalonnage </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3833,10 +3764,6 @@ au volume max. de la burette</translation>
         <source>Firmware Version</source>
         <translation>Version du firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4528,6 +4455,14 @@ alphanumériques.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Essai à blanc</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titrage direct</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Titrage en retour</translation>
     </message>
 </context>
 <context>

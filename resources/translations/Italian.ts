@@ -228,18 +228,6 @@ al volume max. della buretta</translation>
  la calibrazione con il pulsante sotto.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Avvio</translation>
     </message>
@@ -247,24 +235,12 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ al volume max. della buretta</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Registro calibrazioni</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Calibra pH</translation>
@@ -314,6 +283,16 @@ al volume max. della buretta</translation>
         <source>Calibrate </source>
         <translation>Calibrazione </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro calibrazioni</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Punto di calibrazione riuscito!</translation>
@@ -369,18 +348,6 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Pendenza</translation>
     </message>
@@ -400,43 +367,19 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Risultato calibrazione: pendenza</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ al volume max. della buretta</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibra pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valore della soluzione di calibrazione</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibra RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibrazione </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3833,10 +3764,6 @@ al volume max. della buretta</translation>
         <source>Firmware Version</source>
         <translation>Versione firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4528,6 +4455,14 @@ alfanumerici.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Prova in bianco</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titolazione diretta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitolazione</translation>
     </message>
 </context>
 <context>

@@ -228,18 +228,6 @@ maximum burette volume</source>
 確認してください。</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH校正</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV校正</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校正 </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -247,24 +235,12 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH校正</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV校正</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校正 </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>校正ログ</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>pH校正</translation>
@@ -314,6 +283,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation>校正 </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校正ログ</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>校正ポイント成功！</translation>
@@ -369,18 +348,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH校正</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV校正</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校正 </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>スロープ</translation>
     </message>
@@ -400,43 +367,19 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH校正</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>校正結果スロープ</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV校正</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校正 </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH校正</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV校正</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校正 </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH校正</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>校正液の標準値</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV校正</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>校正 </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3824,10 +3755,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>ファームウェア版</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>更新を確認</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4519,6 +4446,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>ブランク測定</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>直接滴定</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>逆滴定</translation>
     </message>
 </context>
 <context>

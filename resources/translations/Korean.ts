@@ -228,18 +228,6 @@ maximum burette volume</source>
  확인하십시오.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH 교정</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV 교정</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>교정 </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>시작</translation>
     </message>
@@ -247,24 +235,12 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH 교정</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV 교정</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>교정 </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>교정 로그</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>pH 교정</translation>
@@ -314,6 +283,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation>교정 </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>교정 로그</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>교정 포인트 성공!</translation>
@@ -369,18 +348,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH 교정</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV 교정</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>교정 </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>기울기</translation>
     </message>
@@ -400,43 +367,19 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH 교정</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>교정 결과 기울기</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV 교정</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>교정 </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH 교정</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV 교정</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>교정 </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>pH 교정</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>교정 용액 표준값</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>RmV 교정</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>교정 </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3824,10 +3755,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>펌웨어 버전</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>업데이트 확인</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4519,6 +4446,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>블랭크 측정</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>직접 적정</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>역적정</translation>
     </message>
 </context>
 <context>

@@ -228,18 +228,6 @@ o volume máx. da bureta</translation>
  a calibração com o botão abaixo.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibração </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -247,24 +235,12 @@ o volume máx. da bureta</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibração </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ o volume máx. da bureta</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Registro de calibração</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Calibrar pH</translation>
@@ -314,6 +283,16 @@ o volume máx. da bureta</translation>
         <source>Calibrate </source>
         <translation>Calibração </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibração</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Ponto de calibração concluído!</translation>
@@ -369,18 +348,6 @@ o volume máx. da bureta</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibração </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Inclinação</translation>
     </message>
@@ -400,43 +367,19 @@ o volume máx. da bureta</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Resultado da calibração: inclinação</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibração </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibração </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ o volume máx. da bureta</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valor da solução de calibração</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibração </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3833,10 +3764,6 @@ o volume máx. da bureta</translation>
         <source>Firmware Version</source>
         <translation>Versão do firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Verificar atualizações</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4528,6 +4455,14 @@ alfanuméricos.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Ensaio em branco</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulação direta</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulação</translation>
     </message>
 </context>
 <context>

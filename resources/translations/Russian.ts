@@ -228,18 +228,6 @@ maximum burette volume</source>
  нажать кнопку запуска калибровки.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -247,24 +235,12 @@ maximum burette volume</source>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ maximum burette volume</source>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Журнал калибровок</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Калибровка pH</translation>
@@ -314,6 +283,16 @@ maximum burette volume</source>
         <source>Calibrate </source>
         <translation>Калибровка </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал калибровок</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>Точка калибровки принята!</translation>
@@ -369,18 +348,6 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Наклон</translation>
     </message>
@@ -400,43 +367,19 @@ maximum burette volume</source>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Наклон (результат калибровки)</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ maximum burette volume</source>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Калибровка pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Знач. калибр. р-ра</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Калибровка RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Калибровка </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3842,10 +3773,6 @@ maximum burette volume</source>
         <source>Firmware Version</source>
         <translation>Версия прошивки</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4537,6 +4464,14 @@ characters.</source>
     <message>
         <source>Blank Run</source>
         <translation>Холостой опыт</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Прямое титрование</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Обратное титрование</translation>
     </message>
 </context>
 <context>

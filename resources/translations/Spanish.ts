@@ -228,18 +228,6 @@ el volumen máx. de la bureta</translation>
  la calibración con el botón de abajo.</translation>
     </message>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -247,24 +235,12 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrateOverride</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
     <message>
         <source>Override</source>
@@ -294,14 +270,7 @@ el volumen máx. de la bureta</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationLog</name>
-    <message>
-        <source>Calibration Log</source>
-        <translation>Registro de calibración</translation>
-    </message>
-</context>
-<context>
-    <name>CalibrationPointSuccessfull</name>
+    <name>CalibrationKind</name>
     <message>
         <source>Calibrate pH</source>
         <translation>Calibrar pH</translation>
@@ -314,6 +283,16 @@ el volumen máx. de la bureta</translation>
         <source>Calibrate </source>
         <translation>Calibración </translation>
     </message>
+</context>
+<context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Registro de calibración</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPointSuccessfull</name>
     <message>
         <source>Calibration point successful!</source>
         <translation>¡Punto de calibración correcto!</translation>
@@ -369,18 +348,6 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrationSlope</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
-    </message>
-    <message>
         <source>Slope</source>
         <translation>Pendiente</translation>
     </message>
@@ -400,43 +367,19 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrationSlopeValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>Calibration Result Slope</source>
         <translation>Resultado de calibración: pendiente</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
 </context>
 <context>
     <name>CalibrationStandard</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>pH</source>
         <translation>pH</translation>
     </message>
     <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
         <source>RmV</source>
         <translation>RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
     <message>
         <source>Calibration Solution Standard Value</source>
@@ -458,20 +401,8 @@ el volumen máx. de la bureta</translation>
 <context>
     <name>CalibrationStandardValue</name>
     <message>
-        <source>Calibrate pH</source>
-        <translation>Calibrar pH</translation>
-    </message>
-    <message>
         <source>Calibration Solution Standard Value</source>
         <translation>Valor de la solución de calibración</translation>
-    </message>
-    <message>
-        <source>Calibrate RmV</source>
-        <translation>Calibrar RmV</translation>
-    </message>
-    <message>
-        <source>Calibrate </source>
-        <translation>Calibración </translation>
     </message>
     <message>
         <source>Enter a pH value between </source>
@@ -3833,10 +3764,6 @@ el volumen máx. de la bureta</translation>
         <source>Firmware Version</source>
         <translation>Versión del firmware</translation>
     </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
 </context>
 <context>
     <name>Settings_FilesandInfo</name>
@@ -4528,6 +4455,14 @@ alfanuméricos.</translation>
     <message>
         <source>Blank Run</source>
         <translation>Ensayo en blanco</translation>
+    </message>
+    <message>
+        <source>Direct Titration</source>
+        <translation>Titulación directa</translation>
+    </message>
+    <message>
+        <source>Back Titration</source>
+        <translation>Retrotitulación</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,12 @@ class FakeLs : public QObject
     Q_PROPERTY(QString translatedText READ translatedText NOTIFY translatedTextChanged)
 public:
     QString translatedText() const { return QString(); }
+    // A text handed for showing: its English source (no catalog is loaded here).
+    Q_INVOKABLE QString shown(const QVariant &value, const QString & = QString()) const
+    {
+        const QVariant v = value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+        return v.type() == QVariant::Map ? v.toMap().value(QStringLiteral("source")).toString() : v.toString();
+    }
 signals:
     void translatedTextChanged();
 };
@@ -157,6 +163,7 @@ class FakeRm : public QObject
     Q_PROPERTY(QString versionStatusQml MEMBER versionStatus NOTIFY versionStatusQmlChanged)
     Q_PROPERTY(int versionProgressQml MEMBER versionProgress NOTIFY versionProgressQmlChanged)
     Q_PROPERTY(QString updateButtonStatus MEMBER updateButtonStatus NOTIFY versionStatusQmlChanged)
+    Q_PROPERTY(QString updateButtonText MEMBER updateButtonStatus NOTIFY versionStatusQmlChanged)
     Q_PROPERTY(bool systemUpdateAvail MEMBER updateWaiting NOTIFY versionStatusQmlChanged)
     Q_PROPERTY(bool mspUpdateAvail MEMBER updateWaiting NOTIFY versionStatusQmlChanged)
 public:

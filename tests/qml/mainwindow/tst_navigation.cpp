@@ -702,8 +702,8 @@ void tst_Navigation::buretteEventsSetTheButtons()
     QFETCH(QString, dispenseText);
     MainWindowFixture f;
     QVERIFY(loadHome(f));
-    f.eval("burette01.rinseState = 2; burette01.rinseButton.text = '- - - - -'; "
-           "burette01.dispenseState = 1; burette01.dispenseButton.text = 'Stop'");
+    f.eval("burette01.rinseState = 2; burette01.rinseWord = burette01.lockedText; "
+           "burette01.dispenseState = 1; burette01.dispenseWord = 'Stop'");
     f.eval(call);
     QCOMPARE(f.eval("burette01.rinseState").toInt(), rinseState);
     QCOMPARE(f.eval("burette01.dispenseState").toInt(), dispenseState);

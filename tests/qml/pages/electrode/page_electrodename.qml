@@ -128,7 +128,7 @@ TestCase {
 
     function test_emptyName(data) {
         open(data.from, "Old")
-        p.namePage.errorMessage.text = "earlier text"
+        p.namePage.refusal = "earlier text"
         save("")
         compare(window.currentStack.currentItem, p.namePage)
         if (data.from === "measure") {
