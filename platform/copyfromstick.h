@@ -17,7 +17,9 @@
 // longer answers: it ends when that returns, removes what it wrote and never puts a file in
 // place; until then it holds the stick's folder and the files it opened, and no copy starts.
 // Each copy writes under temporary names of its own, so a thread given up never touches what a
-// later one writes. The thread is never waited for, not even at the program's exit.
+// later one writes (".NAME.copyN.part"). The thread is never waited for, not even at the
+// program's exit: what a copy cut by the exit or a power loss leaves is a stale temporary file,
+// which its owner sweeps from the folder at the next start (WholeFile::removeStaleParts).
 class CopyFromStick : public QObject
 {
     Q_OBJECT

@@ -403,7 +403,7 @@ private:
     Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionCycle READ mkaAdditionCycle NOTIFY valueChanged)
 public:
     // The first read after getTitrationCycleLogFromDb() gives the cycles it loaded; every other
-    // read gives the current run record's own cycles.
+    // read gives the current run record's own cycles. Each list reads its records as they stand.
     QQmlListProperty<TitrationCycleModel> titrationcycles();
     QQmlListProperty<MKATitrationCycleModel> mkaTitrationCycle();
     QQmlListProperty<MKAadditionModel> mkaAdditionCycle();
@@ -413,14 +413,13 @@ public:
 
 public slots:
     // Each replaces its list by the stored records of run `titrationId` (the previous records
-    // are freed); an id without rows gives an empty list.
+    // are freed once no page shows them); an id without rows gives an empty list.
     void getTitrationCycleLogFromDb(int titrationId);
     void getMKAtitrationCycleFromDB(int titrationId);
     void getMKAadditionFromDB(int titrationId);
 
 private:
     QList<TitrationCycleModel *> m_loggedCycles;
-    QList<TitrationCycleModel *> m_cyclesRead;
     bool m_cyclesFromLog = false;
     QList<MKATitrationCycleModel *> m_mkaCycles;
     QList<MKAadditionModel *> m_mkaAdditions;

@@ -3,6 +3,7 @@
 #include "datamanagerbase.h"
 
 #include "dbtext.h"
+#include "droppedrecord.h"
 #include "electrodesetupmodel.h"
 #include "measurementlogmodel.h"
 #include "mkaadditionmodel.h"
@@ -74,13 +75,15 @@ void DataManagerBase::getMeasureFromDB()
 // --- Stored cycles of a run ------------------------------------------------------------------
 
 namespace {
+// The records read replace the list's; those it held are freed once no page shows them.
 template <typename T>
 void replaceOwned(QList<T *> &list, const QList<T *> &loaded, QObject *owner)
 {
-    qDeleteAll(list);
+    const QList<T *> before = list;
     list = loaded;
     for (T *record : list)
         record->setParent(owner);
+    DroppedRecord::releaseDropped(before, list, owner);
 }
 } // namespace
 
@@ -88,11 +91,9 @@ QQmlListProperty<TitrationCycleModel> DataManagerBase::titrationcycles()
 {
     if (m_cyclesFromLog) {
         m_cyclesFromLog = false;
-        m_cyclesRead = m_loggedCycles;
-    } else {
-        m_cyclesRead = m_titrationModel->titrationCycles();
+        return QQmlListProperty<TitrationCycleModel>(this, &m_loggedCycles);
     }
-    return QQmlListProperty<TitrationCycleModel>(this, &m_cyclesRead);
+    return m_titrationModel->titrationCycleList();
 }
 
 QQmlListProperty<MKATitrationCycleModel> DataManagerBase::mkaTitrationCycle()
@@ -107,7 +108,6 @@ QQmlListProperty<MKAadditionModel> DataManagerBase::mkaAdditionCycle()
 
 void DataManagerBase::getTitrationCycleLogFromDb(int titrationId)
 {
-    m_cyclesRead.clear();
     replaceOwned(m_loggedCycles, TitrationCycleModel::loadForRun(titrationId), this);
     m_cyclesFromLog = true;
 }

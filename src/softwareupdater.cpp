@@ -53,6 +53,10 @@ SoftwareUpdater::SoftwareUpdater(QObject *parent)
     : QObject(parent)
     , m_workDir(PlatformRoot::workFolder() + QLatin1Char('/'))
 {
+    // What a copy cut short (the program's exit, a power loss) left in the work folder: its
+    // temporary files (".NAME.copyN.part"), which no later copy would ever write again. Removed
+    // as the updater is made, before any copy of this run can write there.
+    WholeFile::removeStaleParts(m_workDir.absolutePath());
     m_copy = new CopyFromStick(this);
     connect(m_copy, &CopyFromStick::finished, this, [this](CopyFromStick::Outcome outcome) {
         if (outcome != CopyFromStick::Copied)

@@ -37,6 +37,8 @@ public:
     // that the free space of the work folder cannot hold, are refused before any copy.
     static constexpr qint64 MaxUpdateFileBytes = qint64(256) << 20;
 
+    // Removes the stale temporary files of the work folder (a copy cut short by the program's
+    // exit or a power loss).
     explicit SoftwareUpdater(QObject *parent = nullptr);
 
     // Version rules of the update file names.

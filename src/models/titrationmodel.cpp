@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "dbtext.h"
+#include "droppedrecord.h"
 #include "propertyrow.h"
 #include "runtimetext.h"
 #include "tablemigration.h"
@@ -194,20 +195,30 @@ static void adopt(const QList<Record *> &records, QObject *owner)
 
 void TitrationModel::setTitrationCycles(const QList<TitrationCycleModel *> &cycles)
 {
-    if (cycles != m_titrationCycles)
-        m_titrationCycles = cycles;
+    if (cycles == m_titrationCycles)
+        return;
+    const QList<TitrationCycleModel *> before = m_titrationCycles;
+    m_titrationCycles = cycles;
+    DroppedRecord::releaseDropped(before, m_titrationCycles, this);
 }
 
 void TitrationModel::setMkaTitrationCycles(const QList<MKATitrationCycleModel *> &cycles)
 {
-    if (cycles != m_mkaTitrationCycles)
-        m_mkaTitrationCycles = cycles;
+    if (cycles == m_mkaTitrationCycles)
+        return;
+    const QList<MKATitrationCycleModel *> before = m_mkaTitrationCycles;
+    m_mkaTitrationCycles = cycles;
+    DroppedRecord::releaseDropped(before, m_mkaTitrationCycles, this);
 }
 
 void TitrationModel::setMkaAdditionCycles(const QList<MKAadditionModel *> &additions)
 {
-    if (additions != m_mkaAdditionCycles)
-        m_mkaAdditionCycles = additions;
+    if (additions == m_mkaAdditionCycles)
+        return;
+    const QList<MKAadditionModel *> before = m_mkaAdditionCycles;
+    m_mkaAdditionCycles = additions;
+    // The additions' second list (mkaaddcycles) may still hold some of them.
+    DroppedRecord::releaseDropped(before, m_mkaAdditionCycles + m_mkaaddcycles, this);
 }
 
 QList<QObject *> TitrationModel::titrationCycleObjects() const
@@ -260,6 +271,11 @@ QQmlListProperty<MKATitrationCycleModel> TitrationModel::mkaTitrationCycleList()
 QQmlListProperty<MKAadditionModel> TitrationModel::mkaaddcycleList()
 {
     return QQmlListProperty<MKAadditionModel>(this, &m_mkaaddcycles);
+}
+
+QQmlListProperty<TitrationCycleModel> TitrationModel::titrationCycleList()
+{
+    return QQmlListProperty<TitrationCycleModel>(this, &m_titrationCycles);
 }
 
 TitrationCycleModel *TitrationModel::titrationCycle(int idx)
@@ -362,10 +378,12 @@ bool TitrationModel::setTitrationValues(bool isChangeFromHome)
 
 void TitrationModel::stopCycle()
 {
-    for (int i = m_titrationCycles.size() - 1; i >= 0; --i) {
-        if (m_titrationCycles.at(i)->cycleNo() == m_cycleno)
-            m_titrationCycles.removeAt(i);
+    QList<TitrationCycleModel *> kept;
+    for (TitrationCycleModel *cycle : qAsConst(m_titrationCycles)) {
+        if (cycle->cycleNo() != m_cycleno)
+            kept.append(cycle);
     }
+    setTitrationCycles(kept);
 }
 
 void TitrationModel::insertCycleImage(QImage image)
@@ -496,8 +514,12 @@ static QList<Record *> readObjects(const QString &text, const char *what, QObjec
 void TitrationModel::mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArray)
 {
     qDebug() << mkaCycleArray;
+    const QList<MKATitrationCycleModel *> cycles = m_mkaTitrationCycles;
+    const QList<MKAadditionModel *> additions = m_mkaAdditionCycles + m_mkaaddcycles;
     m_mkaTitrationCycles = readObjects<MKATitrationCycleModel>(mkaCycleArray, "cycle", this);
     m_mkaAdditionCycles = readObjects<MKAadditionModel>(mkaAdditionArray, "addition", this);
     m_mkaaddcycles = m_mkaAdditionCycles;
+    DroppedRecord::releaseDropped(cycles, m_mkaTitrationCycles, this);
+    DroppedRecord::releaseDropped(additions, m_mkaAdditionCycles, this);
     emit valueChanged();
 }

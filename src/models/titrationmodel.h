@@ -17,8 +17,11 @@
 
 // The record of one run of the current method (a titration, a standardisation or a blank
 // run) with its cycles, or for a multiple-known-addition run its known-addition cycles and
-// additions. One row of titrationTable per completed run. The run never deletes a cycle or
-// known-addition record: the lists share them with the data manager and the pages.
+// additions. One row of titrationTable per completed run. The run owns the cycle and
+// known-addition records it holds (their parent), so the script engine never frees one of them;
+// a record it drops (a new run, a stopped cycle, a list replaced) it frees at once, or, when a
+// page may still show it, leaves to the script engine, which frees it once no page refers to it
+// (DroppedRecord).
 class TitrationModel : public QObject
 {
     Q_OBJECT
@@ -80,6 +83,8 @@ public:
     void setMkaAdditionCycleObjects(const QList<QObject *> &additions);
     QQmlListProperty<MKATitrationCycleModel> mkaTitrationCycleList();
     QQmlListProperty<MKAadditionModel> mkaaddcycleList();
+    // The cycles as a list the pages read as it stands at each read.
+    QQmlListProperty<TitrationCycleModel> titrationCycleList();
 
     int id() const { return m_id; }
     QString titrationType() const { return m_titrationType; }

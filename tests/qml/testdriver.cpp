@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJSEngine>
 #include <QLineF>
 #include <QProcess>
 #include <QSqlError>
@@ -372,6 +373,42 @@ double TestDriver::cpuMs() const
     if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0)
         return -1;
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double TestDriver::residentKb() const
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    return -1;
+}
+
+void TestDriver::collectGarbage()
+{
+    if (QJSEngine *engine = qjsEngine(this))
+        engine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int TestDriver::watch(const QVariantList &objects)
+{
+    for (const QVariant &v : objects) {
+        if (QObject *o = v.value<QObject *>())
+            m_watched.append(o);
+    }
+    return watchedAlive();
+}
+
+int TestDriver::watchedAlive() const
+{
+    int alive = 0;
+    for (const QPointer<QObject> &o : m_watched)
+        alive += o.isNull() ? 0 : 1;
+    return alive;
 }
 
 QString TestDriver::readFile(const QString &path) const

@@ -8,6 +8,7 @@
 #include <QJSValue>
 #include <QPoint>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -73,6 +74,16 @@ public:
     Q_INVOKABLE QString sandboxRoot() const { return m_root; }
     // The processor time this process has used so far, in milliseconds (for the benchmarks).
     Q_INVOKABLE double cpuMs() const;
+    // The resident memory of this process, in kB (VmRSS; for the benchmarks).
+    Q_INVOKABLE double residentKb() const;
+    // A garbage collection of the script engine now, and the deletes it asked for delivered, as
+    // the program's event loop delivers them in time.
+    Q_INVOKABLE void collectGarbage();
+    // Watches `objects` without holding them (a weak pointer each); gives how many objects of
+    // every watch since clearWatched() are still alive.
+    Q_INVOKABLE int watch(const QVariantList &objects);
+    Q_INVOKABLE int watchedAlive() const;
+    Q_INVOKABLE void clearWatched() { m_watched.clear(); }
     // A control command for the simulated slave; its reply ("OK ..."), or "" without simulator.
     Q_INVOKABLE QString simulator(const QString &command);
     // The simulator's transcript so far (empty without simulator).
@@ -157,4 +168,5 @@ private:
     std::unique_ptr<PtyLine> m_printer;
     QObject *m_testCatalog = nullptr;
     QStringList m_mounts;
+    QList<QPointer<QObject>> m_watched;
 };

@@ -176,7 +176,7 @@ void tst_DataManagerState::initializeTitrationEmptiesCycles()
     QSignalSpy changed(m_dm, &DataManagerBase::valueChanged);
     QVERIFY(QMetaObject::invokeMethod(m_dm, "initializeTitration"));
     QVERIFY(m_dm->titrationModel()->titrationCycles().isEmpty());
-    QVERIFY(!cycle.isNull());
+    QVERIFY(cycle.isNull()); // no page showed it
     QCOMPARE(changed.count(), 1);
 }
 

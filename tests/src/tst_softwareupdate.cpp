@@ -33,6 +33,7 @@ class TstSoftwareUpdate : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void applicationVersions_data();
@@ -66,11 +67,43 @@ private:
     CopyFromStick::Outcome copyOffStick(CopyFromStick &copy, int deadlineMs);
 
     std::unique_ptr<SandboxFixture> m_sandbox;
+    // What a test's hooks wait on before they let a copy's thread go on: set by cleanup(), so
+    // that a test that failed half-way leaves no thread hung in a hook. A fresh one each test.
+    std::shared_ptr<std::atomic<bool>> m_release;
+    // The threads inside a test's hook, which cleanup() waits to see leave before the hooks go.
+    std::shared_ptr<std::atomic<int>> m_inHook = std::make_shared<std::atomic<int>>(0);
     ResourceManager *m_rm = nullptr;
     SoftwareUpdater *m_updater = nullptr;
     EVP_PKEY *m_key = nullptr;
     EVP_PKEY *m_otherKey = nullptr;
 };
+
+namespace {
+// A thread inside a test's hook, counted for as long as it is there.
+class InHook
+{
+public:
+    explicit InHook(std::shared_ptr<std::atomic<int>> count)
+        : m_count(std::move(count))
+    {
+        ++*m_count;
+    }
+    ~InHook() { --*m_count; }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_count;
+};
+
+// Called with each message: the test's moment to act (a file swapped once the copy is announced).
+std::function<void(const QString &)> g_onMessage;
+QtMessageHandler g_previousHandler = nullptr;
+void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_onMessage)
+        g_onMessage(message);
+    g_previousHandler(type, context, message);
+}
+} // namespace
 
 static EVP_PKEY *newKey()
 {
@@ -117,6 +150,7 @@ void TstSoftwareUpdate::cleanupTestCase()
 
 void TstSoftwareUpdate::init()
 {
+    m_release = std::make_shared<std::atomic<bool>>(false);
     QDir(m_sandbox->root() + "/sticks").removeRecursively();
     QVERIFY(QDir().mkpath(m_sandbox->root() + "/sticks/updates"));
     const QString node = m_sandbox->path("/dev/sda1");
@@ -132,6 +166,24 @@ void TstSoftwareUpdate::init()
     m_rm->setUpdateInProgress(false);
     m_rm->setVersionStatusQml(QString());
     m_sandbox->clearRecordedCommands();
+}
+
+// Every test hook is taken out here, whatever became of the test: a thread of a copy a failed
+// test left hung in a hook is let go and seen out of it first, so that no hook goes while it runs.
+void TstSoftwareUpdate::cleanup()
+{
+    *m_release = true;
+    QTRY_COMPARE_WITH_TIMEOUT(m_inHook->load(), 0, 20000);
+    if (const CopyFromStick *copy = m_updater->findChild<CopyFromStick *>())
+        QTRY_VERIFY_WITH_TIMEOUT(!copy->isStillReading(), 20000);
+    FolderHandle::setBeforeOpenForTests({});
+    FolderHandle::setSyncForTests({});
+    CopyFromStick::setDeadlineForTests(0);
+    if (g_previousHandler)
+        qInstallMessageHandler(g_previousHandler);
+    g_onMessage = nullptr;
+    g_previousHandler = nullptr;
+    UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
 }
 
 void TstSoftwareUpdate::applicationVersions_data()
@@ -354,7 +406,6 @@ void TstSoftwareUpdate::noKeyRefusesEverything()
     runCheck();
     QTRY_COMPARE_WITH_TIMEOUT(m_rm->versionStatusQml(), QString("Update refused: signature not valid."), 20000);
     QVERIFY(!m_rm->systemUpdateAvail());
-    UpdateSignature::setPublicKeyPemForTests(publicPem(m_key));
 }
 
 // A copy that cannot replace the executable (its folder missing) reports failure, leaves no
@@ -497,18 +548,6 @@ void TstSoftwareUpdate::oversizedFilesAreRefusedBeforeTheCopy()
     QFile::remove(file + ".sig");
 }
 
-namespace {
-// Called with each message: the test's moment to act (a file swapped once the copy is announced).
-std::function<void(const QString &)> g_onMessage;
-QtMessageHandler g_previousHandler = nullptr;
-void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (g_onMessage)
-        g_onMessage(message);
-    g_previousHandler(type, context, message);
-}
-} // namespace
-
 void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack_data()
 {
     QTest::addColumn<QString>("fault");
@@ -532,7 +571,7 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
     QVERIFY(QDir().mkpath(m_sandbox->root() + "/outside"));
     QFile::remove(pipe);
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto release = m_release;
     auto left = std::make_shared<std::atomic<bool>>(true);
     if (fault == "fifo") {
         g_onMessage = [file, pipe](const QString &message) {
@@ -546,9 +585,10 @@ void TstSoftwareUpdate::copyThatCannotEndGivesTheStickBack()
         CopyFromStick::setDeadlineForTests(5000);
         const QThread *gui = QThread::currentThread();
         auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
-        FolderHandle::setBeforeOpenForTests([gui, file, release, left, hung](const QString &path) {
+        FolderHandle::setBeforeOpenForTests([gui, file, release, left, hung, inHook = m_inHook](const QString &path) {
             if (QThread::currentThread() == gui || QFileInfo(path).fileName() != QFileInfo(file).fileName())
                 return;
+            const InHook inside(inHook);
             // Only the first copy's read hangs.
             QThread *none = nullptr;
             if (!hung->compare_exchange_strong(none, QThread::currentThread()))
@@ -627,13 +667,14 @@ void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
     putOnStick("Vantrel_V3.4.1", "new application", true);
     const QString file = m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1");
     const QThread *gui = QThread::currentThread();
-    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto release = m_release;
     auto hung = std::make_shared<std::atomic<QThread *>>(nullptr);
-    FolderHandle::setBeforeOpenForTests([gui, release, hung](const QString &path) {
+    FolderHandle::setBeforeOpenForTests([gui, release, hung, inHook = m_inHook](const QString &path) {
         QThread *none = nullptr;
         if (QThread::currentThread() == gui || QFileInfo(path).fileName() != "Vantrel_V3.4.1"
             || !hung->compare_exchange_strong(none, QThread::currentThread()))
             return;
+        const InHook inside(inHook);
         while (!*release)
             QThread::msleep(5);
     });
@@ -643,9 +684,10 @@ void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
 
     // The second copy, right before its rename, wakes the first and waits until it has ended.
     const CopyFromStick *stale = &first;
-    FolderHandle::setSyncForTests([gui, hung, release, stale](const QString &) {
+    FolderHandle::setSyncForTests([gui, hung, release, stale, inHook = m_inHook](const QString &) {
         if (QThread::currentThread() == gui || *hung == QThread::currentThread() || *release)
             return true;
+        const InHook inside(inHook);
         *release = true;
         QElapsedTimer waited;
         waited.start();
@@ -655,8 +697,6 @@ void TstSoftwareUpdate::copyGivenUpLeavesALaterCopyAlone()
     });
     CopyFromStick second;
     const CopyFromStick::Outcome outcome = copyOffStick(second, 20000);
-    FolderHandle::setSyncForTests({});
-    FolderHandle::setBeforeOpenForTests({});
     QVERIFY(*release);
     QVERIFY(!first.isStillReading());
     QCOMPARE(outcome, CopyFromStick::Copied);
@@ -673,8 +713,9 @@ void TstSoftwareUpdate::copyGivenUpAtItsRenamePutsNothingInPlace()
 {
     putOnStick("Vantrel_V3.4.1", "new application", true);
     const QThread *gui = QThread::currentThread();
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    FolderHandle::setSyncForTests([gui, release](const QString &) {
+    auto release = m_release;
+    FolderHandle::setSyncForTests([gui, release, inHook = m_inHook](const QString &) {
+        const InHook inside(inHook);
         while (QThread::currentThread() != gui && !*release)
             QThread::msleep(5);
         return true;
@@ -683,7 +724,6 @@ void TstSoftwareUpdate::copyGivenUpAtItsRenamePutsNothingInPlace()
     QCOMPARE(copyOffStick(copy, 300), CopyFromStick::TimedOut);
     *release = true;
     QTRY_VERIFY_WITH_TIMEOUT(!copy.isStillReading(), 20000);
-    FolderHandle::setSyncForTests({});
     QVERIFY(!QFile::exists(m_sandbox->path("/var/Vantrel/Vantrel_V3.4.1")));
     QCOMPARE(QDir(m_sandbox->path("/var/Vantrel")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "sandboxfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@ private slots:
     void cleanupTestCase();
     void emptyRootCreatesTheDatabase();
     void secondStartMigratesNothing();
+    void startRemovesWhatACutCopyLeft();
     void unknownVersionIsRebuiltAndRestarted();
 
 private:
@@ -106,6 +108,28 @@ void TestStartup::secondStartMigratesNothing()
     QCOMPARE(scalar("SELECT COUNT(*) FROM systemInfo").toInt(), 1);
     QCOMPARE(scalar("SELECT COUNT(*) FROM setupTable").toInt(), 1);
     QVERIFY(withoutStartupServiceCalls(m_sandbox->recordedCommands()).isEmpty());
+}
+
+// An update copy from the stick cut by the program's exit or a power loss leaves its temporary
+// files in the work folder under the copier's names; the next start removes them, and keeps the
+// files that are whole.
+void TestStartup::startRemovesWhatACutCopyLeft()
+{
+    const QStringList parts{m_sandbox->path("/var/Vantrel/.Vantrel_V3.4.1.copy1.part"),
+                            m_sandbox->path("/var/Vantrel/.Vantrel_V3.4.1.sig.copy1.part"),
+                            m_sandbox->path("/var/Vantrel/.VantrelSlave_v1.30.hex.copy7.part")};
+    const QString whole = m_sandbox->path("/var/Vantrel/Vantrel_V3.4.0");
+    for (const QString &file : parts + QStringList{whole}) {
+        QFile left(file);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray(64 * 1024, 'x'));
+    }
+    const QString log = startProgram();
+    QVERIFY2(log.contains("entering the event loop"), qPrintable(log));
+    for (const QString &file : parts)
+        QVERIFY2(!QFile::exists(file), qPrintable(file));
+    QCOMPARE(QFileInfo(whole).size(), qint64(64 * 1024));
+    QVERIFY(QFile::remove(whole));
 }
 
 void TestStartup::unknownVersionIsRebuiltAndRestarted()

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPointer>
 #include <QSignalSpy>
 
 // Titration runs with their cycles and known-addition records, against a real database, under
@@ -210,21 +211,26 @@ void TstTitrationRun::cycleListRules()
     run.stopCycle();                         // no cycle 3: unchanged
     QCOMPARE(run.titrationCyclesCount(), 2);
     run.setCycleno(2);
-    TitrationCycleModel *second = run.titrationCycle(1);
+    QPointer<TitrationCycleModel> second = run.titrationCycle(1);
     run.stopCycle();
     QCOMPARE(run.titrationCyclesCount(), 1);
-    delete second;                           // the run never deletes a record
+    QVERIFY(second.isNull());                // dropped, and nothing else shows it
 
     run.setCycleno(1);
     run.updateEndPointValues(250.5f, 410.25f);
     QCOMPARE(first->epValue1(), 250.5f);
     QCOMPARE(first->epValue2(), 410.25f);
 
+    // A cycle of another owner handed in stays that owner's when the run drops it.
+    TitrationCycleModel other;
+    run.setTitrationCycles({first, &other});
+    QPointer<TitrationCycleModel> dropped = first;
     QSignalSpy lists(&run, &TitrationModel::titrationCyclesChanged);
     run.setTitrationCycles({});
     QCOMPARE(run.titrationCyclesCount(), 0);
     QCOMPARE(lists.count(), 0);
-    delete first;
+    QVERIFY(dropped.isNull());
+    QCOMPARE(other.cycleNo(), 0);
 }
 
 void TstTitrationRun::methodResultsFillTheCurrentCycle()
@@ -484,9 +490,7 @@ void TstTitrationRun::knownAdditionRunStoredAndReadBack()
 
     qDeleteAll(cycles);
     qDeleteAll(additions);
-    qDeleteAll(run.mkaTitrationCycles());
-    qDeleteAll(run.mkaAdditionCycles());
-    delete stray;
+    QCOMPARE(stray->parent(), &run);
 }
 
 void TstTitrationRun::knownAdditionInputPieces()
@@ -501,8 +505,6 @@ void TstTitrationRun::knownAdditionInputPieces()
     QCOMPARE(run.mkaTitrationCycles().size(), 2);
     QCOMPARE(run.mkaTitrationCycles().at(1)->cycleno(), 2);
     QCOMPARE(run.mkaAdditionCycles().size(), 1);
-    qDeleteAll(run.mkaTitrationCycles());
-    qDeleteAll(run.mkaAdditionCycles());
     changed.clear();
     run.mkaCycleInput(QString(), QString());
     QCOMPARE(changed.count(), 1);

@@ -130,6 +130,31 @@ TestCase {
         compare(table.contentHeight, 392)
     }
 
+    // The cycles the summary shows, read in a frame of their own (the test's own frame holds
+    // nothing of them).
+    function shownCycles() {
+        return summary.titrationCycleObj.map(function (c) { return c.cycleNo + " " + c.calCon.toFixed(4) }).join(", ")
+    }
+
+    // The summary still shows a run's cycles after the back end has dropped them (another run's
+    // cycles read, a new run begun): the script engine's collection leaves them to it, whole.
+    // Once it shows another run they are freed.
+    function test_earlierCyclesKeptWhileShown() {
+        showRun("Titration", 1, [{ calCon: 0.1234 }, { calCon: 0.125 }])
+        compare(summary.titrationCycleObj.length, 2)
+        testDriver.clearWatched()
+        compare(testDriver.watch(summary.titrationCycleObj), 2)
+        Fixture.storeRun(this, "Titration", [{ calCon: 0.5 }])
+        dm.initializeTitration()
+        testDriver.collectGarbage()
+        compare(testDriver.watchedAlive(), 2)
+        compare(shownCycles(), "1 0.1234, 2 0.1250")
+        showRun("Titration", 1, [{ calCon: 0.75 }])
+        testDriver.collectGarbage()
+        compare(testDriver.watchedAlive(), 0)
+        compare(summary.titrationCycleObj[0].calCon, 0.75)
+    }
+
     // An end point the run did not find reads so in words, never as a volume of 0; the average's
     // title is in the language chosen.
     function test_wordsInTheLanguage_data() {
