@@ -253,6 +253,18 @@ TestCase {
         verify(near(titration.blankRequiredValue), "the method is reloaded")
     }
 
+    // A blank run without an end point has no blank: the method keeps its own.
+    function test_blankRunWithoutAnEndPoint() {
+        dm.blankTitrationMode = true
+        titration.blankRequired = "Variable"
+        verify(titration.updateMethodTable(method.id, 0.05))
+        showRun("Direct Blank", 1, [{ calCon: "''", veqp: 0 }])
+        compare(table.averageText, "No end point")
+        compare(dynamicLoader.label, "")
+        var kept = function (v) { return Math.abs(Number(v) - 0.05) < 1e-6 }
+        verify(kept(Fixture.one(this, "SELECT blankConcentration FROM methodSetupTable WHERE id = " + method.id)))
+    }
+
     // The method refuses the blank: an error, and the log entry keeps its blank too.
     function test_blankRefused() {
         dm.blankTitrationMode = true
