@@ -2,11 +2,10 @@
 .import "NumberFormat.js" as NumberFormat
 // The statistics of the result summaries (titration, known addition, standardisation): which
 // cycles count, the average of each end point, the relative standard deviation (sample standard
-// deviation over the average) and their texts. Every summary table computes here and nowhere
-// else.
+// deviation over the average), computed by the back end (ResultStatistics, through the run's
+// resultStatistics()), and their texts. Every summary table takes them from here.
 
-// Shown and stored where no number exists: the deviation of a zero average, a result that is
-// not a number.
+// Shown and stored where no number exists: the deviation of a zero average.
 var placeholder = "---"
 
 // The statistics of `lists` (one array of results per end point, entry i belonging to row i)
