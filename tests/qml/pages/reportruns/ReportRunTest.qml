@@ -72,10 +72,10 @@ TestCase {
         compare(titrant.concInputMode_manualEntry, Number(text))
     }
 
-    // Starts a run from the pre-check page of `variant` on a fresh sample, answers a
-    // standardisation question with "No" when asked and gives the run screen, its first cycle
-    // running.
-    function startRun(variant) {
+    // Starts a run from the pre-check page of `variant` on a fresh sample by its button
+    // `button` (the titration's unless given), answers a standardisation question with "No"
+    // when asked and gives the run screen, its first cycle running.
+    function startRun(variant, button) {
         var precheck = PageTest.find(window, null, function (o) { return o.variant === variant && o.runTitrationButton !== undefined })
         verify(precheck)
         if (window.currentStack.currentItem !== precheck)
@@ -83,7 +83,10 @@ TestCase {
         precheck.changeHeaderButtonText()
         verify(testDriver.simulator("sample").indexOf("OK") === 0) // a fresh sample in the beaker
         completed.clear()
-        precheck.runTitrationButton.clicked()
+        if (button)
+            PageTest.find(precheck, button).clicked()
+        else
+            precheck.runTitrationButton.clicked()
         var question = PageTest.find(window, "Titration13")
         askedToStandardise = question !== null && question.visible
         if (askedToStandardise)

@@ -50,19 +50,26 @@ ReportRunTest {
         return out
     }
 
+    // The bytes the printer is sent for `text` (the system's encoding, UTF-8), one character a
+    // byte, as the printer's output is read.
+    function printed(text) {
+        return unescape(encodeURIComponent(text))
+    }
+
     // The three report texts of run `id`: each row of `rows` ({pdf, short, texts}) holds in
     // each the texts given, and nothing is "NaN".
     function compareReports(id, rows) {
         var r = reportsOf(id)
         var forms = [{ name: "PDF", text: r.pdf, sep: "", pdf: true }, { name: "CSV", text: r.csv, sep: "," },
-                     { name: "receipt", text: r.receipt, sep: ":" }]
+                     { name: "receipt", text: r.receipt, sep: ":", bytes: true }]
         for (var i = 0; i < forms.length; ++i) {
             var f = forms[i]
             verify(f.text.length > 0, f.name + " written")
             verify(f.text.indexOf("NaN") < 0, f.name + " without NaN:\n" + f.text)
             for (var j = 0; j < rows.length; ++j) {
                 var label = f.pdf ? rows[j].pdf : rows[j].short
-                compare(rowTexts(f.text, label, f.sep), rows[j].texts, f.name + " " + label + " in\n" + f.text)
+                compare(rowTexts(f.text, label, f.sep), f.bytes ? rows[j].texts.map(printed) : rows[j].texts,
+                        f.name + " " + label + " in\n" + f.text)
             }
         }
     }
@@ -153,5 +160,51 @@ ReportRunTest {
             { pdf: "Sample Concentration (1)", short: "Sample Conc. 1", texts: [result(0), "No end point", result(1)] },
             { pdf: "Average Sample Concentration (1)", short: "Average Conc. 1", texts: [average + " M"] },
             { pdf: "RSD (1)", short: "RSD (1)", texts: [rsd] }])
+    }
+
+    // A blank run of the same sample: no blank, so the method keeps its own, which its method
+    // report goes on stating; the run's rows say so in words, without "mmol".
+    function test_3_blankRunWithoutAnEndPoint_data() {
+        return [
+            { tag: "English", language: "English", none: "No end point" },
+            { tag: "日本語", language: "日本語", none: "終点なし" }
+        ]
+    }
+
+    function test_3_blankRunWithoutAnEndPoint(data) {
+        ls.updateLanguage(data.language)
+        setUpRun("No EP blank " + data.tag)
+        titration.blankRequired = "Variable"
+        verify(titration.setTitrationSetupValues("pH"))
+        verify(titration.updateMethodTable(method.id, 0.05))
+        dm.reInitializeMethodModel(method.id)
+        beaker(noJump)
+        var screen = startRun("screen", "runBlankButton")
+        compare(dm.blankTitrationMode, true)
+        awaitCycle(screen, 1)
+        var list = screen.processListview
+        compare(list.rowModel.get(0).cycleVeqp, 0)
+        compare(list.concText(list.rowModel.get(0).cycleCalCon, "mmol"), data.none)
+
+        var stack = window.currentDynamicContent
+        var loader = window.pageRegistry.pageNamed("dynamicLoader")
+        loader.label = ""
+        var id = completeRun(screen)
+        var table = stack.summaryPage().summaryFlickable
+        compare(table.averageText, data.none)
+        compare(table.rsdText, data.none)
+        compare(loader.label, "", "no error: there is no blank to store")
+        var blanks = testDriver.sqlRows("SELECT blankConcentration AS b FROM methodSetupTable WHERE id = " + method.id)
+        verify(Math.abs(Number(blanks[0].b) - 0.05) < 1e-6, "the method's blank kept: " + blanks[0].b)
+
+        compareReports(id, [
+            { pdf: "Blank Value", short: "Blank Value", texts: [data.none] },
+            { pdf: "End Point Volume", short: "EP Volume", texts: [data.none] },
+            { pdf: "End Point Value", short: "EP Value", texts: [data.none] },
+            { pdf: "Average Blank Value", short: "Average Blank", texts: [data.none] },
+            { pdf: "RSD", short: "RSD", texts: [data.none] }])
+        var row = rowValue(methodReport(), "Blank Value", ",")
+        verify(row !== null, "the method report's blank")
+        compare(row.text, "0.05000")
     }
 }
