@@ -13,6 +13,9 @@ TestCase {
     // Whether the last run's pre-check asked the standardisation question (answered "No").
     property bool askedToStandardise: false
 
+    // The ends of cycles, for awaitCycle.
+    property alias cycleEnds: completed
+
     SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
 
     function initTestCase() {
@@ -135,23 +138,29 @@ TestCase {
         return completeRun(screen)
     }
 
-    // The run's PDF and summary CSV on the stick and its receipt.
-    function reportsOf(id) {
-        reportController.exportReportFromSummary(id, "Report", "Long", "Titration Log")
+    // The run's PDF and summary CSV on the stick and its receipt; a standardisation's when
+    // `standardisation` is set (`id` its log entry's).
+    function reportsOf(id, standardisation) {
+        var kind = standardisation ? "Titrant Log" : "Titration Log"
+        reportController.exportReportFromSummary(id, "Report", "Long", kind)
         tryCompare(busy, "state", "exportCompleted", 20000)
         reportController.isCSV = true
-        reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
+        reportController.exportReportFromSummary(id, "CSV", "Long", kind)
         tryCompare(busy, "state", "exportCompleted", 20000)
-        var stamp = testDriver.sqlRows("SELECT strftime('%Y%m%d_%H%M', logTimeStamp) AS s FROM reportSetupTable WHERE titrationId = " + id)[0].s
-        var stem = "sticks/stick/PyxenLine/TitrationReport/" + dm.mfgSerialNum + "_" + stamp + "_" + ("00" + id).slice(-3)
+        var stamp = testDriver.sqlRows("SELECT strftime('%Y%m%d_%H%M', logTimeStamp) AS s FROM reportSetupTable WHERE "
+                                       + (standardisation ? "standardizationId = " : "titrationId = ") + id)[0].s
+        var stem = "sticks/stick/PyxenLine/" + (standardisation ? "StandardizationReport/" : "TitrationReport/")
+                + dm.mfgSerialNum + "_" + stamp + "_" + ("00" + id).slice(-3)
+        var letter = standardisation ? "S" : "T"
         testDriver.printerOutput()
         reportController.isCSV = false
-        reportController.exportReportFromSummary(id, "CSV", "Long", "Titration Log")
+        reportController.exportReportFromSummary(id, "CSV", "Long", kind)
         var receipt = ""
         tryVerify(function () { receipt += testDriver.printerOutput(); return receipt.indexOf("Result Summary") >= 0 }, 5000)
         reportController.isCSV = true
         busy.dismiss()
-        return { pdf: testDriver.pdfText(stem + "_T.pdf"), csv: testDriver.readFile(stem + "_Tsum.csv"), receipt: receipt }
+        return { pdf: testDriver.pdfText(stem + "_" + letter + ".pdf"), csv: testDriver.readFile(stem + "_" + letter + "sum.csv"),
+                 receipt: receipt }
     }
 
     // The method report of the current method, as the method export writes it to the stick.

@@ -58,8 +58,8 @@ ReportRunTest {
 
     // The three report texts of run `id`: each row of `rows` ({pdf, short, texts}) holds in
     // each the texts given, and nothing is "NaN".
-    function compareReports(id, rows) {
-        var r = reportsOf(id)
+    function compareReports(id, rows, standardisation) {
+        var r = reportsOf(id, standardisation)
         var forms = [{ name: "PDF", text: r.pdf, sep: "", pdf: true }, { name: "CSV", text: r.csv, sep: "," },
                      { name: "receipt", text: r.receipt, sep: ":", bytes: true }]
         for (var i = 0; i < forms.length; ++i) {
@@ -206,5 +206,86 @@ ReportRunTest {
         var row = rowValue(methodReport(), "Blank Value", ",")
         verify(row !== null, "the method report's blank")
         compare(row.text, "0.05000")
+    }
+
+    // A standardisation of the same sample: the titrant is given no concentration and keeps the
+    // one it has; the run's rows and its average say so in words, without a unit.
+    function test_4_standardisationWithoutAnEndPoint() {
+        setUpMethod("No EP standardisation")
+        titrant.resetTitrantValues("pH")
+        titrant.titrantName = "NaOH"
+        titrant.concInputMode = "Standardization"
+        titrant.nominalConc = 0.1
+        titrant.nominalConc_Unit = "M"
+        titrant.resultUnits = "M"
+        titrant.standAmount = "Fixed Volume"
+        titrant.standAmount_Value = 10
+        titrant.standAmount_Unit = "mL"
+        titrant.standConcentration = 0.01
+        titrant.standConcentration_Unit = "M"
+        titrant.preDoseTitrantVolume = 0.9
+        titrant.maxTotalVolume = 1.15
+        titrant.standProcessControl = "User Defined"
+        titrant.deltaE = 40
+        titrant.deltaVmin = 0.01
+        titrant.deltaVmax = 0.3
+        titrant.stablityCriteria = 10
+        titrant.tMin = 1
+        titrant.tMax = 3
+        titrant.preStirDuration = 0
+        titrant.stirSpeed = "Fast"
+        verify(titrant.setTitrantSetupValues("pH", true))
+        var concentrations = function () {
+            return testDriver.sqlRows("SELECT titrantConcentration AS c FROM methodSetupTable WHERE id = " + method.id)[0].c
+        }
+        verify(testDriver.sqlExec("UPDATE methodSetupTable SET titrantConcentration = 0.1 WHERE id = " + method.id))
+        var before = concentrations()
+        compare(Number(before), 0.1)
+        beaker(noJump)
+
+        var precheck = PageTest.find(window, null, function (o) { return o.variant === "method" && o.standardizeClicked !== undefined })
+        verify(precheck)
+        verify(testDriver.simulator("sample").indexOf("OK") === 0)
+        precheck.standardizeClicked()
+        compare(dm.deviceMode, "Standardization")
+        var standPrecheck = PageTest.find(window, "Standardize Titrant Pre-Check")
+        tryCompare(standPrecheck, "visible", true)
+        cycleEnds.clear()
+        PageTest.find(standPrecheck, "standardizeButton").clicked()
+        var screen = window.currentFullscreen
+        verify(screen !== null && screen.visible)
+        if (!screen.titrationRunning)
+            screen.titrationButton.clicked()
+        tryCompare(screen, "titrationRunning", true)
+        awaitCycle(screen, 1)
+        var list = screen.processListview
+        compare(list.rowModel.get(0).cycleVeqp, 0)
+        compare(list.concText(list.rowModel.get(0).cycleCalCon, "M"), "No end point")
+
+        var stack = window.currentDynamicContent
+        PageTest.settle(this, window)
+        screen.completeButton.clicked()
+        var id = standardisationLogModel.id
+        tryVerify(function () {
+            return testDriver.sqlRows("SELECT id FROM reportSetupTable WHERE standardizationId = " + id).length === 1
+        }, 10000, "the run's report is stored")
+        var summary = stack.summaryPage()
+        compare(PageTest.rows(summary.sumModel, ["calCon", "veqp"]), [{ calCon: "No end point", veqp: "No end point" }])
+        var table = summary.summaryFlickable
+        compare(table.averageText, "No end point")
+        compare(table.rsdText, "No end point")
+        var entry = testDriver.sqlRows("SELECT AvgConc, RSD FROM standardisationLogTable WHERE id = " + id)[0]
+        compare(entry.AvgConc, "No end point")
+        compare(entry.RSD, "No end point")
+        compare(concentrations(), before, "the titrant keeps its concentration")
+        summary.nextButton.clicked()
+        compare(concentrations(), before, "the titrant keeps its concentration on Next")
+
+        compareReports(id, [
+            { pdf: "Actual Titrant Concentration", short: "Titrant Conc.", texts: ["No end point"] },
+            { pdf: "End Point Volume", short: "EP Volume", texts: ["No end point"] },
+            { pdf: "End Point Value", short: "EP Value", texts: ["No end point"] },
+            { pdf: "Average Titrant Concentration", short: "Average Titrant Conc.", texts: ["No end point"] },
+            { pdf: "Titer Ratio", short: "Titer Ratio", texts: ["No end point"] }], true)
     }
 }
