@@ -278,7 +278,10 @@ ReportRunTest {
         compare(entry.AvgConc, "No end point")
         compare(entry.RSD, "No end point")
         compare(concentrations(), before, "the titrant keeps its concentration")
+        var loader = window.pageRegistry.pageNamed("dynamicLoader")
+        loader.label = ""
         summary.nextButton.clicked()
+        compare(loader.label, "Error", "Next refused: no concentration to give the titrant")
         compare(concentrations(), before, "the titrant keeps its concentration on Next")
 
         compareReports(id, [
