@@ -50,6 +50,21 @@ ReportRunTest {
         return out
     }
 
+    // The average cell of entry `id` in the log list `name` ("Titration Log" or "Titrant Log",
+    // kind `kind` of dm.logMethods), the logs entered through the side bar.
+    function logAverage(name, kind, id) {
+        var list = PageTest.find(window, name, function (o) { return o.logModel !== undefined })
+        verify(list)
+        var sideBar = window.pageRegistry.pageNamed("sideBar")
+        sideBar.switchToHome(true)
+        sideBar.switchToLogs(true)
+        tryVerify(function () { return list.logModel.count === dm.logMethods(kind) }, 20000, name + " filled")
+        for (var i = 0; i < list.logModel.count; ++i)
+            if (list.logModel.get(i).control.id === id)
+                return list.cellsFor(list.logModel.get(i).control, i)[3]
+        fail("entry " + id + " in " + name)
+    }
+
     // The bytes the printer is sent for `text` (the system's encoding, UTF-8), one character a
     // byte, as the printer's output is read.
     function printed(text) {
@@ -115,6 +130,7 @@ ReportRunTest {
         window.pageRegistry.pageNamed("sideBar").switchToHome(true)
         tryCompare(window.currentStack, "currentItem", home)
         tryCompare(PageTest.find(home, "lastTitrationResult"), "text", data.none)
+        compare(logAverage("Titration Log", 1, id), data.none)
 
         compareReports(id, [
             { pdf: "Sample Concentration (1)", short: "Sample Conc. 1", texts: [data.none] },
@@ -283,6 +299,7 @@ ReportRunTest {
         summary.nextButton.clicked()
         compare(loader.label, "Error", "Next refused: no concentration to give the titrant")
         compare(concentrations(), before, "the titrant keeps its concentration on Next")
+        compare(logAverage("Titrant Log", 2, id), "No end point")
 
         compareReports(id, [
             { pdf: "Actual Titrant Concentration", short: "Titrant Conc.", texts: ["No end point"] },
