@@ -99,13 +99,13 @@ Flickable {
     }
 
     function calculateAverage() {
-        var stats = Stats.compute([calConValues], calConAvgStatus)
+        var stats = Stats.compute(runtitration, [calConValues], calConAvgStatus)
         console.log("Average : " + stats.averages[0])
         _pending = {
             count: stats.count,
             average: stats.averages[0],
             averageText: Stats.averageText(stats.averages[0]),
-            rsdText: Stats.rsdText(stats.rsds[0], 2, 1)
+            rsdText: Stats.rsdText(stats.rsds[0], stats.averages[0], 2, 1)
         }
     }
 
@@ -123,11 +123,11 @@ Flickable {
             return false
         }
         average = pending.average
-        average1Text.text = pending.averageText
+        average1Text.text = Stats.shown([pending.averageText])[0]
         average1TextChange.start()
         resultText.text = pending.count
         resultTextChange.start()
-        rsd1Text.text = pending.rsdText
+        rsd1Text.text = Stats.shown([pending.rsdText])[0]
         rsd1TextChange.start()
         var page = record()
         if (titrationLogModel.hasEntry() && page.titrationModelObj)

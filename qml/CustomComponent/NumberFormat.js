@@ -94,3 +94,68 @@ function endPointVolume(volumeMl) {
 function endPointUnit(volumeMl) {
     return Number(volumeMl) > 0 ? "mL" : ""
 }
+
+// The words of a result that does not exist: a cycle whose end point was not found has none,
+// and neither has an average of cycles none of which has one. The records' texts (a stored
+// average "a | b") hold them untranslated; they are shown in the display language.
+var noResult = "No end point"
+
+// Whether `value` is a result: a finite number, or the text of one.
+function isResult(value) {
+    if (typeof value === "number")
+        return isFinite(value)
+    if (typeof value !== "string" || value.trim() === "")
+        return false
+    return isFinite(Number(value))
+}
+
+// A result (a concentration, a blank, a titrant's concentration) with four significant digits,
+// five decimals below 0.1; a result that does not exist in words.
+function result(value) {
+    return isResult(value) ? String(sigFigsDec(Number(value), 4, 5)) : qsTranslate("NumberFormat", noResult)
+}
+
+// The unit shown beside a result: none beside the words of one that does not exist.
+function resultUnit(value, unit) {
+    return isResult(value) ? unit : ""
+}
+
+// A stored average or deviation text, whole ("a | b") or one piece of it, as shown: the words
+// of a result that does not exist in the display language, everything else as stored.
+function storedResult(text) {
+    var parts = String(text === undefined || text === null ? "" : text).split("|")
+    for (var i = 0; i < parts.length; ++i) {
+        var piece = parts[i].trim()
+        if (piece === noResult)
+            parts[i] = parts[i].replace(noResult, qsTranslate("NumberFormat", noResult))
+    }
+    return parts.join("|")
+}
+
+// The unit shown beside a stored average (one piece, as stored or as shown): none beside the
+// words.
+function storedResultUnit(text, unit) {
+    var piece = String(text).trim()
+    return piece === noResult || piece === qsTranslate("NumberFormat", noResult) ? "" : unit
+}
+
+// A stored average text ("a" or "a | b") with its unit, as one line shows it: "a | b unit"; where
+// a piece is the words of no result, each number piece carries the unit and the words none.
+// An empty text stays empty.
+function storedResultText(text, unit) {
+    var whole = String(text === undefined || text === null ? "" : text)
+    if (whole.trim() === "")
+        return ""
+    var parts = whole.split("|")
+    var words = false
+    for (var i = 0; i < parts.length; ++i)
+        words = words || parts[i].trim() === noResult
+    if (!words)
+        return unit ? whole + " " + unit : whole
+    var out = []
+    for (var j = 0; j < parts.length; ++j) {
+        var piece = parts[j].trim()
+        out.push(piece === noResult ? qsTranslate("NumberFormat", noResult) : (unit ? piece + " " + unit : piece))
+    }
+    return out.join(" | ")
+}

@@ -105,9 +105,13 @@ ListView {
     }
 
     // A concentration in the shared number form; nothing while a row is being removed.
-    // A value with its unit as the row's narrow cell shows it, in the display language.
+    // A value with its unit as the row's narrow cell shows it, in the display language; a cycle
+    // without a result says so, without a unit.
     function concText(value, unit) {
-        return value === undefined ? "" : sigFigsDec(value, 4, 5) + " " + NumberFormat.shortUnit(unit)
+        if (value === undefined)
+            return ""
+        var shownUnit = NumberFormat.resultUnit(value, NumberFormat.shortUnit(unit))
+        return NumberFormat.result(value) + (shownUnit ? " " + shownUnit : "")
     }
 
     Component {

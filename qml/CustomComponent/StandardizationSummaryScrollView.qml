@@ -85,7 +85,7 @@ Flickable {
         console.log("Standardization average of", calConValues.length, "cycles")
         var n = record().titrantObj.noOfEndPoints
         var ends = (n === 1 || n === 2) ? n : 0
-        var stats = Stats.compute(ends === 2 ? [calConValues, calConValues2] : [calConValues], calConAvgStatus)
+        var stats = Stats.compute(runtitration, ends === 2 ? [calConValues, calConValues2] : [calConValues], calConAvgStatus)
         console.log("Average: " + stats.averages[0])
         var pending = { count: stats.count, ends: ends, average: stats.averages[0],
                         average2: ends === 2 ? stats.averages[1] : 0 }
@@ -93,11 +93,11 @@ Flickable {
             var avgTexts = [], rsdTexts = []
             for (var e = 0; e < ends; ++e) {
                 avgTexts.push(Stats.averageText(stats.averages[e]))
-                rsdTexts.push(Stats.rsdText(stats.rsds[e], 2, 2))
+                rsdTexts.push(Stats.rsdText(stats.rsds[e], stats.averages[e], 2, 2))
             }
-            pending.screenAverage = Stats.lines(avgTexts)
+            pending.screenAverage = Stats.lines(Stats.shown(avgTexts))
             pending.logAverage = Stats.bars(avgTexts)
-            pending.screenRsd = Stats.lines(rsdTexts)
+            pending.screenRsd = Stats.lines(Stats.shown(rsdTexts))
             pending.logRsd = Stats.bars(rsdTexts)
         }
         _pending = pending

@@ -194,7 +194,7 @@ Flickable {
         var n = record().titrationObj.noOfEndPoints
         var lists = [calConValues, calConValues2, calConValues3]
         var ends = (n === 1 || n === 2 || n === 3) ? n : 0
-        var stats = Stats.compute(lists.slice(0, Math.max(ends, 1)), calConAvgStatus)
+        var stats = Stats.compute(runtitration, lists.slice(0, Math.max(ends, 1)), calConAvgStatus)
         var blank = dm.blankTitrationMode === true
         var pending = { count: stats.count, ends: ends, averages: [0, 0, 0] }
         for (var j = 0; j < stats.averages.length; ++j)
@@ -203,11 +203,13 @@ Flickable {
             var screenAvg = [], screenRsd = [], logRsd = []
             for (var e = 0; e < ends; ++e) {
                 screenAvg.push(Stats.averageText(stats.averages[e]))
-                screenRsd.push(Stats.rsdText(stats.rsds[e], 2, 1))
-                logRsd.push(Stats.rsdText(stats.rsds[e], 2, 2))
+                screenRsd.push(Stats.rsdText(stats.rsds[e], stats.averages[e], 2, 1))
+                logRsd.push(Stats.rsdText(stats.rsds[e], stats.averages[e], 2, 2))
             }
             pending.logAverage = Stats.bars(screenAvg)
             pending.logRsd = Stats.bars(logRsd)
+            screenAvg = Stats.shown(screenAvg)
+            screenRsd = Stats.shown(screenRsd)
             pending.screenAverage = blank ? screenAvg[0] : Stats.lines(screenAvg)
             pending.screenRsd = blank ? screenRsd[0] : Stats.lines(screenRsd)
         }
@@ -263,9 +265,14 @@ Flickable {
     }
 
     // A blank run's average becomes the method's blank concentration and the log entry's. False
-    // (with an error shown) when a store is refused.
+    // (with an error shown) when a store is refused, and false without a blank to store.
     function blankaveragetoDB() {
         console.log("Blank of method", method.id, ":", average)
+        if (isNaN(average)) {
+            // No counted cycle found its end point: there is no blank, the method keeps its own.
+            console.log("Blank run without an end point: the method's blank is kept")
+            return false
+        }
         if (!titration.updateMethodTable(method.id, average)
                 || (titrationLogModel.hasEntry() && !titrationLogModel.saveBlankConc(average))) {
             dynamicLoader.loadTitrationValidationPopUp("Error", qsTr("The blank could not be stored."), "")

@@ -2,49 +2,22 @@
 .import "NumberFormat.js" as NumberFormat
 // The statistics of the result summaries (titration, known addition, standardisation): which
 // cycles count, the average of each end point, the relative standard deviation (sample standard
-// deviation over the average) and their texts. Every summary table computes here and nowhere
-// else.
+// deviation over the average), computed by the back end (ResultStatistics, through the run's
+// resultStatistics()), and their texts. Every summary table takes them from here.
 
-// Shown and stored where no number exists: the deviation of a zero average, a result that is
-// not a number.
+// Shown and stored where no number exists: the deviation of a zero average.
 var placeholder = "---"
 
-// `lists`: one array of results per end point, entry i belonging to row i; `flags`: the include
-// flag of each row. The rows considered are those of the first list. Gives the number of counted
-// rows, the averages (0 when no row counts, NaN where a counted entry is missing) and the
-// relative deviations (null with fewer than two counted rows, NaN where undefined).
-function compute(lists, flags) {
-    var rows = (lists.length > 0 && lists[0]) ? lists[0].length : 0
-    var picked = []
-    for (var j = 0; j < lists.length; ++j)
-        picked.push([])
-    for (var i = 0; i < rows; ++i) {
-        if (flags[i] !== true)
-            continue
-        for (var k = 0; k < lists.length; ++k)
-            picked[k].push(lists[k] ? Number(lists[k][i]) : NaN)
-    }
-    var count = picked.length > 0 ? picked[0].length : 0
-    var averages = []
-    var rsds = []
-    for (var e = 0; e < picked.length; ++e) {
-        var values = picked[e]
-        var sum = 0
-        for (var v = 0; v < values.length; ++v)
-            sum += values[v]
-        var avg = count > 0 ? sum / count : 0
-        averages.push(avg)
-        if (count <= 1) {
-            rsds.push(null)
-            continue
-        }
-        var ss = 0
-        for (var w = 0; w < values.length; ++w)
-            ss += (values[w] - avg) * (values[w] - avg)
-        var rsd = Math.sqrt(ss / (count - 1)) / avg
-        rsds.push(avg !== 0 && isFinite(rsd) ? rsd : NaN)
-    }
-    return { count: count, averages: averages, rsds: rsds }
+// The statistics of `lists` (one array of results per end point, entry i belonging to row i)
+// under `flags` (the include flag of each row), computed by the run's back end `run`
+// (runtitration): the number of counted rows, and for each end point the number of counted
+// rows with a result (`found`), the average (0 when no row counts, NaN when counted rows exist
+// and none has a result) and the relative deviation (null with fewer than two results, NaN
+// where undefined). A row without a result (no end point) enters no average and no deviation.
+function compute(run, lists, flags) {
+    var s = run.resultStatistics(lists, flags)
+    return { count: s.found.length > 0 && s.counted > 0 ? s.found[0] : s.counted, counted: s.counted,
+             found: s.found, averages: s.averages, rsds: s.rsds }
 }
 
 // The number of rows whose flag is set.
@@ -56,20 +29,33 @@ function countIncluded(flags) {
     return n
 }
 
-// An average as the summaries show and store it: four significant digits, five decimals below
-// 0.1, the placeholder for a value that is not a number.
+// An average as the summaries store it: four significant digits, five decimals below 0.1; an
+// average of cycles none of which has a result is none: the untranslated words of that
+// (NumberFormat.storedResult shows them in the display language).
 function averageText(value) {
-    return isFinite(value) ? String(NumberFormat.sigFigsDec(value, 4, 5)) : placeholder
+    return isFinite(value) ? String(NumberFormat.sigFigsDec(value, 4, 5)) : NumberFormat.noResult
 }
 
-// A relative deviation in percent with `decimals` decimals; with fewer than two counted rows
-// (null) zero with `emptyDecimals` decimals; the placeholder where it is not defined.
-function rsdText(rsd, decimals, emptyDecimals) {
-    if (rsd === null)
+// The relative deviation `rsd` of the results whose average is `average`, in percent with
+// `decimals` decimals; with fewer than two results (null) zero with `emptyDecimals` decimals;
+// the placeholder where it is not defined; no deviation (the words of averageText) where the
+// average is none.
+function rsdText(rsd, average, decimals, emptyDecimals) {
+    if (typeof average === "number" && isNaN(average))
+        return NumberFormat.noResult
+    if (rsd === null || rsd === undefined)
         return (0).toFixed(emptyDecimals) + "%"
     if (!isFinite(rsd))
         return placeholder
     return (rsd * 100).toFixed(decimals) + "%"
+}
+
+// Stored texts as shown: the words of a result that does not exist in the display language.
+function shown(texts) {
+    var out = []
+    for (var i = 0; i < texts.length; ++i)
+        out.push(NumberFormat.storedResult(texts[i]))
+    return out
 }
 
 // Texts joined one per line (screen) and with bars (stored).
@@ -84,7 +70,7 @@ function bars(texts) {
 // A stored average or deviation text ("a | b | c") shown one piece per line, or only its first
 // piece; the blanks around the bars stay with the pieces.
 function storedLines(text, firstOnly) {
-    var parts = String(text === undefined || text === null ? "" : text).split("|")
+    var parts = NumberFormat.storedResult(text).split("|")
     return firstOnly ? parts[0] : parts.join("\n")
 }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The titrant log, newest first: one row per stored standardisation. A row opens the entry's
 // standardisation summary as it was stored.
@@ -21,7 +22,7 @@ LogListPage {
         if (!control)
             return ["", "", "", ""]
         return [String(control.id), titrantNameOf(control.titrantSetupModel), dateTimeText(control.createdAt),
-                control.AvgConc + " " + control.titrantSetupModel.resultUnits]
+                NumberFormat.storedResultText(control.AvgConc, control.titrantSetupModel.resultUnits)]
     }
 
     // Shows the entry on the standardisation summary: its cycles first, then its own setups and

@@ -1,4 +1,5 @@
 import QtQuick 2.9
+import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // The titration log, newest first: one row per stored titration or blank run. A row opens the
 // entry's titration or known-addition summary as it was stored.
@@ -57,7 +58,7 @@ LogListPage {
     }
 
     function averageOf(control) {
-        var parts = String(control.AvgConc).split("|")
+        var parts = NumberFormat.storedResult(control.AvgConc).split("|")
         return isBlankRun(control.titrationModel.titrationType) ? parts[0] : parts.join(" ")
     }
 

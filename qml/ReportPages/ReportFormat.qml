@@ -27,6 +27,17 @@ Item {
     function _volume(x) { return NumberFormat.endPointVolume(x) }
     function _volumeUnit(x) { return NumberFormat.endPointUnit(x) }
     function _sig(x) { return displayValues.sigFigsDec(Number(x), 4, 5) }
+    // A cycle's result and its unit: one that does not exist (no end point) is said in words,
+    // without a unit; a stored average or deviation text the same way.
+    function _result(x) { return NumberFormat.result(x) }
+    function _resultUnit(x, unit) { return NumberFormat.resultUnit(x, unit) }
+    function _stored(text) { return NumberFormat.storedResult(text) }
+    function _storedUnit(text, unit) { return NumberFormat.storedResultUnit(text, unit) }
+    // The measured value at an end point, or the words of an end point the cycle did not find
+    // (`volume` 0): a preset value is no value reached either then.
+    function _endPointValue(volume, value) {
+        return Number(volume) > 0 ? _fixed(value, resolution) : NumberFormat.endPointVolume(volume)
+    }
     function _list(l) {
         var out = []
         if (!l)
@@ -66,6 +77,8 @@ Item {
     // The standardised concentration over the nominal one, the nominal brought to the result
     // unit of the titrant setup `t` (M or mM).
     function _titerRatio(averageText, t) {
+        if (!NumberFormat.isResult(String(averageText).trim()))
+            return _stored(String(averageText).trim())
         var nominal = Number(t.nominalConc)
         if (t.resultUnits === "M" && t.nominalConc_Unit === "mM")
             nominal = nominal / 1000
@@ -406,15 +419,21 @@ Item {
             _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
             _row("Reagent Amount", "Reagent Amount", c("Reagent Amount"), "gram", 3, 3),
             _row("Sample Amount", "Sample Amount", c("Sample Amount"), c("Sample Amount Unit"), 4, 4),
-            _row("Sample Concentration (1)", "Sample Conc. 1", _sig(cycleModel.calCon), titration.resultUnits, 5, 5),
-            _row("Sample Concentration (2)", "Sample Conc. 2", c("Sample Concentration (2)"), titration.resultUnits, 6, 6),
-            _row("Sample Concentration (3)", "Sample Conc. 3", c("Sample Concentration (3)"), titration.resultUnits, 7, 7),
+            _row("Sample Concentration (1)", "Sample Conc. 1", _result(cycleModel.calCon),
+                 _resultUnit(cycleModel.calCon, titration.resultUnits), 5, 5),
+            _row("Sample Concentration (2)", "Sample Conc. 2", c("Sample Concentration (2)"),
+                 n != 1 ? _resultUnit(cycleModel.calCon2, titration.resultUnits) : titration.resultUnits, 6, 6),
+            _row("Sample Concentration (3)", "Sample Conc. 3", c("Sample Concentration (3)"),
+                 n == 3 ? _resultUnit(cycleModel.calCon3, titration.resultUnits) : titration.resultUnits, 7, 7),
             _row("End Point Volume (1)", "EP Volume 1", _volume(cycleModel.veqp), _volumeUnit(cycleModel.veqp), 8, 8),
             _row("End Point Volume (2)", "EP Volume 2", c("End Point Volume (2)"), n != 1 ? _volumeUnit(cycleModel.veqp2) : "mL", 9, 9),
             _row("End Point Volume (3)", "EP Volume 3", c("End Point Volume (3)"), n == 3 ? _volumeUnit(cycleModel.veqp3) : "mL", 10, 10),
-            _row("End Point Value (1)", "EP Value 1", c("Titration End Point Value (1)"), titration.displayUnits, 11, 11),
-            _row("End Point Value (2)", "EP Value 2", c("Titration End Point Value (2)"), titration.displayUnits, 12, 12),
-            _row("End Point Value (3)", "EP Value 3", c("Titration End Point Value (3)"), titration.displayUnits, 13, 13),
+            _row("End Point Value (1)", "EP Value 1", c("Titration End Point Value (1)"),
+                 _volumeUnit(cycleModel.veqp) ? titration.displayUnits : "", 11, 11),
+            _row("End Point Value (2)", "EP Value 2", c("Titration End Point Value (2)"),
+                 n == 1 || _volumeUnit(cycleModel.veqp2) ? titration.displayUnits : "", 12, 12),
+            _row("End Point Value (3)", "EP Value 3", c("Titration End Point Value (3)"),
+                 n != 3 || _volumeUnit(cycleModel.veqp3) ? titration.displayUnits : "", 13, 13),
             _row("Initial pH", "Initial pH", cycleConditionCheck(cycleModel, "Initial pH", 0), "", 14, 14),
             _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
                  globalConditions("Temperature Unit"), 15, 0),
@@ -438,20 +457,21 @@ Item {
             return titration.sampleAmount === "Variable Weight" ? "gram" : titration.sampleAmount === "Variable Volume" ? "mL" : ""
         case "Standard Amount": return !isTitrationReport && variableStand ? _sig(cycleModel.standAmountValue) : "NILL"
         case "Standard Amount Unit": return isTitrationReport ? "NILL" : (variableStand ? titrant.standAmount_Unit : "")
-        case "Sample Concentration (2)": return isTitrationReport && noOfEndPoints != 1 ? _sig(cycleModel.calCon2) : "NILL"
-        case "Sample Concentration (3)": return isTitrationReport && noOfEndPoints == 3 ? _sig(cycleModel.calCon3) : "NILL"
+        case "Sample Concentration (2)": return isTitrationReport && noOfEndPoints != 1 ? _result(cycleModel.calCon2) : "NILL"
+        case "Sample Concentration (3)": return isTitrationReport && noOfEndPoints == 3 ? _result(cycleModel.calCon3) : "NILL"
         case "End Point Volume (2)": return noOfEndPoints != 1 ? _volume(cycleModel.veqp2) : "NILL"
         case "End Point Volume (3)": return noOfEndPoints == 3 ? _volume(cycleModel.veqp3) : "NILL"
         case "Titration End Point Value (1)":
-            return _fixed(titration.titrationTechnique === "Preset End Pt." ? titration.endPointValues : cycleModel.epValue1, resolution)
+            return _endPointValue(cycleModel.veqp, titration.titrationTechnique === "Preset End Pt." ? titration.endPointValues : cycleModel.epValue1)
         case "Titration End Point Value (2)":
             if (noOfEndPoints == 1)
                 return "NILL"
-            return _fixed(titration.titrationTechnique === "Preset End Pt." ? titration.endPointValues_Second : cycleModel.epValue2, resolution)
+            return _endPointValue(cycleModel.veqp2,
+                                  titration.titrationTechnique === "Preset End Pt." ? titration.endPointValues_Second : cycleModel.epValue2)
         case "Titration End Point Value (3)":
-            return noOfEndPoints == 3 ? _fixed(titration.endPointValues_Third, resolution) : "NILL"
+            return noOfEndPoints == 3 ? _endPointValue(cycleModel.veqp3, titration.endPointValues_Third) : "NILL"
         case "Standardization End Point Value":
-            return _fixed(titrant.standTechnique === "Preset End Pt." ? titrant.endPointsValues : cycleModel.epValue1, resolution)
+            return _endPointValue(cycleModel.veqp, titrant.standTechnique === "Preset End Pt." ? titrant.endPointsValues : cycleModel.epValue1)
         case "Initial pH":
             // With the digits the summary shows it ("2" is stored for 2.000).
             if (titration.displayUnits !== "pH")
@@ -459,8 +479,8 @@ Item {
             var initial = String(cycleModel.initialpH)
             return initial.trim() === "" || isNaN(Number(initial)) ? initial : _fixed(initial, resolution)
         case "Duration (Minutes)": return _durationText(_seconds(cycleModel.runningDuration))
-        case "Back Blank Value (Reagent Value)": return runtitration.titrationType === "Back Blank" ? _sig(cycleModel.calCon) : "NILL"
-        case "Blank Value": return runtitration.titrationType === "Direct Blank" ? _sig(cycleModel.calCon) : "NILL"
+        case "Back Blank Value (Reagent Value)": return runtitration.titrationType === "Back Blank" ? _result(cycleModel.calCon) : "NILL"
+        case "Blank Value": return runtitration.titrationType === "Direct Blank" ? _result(cycleModel.calCon) : "NILL"
         }
         return undefined
     }
@@ -470,9 +490,12 @@ Item {
         var n = titration.noOfEndPoints
         var s = function(h) { return summaryCondtionCheck(h, n) }
         return [
-            _row("Average Sample Concentration (1)", "Average Conc. 1", s("Average Sample Concentration (1)"), titration.resultUnits, 1, 1),
-            _row("Average Sample Concentration (2)", "Average Conc. 2", s("Average Sample Concentration (2)"), titration.resultUnits, 2, 2),
-            _row("Average Sample Concentration (3)", "Average Conc. 3", s("Average Sample Concentration (3)"), titration.resultUnits, 3, 3),
+            _row("Average Sample Concentration (1)", "Average Conc. 1", s("Average Sample Concentration (1)"),
+                 _storedUnit(s("Average Sample Concentration (1)"), titration.resultUnits), 1, 1),
+            _row("Average Sample Concentration (2)", "Average Conc. 2", s("Average Sample Concentration (2)"),
+                 _storedUnit(s("Average Sample Concentration (2)"), titration.resultUnits), 2, 2),
+            _row("Average Sample Concentration (3)", "Average Conc. 3", s("Average Sample Concentration (3)"),
+                 _storedUnit(s("Average Sample Concentration (3)"), titration.resultUnits), 3, 3),
             _row("RSD (1)", "RSD (1)", s("RSD (1)"), "", 4, 4),
             _row("RSD (2)", "RSD (2)", s("RSD (2)"), "", 5, 5),
             _row("RSD (3)", "RSD (3)", s("RSD (3)"), "", 6, 6),
@@ -483,7 +506,8 @@ Item {
 
     function titrationMKA_ResultSummaryArray() {
         return [
-            _row("Average Sample Concentration", "Average Conc.", summaryCondtionCheck("Average Sample Concentration (1)", 1), titration.resultUnits, 1, 1),
+            _row("Average Sample Concentration", "Average Conc.", summaryCondtionCheck("Average Sample Concentration (1)", 1),
+                 _storedUnit(summaryCondtionCheck("Average Sample Concentration (1)", 1), titration.resultUnits), 1, 1),
             _row("RSD", "RSD", summaryCondtionCheck("RSD (1)", 1), "", 2, 2),
             _row("Temperature", "Temperature", summaryCondtionCheck("Temperature", 1), globalConditions("Temperature Unit"), 3, 0),
             _row("Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", 1), "", 4, 0)
@@ -509,7 +533,7 @@ Item {
     function summaryCondtionCheck(heading, noOfEndPoints) {
         var part = function(text, k) {
             var parts = String(text === undefined || text === null ? "" : text).split("|")
-            return parts.length > k ? parts[k].replace(" ", "") : "NILL"
+            return parts.length > k ? _stored(parts[k].trim()) : "NILL"
         }
         var endPoint = function(k) { return k === 0 || (k === 1 && noOfEndPoints != 1) || (k === 2 && noOfEndPoints == 3) }
         var cycles = titrationCyclesArray || []
@@ -623,9 +647,11 @@ Item {
             _row("Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1),
             _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
             _row("Sample Amount", "Sample Amount", c("Standard Amount"), c("Standard Amount Unit"), 3, 3),
-            _row("Actual Titrant Concentration", "Titrant Conc.", _sig(cycleModel.calCon), titrant.resultUnits, 4, 4),
+            _row("Actual Titrant Concentration", "Titrant Conc.", _result(cycleModel.calCon),
+                 _resultUnit(cycleModel.calCon, titrant.resultUnits), 4, 4),
             _row("End Point Volume", "EP Volume", _volume(cycleModel.veqp), _volumeUnit(cycleModel.veqp), 5, 5),
-            _row("End Point Value", "EP Value", c("Standardization End Point Value"), titrant.endPoint_Unit, 6, 6),
+            _row("End Point Value", "EP Value", c("Standardization End Point Value"),
+                 _volumeUnit(cycleModel.veqp) ? titrant.endPoint_Unit : "", 6, 6),
             _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
                  globalConditions("Temperature Unit"), 7, 0),
             _row("Standardization Duration (Minutes)", "Duration (Min)", c("Duration (Minutes)"), "", 8, 0)
@@ -634,8 +660,9 @@ Item {
 
     function standardization_SummaryArray() {
         return [
-            _row("Average Titrant Concentration", "Average Titrant Conc.", String(avgConc).split("|")[0].trim(), titrant.resultUnits, 1, 1),
-            _row("RSD", "RSD", String(rSD).split("|")[0].trim(), "", 2, 2),
+            _row("Average Titrant Concentration", "Average Titrant Conc.", _stored(String(avgConc).split("|")[0].trim()),
+                 _storedUnit(String(avgConc).split("|")[0], titrant.resultUnits), 1, 1),
+            _row("RSD", "RSD", _stored(String(rSD).split("|")[0].trim()), "", 2, 2),
             _row("Average Temperature", "Temperature", summaryCondtionCheck("Temperature"), globalConditions("Temperature Unit"), 3, 0),
             _row("Standardization Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)"), "", 4, 0),
             _row("Titer Ratio", "Titer Ratio", summaryCondtionCheck("Titer Ratio"), "", 5, 0)
@@ -647,10 +674,12 @@ Item {
         return [
             _row("Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1),
             _row("Excluded", "Excluded", c("Excluded"), "", 2, 2),
-            _row("Blank Value", "Blank Value", c("Blank Value"), "mmol", 3, 3),
-            _row("Back Blank Value (Reagent Value)", "Reagent Value", c("Back Blank Value (Reagent Value)"), "mmol", 4, 4),
+            _row("Blank Value", "Blank Value", c("Blank Value"), _resultUnit(cycleModel.calCon, "mmol"), 3, 3),
+            _row("Back Blank Value (Reagent Value)", "Reagent Value", c("Back Blank Value (Reagent Value)"),
+                 _resultUnit(cycleModel.calCon, "mmol"), 4, 4),
             _row("End Point Volume", "EP Volume", _volume(cycleModel.veqp), _volumeUnit(cycleModel.veqp), 5, 5),
-            _row("End Point Value", "EP Value", c("Titration End Point Value (1)"), titration.displayUnits, 6, 6),
+            _row("End Point Value", "EP Value", c("Titration End Point Value (1)"),
+                 _volumeUnit(cycleModel.veqp) ? titration.displayUnits : "", 6, 6),
             _row("Temperature", "Temperature", _fixed(displayValues.getConvertedTemp(cycleModel.temperature), 1),
                  globalConditions("Temperature Unit"), 7, 0),
             _row("Titration Duration (Minutes)", "Duration (Min)", c("Duration (Minutes)"), "", 8, 0)
@@ -659,8 +688,10 @@ Item {
 
     function blank_titration_ResultSummayArray() {
         return [
-            _row("Average Blank Value", "Average Blank", summaryCondtionCheck("Average Blank", 1), "mmol", 1, 1),
-            _row("Average Blank Value", "Average Reagent", summaryCondtionCheck("Average Reagent", 1), "mmol", 2, 2),
+            _row("Average Blank Value", "Average Blank", summaryCondtionCheck("Average Blank", 1),
+                 _storedUnit(summaryCondtionCheck("Average Blank", 1), "mmol"), 1, 1),
+            _row("Average Blank Value", "Average Reagent", summaryCondtionCheck("Average Reagent", 1),
+                 _storedUnit(summaryCondtionCheck("Average Reagent", 1), "mmol"), 2, 2),
             _row("RSD", "RSD", summaryCondtionCheck("RSD (1)", 1), "", 3, 3),
             _row("Temperature", "Temperature", summaryCondtionCheck("Temperature", 1), globalConditions("Temperature Unit"), 4, 0),
             _row("Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", 1), "", 5, 0)

@@ -59,7 +59,7 @@ MainContentBackground {
         for (var i = 0; i < cycles.length; ++i) {
             var c = cycles[i]
             sumModel.insert(i, {
-                calCon: String(sigFigsDec(c.calCon, 4, 5)),
+                calCon: NumberFormat.result(c.calCon),
                 cycId: c.id,
                 cycleNum: c.cycleNo,
                 incInAvg: c.inclInAvg == 1,

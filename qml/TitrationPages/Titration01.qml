@@ -318,6 +318,7 @@ MainContentBackground {
         }
         Label {
             id: lastTitrationConcLabel
+            objectName: "lastTitrationResult"
             x: 362; y: 90; width: 144; height: 28
             font.pixelSize: 14
             // a long result (three end points, a long unit) takes two lines at a smaller size
@@ -330,7 +331,9 @@ MainContentBackground {
             color: colors.zumthorColor
             font.family: robotoRegular.name
             visible: lastTitrationDateLabel.visible
-            text: visible ? method.titrationSetupModel.avgConc + " " + NumberFormat.shortUnit(method.titrationSetupModel.resultUnits) + ls.translatedText : ""
+            // a run without an end point says so, without a unit
+            text: visible ? NumberFormat.storedResultText(method.titrationSetupModel.avgConc,
+                                                          NumberFormat.shortUnit(method.titrationSetupModel.resultUnits)) + ls.translatedText : ""
         }
         Label {
             id: calibratedLabel

@@ -175,6 +175,11 @@ void TitrationModel::applyCycleResults(const ConcentrationCalc::CycleResults &r,
         updateTitrationCompletion(results, volumes);
 }
 
+QVariantMap TitrationModel::resultStatistics(const QVariantList &results, const QVariantList &included) const
+{
+    return ResultStatistics::summarise(results, included);
+}
+
 void TitrationModel::updateEndPointValues(float ep1, float ep2)
 {
     TitrationCycleModel *cycle = currentTitrationCycle();

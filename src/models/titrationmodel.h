@@ -12,6 +12,7 @@
 
 #include "concentrationcalc.h"
 #include "mkaadditionmodel.h"
+#include "resultstatistics.h"
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
 
@@ -134,6 +135,9 @@ public slots:
     // the next cycle has begun still reaches its own cycle); no such record: nothing is stored.
     void insertCycleImageFor(int cycleNo, QImage image);
     bool updateInculeInAvgCondition(int ID, bool check);
+    // The averages and deviations of the results shown on a summary (ResultStatistics): one
+    // list of results per end point, one include flag per cycle.
+    QVariantMap resultStatistics(const QVariantList &results, const QVariantList &included) const;
     bool updateInculeInAvgConditioninMKA(int ID, bool check);
     QDateTime getLastBlankInput(QString blankTitrationType);
     void mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArray);

@@ -52,6 +52,31 @@ TestCase {
         compare(data.text, data.result)
     }
 
+    // A result that does not exist (no end point) in words and without its unit, in a cycle's
+    // value and in a stored average; a number as before.
+    function test_noResult_data() {
+        return [
+            { tag: "result", text: NumberFormat.result(0.0123456), result: "0.01235" },
+            { tag: "result of a stored text", text: NumberFormat.result("1.1"), result: "1.100" },
+            { tag: "no result", text: NumberFormat.result(NaN), result: "No end point" },
+            { tag: "no result stored empty", text: NumberFormat.result(""), result: "No end point" },
+            { tag: "unit of a result", text: NumberFormat.resultUnit(0.5, "M"), result: "M" },
+            { tag: "unit of none", text: NumberFormat.resultUnit(NaN, "M"), result: "" },
+            { tag: "stored average", text: NumberFormat.storedResultText("0.01000", "M"), result: "0.01000 M" },
+            { tag: "stored two", text: NumberFormat.storedResultText("1.100 | 2.100", "M"), result: "1.100 | 2.100 M" },
+            { tag: "stored none", text: NumberFormat.storedResultText("No end point", "M"), result: "No end point" },
+            { tag: "stored second none", text: NumberFormat.storedResultText("1.100 | No end point", "M"),
+              result: "1.100 M | No end point" },
+            { tag: "stored empty", text: NumberFormat.storedResultText("", "M"), result: "" },
+            { tag: "stored pieces", text: NumberFormat.storedResult("1.100 | No end point"), result: "1.100 | No end point" },
+            { tag: "stored unit", text: NumberFormat.storedResultUnit(" No end point", "M"), result: "" }
+        ]
+    }
+
+    function test_noResult(data) {
+        compare(data.text, data.result)
+    }
+
     function test_names_data() {
         return [
             { tag: "letters, digits, blanks", text: "Method 12_b-c.d", ok: true },

@@ -5,6 +5,7 @@
 // result) and sees the calls the pages make.
 
 #include "clock.h"
+#include "resultstatistics.h"
 
 #include <QDateTime>
 #include <QJSValue>
@@ -373,6 +374,11 @@ public slots:
     void setTitrationSetupValues(const QString &type) { calls << QStringLiteral("setTitrationSetupValues ") + type; }
     // As a log model: no entry stored yet.
     bool hasEntry() const { return false; }
+    // As the run: the summaries' statistics, as the back end computes them.
+    QVariantMap resultStatistics(const QVariantList &results, const QVariantList &included) const
+    {
+        return ResultStatistics::summarise(results, included);
+    }
 signals:
     void valueChanged();
 };

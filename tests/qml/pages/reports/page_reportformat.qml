@@ -145,7 +145,8 @@ TestCase {
     }
 
     // An end point the run did not find is said in words in the report's rows (PDF and CSV),
-    // without a unit; a volume found keeps its three decimals and mL.
+    // without a unit, as are the cycle's result (not a number, as a cycle without one is
+    // loaded) and its end-point value; a volume found keeps its three decimals and mL.
     function test_endPointNotFound_data() {
         return [
             { tag: "English", language: "English", none: "No end point" },
@@ -157,13 +158,23 @@ TestCase {
         ls.updateLanguage(data.language)
         titration.noOfEndPoints = 2
         builder.isTitrationReport = true
+        titration.titrationTechnique = "Equivalence Pt."
+        titration.displayUnits = "pH"
+        titration.resultUnits = "M"
+        builder.resolution = 2
         var c = cycle(1)
         c.veqp = 0
+        c.calCon = NaN
+        c.epValue1 = 0
         c.veqp2 = 4.99904
         var rows = builder.titration_CycleArray(c)
         ls.updateLanguage("English")
+        compare(rows[4].slice(0, 4), ["Sample Concentration (1)", "Sample Conc. 1", data.none, ""])
+        compare(rows[5].slice(0, 4), ["Sample Concentration (2)", "Sample Conc. 2", "0.05000", "M"])
         compare(rows[7].slice(0, 4), ["End Point Volume (1)", "EP Volume 1", data.none, ""])
         compare(rows[8].slice(0, 4), ["End Point Volume (2)", "EP Volume 2", "4.999", "mL"])
+        compare(rows[10].slice(0, 4), ["End Point Value (1)", "EP Value 1", data.none, ""])
+        compare(rows[11].slice(0, 4), ["End Point Value (2)", "EP Value 2", "9.10", "pH"])
     }
 
     // The initial pH with the digits of the screen: the stored text is the shortest form.

@@ -74,7 +74,12 @@ TestCase {
               count: "1", avg: "0.1000\n0.2000", rsd: "0.00%\n0.00%", logAvg: "0.1000 | 0.2000", logRsd: "0.00% | 0.00%" },
             // An average of 0 has no relative deviation: a placeholder, never NaN.
             { tag: "zero average", ends: 1, cycles: [{ calCon: 0 }, { calCon: 0 }],
-              count: "2", avg: "0.00000", rsd: "---", logAvg: "0.00000", logRsd: "---" }
+              count: "2", avg: "0.00000", rsd: "---", logAvg: "0.00000", logRsd: "---" },
+            // A cycle without an end point (its result stored empty) enters no average.
+            { tag: "one without an end point", ends: 1, cycles: [{ calCon: 0.125 }, { calCon: "''", veqp: 0 }, { calCon: 0.25 }],
+              count: "2", avg: "0.1875", rsd: "47.14%", logAvg: "0.1875", logRsd: "47.14%" },
+            { tag: "no end point at all", ends: 1, cycles: [{ calCon: "''", veqp: 0 }],
+              count: "0", avg: "No end point", rsd: "No end point", logAvg: "No end point", logRsd: "No end point" }
         ]
     }
 
@@ -147,6 +152,22 @@ TestCase {
         compare(dynamicLoader.label, "Error")
         compare(concentrations().map(Number), [0.1, 0.1, 0.1])
         compare(window.currentStack.depth, depth + 1)
+        window.currentStack.pop()
+    }
+
+    // Nor without an end point in any counted cycle: the titrant keeps its concentration.
+    function test_nextWithoutAnEndPoint() {
+        testDriver.sqlExec("UPDATE methodSetupTable SET titrantConcentration = 0.1 WHERE id = " + method.id)
+        testDriver.sqlExec("UPDATE titrantSetupTable SET titrantConcentration_Value = 0.1 WHERE methodId = " + method.id)
+        testDriver.sqlExec("UPDATE titrationSetupTable SET titrantConcentration = 0.1 WHERE methodId = " + method.id)
+        showRun(1, [{ calCon: "''", veqp: 0 }])
+        compare(PageTest.rows(summary.sumModel, ["calCon", "veqp"]), [{ calCon: "No end point", veqp: "No end point" }])
+        window.currentStack.push(stack)
+        var depth = window.currentStack.depth
+        summary.nextButton.clicked()
+        compare(dynamicLoader.label, "Error")
+        compare(concentrations().map(Number), [0.1, 0.1, 0.1])
+        compare(window.currentStack.depth, depth)
         window.currentStack.pop()
     }
 

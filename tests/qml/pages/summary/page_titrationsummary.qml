@@ -96,6 +96,15 @@ TestCase {
             // An average of 0 has no relative deviation: a placeholder, never NaN.
             { tag: "zero average", ends: 1, cycles: [{ calCon: 0 }, { calCon: 0 }],
               count: "2", avg: "0.00000", rsd: "---", logAvg: "0.00000", logRsd: "---" },
+            // A cycle without an end point (its result stored empty) enters no average and no
+            // deviation; with none that has one, the average and the deviation are none.
+            { tag: "one of three without an end point", ends: 1, cycles: [{ calCon: 1.0 }, { calCon: "''", veqp: 0 }, { calCon: 1.2 }],
+              count: "2", avg: "1.100", rsd: "12.86%", logAvg: "1.100", logRsd: "12.86%" },
+            { tag: "no end point at all", ends: 1, cycles: [{ calCon: "''", veqp: 0 }, { calCon: "''", veqp: 0 }],
+              count: "0", avg: "No end point", rsd: "No end point", logAvg: "No end point", logRsd: "No end point" },
+            { tag: "second end point not found", ends: 2,
+              cycles: [{ calCon: 1.0, calCon2: 2.0 }, { calCon: 1.2, calCon2: "''" }],
+              count: "2", avg: "1.100\n2.000", rsd: "12.86%\n0.0%", logAvg: "1.100 | 2.000", logRsd: "12.86% | 0.00%" },
             { tag: "zero average, two end points", ends: 2, cycles: [{ calCon: 0, calCon2: 1.0 }, { calCon: 0, calCon2: 1.2 }],
               count: "2", avg: "0.00000\n1.100", rsd: "---\n12.86%", logAvg: "0.00000 | 1.100", logRsd: "--- | 12.86%" }
         ]
@@ -155,8 +164,9 @@ TestCase {
         compare(summary.titrationCycleObj[0].calCon, 0.75)
     }
 
-    // An end point the run did not find reads so in words, never as a volume of 0; the average's
-    // title is in the language chosen.
+    // An end point the run did not find reads so in words, never as a volume of 0, and its cycle
+    // has no result (stored as an empty text, as the run stores it) and enters no average; the
+    // average's title is in the language chosen.
     function test_wordsInTheLanguage_data() {
         return [
             { tag: "English", language: "English", none: "No end point", average: "Avg Conc. (M)" },
@@ -166,10 +176,13 @@ TestCase {
     }
     function test_wordsInTheLanguage(data) {
         ls.updateLanguage(data.language)
-        showRun("Titration", 1, [{ calCon: 1.0, veqp: 0 }, { calCon: 1.2, veqp: 4.9983 }])
-        var r = PageTest.rows(summary.sumModel, ["veqp"])
-        compare(r, [{ veqp: data.none }, { veqp: "4.998" }])
+        showRun("Titration", 1, [{ calCon: "''", veqp: 0 }, { calCon: 1.2, veqp: 4.9983 }])
+        var r = PageTest.rows(summary.sumModel, ["calCon", "veqp"])
+        compare(r, [{ calCon: data.none, veqp: data.none }, { calCon: "1.200", veqp: "4.998" }])
         compare(table.finalResultTitle, data.average)
+        compare(table.countText, "1")
+        compare(table.averageText, "1.200")
+        compare(table.rsdText, "0.0%")
     }
 
     // A new run's summary opens at its top, wherever the last one was scrolled to.
@@ -263,6 +276,18 @@ TestCase {
         verify(near(Fixture.one(this, "SELECT blankRequiredValue FROM titrationSetupTable WHERE methodId = " + method.id)))
         verify(near(logEntry().blank))
         verify(near(titration.blankRequiredValue), "the method is reloaded")
+    }
+
+    // A blank run without an end point has no blank: the method keeps its own.
+    function test_blankRunWithoutAnEndPoint() {
+        dm.blankTitrationMode = true
+        titration.blankRequired = "Variable"
+        verify(titration.updateMethodTable(method.id, 0.05))
+        showRun("Direct Blank", 1, [{ calCon: "''", veqp: 0 }])
+        compare(table.averageText, "No end point")
+        compare(dynamicLoader.label, "")
+        var kept = function (v) { return Math.abs(Number(v) - 0.05) < 1e-6 }
+        verify(kept(Fixture.one(this, "SELECT blankConcentration FROM methodSetupTable WHERE id = " + method.id)))
     }
 
     // The method refuses the blank: an error, and the log entry keeps its blank too.
