@@ -32,7 +32,7 @@ MainContentBackground {
         anchors.bottomMargin: 20
         text: qsTr("Save") + ls.translatedText
         onClicked: {
-            setup.language = langPage.selectedLanguage
+            setup.language = langPage.chosenLanguage()
             ls.updateLanguage(setup.language)
             changeKeyboardLanguage()
             setup.setSetupValues()

@@ -30,7 +30,7 @@ SetupBackground {
         height: 60
         text: qsTr("Next") + ls.translatedText
         onClicked: {
-            setup.language = languagePage.selectedLanguage
+            setup.language = languagePage.chosenLanguage()
             ls.updateLanguage(setup.language)
             changeKeyboardLanguage()
             setup.setSetupValues()

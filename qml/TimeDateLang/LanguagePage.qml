@@ -33,6 +33,12 @@ Rectangle {
         return undefined
     }
 
+    // The language in the band, the wheel stopped first (a Save may come while it still moves).
+    function chosenLanguage() {
+        languageTumbler.settle()
+        return selectedLanguage
+    }
+
     function setCurrentLanguage(language) {
         var index = indexOfElement(language)
         if (index !== undefined)

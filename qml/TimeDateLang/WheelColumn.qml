@@ -56,6 +56,14 @@ Tumbler {
         }
     }
 
+    // Stops the wheel where it is, with the row now in the band in place: the row a flick is
+    // passing, or the one a step is on its way to. A host that takes the wheel's row while it
+    // may still move (a Save tapped at once) stops it first, so that what it takes is what the
+    // band shows at rest, and the wheel holds it when the page is shown again.
+    function settle() {
+        wheel.positionViewAtIndex(currentIndex, Tumbler.SnapPosition)
+    }
+
     // The step buttons wrap around at both ends.
     function stepUp() {
         currentIndex = currentIndex >= count - 1 ? 0 : currentIndex + 1

@@ -47,6 +47,29 @@ TestCase {
         var step = page("Setup02")
         compare(step.stepText, "Setup | Step 1 of 13")
         compare(step.languagePage.selectedLanguage, "English")
+
+        // Next tapped at once after a flick of the wheel, while it still flies: the language
+        // stored and switched to is the one the band shows at rest, there again on Back.
+        PageTest.settle(this, window)
+        var wheel = step.languagePage.languageTumbler
+        var from = wheel.mapToItem(window.contentItem, wheel.width / 2, wheel.height / 2 + 40)
+        var next = step.popupButton1.mapToItem(window.contentItem, step.popupButton1.width / 2, step.popupButton1.height / 2)
+        var flying = false
+        verify(testDriver.taps(window, [{ x: Math.round(from.x), y: Math.round(from.y), toX: Math.round(from.x), toY: Math.round(from.y) - 120 },
+                                        { x: Math.round(next.x), y: Math.round(next.y) }], 30, false, function () {
+            flying = wheel.moving
+            return true
+        }))
+        verify(flying, "the wheel flew on at the tap of Next")
+        compare(stack.currentItem, page("Setup03"))
+        var stored = setup.language
+        verify(stored !== "English", stored)
+        page("Setup03").popupAlternateButton1.clicked()
+        compare(stack.currentItem, step)
+        tryVerify(function () { return !wheel.moving }, 10000, "the wheel at rest")
+        compare(step.languagePage.selectedLanguage, stored)
+        ls.updateLanguage("English")
+        step.languagePage.setCurrentLanguage("English")
         step.languagePage.setCurrentLanguage("Français")
         compare(step.languagePage.selectedLanguage, "Français")
         step.popupButton1.clicked()
