@@ -63,6 +63,7 @@ MainContentBackground {
         height: 60
         text: qsTr("Save Date") + ls.translatedText
         onClicked: {
+            datePage.settle()
             sideBar.backButton.iconSource = "../assets/Icons_LeftNav/LeftNav_Back_Inactive.png"
             setup.installationDate = page.formatDate()
             setup.setSetupValues()

@@ -104,6 +104,7 @@ Rectangle {
         radius: 10
         color: ok ? "#2EA2EC" : "#E8E8E8"
         onClicked: {
+            _datePage.settle()
             datePopUp.selectedDate = _datePage.selectedMonth + " " + _datePage.selectedDate + ", "
                     + _datePage.selectedYear
             datePopUp.setDate(datePopUp.selectedDate)

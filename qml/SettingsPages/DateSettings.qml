@@ -44,6 +44,7 @@ MainContentBackground {
         anchors.bottomMargin: 20
         text: qsTr("Save Date") + ls.translatedText
         onClicked: {
+            datePage.settle()
             datePageFrame.sysDate()
             setup.saveHardwareClock()
             setup.date = datePageFrame.chosenDate()

@@ -67,6 +67,7 @@ MainContentBackground {
         anchors.bottomMargin: 20
         text: qsTr("Save Time") + ls.translatedText
         onClicked: {
+            timePage.settle()
             timePageFrame.sysTime()
             setup.saveHardwareClock()
             setup.time = timePageFrame.formatTime()

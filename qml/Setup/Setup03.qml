@@ -52,6 +52,7 @@ SetupBackground {
         height: 60
         text: qsTr("Next") + ls.translatedText
         onClicked: {
+            datePage.settle()
             setupBackground1.sysDate()
             setup.saveHardwareClock()
             setup04.dynamicChange()

@@ -73,6 +73,7 @@ SetupBackground {
         height: 60
         text: qsTr("Next") + ls.translatedText
         onClicked: {
+            timePage.settle()
             setup.timeFormat_Index = timePage.timeFormatIndex
             setup.time = setupBackground1.displayedTime()
             setupBackground1.sysTime()

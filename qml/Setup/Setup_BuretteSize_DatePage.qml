@@ -62,6 +62,7 @@ SetupBackground {
         height: 60
         text: qsTr("Save Date") + ls.translatedText
         onClicked: {
+            datePage.settle()
             sideBar.backButton.iconSource = "../assets/Icons_LeftNav/LeftNav_Back_Inactive.png"
             setup.installationDate = page.formatDate()
             setUpBuretteSize.installationDate = page.formatDate()

@@ -235,6 +235,15 @@ Rectangle {
     StepButton { id: yearUpButton; up: true; x: 301; anchors.bottom: yearTumbler.top; anchors.bottomMargin: 20; onClicked: yearTumbler.stepUp() }
     StepButton { id: yearDownButton; up: false; x: 301; anchors.top: yearTumbler.bottom; anchors.topMargin: 20; onClicked: yearTumbler.stepDown() }
 
+    // Stops every wheel with the row in its band in place (the month and year first: they set
+    // the length of the day list). A Save or Next calls it before it reads the date, which may
+    // come while a wheel still flies after a flick.
+    function settle() {
+        monthTumbler.settle()
+        yearTumbler.settle()
+        dayTumbler.settle()
+    }
+
     // The picked day at 00:00 local time, read from the English month texts, so that it is the
     // same day in every display language.
     function selectedDay() {

@@ -114,6 +114,15 @@ Rectangle {
             wheel.currentIndex = row
     }
 
+    // Stops every wheel with the row in its band in place (the month and year first: they set
+    // the length of the day list). A Save or Next calls it before it reads the date, which may
+    // come while a wheel still flies after a flick.
+    function settle() {
+        _monthTumbler.settle()
+        _yearTumbler.settle()
+        _dayTumbler.settle()
+    }
+
     function updateSaved() {
         parentRegion.settingsSaved = parseInt(selectedYear) === prevYear
                 && parseInt(selectedDate) === prevDate && parseInt(selectedMonth) === prevMonth

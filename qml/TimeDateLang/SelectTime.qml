@@ -81,6 +81,14 @@ Rectangle {
         return row
     }
 
+    // Stops every wheel with the row in its band in place. A Save or Next calls it before it
+    // takes the time, which may come while a wheel still flies after a flick.
+    function settle() {
+        hoursTumbler.settle()
+        minsTumbler.settle()
+        ampmTumbler.settle()
+    }
+
     // A wheel asked for a row it does not have stays where it is.
     function setRow(wheel, row) {
         // The model's count: the wheel's own follows a refilled model only later.

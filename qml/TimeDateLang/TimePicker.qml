@@ -159,6 +159,14 @@ Rectangle {
             selectedAp = row.ap
     }
 
+    // Stops every wheel with the row in its band in place. A Save or Next calls it before it
+    // reads the time, which may come while a wheel still flies after a flick.
+    function settle() {
+        hourTumbler.settle()
+        minTumbler.settle()
+        apTumbler.settle()
+    }
+
     // Sets the wheels from a clock time in the display format of the checked radio button.
     function showTime(date) {
         var h = date.getHours()

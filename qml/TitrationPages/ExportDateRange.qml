@@ -32,6 +32,7 @@ Rectangle {
     }
 
     function setDate() {
+        datePage.settle()
         var text = Qt.formatDate(sysDate(), "yyyy-MM-dd")
         if (printLog)
             printLogScreen.changeDates(text)
