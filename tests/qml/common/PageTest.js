@@ -174,3 +174,41 @@ function withStick(test, rm, fn) {
     test.tryVerify(function () { return box.done }, 20000, "the stick's mount")
     return box.value
 }
+
+// The rows of a wheel of the date, time and language pickers whose middle lies within
+// `tolerance` of the middle of its band.
+function wheelRowsInBand(wheel, tolerance) {
+    var rows = findAll(wheel, null, function (o) { return o.text !== undefined && o.font !== undefined && o.height > 0 })
+    return rows.filter(function (row) {
+        return Math.abs(row.mapToItem(wheel, 0, row.height / 2).y - wheel.height / 2) < tolerance
+    })
+}
+
+// The text of the row in the band of a wheel, once it is at rest: neither flying nor on its way
+// to a row, the row of its current index in the band. A hidden wheel lays out its rows no more:
+// it is read on its page shown.
+function wheelInTheBand(test, wheel) {
+    test.tryVerify(function () {
+        var rows = wheelRowsInBand(wheel, 0.01)
+        return !wheel.moving && rows.length === 1
+                && rows[0].text === wheel.textOf(wheel.model.get(wheel.currentIndex)[wheel.role])
+    }, 10000, "the wheel at rest")
+    return wheelRowsInBand(wheel, 0.01)[0].text
+}
+
+// A flick of `wheel` upwards by the mouse (the wheels, Quick Controls 2 Tumblers, follow no
+// finger's drag that the test driver makes), then at once a tap on `button`; true when the
+// wheel still flew at the tap.
+function flickThenTap(test, window, driver, wheel, button) {
+    var from = wheel.mapToItem(window.contentItem, wheel.width / 2, wheel.height / 2)
+    var to = button.mapToItem(window.contentItem, button.width / 2, button.height / 2)
+    var x = Math.round(from.x)
+    var y = Math.round(from.y)
+    var flying = false
+    test.verify(driver.taps(window, [{ x: x, y: y + 40, toX: x, toY: y - 80 }, { x: Math.round(to.x), y: Math.round(to.y) }],
+                            30, false, function () {
+        flying = wheel.moving
+        return true
+    }))
+    return flying
+}

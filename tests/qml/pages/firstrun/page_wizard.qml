@@ -103,6 +103,40 @@ TestCase {
         compare(stack.currentItem, page("Setup04"))
     }
 
+    // Next tapped at once after a flick of a wheel of a step, while it still flies; back on the
+    // step (Back of the next one), its wheels at rest, the step's own Next set aside.
+    function nextAtOnceAfterAFlick(step, wheel) {
+        PageTest.settle(this, window)
+        PageTest.wheelInTheBand(this, wheel)
+        testDriver.writeFile("commands.log", "")
+        verify(PageTest.flickThenTap(this, window, testDriver, wheel, step.popupButton1), "the wheel flew on at the tap of Next")
+        verify(stack.currentItem !== step, "Next went on")
+        tryVerify(function () { return commands().indexOf("hwclock\t-w") > 0 }, 20000, commands())
+        tryVerify(function () { return !wheel.moving }, 10000, "the wheel stopped")
+        stack.currentItem.popupAlternateButton1.clicked()
+        compare(stack.currentItem, step)
+        PageTest.settle(this, window)
+    }
+
+    // The clock set to and the date stored are those the bands show at rest.
+    function test_03a_dateNextAtOnceAfterAFlick() {
+        page("Setup04").popupAlternateButton1.clicked()
+        var step = page("Setup03")
+        compare(stack.currentItem, step)
+        nextAtOnceAfterAFlick(step, step.datePage.dayTumbler)
+        var day = PageTest.wheelInTheBand(this, step.datePage.dayTumbler)
+        var month = PageTest.wheelInTheBand(this, step.datePage.monthTumbler)
+        var year = PageTest.wheelInTheBand(this, step.datePage.yearTumbler)
+        var log = commands()
+        var stored = setup.date
+        // On to step 3 again before the checks, where the next tests begin.
+        step.popupButton1.clicked()
+        compare(stack.currentItem, page("Setup04"))
+        verify(log.indexOf("date\t-s\t" + day + " " + month + " " + year + " ") === 0, log)
+        compare([stored.getDate(), stored.getMonth(), stored.getFullYear()],
+                [parseInt(day, 10), step.datePage.engMonths.indexOf(month), parseInt(year, 10)])
+    }
+
     function test_04_dateFormat() {
         var step = page("Setup04")
         // The examples show today's date in the four patterns.
@@ -152,6 +186,18 @@ TestCase {
                   testDriver.readFile("clock-set.txt"))
         compare(stack.currentItem, page("Setup06"))
         stack.pop()
+    }
+
+    // On the 24-hour dial of the last case above: the clock set to and the time stored are those
+    // the bands show at rest.
+    function test_05a_timeNextAtOnceAfterAFlick() {
+        var step = page("Setup05")
+        compare(setup.timeFormat_Index, 1)
+        nextAtOnceAfterAFlick(step, step.timePage.hourTumbler)
+        var time = PageTest.wheelInTheBand(this, step.timePage.hourTumbler) + ":" + PageTest.wheelInTheBand(this, step.timePage.minTumbler)
+        compare(setup.time, time)
+        tryVerify(function () { return testDriver.readFile("clock-set.txt").trim().endsWith(" " + time + ":00") }, 20000,
+                  testDriver.readFile("clock-set.txt"))
     }
 
     function test_06_temperatureUnit() {
