@@ -127,6 +127,12 @@ const Row Rows[] = {
     {"a reset that cuts a split answer",
      "measurement 20mL 1.62mL stir=0 backlight=1 | 1994 set split-delay 1000 | 1994 fault split 1"
      " | 2400 restart keep-line 2504"},
+    // Found at step 3 of seed 5150: two resets told, then a third whose first answer is cut
+    // short (no clock); the next clock is above the last one seen, below where the old count
+    // was as its request was written.
+    {"a third reset, its first answer cut short",
+     "dose 50mL 4.67mL stir=3 backlight=1 | 309 restart keep-line 204 | 717 restart keep-line 108"
+     " | 997 restart keep-line 79 | 1082 fault short MG"},
 };
 
 QStringList messages; // the back end's warnings of the current step

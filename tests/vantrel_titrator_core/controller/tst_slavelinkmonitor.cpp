@@ -7,7 +7,8 @@
 #include <QtTest>
 
 namespace {
-// Steps: "+MS STAMP" an answer MS ms after the one before with that clock field, "P N" a
+// Steps: "+MS STAMP" an answer MS ms after the one before with that clock field ("+MS STAMP
+// ASKED": its request written ASKED ms before it came), "P N" a
 // burette answer with position N, "open" the port opened again (a restart of its own), "close"
 // the port closed, "lost" requests went unanswered while a later one was answered, "settled"
 // an answer of another keyword settled the requests before its own (after "lost" when it told
@@ -44,7 +45,7 @@ void play(SlaveLinkMonitor &monitor, const QStringList &steps)
             QVERIFY2(word.startsWith('+'), qPrintable(step));
             Clock::advanceSteadyMs(word.mid(1).toLongLong());
             monitor.answerReceived();
-            monitor.clockReported(w.at(1).toLongLong());
+            monitor.clockReported(w.at(1).toLongLong(), w.size() > 2 ? Clock::steadyMs() - w.at(2).toLongLong() : -1);
         }
     }
 }
@@ -146,6 +147,16 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
         << (running + QStringList{"+1000 485", "+600 334", "P 1", "+250 584"}) << 1 << 1 << 0;
     QTest::newRow("two resets within a second, burette at load after the first")
         << (running + QStringList{"+1000 485", "P 2", "+600 334", "P 1", "+250 584"}) << 1 << 2 << 1;
+    // The third reset's first answer garbled (no clock): the next clock is above the last one,
+    // but below where the old count was as its request was written.
+    QTest::newRow("two resets told, a third after its first answer cut")
+        << (running + QStringList{"+1000 485", "P 1", "+600 334", "answer", "+530 600 10", "P 1", "+250 850 10"}) << 2 << 2 << 0;
+    // Answers read late, their requests written long before them, and a slave clock 1 % slow
+    // after a minute of silence: no fall back.
+    QTest::newRow("answers late, asked before the clock before came")
+        << (before + QStringList{"+250 5000500 2300", "+250 5000750 2300"}) << 0 << 0 << 0;
+    QTest::newRow("a clock 1 % slow after a minute of silence")
+        << (before + QStringList{"+60000 5059650 10", "+250 5059900 10"}) << 0 << 0 << 0;
     QTest::newRow("three resets within a second")
         << (running + QStringList{"+500 240", "+300 190", "+300 210", "P 1", "+250 460"}) << 1 << 1 << 0;
     // A reset 1.3 s after the port opened: the new count (from 1158) could also be the old one

@@ -147,7 +147,7 @@ void mspController::storeData()
     mspProbeData data;
     if (msp->getProbeData(&data) != 0)
         return;
-    m_monitor->clockReported(data.timeStamp);
+    m_monitor->clockReported(data.timeStamp, msp->probeAskedMs());
     emit mspNewDataSignal(data.timeStamp, double(data.mv));
     if (DataManager *d = dm())
         d->setRawTemperatureCelcius(data.temperature);

@@ -501,6 +501,7 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     const RequestsInFlight::Answer answer = stamped
         ? d->m_requests.probeAnswered(stamp, Clock::steadyMs())
         : d->m_requests.answered(RequestsInFlight::Probe);
+    d->m_probeAskedMs = stamped && answer.match == RequestsInFlight::Match::Listed ? answer.writtenMs : -1;
     if (answer.lost > 0)
         emit d->requestsLost(answer.lost);
     const bool current = d->answersTheDose(answer, stamped, stamp);

@@ -123,6 +123,9 @@ public:
 
     int parseResponse(const QByteArray &bytes);
     int getProbeData(mspProbeData *out) const;
+    // When the request that the last probe-data answer was taken for was written (our steady
+    // clock), -1 when it was taken for none.
+    qint64 probeAskedMs() const { return m_probeAskedMs; }
     int getStatus(mspStatus *out) const;
     void clearSerialNumReceived() { m_status.serialNumReceived = false; }
     void setStatusCode(const QString &code);
@@ -218,6 +221,7 @@ private:
     QTimer *m_remoteLineTimer = nullptr;
     bool m_connected = true;
     mspProbeData m_probe;
+    qint64 m_probeAskedMs = -1;
     mspStatus m_status;
     QString m_lastCommand;
     bool m_buretteBusy = false;

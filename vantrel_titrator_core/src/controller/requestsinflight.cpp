@@ -66,6 +66,7 @@ RequestsInFlight::Answer RequestsInFlight::answered(Kind kind)
         if (m_listed.at(i).kind != kind)
             continue;
         const quint64 seq = m_listed.at(i).seq;
+        const qint64 writtenMs = m_listed.at(i).writtenMs;
         const int lost = dropUpTo(i);
         if (kind != Probe) {
             // What was lost before it is settled: the next probe-data answer is its own
@@ -73,7 +74,7 @@ RequestsInFlight::Answer RequestsInFlight::answered(Kind kind)
             m_learnNext = m_learnNext || m_lagging;
             m_lagging = false;
         }
-        return {Match::Listed, seq, lost, own};
+        return {Match::Listed, seq, lost, own, writtenMs};
     }
     return {};
 }

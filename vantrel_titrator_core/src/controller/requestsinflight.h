@@ -63,6 +63,7 @@ public:
         // every request before it that went unanswered (answers taken for older requests than
         // their own, in step, hide a loss until such an answer comes).
         bool own = false;
+        qint64 writtenMs = -1; // when that request was written, when listed
     };
 
     // A command line went out at nowMs: its number (every command has one, in the order

@@ -163,11 +163,12 @@ void SlaveLinkMonitor::portOpened()
     dispatch(PortOpened);
 }
 
-void SlaveLinkMonitor::clockReported(qint64 stamp)
+void SlaveLinkMonitor::clockReported(qint64 stamp, qint64 askedMs)
 {
     const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
     const qint64 now = Clock::steadyMs();
     m_reading = {clock, now};
+    m_readingAskedMs = askedMs;
     m_readingYoung = m_count && qint64(clock) <= now - m_count->atMs + ClockSlackMs;
     dispatch(readClock(clock, now));
 }
@@ -191,7 +192,7 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
 {
     const State at = m_state[ClockRegion];
     if (isSuspicion(at)) {
-        const bool onOld = m_count && goesOn(m_count->clock, clock, now - m_count->atMs);
+        const bool onOld = m_count && goesOn(m_count->clock, clock, now - m_count->atMs) && !behindCount(clock);
         const bool onNew = goesOn(m_newCount.clock, clock, now - m_newCount.atMs);
         if (onOld && onNew) {
             // Both counts lead here (the old one had run for no longer than the slack): the new
@@ -210,7 +211,7 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
             return ClockFellBackElsewhere;
         return ClockElsewhere;
     }
-    if (m_count && !goesOn(m_count->clock, clock, now - m_count->atMs))
+    if (m_count && (!goesOn(m_count->clock, clock, now - m_count->atMs) || behindCount(clock)))
         return m_readingYoung ? ClockFellBack : ClockJumped;
     // After a gap in which requests went unanswered for good (late answers lose none), a clock
     // that goes on from a count of no more than the slack could as well be a count begun in the
@@ -224,6 +225,17 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
             return ClockYoungAtOpening;
     }
     return ClockGoesOn;
+}
+
+bool SlaveLinkMonitor::behindCount(quint32 clock) const
+{
+    // Answers read late only make the count's own time later and the bound lower; an answer
+    // taken for an older request than its own has the bound of that one, lower too.
+    if (!m_count || m_readingAskedMs < 0)
+        return false;
+    const qint64 since = qMax<qint64>(0, m_readingAskedMs - m_count->atMs);
+    const qint64 behind = qint64(qint32(quint32(m_count->clock + quint32(since)) - clock));
+    return behind > BehindSlackMs + since * BehindPerMille / 1000;
 }
 
 void SlaveLinkMonitor::dispatch(Event event)
@@ -344,7 +356,11 @@ void SlaveLinkMonitor::forgetClock()
 
 void SlaveLinkMonitor::suspectFellBack()
 {
-    qWarning() << "Slave link: the slave's clock fell back from" << m_count->clock << "to" << m_reading.clock;
+    if (qint32(m_reading.clock - m_count->clock) > 0)
+        qWarning() << "Slave link: the slave's clock" << m_reading.clock << "is behind where its count of" << m_count->clock
+                   << "had got to as its request was written";
+    else
+        qWarning() << "Slave link: the slave's clock fell back from" << m_count->clock << "to" << m_reading.clock;
     suspect();
 }
 

@@ -51,6 +51,13 @@ public:
     // one is taken only when it is nearer by this (a poll interval: answers read late differ by
     // less).
     static constexpr qint64 CountsApartMs = 250;
+    // An answer's clock is no lower than the count had got to as its request was written (the
+    // slave acts on a request after it is written, and the clock before it was read before it
+    // came): the count goes on from that, less this and BehindPerMille of the time between (a
+    // slave clock slow against ours). Lower, the clock fell back, however far above the last
+    // clock it is.
+    static constexpr qint64 BehindSlackMs = 50;
+    static constexpr qint64 BehindPerMille = 10;
 
     enum State : quint8 {
         // Link: is the slave answering?
@@ -101,8 +108,9 @@ public slots:
     void setPolling(bool polling);
     void portClosed();
     void portOpened();
-    // The clock field of a probe-data answer.
-    void clockReported(qint64 stamp);
+    // The clock field of a probe-data answer, and when the request it was taken for was written
+    // (-1: not known).
+    void clockReported(qint64 stamp, qint64 askedMs = -1);
     // A burette-state answer.
     void buretteReported(int position);
     // Requests went unanswered while a later one was answered.
@@ -180,6 +188,8 @@ private:
     static constexpr bool isSuspicion(State s) { return s >= FellBack && s <= MaybeNewCountPositionLost; }
     void dispatch(Event event);
     Event readClock(quint32 clock, qint64 now) const;
+    // The clock in hand is below where the count had got to as its request was written.
+    bool behindCount(quint32 clock) const;
     void enter(Region region, State to);
 
     bool silenceDue(const State *found) const;
@@ -234,4 +244,6 @@ private:
     // The clock in hand, and whether it is no older than the time since the count was taken.
     Count m_reading;
     bool m_readingYoung = false;
+    // When the request of the clock in hand was written (-1: not known).
+    qint64 m_readingAskedMs = -1;
 };
