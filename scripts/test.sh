@@ -18,13 +18,7 @@ if [ "$MODE" != "--tests-only" ]; then
   cmake --build "$BUILD" --parallel "$(nproc)"
 fi
 [ "$MODE" = "--build-only" ] && exit 0
-SOURCE=$(pwd)
 cd "$BUILD"
-# A build that has not run the suite yet starts the longest tests first by the times of a
-# recorded run (tests/ctest-costs.txt); ctest keeps its own times after each run.
-if [ ! -f Testing/Temporary/CTestCostData.txt ] && [ -f "$SOURCE/tests/ctest-costs.txt" ]; then
-  mkdir -p Testing/Temporary && cp "$SOURCE/tests/ctest-costs.txt" Testing/Temporary/CTestCostData.txt
-fi
 # Every test has the time limit of its kind (tests/CMakeLists.txt); --timeout only holds for a
 # test registered without one.
 FILTER=()
