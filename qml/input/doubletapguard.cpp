@@ -78,9 +78,11 @@ static bool keepsPress(QQuickItem *item, const QPointF &local)
 }
 
 // As the window offers a press: children before their parent, the topmost child first; an item
-// that clips keeps the press within its shape.
-static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos)
+// that clips keeps the press within its shape. `passOver` and what lies in it are left out.
+static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos, const QQuickItem *passOver)
 {
+    if (item == passOver)
+        return nullptr;
     const QPointF local = item->mapFromScene(scenePos);
     if (item->clip() && !item->contains(local))
         return nullptr;
@@ -90,7 +92,7 @@ static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos)
         QQuickItem *child = *it;
         if (!child->isVisible() || !child->isEnabled())
             continue;
-        if (QQuickItem *hit = firstTarget(child, scenePos))
+        if (QQuickItem *hit = firstTarget(child, scenePos, passOver))
             return hit;
     }
     return keepsPress(item, local) ? item : nullptr;
@@ -110,9 +112,9 @@ bool DoubleTapGuard::takesEveryTap(const QQuickItem *item)
     return false;
 }
 
-QQuickItem *DoubleTapGuard::pressTarget(QQuickWindow *window, const QPointF &scenePos)
+QQuickItem *DoubleTapGuard::pressTarget(QQuickWindow *window, const QPointF &scenePos, const QQuickItem *passOver)
 {
-    return window ? firstTarget(window->contentItem(), scenePos) : nullptr;
+    return window ? firstTarget(window->contentItem(), scenePos, passOver) : nullptr;
 }
 
 bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong timestamp)

@@ -69,8 +69,9 @@ public:
     void setView(const QVariant &view);
     int droppedTaps() const { return m_droppedTaps; }
 
-    // The item that takes a press at `scenePos` of `window`, by a finger or the mouse.
-    static QQuickItem *pressTarget(QQuickWindow *window, const QPointF &scenePos);
+    // The item that takes a press at `scenePos` of `window`, by a finger or the mouse; with
+    // `passOver`, the one that would take it were that item (and what lies in it) not there.
+    static QQuickItem *pressTarget(QQuickWindow *window, const QPointF &scenePos, const QQuickItem *passOver = nullptr);
 
 signals:
     void windowChanged();
