@@ -4,7 +4,6 @@ import QtQuick 2.9
 // end-point volume (a known addition's slope), each beside its label, and the line under them.
 // Values that do not fit their cell shrink, never below 10 px.
 Item {
-    id: block
     width: 240
     height: 45
 
