@@ -9,6 +9,12 @@ For every catalog named on the command line (default: the nine beside English):
   - leading and trailing blanks are kept exactly;
   - each term of the catalog's glossary that the source uses appears in the translation.
 
+And every text the sources hold is in the catalog: each text of the build's English catalog (the
+source language's, which lupdate always brings up to the sources). lupdate leaves a catalog as it
+was, saying so only on its error output and exiting with 0, when the catalog holds translations
+and its language code is one Qt does not know the plural rules of ("won't be updated: ... the
+target language is not recognized"): then new texts never reach it.
+
 Every finding is printed as CATALOG [context] "source": what is wrong. The exit status is 1 if
 there is any finding, 2 if a catalog cannot be read.
 
@@ -109,6 +115,32 @@ def check_catalog(ts_path, glossary_path, name):
     return findings
 
 
+def source_keys(ts_path):
+    """The (context, source, comment) of every entry of a catalog that the sources hold."""
+    keys = set()
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        context_name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type", "") in ("vanished", "obsolete"):
+                continue
+            keys.add((context_name, message.findtext("source") or "", message.findtext("comment") or ""))
+    return keys
+
+
+def check_complete(ts_path, english_path, name):
+    """Findings for the texts of the English catalog that the catalog lacks."""
+    missing = sorted(source_keys(english_path) - source_keys(ts_path))
+    if not missing:
+        return []
+    language = ET.parse(ts_path).getroot().get("language", "")
+    findings = ['%s: %d text(s) of the sources are not in it: lupdate left it as it was; its language '
+                'code "%s" must be one Qt knows the plural rules of' % (name, len(missing), language)]
+    for context_name, source, _ in missing:
+        findings.append('%s [%s] "%s": not in the catalog' % (name, context_name, source.replace("\n", "\\n")))
+    return findings
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--built", required=True, help="folder of the catalogs the build made")
@@ -116,6 +148,10 @@ def main():
     parser.add_argument("catalogs", nargs="*", default=CATALOGS)
     args = parser.parse_args()
     findings = []
+    english = os.path.join(args.built, "English.ts")
+    if not os.path.exists(english):
+        print("English: %s is missing: build the target vantrel_catalogs first" % english)
+        return 2
     for name in args.catalogs:
         built = os.path.join(args.built, name + ".ts")
         committed = os.path.join(args.source, name + ".ts")
@@ -126,7 +162,8 @@ def main():
             print("%s: %s is older than %s: build the target vantrel_catalogs first" % (name, built, committed))
             return 2
         try:
-            found = check_catalog(built, os.path.join(args.source, name + ".glossary"), name)
+            found = check_complete(built, english, name)
+            found += check_catalog(built, os.path.join(args.source, name + ".glossary"), name)
         except (ET.ParseError, ValueError) as e:
             print("%s: %s" % (name, e))
             return 2
