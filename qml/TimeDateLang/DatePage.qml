@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.0
 import "../CustomComponent/ClockTime.js" as ClockTime
-import "../CustomComponent/NumberFormat.js" as NumberFormat
 
 // Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month
 // and offers the chosen date as three texts; it stores nothing.
@@ -21,6 +20,11 @@ Rectangle {
     property alias yearTumbler: yearTumbler
     property alias dayModel: dayModel
     property alias yearModel: yearModel
+    // The day last picked on the day wheel (1 to 31); a month shorter than it shows its own last
+    // day in its place, so that turning the month past a short one brings the picked day back.
+    property int pickedDay: 1
+    // True while the day list changes length: the day wheel's index then follows the month.
+    property bool reshaping: false
 
     ListModel {
         id: monthModel
@@ -38,39 +42,8 @@ Rectangle {
         ListElement { month: QT_TR_NOOP("Dec") }
     }
 
-    ListModel {
+    DayListModel {
         id: dayModel
-        ListElement { day: "01" }
-        ListElement { day: "02" }
-        ListElement { day: "03" }
-        ListElement { day: "04" }
-        ListElement { day: "05" }
-        ListElement { day: "06" }
-        ListElement { day: "07" }
-        ListElement { day: "08" }
-        ListElement { day: "09" }
-        ListElement { day: "10" }
-        ListElement { day: "11" }
-        ListElement { day: "12" }
-        ListElement { day: "13" }
-        ListElement { day: "14" }
-        ListElement { day: "15" }
-        ListElement { day: "16" }
-        ListElement { day: "17" }
-        ListElement { day: "18" }
-        ListElement { day: "19" }
-        ListElement { day: "20" }
-        ListElement { day: "21" }
-        ListElement { day: "22" }
-        ListElement { day: "23" }
-        ListElement { day: "24" }
-        ListElement { day: "25" }
-        ListElement { day: "26" }
-        ListElement { day: "27" }
-        ListElement { day: "28" }
-        ListElement { day: "29" }
-        ListElement { day: "30" }
-        ListElement { day: "31" }
     }
 
     ListModel {
@@ -131,6 +104,7 @@ Rectangle {
 
     function setCurrentDate() {
         var date = startDate()
+        pickedDay = date.getDate()
         monthTumbler.currentIndex = date.getMonth()
         yearTumbler.currentIndex = yearIndex(date.getFullYear())
         dayTumbler.currentIndex = date.getDate() - 1
@@ -159,15 +133,16 @@ Rectangle {
             set28DayModel()
     }
 
-    // Brings the day list to `days` rows, removing from or appending to its end.
+    // Brings the day list to `days` rows and the day wheel to the day last picked on it, or to
+    // the month's last day when the month is shorter.
     function setDayCount(days) {
-        var count = dayModel.count
-        if (count < 28 || count > 31)
+        if (dayModel.count === days)
             return
-        if (count > days)
-            dayModel.remove(days, count - days)
-        for (var d = count + 1; d <= days; ++d)
-            dayModel.append({ day: NumberFormat.twoDigits(d) })
+        reshaping = true
+        dayModel.setLength(days)
+        dayTumbler.currentIndex = Math.min(pickedDay, days) - 1
+        reshaping = false
+        dayChanged()
     }
 
     function set31DayModel() { setDayCount(31) }
@@ -210,7 +185,11 @@ Rectangle {
         role: "day"
         model: dayModel
         currentIndex: 1
-        onCurrentIndexChanged: tumblerFrame.dayChanged()
+        onCurrentIndexChanged: {
+            if (!tumblerFrame.reshaping)
+                tumblerFrame.pickedDay = currentIndex + 1
+            tumblerFrame.dayChanged()
+        }
     }
 
     WheelColumn {
