@@ -196,16 +196,28 @@ function wheelInTheBand(test, wheel) {
     return wheelRowsInBand(wheel, 0.01)[0].text
 }
 
-// A flick of `wheel` upwards by the mouse (the wheels, Quick Controls 2 Tumblers, follow no
-// finger's drag that the test driver makes), then at once a tap on `button`; true when the
-// wheel still flew at the tap.
-function flickThenTap(test, window, driver, wheel, button) {
+// The flick of `wheel` by the mouse that the wheel tests make (the wheels, Quick Controls 2
+// Tumblers, follow no finger's drag that the test driver makes): upwards through its middle, or
+// downwards with `down`; a point of the test driver's taps().
+function wheelFlick(window, wheel, down) {
     var from = wheel.mapToItem(window.contentItem, wheel.width / 2, wheel.height / 2)
-    var to = button.mapToItem(window.contentItem, button.width / 2, button.height / 2)
     var x = Math.round(from.x)
     var y = Math.round(from.y)
+    return down ? { x: x, y: y - 40, toX: x, toY: y + 80 } : { x: x, y: y + 40, toX: x, toY: y - 80 }
+}
+
+// A flick of `wheel` (downwards with `down`), then the text of the row in its band at rest.
+function flickWheel(test, window, driver, wheel, down) {
+    test.verify(driver.taps(window, [wheelFlick(window, wheel, down)], 0, false))
+    return wheelInTheBand(test, wheel)
+}
+
+// A flick of `wheel` upwards, then at once a tap on `button`; true when the wheel still flew at
+// the tap.
+function flickThenTap(test, window, driver, wheel, button) {
+    var to = button.mapToItem(window.contentItem, button.width / 2, button.height / 2)
     var flying = false
-    test.verify(driver.taps(window, [{ x: x, y: y + 40, toX: x, toY: y - 80 }, { x: Math.round(to.x), y: Math.round(to.y) }],
+    test.verify(driver.taps(window, [wheelFlick(window, wheel, false), { x: Math.round(to.x), y: Math.round(to.y) }],
                             30, false, function () {
         flying = wheel.moving
         return true
