@@ -185,13 +185,13 @@ function wheelRowsInBand(wheel, tolerance) {
 }
 
 // The text of the row in the band of a wheel, once it is at rest: neither flying nor on its way
-// to a row, the row of its current index in the band. A hidden wheel lays out its rows no more:
-// it is read on its page shown.
+// to a row, the row of its current index in the band (a row of a number shows it as a text). A
+// hidden wheel lays out its rows no more: it is read on its page shown.
 function wheelInTheBand(test, wheel) {
     test.tryVerify(function () {
         var rows = wheelRowsInBand(wheel, 0.01)
         return !wheel.moving && rows.length === 1
-                && rows[0].text === wheel.textOf(wheel.model.get(wheel.currentIndex)[wheel.role])
+                && rows[0].text === String(wheel.textOf(wheel.model.get(wheel.currentIndex)[wheel.role]))
     }, 10000, "the wheel at rest")
     return wheelRowsInBand(wheel, 0.01)[0].text
 }
