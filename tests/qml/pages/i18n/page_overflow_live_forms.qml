@@ -3,11 +3,10 @@ import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
 import "TransferContent.js" as TransferContent
 import "CalibrationContent.js" as CalibrationContent
-import "SetupContent.js" as SetupContent
 
-// The log export and print pages, the export of one entry, the calibration pages with icons on
-// their buttons and the titrant step's chosen values, in each of the ten languages: no text runs out of its box, is cut,
-// or is drawn over another text or an icon.
+// The log export and print pages, the export of one entry and the calibration pages with icons on
+// their buttons, in each of the ten languages: no text runs out of its box, is cut, or is drawn
+// over another text or an icon (the set-up steps' rows: page_overflow_setuprows.qml).
 TestCase {
     name: "OverflowLive_forms"
     when: windowShown
@@ -32,7 +31,6 @@ TestCase {
     function test_pagesFit(data) {
         var found = TransferContent.checkAll(this, window, data.language)
                 .concat(CalibrationContent.checkAll(this, window, data.language))
-                .concat(SetupContent.checkAll(this, window, data.language))
         for (var i = 0; i < found.length; ++i)
             console.log("overflow: " + found[i])
         compare(found.length, 0, found.length + " overflow(s) in " + data.language + ", listed above")
