@@ -134,13 +134,15 @@ Rectangle {
     }
 
     // Brings the day list to `days` rows and the day wheel to the day last picked on it, or to
-    // the month's last day when the month is shorter.
+    // the month's last day when the month is shorter: put in its place at once (a wheel whose
+    // rows change in number comes to rest off the row of its index).
     function setDayCount(days) {
         if (dayModel.count === days)
             return
         reshaping = true
         dayModel.setLength(days)
         dayTumbler.currentIndex = Math.min(pickedDay, days) - 1
+        dayTumbler.settle()
         reshaping = false
         dayChanged()
     }
@@ -173,8 +175,13 @@ Rectangle {
         model: monthModel
         currentIndex: 0
         onCurrentIndexChanged: {
-            tumblerFrame.applyMonthLength(currentIndex)
+            if (!moving)
+                tumblerFrame.applyMonthLength(currentIndex)
             tumblerFrame.selectedMonth = tumblerFrame.engMonths[currentIndex]
+        }
+        onMovingChanged: {
+            if (!moving)
+                tumblerFrame.applyMonthLength(currentIndex)
         }
     }
 
@@ -200,10 +207,15 @@ Rectangle {
         model: yearModel
         currentIndex: 1
         onCurrentIndexChanged: {
-            tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
+            if (!moving)
+                tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
             var row = yearModel.get(currentIndex)
             if (row)
                 tumblerFrame.selectedYear = row.year
+        }
+        onMovingChanged: {
+            if (!moving)
+                tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
         }
     }
 
@@ -220,6 +232,7 @@ Rectangle {
     function settle() {
         monthTumbler.settle()
         yearTumbler.settle()
+        applyMonthLength(monthTumbler.currentIndex)
         dayTumbler.settle()
     }
 

@@ -104,6 +104,7 @@ Item {
                 { tag: "31 Jan, up to Apr", day: 31, month: 0, year: 2026, months: 3, years: 0, shown: [3, 30] },
                 { tag: "31 Jan, down to Dec", day: 31, month: 0, year: 2026, months: -1, years: 0, shown: [11, 31] },
                 { tag: "30 Mar, down to Jan", day: 30, month: 2, year: 2026, months: -2, years: 0, shown: [0, 30] },
+                { tag: "31 Mar, down to Sep", day: 31, month: 2, year: 2026, months: -6, years: 0, shown: [8, 30] },
                 { tag: "31 Jan, to Feb", day: 31, month: 0, year: 2024, months: 1, years: 0, shown: [1, 29] },
                 { tag: "29 Feb 2024, a year on and back", day: 29, month: 1, year: 2024, months: 0, years: 1, shown: [1, 28], back: [1, 29] },
                 { tag: "28 Feb, up to Mar", day: 28, month: 1, year: 2026, months: 1, years: 0, shown: [2, 28] }

@@ -188,11 +188,16 @@ function wheelRowsInBand(wheel, tolerance) {
 // to a row, the row of its current index in the band (a row of a number shows it as a text). A
 // hidden wheel lays out its rows no more: it is read on its page shown.
 function wheelInTheBand(test, wheel) {
-    test.tryVerify(function () {
+    var atRest = function () {
         var rows = wheelRowsInBand(wheel, 0.01)
         return !wheel.moving && rows.length === 1
                 && rows[0].text === String(wheel.textOf(wheel.model.get(wheel.currentIndex)[wheel.role]))
-    }, 10000, "the wheel at rest")
+    }
+    // (given up after 10 s, to say where the wheel stands)
+    var until = Date.now() + 10000
+    test.tryVerify(function () { return atRest() || Date.now() > until }, 20000)
+    test.verify(atRest(), "the " + wheel.role + " wheel at rest: moving " + wheel.moving + ", row " + wheel.currentIndex
+                + ", in the band " + JSON.stringify(wheelRowsInBand(wheel, 5).map(function (r) { return r.text })))
     return wheelRowsInBand(wheel, 0.01)[0].text
 }
 
@@ -212,12 +217,12 @@ function flickWheel(test, window, driver, wheel, down) {
     return wheelInTheBand(test, wheel)
 }
 
-// A flick of `wheel` upwards, then at once a tap on `button`; true when the wheel still flew at
-// the tap.
-function flickThenTap(test, window, driver, wheel, button) {
+// A flick of `wheel` upwards (downwards with `down`), then at once a tap on `button`; true when
+// the wheel still flew at the tap.
+function flickThenTap(test, window, driver, wheel, button, down) {
     var to = button.mapToItem(window.contentItem, button.width / 2, button.height / 2)
     var flying = false
-    test.verify(driver.taps(window, [wheelFlick(window, wheel, false), { x: Math.round(to.x), y: Math.round(to.y) }],
+    test.verify(driver.taps(window, [wheelFlick(window, wheel, down === true), { x: Math.round(to.x), y: Math.round(to.y) }],
                             30, false, function () {
         flying = wheel.moving
         return true

@@ -77,19 +77,22 @@ TestCase {
 
     // Save Date tapped at once after a flick of one wheel, while it still flies: the day stored
     // is the one the bands show at rest, read on the page shown again as it was left. From the
-    // 31st of January, the month wheel stops on a month that shows its own last day at most.
+    // 31st, the month wheel flicked on past February or back past it stops on a month that
+    // shows the 31st, or its own last day.
     function test_4_saveAtOnceAfterAFlick_data() {
-        return [{ tag: "month", wheel: "monthTumbler" }, { tag: "day", wheel: "dayTumbler" },
-                { tag: "year", wheel: "yearTumbler" }]
+        return [{ tag: "month", wheel: "monthTumbler", from: new Date(2026, 0, 31) },
+                { tag: "month back", wheel: "monthTumbler", from: new Date(2026, 2, 31), down: true },
+                { tag: "day", wheel: "dayTumbler", from: new Date(2026, 0, 31) },
+                { tag: "year", wheel: "yearTumbler", from: new Date(2026, 0, 31) }]
     }
     function test_4_saveAtOnceAfterAFlick(data) {
-        setup.installationDate = "" + new Date(2026, 0, 31).getTime()
+        setup.installationDate = "" + data.from.getTime()
         open()
         PageTest.settle(testCase, window)
         var picker = page.datePage
         var wheel = picker[data.wheel]
         PageTest.wheelInTheBand(testCase, wheel)
-        verify(PageTest.flickThenTap(testCase, window, testDriver, wheel, page.saveDateButton),
+        verify(PageTest.flickThenTap(testCase, window, testDriver, wheel, page.saveDateButton, data.down),
                "the wheel flew on at the tap of Save Date")
         compare(window.buretteStack.currentItem, burette)
         tryVerify(function () { return !wheel.moving }, 10000, "the wheel stopped")
