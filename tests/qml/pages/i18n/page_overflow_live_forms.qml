@@ -3,10 +3,12 @@ import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
 import "TransferContent.js" as TransferContent
 import "CalibrationContent.js" as CalibrationContent
+import "SetupContent.js" as SetupContent
 
 // The log export and print pages, the export of one entry and the calibration pages with icons on
 // their buttons, in each of the ten languages: no text runs out of its box, is cut, or is drawn
-// over another text or an icon (the set-up steps' rows: page_overflow_setuprows.qml).
+// over another text or an icon. The rows of the set-up pages likewise, each row in view in turn:
+// no label runs up to its value.
 TestCase {
     name: "OverflowLive_forms"
     when: windowShown
@@ -31,6 +33,14 @@ TestCase {
     function test_pagesFit(data) {
         var found = TransferContent.checkAll(this, window, data.language)
                 .concat(CalibrationContent.checkAll(this, window, data.language))
+        for (var i = 0; i < found.length; ++i)
+            console.log("overflow: " + found[i])
+        compare(found.length, 0, found.length + " overflow(s) in " + data.language + ", listed above")
+    }
+
+    function test_setupRowsFit_data() { return test_pagesFit_data() }
+    function test_setupRowsFit(data) {
+        var found = SetupContent.checkAll(this, window, data.language)
         for (var i = 0; i < found.length; ++i)
             console.log("overflow: " + found[i])
         compare(found.length, 0, found.length + " overflow(s) in " + data.language + ", listed above")
