@@ -485,7 +485,7 @@ max. Bürettenvolumen sein</translation>
     <name>ConcentrationInputMode</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittel-Konzentration</translation>
+        <translation>Titriermittelkonzentration</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
@@ -5902,7 +5902,7 @@ Zeichen eingeben.</translation>
     <name>TitrantConcentration</name>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittel-Konzentration</translation>
+        <translation>Titriermittelkonzentration</translation>
     </message>
     <message>
         <source>Invalid value. Please enter a value between 0.00001 - 10,000 with maximum 5 decimals.</source>
@@ -6115,7 +6115,7 @@ Zeichen eingeben.</translation>
     <name>TitrantSetup_15</name>
     <message>
         <source>Standard Concentration</source>
-        <translation>Standard-Konzentration</translation>
+        <translation>Standardkonzentration</translation>
     </message>
     <message>
         <source>Invalid value.  Please enter a value between 0.0001 - 100.0, maximum 5 decimals.</source>
@@ -7252,7 +7252,7 @@ gespeichert als - </translation>
     <name>TitrationSetup16</name>
     <message>
         <source>Reagent Concentration</source>
-        <translation>Reagenz-Konzentration</translation>
+        <translation>Reagenzkonzentration</translation>
     </message>
     <message>
         <source>M</source>
