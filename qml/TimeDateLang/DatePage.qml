@@ -2,8 +2,9 @@ import QtQuick 2.9
 import QtQuick.Controls 2.0
 import "../CustomComponent/ClockTime.js" as ClockTime
 
-// Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month
-// and offers the chosen date as three texts; it stores nothing.
+// Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month,
+// the day picked on it in the shorter months it passes, and offers the chosen date as three
+// texts; it stores nothing.
 Rectangle {
     id: tumblerFrame
     width: 379
@@ -25,6 +26,8 @@ Rectangle {
     property int pickedDay: 1
     // True while the day list changes length: the day wheel's index then follows the month.
     property bool reshaping: false
+    // The wheels are made (a wheel is put in place only then).
+    property bool complete: false
 
     ListModel {
         id: monthModel
@@ -142,7 +145,8 @@ Rectangle {
         reshaping = true
         dayModel.setLength(days)
         dayTumbler.currentIndex = Math.min(pickedDay, days) - 1
-        dayTumbler.settle()
+        if (complete)
+            dayTumbler.settle()
         reshaping = false
         dayChanged()
     }
@@ -174,6 +178,8 @@ Rectangle {
         textOf: function(text) { return qsTr(text) + ls.translatedText }
         model: monthModel
         currentIndex: 0
+        // The day list takes the month's length where the wheel comes to rest, not at each
+        // month a flick passes.
         onCurrentIndexChanged: {
             if (!moving)
                 tumblerFrame.applyMonthLength(currentIndex)
@@ -252,6 +258,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
+        complete = true
         setCurrentDate()
         refreshSelection()
     }
