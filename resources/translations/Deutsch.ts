@@ -1048,7 +1048,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation>Standardkonzentration</translation>
+        <translation>Standard-Konzentration</translation>
     </message>
     <message>
         <source>Pre-dose Titrant Volume</source>
@@ -1084,7 +1084,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittelkonzentration</translation>
+        <translation>Titriermittel-Konzentration</translation>
     </message>
     <message>
         <source>Titrant Molecular Weight</source>
@@ -1152,7 +1152,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation>Reagenzkonzentration</translation>
+        <translation>Reagenz-Konzentration</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
@@ -4135,11 +4135,11 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>No cycle is included in the average. The titrant concentration is kept.</source>
-        <translation>Kein Zyklus ist im Mittelwert enthalten. Die Titriermittelkonzentration bleibt unverändert.</translation>
+        <translation>Kein Zyklus ist im Mittelwert enthalten. Die Titriermittel-Konzentration bleibt unverändert.</translation>
     </message>
     <message>
         <source>The titrant concentration could not be stored.</source>
-        <translation>Die Titriermittelkonzentration konnte nicht gespeichert werden.</translation>
+        <translation>Die Titriermittel-Konzentration konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Method</source>
@@ -4924,7 +4924,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation>Standardkonzentration</translation>
+        <translation>Standard-Konzentration</translation>
     </message>
     <message>
         <source>Enter the concentration of the standard solution in mol/L (M) in the open text field using the numeric keypad. Up to 5 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
@@ -4972,7 +4972,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation>Reagenzkonzentration</translation>
+        <translation>Reagenz-Konzentration</translation>
     </message>
     <message>
         <source>Enter the concentration of the reagent in mol/L (M) in the open text field using the numeric keypad. Up to 4 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
@@ -5828,7 +5828,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittelkonzentration</translation>
+        <translation>Titriermittel-Konzentration</translation>
     </message>
     <message>
         <source>Enter the concentration of the known-addition titrant and select its unit: M, mM or mg/L.</source>

@@ -7,7 +7,10 @@ For every catalog named on the command line (default: the nine beside English):
   - the placeholders (%1, %L1, %n, ...) are the same as the source's, each as often;
   - the translation has as many line breaks as the source;
   - leading and trailing blanks are kept exactly;
-  - each term of the catalog's glossary that the source uses appears in the translation.
+  - each term of the catalog's glossary that the source uses appears in the translation;
+  - one source text is spelt one way in every context: two translations of it that differ only
+    in hyphens or blanks ("Reagenzkonzentration", "Reagenz-Konzentration") are a finding (a row
+    and the page it opens would spell one text two ways).
 
 And every text the sources hold is in the catalog: each text of the build's English catalog (the
 source language's, which lupdate always brings up to the sources). lupdate leaves a catalog as it
@@ -34,6 +37,7 @@ CATALOGS = ["Deutsch", "French", "Italian", "Spanish", "Portuguese",
             "Russian", "Chinese", "Japanese", "Korean"]
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 LEAD = re.compile(r"^\s*")
+SPELLING = re.compile(r"[\s\-\u2010\u2011]")
 TRAIL = re.compile(r"\s*$")
 
 
@@ -78,10 +82,17 @@ def check_catalog(ts_path, glossary_path, name):
     findings = []
     terms = read_glossary(glossary_path)
     root = ET.parse(ts_path).getroot()
+    # source -> its letters (no hyphens or blanks, case folded) -> {translation, case folded:
+    # (translation, first context)}; a text written in capitals elsewhere is no other spelling
+    spellings = {}
     for context in root.iter("context"):
         context_name = context.findtext("name") or ""
         for message in context.iter("message"):
             source, texts, kind = message_texts(message)
+            if kind not in ("vanished", "obsolete", "unfinished"):
+                for text in texts:
+                    letters = SPELLING.sub("", text).casefold()
+                    spellings.setdefault(source, {}).setdefault(letters, {}).setdefault(text.casefold(), (text, context_name))
 
             def report(what):
                 findings.append('%s [%s] "%s": %s' % (name, context_name, source.replace("\n", "\\n"), what))
@@ -112,6 +123,13 @@ def check_catalog(ts_path, glossary_path, name):
                 for pattern, english, stems in terms:
                     if pattern.search(source) and not any(s in folded for s in stems):
                         report('glossary: "%s" should be "%s" in "%s"' % (english, "|".join(stems), shown))
+    for source, alike in spellings.items():
+        for texts in alike.values():
+            if len(texts) > 1:
+                (first, where), (second, elsewhere) = list(texts.values())[:2]
+                findings.append('%s [%s] "%s": spelt "%s" here and "%s" in [%s]'
+                                % (name, where, source.replace("\n", "\\n"), first.replace("\n", "\\n"),
+                                   second.replace("\n", "\\n"), elsewhere))
     return findings
 
 

@@ -31,6 +31,18 @@ CASES = [
                      '<numerusform>%n Proben</numerusform></translation>', None),
     ("%n cycle(s)", '<translation><numerusform>%n Zyklus</numerusform>'
                     '<numerusform></numerusform></translation>', "empty translation"),
+    # Spelt otherwise in the second context below: by a hyphen, by a blank, or in other words.
+    ("Reagent Concentration", '<translation>Reagenzkonzentration</translation>',
+     'spelt "Reagenzkonzentration" here and "Reagenz-Konzentration" in [Row]'),
+    ("Standard Name", '<translation>Standardname</translation>', 'spelt "Standardname" here and "Standard Name" in [Row]'),
+    ("Sample ID", '<translation>Proben-ID</translation>', None),
+]
+
+# A second context: the same sources as a row of a set-up page would carry them.
+ROW = [
+    ("Reagent Concentration", '<translation>Reagenz-Konzentration</translation>'),
+    ("Standard Name", '<translation>Standard Name</translation>'),
+    ("Sample ID", '<translation>Probe</translation>'),
 ]
 
 
@@ -58,10 +70,12 @@ def check_stale(folder):
 def main():
     with tempfile.TemporaryDirectory() as folder:
         messages = "".join("<message><source>%s</source>%s</message>" % (escape(s), t) for s, t, _ in CASES)
+        row = "".join("<message><source>%s</source>%s</message>" % (escape(s), t) for s, t in ROW)
         ts = os.path.join(folder, "Broken.ts")
         with open(ts, "w", encoding="utf-8") as f:
             f.write('<?xml version="1.0" encoding="utf-8"?><TS version="2.1" language="de">'
-                    "<context><name>Page</name>%s</context></TS>" % messages)
+                    "<context><name>Page</name>%s</context><context><name>Row</name>%s</context></TS>"
+                    % (messages, row))
         glossary = os.path.join(folder, "Broken.glossary")
         with open(glossary, "w", encoding="utf-8") as f:
             f.write(GLOSSARY)
