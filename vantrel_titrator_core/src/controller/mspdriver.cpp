@@ -190,6 +190,10 @@ void mspDriver::written(const QString &text)
     static const QStringList motions = {
         QStringLiteral("BDS"), QStringLiteral("BES"), QStringLiteral("BHS"), QStringLiteral("SH"), QStringLiteral("STP"),
     };
+    if (word == QLatin1String("SSS"))
+        m_setSeq[RequestsInFlight::StirSpeed] = seq;
+    else if (word == QLatin1String("BLS"))
+        m_setSeq[RequestsInFlight::Backlight] = seq;
     if (motions.contains(word)) {
         m_motionSeq = seq;
         m_motionShown = MotionShown::Nothing;
@@ -222,6 +226,12 @@ void mspDriver::motionReported(bool busy, int position)
         m_motionShown = MotionShown::NotCarriedOut;
     else if (leavesLoad && m_restPositionBefore == 2)
         m_motionShown = MotionShown::UnderWay;
+}
+
+void mspDriver::reportSetting(RequestsInFlight::Kind kind, int value)
+{
+    const quint64 set = m_setSeq[kind];
+    emit settingReported(kind, value, set > 0 && m_answer.match == RequestsInFlight::Match::Listed && m_answer.seq > set);
 }
 
 void mspDriver::doseReported(int done)
@@ -268,7 +278,9 @@ void mspDriver::queryBurette() { sendCommand(QStringLiteral("BBG")); }
 void mspDriver::setBuretteSize(int millilitres) { sendCommand(QStringLiteral("BSS %1").arg(millilitres)); }
 void mspDriver::queryBuretteSize() { sendCommand(QStringLiteral("BSG")); }
 void mspDriver::setStirSpeed(int index) { sendCommand(QStringLiteral("SSS %1").arg(index)); }
+void mspDriver::queryStirSpeed() { sendCommand(QStringLiteral("SSG")); }
 void mspDriver::setBacklight(int level) { sendCommand(QStringLiteral("BLS %1").arg(level)); }
+void mspDriver::queryBacklight() { sendCommand(QStringLiteral("BLG")); }
 void mspDriver::setValve(int state) { sendCommand(QStringLiteral("VS %1").arg(state)); }
 void mspDriver::queryValve() { sendCommand(QStringLiteral("VG")); }
 void mspDriver::setStop() { sendCommand(QStringLiteral("STP")); }
@@ -597,8 +609,10 @@ void mspDriver::parseVersion(mspDriver *d, QStringList *words)
 void mspDriver::parseStirSpeed(mspDriver *d, QStringList *words)
 {
     QString w;
-    if (takeField(d, words, &w))
+    if (takeField(d, words, &w)) {
         d->m_status.stirSpeed = int(std::trunc(toFloat(w)));
+        d->reportSetting(RequestsInFlight::StirSpeed, d->m_status.stirSpeed);
+    }
     qDebug() << "stir speed(msp) is: " << d->m_status.stirSpeed;
 }
 
@@ -606,8 +620,10 @@ void mspDriver::parseBacklight(mspDriver *d, QStringList *words)
 {
     qDebug() << words->size();
     QString w;
-    if (takeField(d, words, &w))
+    if (takeField(d, words, &w)) {
         d->m_status.backlight = toInt(w);
+        d->reportSetting(RequestsInFlight::Backlight, d->m_status.backlight);
+    }
     qDebug() << "backlight(msp) is: " << d->m_status.backlight;
 }
 

@@ -103,7 +103,9 @@ public:
     // tells every request lost before it.
     void querySettling();
     void setStirSpeed(int index);
+    void queryStirSpeed();
     void setBacklight(int level);
+    void queryBacklight();
     void setValve(int state);
     void queryValve();
     void setStop();
@@ -200,6 +202,9 @@ signals:
     void commandRefused(QString command, QString code);
     // A "BBG" answer: the burette's busy flag and position code (2 at load).
     void buretteReported(bool busy, int position);
+    // An "SSG" or "BLG" answer (kind RequestsInFlight::StirSpeed or Backlight): the value the
+    // slave holds, and whether it answers a request written after the last "SSS" or "BLS".
+    void settingReported(int kind, int value, bool afterItWasSet);
     // An answer came to a request written after others that got none: those are lost.
     void requestsLost(int count);
     // An answer of another keyword than probe data that can only be its own request's came:
@@ -273,5 +278,8 @@ private:
     bool m_haveDoseHorizon = false;
     quint32 m_doseHorizon = 0;
     bool m_motionEndsHeld = false;
+    // The last "SSS" and "BLS" written, by the kind of their answer.
+    std::array<quint64, RequestsInFlight::KindCount> m_setSeq{};
+    void reportSetting(RequestsInFlight::Kind kind, int value);
     QList<QPair<QString, Parser>> m_answers;
 };
