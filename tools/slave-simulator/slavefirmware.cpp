@@ -402,6 +402,7 @@ QString SlaveFirmware::fault(const QStringList &words)
         m_errorFaults.clear();
         m_shortFaults.clear();
         m_lostCommands.clear();
+        m_resetOn.clear();
         m_burette.setLoadSensed(true);
         return QStringLiteral("OK");
     }

@@ -25,6 +25,10 @@ private slots:
     void commandLostOnTheWay();
 
 private:
+    // The link and the burette controller just made on the slave: until probe data comes, the
+    // slave holds the burette size and the controller is ready.
+    void waitForTheLink(mspController &link, BuretteController &bc);
+
     SandboxFixture *m_sandbox = nullptr;
     TestDataManager *m_dm = nullptr;
     SlaveSimHarness *m_sim = nullptr;
@@ -49,6 +53,14 @@ void TestBuretteOnSlave::cleanupTestCase()
     delete m_sandbox;
 }
 
+void TestBuretteOnSlave::waitForTheLink(mspController &link, BuretteController &bc)
+{
+    QSignalSpy samples(&link, &mspController::mspNewDataSignal);
+    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
+    QTRY_COMPARE(bc.state(), int(BuretteController::BURETTE_READY));
+}
+
 // The slave is asked for its settings again (a reset the clock could not tell) while a motion
 // runs: its burette size ("BSS", "BSG") goes to it only once the burette is at rest, and then
 // it goes. At rest it goes at once.
@@ -67,13 +79,12 @@ void TestBuretteOnSlave::settingsAskedWhileTheBuretteMoves()
     QCOMPARE(m_sim->control("reset"), QString("OK"));
     mspController link;
     BuretteController bc(&link);
-    QSignalSpy samples(&link, &mspController::mspNewDataSignal);
     QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
     QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
     QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
-    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
-    QTRY_COMPARE(bc.state(), int(BuretteController::BURETTE_READY));
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy *end = nullptr;
     if (motion == "dose") {
         bc.dispense_manual_ul(4000);
@@ -140,15 +151,14 @@ void TestBuretteOnSlave::commandLostOnTheWay()
     QCOMPARE(m_sim->control("reset"), QString("OK"));
     mspController link;
     BuretteController bc(&link);
-    QSignalSpy samples(&link, &mspController::mspNewDataSignal);
     QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
     QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
     QSignalSpy homed(&bc, &BuretteController::titrationHomeReached);
     QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
     QSignalSpy failed(&bc, &BuretteController::motionFailed);
-    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
-    QTRY_COMPARE(bc.state(), int(BuretteController::BURETTE_READY));
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
     const double dosedBefore = m_sim->state("dosed_ul").toDouble();
     const double wasteBefore = m_sim->state("waste_ul").toDouble();
     const int mark = m_sim->mark();

@@ -42,11 +42,13 @@ public:
     // motionShown()). One that no report shows under way within ShownWithinMs, counted while
     // the link answers and motion ends are not held, was lost on the way (or every report of
     // it): it ends with its reason. The bound is the slowest honest case: an answer made up to
-    // LateAnswerLimitMs late, and the longest motion, a whole burette (the pages offer 10 to
-    // 50 mL) dosed at the drive's slowest speed, LongestMotionMs, after which a dose's done flag
-    // shows it even when no burette state came.
+    // LateAnswerLimitMs late (the link's tests play answers 5 s late), and the longest motion,
+    // LongestMotionMs: a whole burette dosed in one stroke (the drive doses at one speed, a
+    // full stroke in 20 s whatever the burette's size, 10 to 50 mL), after which a dose's done
+    // flag shows it even when no burette state came. The burette state shows any motion under
+    // way at once; the bound only ends one that nothing will show.
     static constexpr int LateAnswerLimitMs = 5000;
-    static constexpr int LongestMotionMs = 40000;
+    static constexpr int LongestMotionMs = 20000;
     static constexpr int ShownWithinMs = LateAnswerLimitMs + LongestMotionMs;
     // A dose or an empty stroke that the slave's reports show not carried out (the burette at
     // rest at load after it) is sent again, this many times at most: only then, so that no dose
