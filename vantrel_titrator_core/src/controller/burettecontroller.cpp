@@ -116,6 +116,13 @@ void BuretteController::sendDose(int volume_ul)
     sendMotionQuery();
 }
 
+void BuretteController::sendEmptyStroke()
+{
+    msp()->setEmptyBurette();
+    m_lastStrokeIsDose = false;
+    sendMotionQuery();
+}
+
 bool BuretteController::unshownTooLong()
 {
     // A silent link or a restart suspected: nothing is to be shown until it is judged.
@@ -152,8 +159,7 @@ BuretteController::Shown BuretteController::strokeShown()
             sendDose(m_lastDose_ul);
             m_tickCount = 0;
         } else {
-            msp()->setEmptyBurette();
-            sendMotionQuery();
+            sendEmptyStroke();
         }
         m_resends = resends;
         return Shown::Waiting;
@@ -546,22 +552,19 @@ bool BuretteController::flushStep()
     switch (m_flushStep) {
     case 0:
         if (msp()->isBuretteAtLoad()) {
-            msp()->setEmptyBurette();
-            m_lastStrokeIsDose = false;
+            sendEmptyStroke();
             m_awayFromLoad = true;
             m_flushStep = 2;
         } else {
             msp()->setHomeBurette();
+            sendMotionQuery();
             m_flushStep = 1;
         }
-        sendMotionQuery();
         return false;
     case 1:
         if (!homingUnshown(rinseFailure()) && waitUntilNotBusy()) {
-            msp()->setEmptyBurette();
-            m_lastStrokeIsDose = false;
+            sendEmptyStroke();
             m_awayFromLoad = true;
-            sendMotionQuery();
             m_flushStep = 2;
         }
         return false;
@@ -615,9 +618,7 @@ void BuretteController::dispense_manual_ul(int volume_ul)
 void BuretteController::startManualContinuousDispense()
 {
     m_state = BURETTE_MANUAL_CONTINUOUS;
-    msp()->setEmptyBurette();
-    m_lastStrokeIsDose = false;
-    sendMotionQuery();
+    sendEmptyStroke();
     m_awayFromLoad = true;
     qDebug() << "Manual(continuous) Dispense Started";
 }

@@ -136,8 +136,10 @@ private:
     bool flushStep();
     void sendMotionQuery();
     void commandDose(int volume_ul);
-    // Sends a dose (also a dose sent again) and follows it with the burette state.
+    // Sends a dose or an empty stroke (also one sent again) and follows it with the burette
+    // state.
     void sendDose(int volume_ul);
+    void sendEmptyStroke();
     enum class Shown { Waiting, UnderWay, Lost };
     // The last dose or empty stroke as the slave's reports show it: sent again when they show it
     // not carried out (LostCommandResends times at most), lost when nothing shows it within
