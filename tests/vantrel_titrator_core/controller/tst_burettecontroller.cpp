@@ -200,6 +200,13 @@ void TestBuretteController::refusedTitrationDoseEndsTheDose()
     // An error answer of a query is no refusal of a motion.
     answer("BBG ERROR NA\r");
     QCOMPARE(failed.count(), 1);
+    // The return home after the run refused: told as what it is, no refill.
+    QSignalSpy homeFailed(m_bc, &BuretteController::titrationHomeFailed);
+    m_bc->stopTitration();
+    answer("SH ERROR NA\r");
+    QCOMPARE(homeFailed.count(), 1);
+    QCOMPARE(homeFailed.at(0).at(0).toString(), QString("The return home failed: the burette refused it (NA)."));
+    QCOMPARE(motion.count(), 0);
 }
 
 void TestBuretteController::restartEndsAManualDoseAndHomes()
