@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>Die Titration konnte nicht starten: Die Bürette meldet ihre Ladeposition nicht.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>Die Rückfahrt in die Ladeposition ist fehlgeschlagen: Die Bürette meldet ihre Ladeposition nicht.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>Die Dosierung ist fehlgeschlagen: Die Bürette meldet sie nicht als laufend.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>Das Spülen ist fehlgeschlagen: Die Bürette meldet ihren Hub nicht als laufend.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>Die Rückfahrt in die Ladeposition ist fehlgeschlagen: Die Bürette hat sie abgelehnt (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
