@@ -125,8 +125,14 @@ void mspController::execute()
     // A setting's answer lost: asked again once no request of it waits any more (a later
     // answer settled it as lost).
     for (Setting *s : {&m_stirrer, &m_backlight}) {
-        if (!s->confirmed && msp->requests().waiting(RequestsInFlight::Kind(s->kind)) == 0)
-            (msp->*s->query)();
+        if (s->confirmed || msp->requests().waiting(RequestsInFlight::Kind(s->kind)) > 0)
+            continue;
+        if (++s->asks > SettingAsks) {
+            qWarning().noquote() << QStringLiteral("Slave link: the slave does not report the %1").arg(QLatin1String(s->name));
+            s->confirmed = true;
+            continue;
+        }
+        (msp->*s->query)();
     }
 }
 
@@ -135,6 +141,7 @@ void mspController::sendSetting(Setting &setting, int value)
     setting.wanted = value;
     setting.confirmed = false;
     setting.resends = 0;
+    setting.asks = 0;
     (msp->*setting.set)(value);
     (msp->*setting.query)();
 }

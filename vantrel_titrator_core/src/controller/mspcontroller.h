@@ -22,8 +22,10 @@ class mspController : public QObject
 public:
     enum DaqState { DaqInitial = 0, DaqStopped = 1, DaqRunning = 2 };
     // A setting the slave reports otherwise after it was sent is sent again this many times at
-    // most (a slave that keeps another value is left with it, and the log says so).
+    // most (a slave that keeps another value is left with it, and the log says so); one whose
+    // answer does not come is asked again, this many times at most.
     static constexpr int SettingResends = 3;
+    static constexpr int SettingAsks = 8;
 
     // The process-wide instance, created on first use.
     static mspController *mspcPtr();
@@ -89,6 +91,7 @@ private:
         int wanted = 0;
         bool confirmed = true;
         int resends = 0;
+        int asks = 0;
     };
     void sendSetting(Setting &setting, int value);
     void settingReported(int kind, int value, bool afterItWasSet);
