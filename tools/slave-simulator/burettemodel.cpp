@@ -5,6 +5,10 @@
 namespace {
 constexpr double MinDoseS = 0.08;
 constexpr double MinStrokeS = 0.1;
+// A motion lasts this long at least, whatever the time scale: the firmware takes the lines of
+// one read in microseconds, so a request written with the command always finds it under way,
+// as on the slave, whose shortest dose outlasts a line's transfer many times.
+constexpr double MinScaledMs = 5.0;
 }
 
 void BuretteModel::setCapacityMl(int millilitres)
@@ -20,7 +24,7 @@ void BuretteModel::start(Motion motion, qint64 now, double target, double durati
     m_from = m_content;
     m_to = target;
     m_startMs = now;
-    m_durationMs = durationS * 1000.0 / m_timeScale;
+    m_durationMs = std::max(durationS * 1000.0 / m_timeScale, MinScaledMs);
 }
 
 QString BuretteModel::dose(qint64 now, long microlitres)

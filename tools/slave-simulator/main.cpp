@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption deviceOption("device", "Where to link the pty (default: ROOT/dev/ttymxc2).", "PATH");
     const QCommandLineOption socketOption("socket", "Control socket (default: ROOT/run/slave-sim.sock).", "PATH");
     const QCommandLineOption transcriptOption("transcript", "Transcript file (default: ROOT/var/log/slave-sim.transcript).", "PATH");
-    const QCommandLineOption scaleOption("time-scale", "Burette motions run F times faster.", "F", "1");
+    const QCommandLineOption scaleOption("time-scale", "Burette motions run F times faster (5 ms at least).", "F", "1");
     const QCommandLineOption seedOption("seed", "Seed of the noise and garbage generators.", "N", "12345");
     const QCommandLineOption noiseOption("noise", "Potential noise, sigma in mV.", "MV", "0.02");
     const QCommandLineOption modelOption("model", "Initial model command, e.g. \"flat mv=25\".", "MODEL", "acid-base");

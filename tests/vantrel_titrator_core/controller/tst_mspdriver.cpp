@@ -31,6 +31,7 @@ private slots:
     void identityTextsAreCut();
     void incompleteSystemAnswerKeepsTheIdentity();
     void commandsAreWrittenWithCrLf();
+    void motionCommandsGoOutWithTheBuretteState();
     void virtualSlave();
     void answersFromBeforeADoseAreNotItsAnswer_data();
     void answersFromBeforeADoseAreNotItsAnswer();
@@ -309,13 +310,53 @@ void TestMspDriver::incompleteSystemAnswerKeepsTheIdentity()
     QVERIFY(!s.serialNumReceived);
 }
 
+namespace {
+// Keeps each write the driver makes apart.
+class WriteLog : public QIODevice
+{
+public:
+    QList<QByteArray> writes;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return 0; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        writes.append(QByteArray(data, int(size)));
+        return size;
+    }
+};
+} // namespace
+
+void TestMspDriver::motionCommandsGoOutWithTheBuretteState()
+{
+    // Each motion and the request for the burette state in one write: the slave reads the
+    // request right after acting on the command, while even the shortest dose runs.
+    WriteLog log;
+    log.open(QIODevice::ReadWrite);
+    m_driver->setDevice(&log);
+    log.writes.clear();
+    m_driver->setDispenseBurette(58);
+    QCOMPARE(log.writes, QList<QByteArray>{"BDS 58\r\nBBG\r\n"});
+    // The request is the dose's own: its answer shows the dose under way.
+    m_driver->parseResponse("BBG 1 1\r");
+    QCOMPARE(m_driver->motionShown(), mspDriver::MotionShown::UnderWay);
+    m_driver->setEmptyBurette();
+    m_driver->setHomeBurette();
+    m_driver->setStopHomeBurette();
+    m_driver->queryBurette();
+    QCOMPARE(log.writes, (QList<QByteArray>{"BDS 58\r\nBBG\r\n", "BES\r\nBBG\r\n", "BHS\r\nBBG\r\n",
+                                           "SH\r\nBBG\r\n", "BBG\r\n"}));
+    m_driver->setDevice(m_wire);
+}
+
 void TestMspDriver::commandsAreWrittenWithCrLf()
 {
     m_driver->setDevice(m_wire); // an open device is asked for the identity
     m_driver->setDispenseBurette(1500);
     m_driver->setStirSpeed(3);
     m_driver->sendCommand(QStringLiteral("VG"));
-    QCOMPARE(m_wire->data(), QByteArray("SYSTEM\r\nBDS 1500\r\nSSS 3\r\nVG\r\n"));
+    QCOMPARE(m_wire->data(), QByteArray("SYSTEM\r\nBDS 1500\r\nBBG\r\nSSS 3\r\nVG\r\n"));
     QCOMPARE(m_driver->lastCommand(), QString("VG"));
 
     mspDriver closed;

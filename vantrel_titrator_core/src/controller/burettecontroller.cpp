@@ -27,7 +27,7 @@ bool BuretteController::homeReached(const QString &failure)
                                     .arg(m_homingAgain)
                                     .arg(HomingRetries);
         msp()->setStopHomeBurette();
-        sendMotionQuery();
+        motionSent();
         return false;
     }
     qWarning().noquote() << "Burette: not at load after" << m_homingAgain + 1 << "homings -" << failure;
@@ -100,9 +100,9 @@ int BuretteController::capacity_ul() const
     return d ? d->buretteSize() * 1000 : 0;
 }
 
-void BuretteController::sendMotionQuery()
+void BuretteController::motionSent()
 {
-    msp()->queryBurette();
+    // The burette state went out with the motion command.
     msp()->setBuretteBusy();
     m_unshownTicks = 0;
     m_resends = 0;
@@ -113,14 +113,14 @@ void BuretteController::sendDose(int volume_ul)
     msp()->setDispenseBurette(volume_ul);
     m_lastStrokeIsDose = true;
     m_lastDose_ul = volume_ul;
-    sendMotionQuery();
+    motionSent();
 }
 
 void BuretteController::sendEmptyStroke()
 {
     msp()->setEmptyBurette();
     m_lastStrokeIsDose = false;
-    sendMotionQuery();
+    motionSent();
 }
 
 bool BuretteController::unshownTooLong()
@@ -295,7 +295,7 @@ void BuretteController::execute()
             if (DataManager *d = dm())
                 d->setDispenseInProgress(false);
             msp()->setHomeBurette();
-            sendMotionQuery();
+            motionSent();
             m_state = BURETTE_MANUAL_HOME;
             emit qmlDispenseWait();
         }
@@ -362,7 +362,7 @@ void BuretteController::execute()
             endTitrationDose(doseLost());
         } else if (end == DoseEnd::Delivered) {
             msp()->setStopHomeBurette();
-            sendMotionQuery();
+            motionSent();
             m_state = BURETTE_REFILL;
             qDebug() << "Reset!";
         }
@@ -388,7 +388,7 @@ void BuretteController::checkSlaveSettings()
     m_settingsWanted = false;
     sendBuretteSize();
     if (!m_awayFromLoad) {
-        sendMotionQuery();
+        motionSent();
         m_positionCheck = true;
     }
 }
@@ -447,7 +447,7 @@ void BuretteController::abortMotion(const QString &reason)
     if (DataManager *d = dm())
         d->setDispenseInProgress(false);
     msp()->setStopHomeBurette();
-    sendMotionQuery();
+    motionSent();
     m_state = BURETTE_END_HOME;
     m_failure = reason;
     m_stoppedByRestart.clear();
@@ -557,7 +557,7 @@ bool BuretteController::flushStep()
             m_flushStep = 2;
         } else {
             msp()->setHomeBurette();
-            sendMotionQuery();
+            motionSent();
             m_flushStep = 1;
         }
         return false;
@@ -581,7 +581,7 @@ bool BuretteController::flushStep()
         }
         if (waitUntilNotBusy()) {
             msp()->setHomeBurette();
-            sendMotionQuery();
+            motionSent();
             m_flushStep = 3;
         }
         return false;
@@ -626,7 +626,7 @@ void BuretteController::startManualContinuousDispense()
 void BuretteController::stopManualDispense()
 {
     msp()->setStopHomeBurette();
-    sendMotionQuery();
+    motionSent();
     m_state = BURETTE_MANUAL_HOME;
     qDebug() << "Manual Dispense Stopped";
 }
@@ -634,7 +634,7 @@ void BuretteController::stopManualDispense()
 void BuretteController::stopRinse()
 {
     msp()->setStopHomeBurette();
-    sendMotionQuery();
+    motionSent();
     m_state = BURETTE_RINSE_STOP;
     qDebug() << "Rinse Stopped";
 }
@@ -721,7 +721,7 @@ void BuretteController::homeForTitration()
 {
     qDebug() << "Burette: homed for a titration";
     msp()->setHomeBurette();
-    sendMotionQuery();
+    motionSent();
     m_state = BURETTE_START_HOME;
     m_homingAgain = 0;
     m_failure.clear();
@@ -732,7 +732,7 @@ void BuretteController::homeForTitration()
 void BuretteController::stopTitration()
 {
     msp()->setStopHomeBurette();
-    sendMotionQuery();
+    motionSent();
     m_state = BURETTE_END_HOME;
     m_homingAgain = 0;
     m_endOfTitration = true;

@@ -134,7 +134,9 @@ private:
     bool waitUntilNotBusy();
     bool waitForDose();
     bool flushStep();
-    void sendMotionQuery();
+    // After a motion command (sent with the burette state): busy until a report tells, and its
+    // wait to be shown starts.
+    void motionSent();
     void commandDose(int volume_ul);
     // Sends a dose or an empty stroke (also one sent again) and follows it with the burette
     // state.

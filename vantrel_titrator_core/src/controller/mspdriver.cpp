@@ -173,7 +173,7 @@ void mspDriver::querySettling()
 
 void mspDriver::setDispenseBurette(int microlitres)
 {
-    sendCommand(QStringLiteral("BDS %1").arg(microlitres));
+    sendCommands({QStringLiteral("BDS %1").arg(microlitres), QStringLiteral("BBG")});
     m_probe.dispenseDone = 0;
 }
 
@@ -271,9 +271,9 @@ void mspDriver::holdMotionEnds(bool held)
         m_probe.dispenseDone = 0;
 }
 
-void mspDriver::setEmptyBurette() { sendCommand(QStringLiteral("BES")); }
-void mspDriver::setHomeBurette() { sendCommand(QStringLiteral("BHS")); }
-void mspDriver::setStopHomeBurette() { sendCommand(QStringLiteral("SH")); }
+void mspDriver::setEmptyBurette() { sendCommands({QStringLiteral("BES"), QStringLiteral("BBG")}); }
+void mspDriver::setHomeBurette() { sendCommands({QStringLiteral("BHS"), QStringLiteral("BBG")}); }
+void mspDriver::setStopHomeBurette() { sendCommands({QStringLiteral("SH"), QStringLiteral("BBG")}); }
 void mspDriver::queryBurette() { sendCommand(QStringLiteral("BBG")); }
 void mspDriver::setBuretteSize(int millilitres) { sendCommand(QStringLiteral("BSS %1").arg(millilitres)); }
 void mspDriver::queryBuretteSize() { sendCommand(QStringLiteral("BSG")); }
@@ -288,20 +288,32 @@ void mspDriver::setReboot() { sendCommand(QStringLiteral("REBOOT")); }
 
 bool mspDriver::sendCommand(const QString &text)
 {
+    return sendCommands({text});
+}
+
+bool mspDriver::sendCommands(const QStringList &texts)
+{
     if (m_device && m_device->isOpen()) {
         if (m_device->bytesToWrite() > MaxPendingWrite) {
-            qWarning() << "Slave link: the slave does not take commands, dropped:" << text;
+            qWarning() << "Slave link: the slave does not take commands, dropped:" << texts.join(QStringLiteral(", "));
             return false;
         }
-        if (m_device->write(text.toLocal8Bit() + "\r\n") < 0)
+        QByteArray bytes;
+        for (const QString &text : texts)
+            bytes += text.toLocal8Bit() + "\r\n";
+        if (m_device->write(bytes) < 0)
             return false;
-        m_lastCommand = text;
-        written(text);
+        for (const QString &text : texts) {
+            m_lastCommand = text;
+            written(text);
+        }
         return true;
     }
     if (m_virtual) {
-        virtualResponse(text);
-        m_lastCommand = QStringLiteral("VirtualMSP: ") + text;
+        for (const QString &text : texts) {
+            virtualResponse(text);
+            m_lastCommand = QStringLiteral("VirtualMSP: ") + text;
+        }
         return true;
     }
     return false;

@@ -92,6 +92,10 @@ public:
     // Command senders.
     void queryVersion();
     void queryProbeData();
+    // A motion command goes out with the burette-state request ("BBG") in the same write: the
+    // slave answers it right after acting on the command, so the answer shows a motion however
+    // short. A request written a moment later may reach it after a short dose has ended, and a
+    // dose that ended unseen cannot be told from one the slave never read.
     void setDispenseBurette(int microlitres);
     void setEmptyBurette();
     void setHomeBurette();
@@ -112,6 +116,8 @@ public:
     void setReboot();
     // False when nothing was written (no open device, or a slave that takes no more).
     bool sendCommand(const QString &text);
+    // The commands in one write, in their order; false as sendCommand.
+    bool sendCommands(const QStringList &texts);
     // A line of the remote command port for the slave; false when it was refused, and every
     // line refused, now or later from the queue, is told by remoteLineRefused(). The lines go
     // out one at a time, each once the line has carried the one before (its bytes at the
