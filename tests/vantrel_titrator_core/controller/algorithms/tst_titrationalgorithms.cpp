@@ -478,8 +478,8 @@ private slots:
     // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
     // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
     // the live detection confirms the one expected end point: five falling points at least, and
-    // here eleven, until the slope stands at half the peak's (the jump is wide against the 10 µL
-    // doses). The cubic over five points that
+    // here nine, until the slope has fallen by 0.35 of the peak's (the jump is wide against the
+    // 10 µL doses). The cubic over five points that
     // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
     // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
     void millivoltReplayTanh()
@@ -493,8 +493,7 @@ private slots:
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
-        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
-                                          10, 10}));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
         QCOMPARE(vs.getEndpointIndex(0), 8);
         QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
@@ -527,9 +526,10 @@ private slots:
         Replay replay;
         replay.tauMs = 1500;
         quint32 seed = 12345;
-        replay.beaker = [&seed](double v) {
+        replay.beaker = Beakers::strongAcidMv;
+        replay.noise = [&seed] {
             seed = seed * 1664525u + 1013904223u;
-            return Beakers::strongAcidMv(v) + (double(seed >> 8) / double(1u << 24) - 0.5) * 0.1;
+            return (double(seed >> 8) / double(1u << 24) - 0.5) * 0.1;
         };
         TitrationAlgMillivolt alg(&ts, &vs);
         const ReplayResult r = replay.run(alg, ts, *m_dm);
@@ -644,13 +644,14 @@ private slots:
         replay.tauMs = tauMs;
         std::mt19937 random(5u);
         std::normal_distribution<double> gauss(0.0, noise > 0 ? noise : 1.0);
+        if (noise > 0)
+            replay.noise = [&] { return gauss(random); };
         replay.beaker = [&](double ul) {
-            const double e = noise > 0 ? gauss(random) : 0.0;
             if (model.isEmpty())
-                return e + 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
+                return 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
             beaker.newSample();
             beaker.add(ul);
-            return e + beaker.equilibriumMv();
+            return beaker.equilibriumMv();
         };
         TitrationAlgMillivolt alg(&ts, &vs);
         const ReplayResult r = replay.run(alg, ts, *m_dm);
