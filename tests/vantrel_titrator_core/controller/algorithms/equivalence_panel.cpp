@@ -48,29 +48,6 @@ Demand demand(const Sample &sample, const Setting &setting, double steepest)
     return Beyond;
 }
 
-QVector<Sample> samples()
-{
-    return {
-        {"hydrochloric acid", "strong=0.01 titrant=0.1 v0=50", {5.0}},
-        {"acetic acid", "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50", {5.0}},
-        {"acetic acid 0.005 M", "strong=0 weak=0.005 pka1=4.76 titrant=0.1 v0=50", {2.5}},
-        {"acid of pKa 6", "strong=0 weak=0.01 pka1=6 titrant=0.1 v0=50", {5.0}},
-        {"acid of pKa 7.5", "strong=0 weak=0.01 pka1=7.5 titrant=0.1 v0=50", {5.0}},
-        {"acid of pKa 7.75 0.02 M", "strong=0 weak=0.02 pka1=7.75 titrant=0.1 v0=50", {10.0}},
-        {"acid of pKa 8.5 0.005 M", "strong=0 weak=0.005 pka1=8.5 titrant=0.1 v0=50", {2.5}},
-        {"boric acid", "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50", {5.0}},
-        {"acid of pKa 9.24 0.005 M", "strong=0 weak=0.005 pka1=9.24 titrant=0.1 v0=50", {2.5}},
-        {"acid of pKa 9.24 0.02 M", "strong=0 weak=0.02 pka1=9.24 titrant=0.1 v0=50", {10.0}},
-        {"weak base of pKa 6 with HCl", "strong=-0.01 weak=0.01 pka1=6 titrant=-0.1 v0=50", {5.0}},
-        {"ammonia with HCl", "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50", {5.0}},
-        {"phosphoric acid", "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50", {2.5, 5.0}},
-        {"HCl and acetic acid", "strong=0.005 weak=0.005 pka1=4.76 titrant=0.1 v0=50", {2.5, 5.0}},
-        {"sodium hydroxide", "strong=-0.01 titrant=0.1 v0=50", {}},
-        {"water", "strong=0 titrant=0.1 v0=50", {}},
-        {"phosphate buffer", "strong=0 weak=0.05 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50", {25.0}},
-    };
-}
-
 QVector<Setting> settings()
 {
     QVector<Setting> list;
@@ -91,8 +68,6 @@ QVector<Setting> settings()
         Setting s;
         s.mode = 3;
         s.deltaE = dE;
-        s.deltaVmin = 0.001f;
-        s.deltaVmax = 0.5f;
         list.append(s);
     }
     for (float ul : {1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 30.0f, 50.0f}) {
@@ -180,6 +155,8 @@ int main(int argc, char **argv)
         }
         for (const Setting &setting : settings()) {
             const QString name = sample.name + QStringLiteral(": ") + describe(setting);
+            if (describe(parse(describe(setting))) != describe(setting))
+                std::printf("a row's text names another setting: %s\n", qPrintable(name));
             if (!filter.pattern().isEmpty() && !filter.match(name).hasMatch())
                 continue;
             const int n = setting.noise > 0 ? seeds : 1;

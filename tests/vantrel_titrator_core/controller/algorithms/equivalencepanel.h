@@ -28,7 +28,7 @@ struct Sample {
 struct Setting {
     int mode = 0;      // 0 Routine, 1 Quick, 2 Careful, 3 User Defined
     int electrode = 0; // 0 pH, 1 redox, 2 and 3 ion-selective (monovalent, divalent)
-    float deltaE = 10, deltaVmin = 0.02f, deltaVmax = 0.5f; // User Defined: mV, mL
+    float deltaE = 10, deltaVmin = 0.001f, deltaVmax = 0.5f; // User Defined: mV, mL
     double noise = 0;   // mV, standard deviation, added to each reading
     double tau = 0;     // s, the electrode's time constant
     double preDose = 0; // a share of the first equivalence volume (of 5 mL when there is none)
@@ -47,6 +47,40 @@ struct Outcome {
     bool pass = false;
     QString verdict; // what was wrong, empty when it passed
 };
+
+// The samples of the panels, by name.
+inline QVector<Sample> samples()
+{
+    return {
+        {"hydrochloric acid", "strong=0.01 titrant=0.1 v0=50", {5.0}},
+        {"acetic acid", "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50", {5.0}},
+        {"acetic acid 0.005 M", "strong=0 weak=0.005 pka1=4.76 titrant=0.1 v0=50", {2.5}},
+        {"acid of pKa 6", "strong=0 weak=0.01 pka1=6 titrant=0.1 v0=50", {5.0}},
+        {"acid of pKa 7.5", "strong=0 weak=0.01 pka1=7.5 titrant=0.1 v0=50", {5.0}},
+        {"acid of pKa 7.75 0.02 M", "strong=0 weak=0.02 pka1=7.75 titrant=0.1 v0=50", {10.0}},
+        {"acid of pKa 8.5 0.005 M", "strong=0 weak=0.005 pka1=8.5 titrant=0.1 v0=50", {2.5}},
+        {"boric acid", "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50", {5.0}},
+        {"acid of pKa 9.24 0.005 M", "strong=0 weak=0.005 pka1=9.24 titrant=0.1 v0=50", {2.5}},
+        {"acid of pKa 9.24 0.02 M", "strong=0 weak=0.02 pka1=9.24 titrant=0.1 v0=50", {10.0}},
+        {"weak base of pKa 6 with HCl", "strong=-0.01 weak=0.01 pka1=6 titrant=-0.1 v0=50", {5.0}},
+        {"ammonia with HCl", "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50", {5.0}},
+        {"phosphoric acid", "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50", {2.5, 5.0}},
+        {"HCl and acetic acid", "strong=0.005 weak=0.005 pka1=4.76 titrant=0.1 v0=50", {2.5, 5.0}},
+        {"sodium hydroxide", "strong=-0.01 titrant=0.1 v0=50", {}},
+        {"water", "strong=0 titrant=0.1 v0=50", {}},
+        {"phosphate buffer", "strong=0 weak=0.05 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50", {25.0}},
+    };
+}
+
+inline Sample sample(const QString &name)
+{
+    for (const Sample &s : samples()) {
+        if (s.name == name)
+            return s;
+    }
+    return Sample();
+}
+
 
 inline QHash<QString, double> parameters(const QString &model)
 {
@@ -133,6 +167,47 @@ inline QString describe(const Setting &s)
     if (s.asked != 1)
         text += QStringLiteral(", %1 asked").arg(s.asked);
     return text;
+}
+
+// The setting a description of describe() names (the panels' rows are written so).
+inline Setting parse(const QString &text)
+{
+    Setting s;
+    const QStringList parts = text.split(QStringLiteral(", "));
+    static const QStringList modes = {"Routine", "Quick", "Careful", "User Defined"};
+    static const QStringList electrodes = {"pH", "redox", "ISE+", "ISE++"};
+    QString head = parts.first();
+    for (int m = 0; m < modes.size(); ++m) {
+        if (head.startsWith(modes[m])) {
+            s.mode = m;
+            head = head.mid(modes[m].size()).trimmed();
+        }
+    }
+    const QStringList words = head.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size(); ++i) {
+        if (electrodes.contains(words[i]))
+            s.electrode = electrodes.indexOf(words[i]);
+        else if (words[i] == QLatin1String("dE") && i + 1 < words.size())
+            s.deltaE = words[++i].toFloat();
+        else if (words[i] == QLatin1String("fixed") && i + 1 < words.size())
+            s.deltaVmin = s.deltaVmax = words[++i].toFloat() / 1000;
+    }
+    for (int i = 1; i < parts.size(); ++i) {
+        const QStringList w = parts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (w.size() == 2 && w[1] == QLatin1String("mV"))
+            s.noise = w[0].toDouble();
+        else if (w.size() == 2 && w[1] == QLatin1String("s"))
+            s.tau = w[0].toDouble();
+        else if (w.size() == 3 && w[0] == QLatin1String("pre-dose"))
+            s.preDose = w[1].toDouble() / 100;
+        else if (w.size() == 4 && w[1] == QLatin1String("%"))
+            s.maxShare = w[0].toDouble() / 100;
+        else if (w.size() == 4 && w[1] == QLatin1String("mL"))
+            s.maxVolume = w[0].toFloat();
+        else if (w.size() == 2 && w[1] == QLatin1String("asked"))
+            s.asked = w[0].toInt();
+    }
+    return s;
 }
 
 // One run on one seed of the electrode's noise. `inflection` are the sample's (uL). The store is

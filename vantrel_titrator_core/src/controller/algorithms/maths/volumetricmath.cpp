@@ -68,6 +68,9 @@ bool VolumetricMath::cubicInflection(const PointSeries &store, int first, int la
         a(r, 3) = u * u * u;
     }
     const Eigen::VectorXd c = a.colPivHouseholderQr().solve(b);
+    // A curve without a bend of its own (a straight line) has none.
+    if (!(std::fabs(c(3)) > 1e-9 * (std::fabs(c(1)) + std::fabs(c(2)))))
+        return false;
     const double u = -c(2) / (3.0 * c(3));
     if (!std::isfinite(u) || u <= -1.0 || u >= 1.0)
         return false;
