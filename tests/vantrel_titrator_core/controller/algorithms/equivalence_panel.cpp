@@ -98,6 +98,28 @@ QVector<Setting> settings()
         s.tau = noise == 0.3 ? 3.0 : noise == 0 ? 1.5 : 0.0;
         list.append(s);
     }
+    // A short run on a noisy electrode, as the end-to-end test plays it.
+    for (int mode : {0, 1}) {
+        for (float most : {0.5f, 1.0f}) {
+            Setting s;
+            s.mode = mode;
+            s.noise = 1.0;
+            s.tau = 1.5;
+            s.maxVolume = most;
+            list.append(s);
+        }
+    }
+    // A fine increment after a pre-dose, as the end-to-end test plays it.
+    {
+        Setting s;
+        s.mode = 3;
+        s.deltaE = 2;
+        s.deltaVmin = 0.001f;
+        s.tau = 0.3;
+        s.preDose = 0.8;
+        s.maxShare = 1.4;
+        list.append(s);
+    }
     // Pre-doses.
     for (double share : {0.5, 0.8}) {
         Setting s;
@@ -163,6 +185,8 @@ int main(int argc, char **argv)
             int passed = 0;
             QStringList failures;
             for (int seed = firstSeed; seed < firstSeed + n; ++seed) {
+                if (qEnvironmentVariableIsSet("VDS_DEBUG"))
+                    std::fprintf(stderr, "RUN\t%s\t%d\t%s\n", qPrintable(name), seed, inflection.isEmpty() ? "-" : qPrintable(QString::number(inflection.first()) + (inflection.size() > 1 ? "," + QString::number(inflection[1]) : QString())));
                 const Outcome out = run(sample, inflection, setting, unsigned(seed));
                 if (out.pass)
                     ++passed;
