@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 const double VolumetricDataStore::s_coefficients[2] = {0.5, 0.5};
 
@@ -234,14 +233,12 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         start = centre(L - 1) + (half - s(L - 1)) / (s(L) - s(L - 1)) * (centre(L) - centre(L - 1));
     if (R + 1 <= to && s(R + 1) <= half && s(R) > s(R + 1))
         end = centre(R + 1) - (half - s(R + 1)) / (s(R) - s(R + 1)) * (centre(R + 1) - centre(R));
-    if (qEnvironmentVariableIsSet("VDS_DEBUG") && !top)
-        fprintf(stderr, "isPeak p=%d q=%d h=%.3f rel=%.4f A=%.3f W=%.1f V=%.1f sigma=%.4f\n", p, q, h * 1000, prominence / h, excess, end - start, centre(q), noise());
     if (top)
         *top = q;
     // Where the noise widened the slope at the top, the end point is the inflection of the cubic
     // through the potentials of the part above half the prominence.
     if (located)
-        *located = !qEnvironmentVariableIsSet("T_nocubic") && judged.points[q] > 3 && R - L >= 2 ? inflectionIndex(L - 2, R, q) : q;
+        *located = judged.points[q] > 3 && R - L >= 2 ? inflectionIndex(L - 2, R, q) : q;
     return prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
         && end - start <= s_widestShare * centre(q);
 }

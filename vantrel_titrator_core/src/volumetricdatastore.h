@@ -78,12 +78,12 @@ private:
 
     static const double s_coefficients[2];
     // The rule's figures (docs/algorithms.md).
-    static inline const double s_slopeTrust = qEnvironmentVariableIsSet("T_s_slopeTrust") ? qEnvironmentVariable("T_s_slopeTrust").toDouble() : 60.0;    // a judged slope against its uncertainty by the noise
-    static inline const int s_widestSlope = qEnvironmentVariableIsSet("T_span") ? qEnvironmentVariable("T_span").toInt() : 32;        // points at most that a judged slope is fitted on
-    static inline const double s_minProminence = qEnvironmentVariableIsSet("T_s_minProminence") ? qEnvironmentVariable("T_s_minProminence").toDouble() : 0.35; // of the peak's height
-    static inline const double s_minExcess = qEnvironmentVariableIsSet("T_s_minExcess") ? qEnvironmentVariable("T_s_minExcess").toDouble() : 3.0;      // mV the peak adds above half its prominence
-    static inline const double s_excessOverNoise = qEnvironmentVariableIsSet("T_s_excessOverNoise") ? qEnvironmentVariable("T_s_excessOverNoise").toDouble() : 10; // that potential against the run's noise
-    static inline const double s_widestShare = qEnvironmentVariableIsSet("T_s_widestShare") ? qEnvironmentVariable("T_s_widestShare").toDouble() : 0.5;    // the peak's width against its volume
+    static constexpr double s_slopeTrust = 60.0;    // a judged slope against its uncertainty by the noise
+    static constexpr int s_widestSlope = 32;        // points at most that a judged slope is fitted on
+    static constexpr double s_minProminence = 0.35; // of the peak's height
+    static constexpr double s_minExcess = 3.0;      // mV the peak adds above half its prominence
+    static constexpr double s_excessOverNoise = 10; // that potential against the run's noise
+    static constexpr double s_widestShare = 0.5;    // the peak's width against its volume
 
     LogManager m_log;
     QVector<double> m_firstDerivative;

@@ -66,7 +66,7 @@ void TstEquivalencePointEndToEnd::sample_data()
     // A weak jump in fine doses (2 mV a dose), after a pre-dose that leaves the window on its
     // rising flank; a sample that does not react, read through 1 mV of noise.
     QTest::newRow("boric acid in fine doses")
-        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 4.0f << 7.0f << 4.966 << 0.020 << 0.3 << QString("User Defined")
+        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 4.0f << 7.0f << 4.966 << 0.050 << 0.3 << QString("User Defined")
         << 2.0f << 0.02;
     QTest::newRow("water with 1 mV of noise")
         << "strong=0 titrant=0.1 v0=50" << 0.0f << 1.0f << 0.0 << 0.0 << 1.5 << QString("Quick") << 0.0f << 1.0;

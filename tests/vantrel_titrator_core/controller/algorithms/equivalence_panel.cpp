@@ -2,10 +2,11 @@
 // every setting of its list, each with its seeds of the electrode's noise, one line a row with its
 // count of passing seeds and what the others found, then the rows and runs that meet each demand.
 //
-//   equivalence_panel [--rows REGEX] [--seeds N] [--first-seed N] [--all]
+//   equivalence_panel [--rows REGEX] [--setting TEXT] [--seeds N] [--first-seed N] [--all]
 //
-// --rows runs the rows whose text matches, --seeds sets the seeds of a noisy row (10, from
-// --first-seed, 1), --all prints every seed's outcome.
+// --rows runs the rows whose text matches, --setting plays every sample on one setting written as
+// the rows name theirs ("Careful ISE++, 0.3 mV, 3 s, pre-dose 80 %"), --seeds sets the seeds of a
+// noisy row (10, from --first-seed, 1), --all prints every seed's outcome.
 
 #include "equivalencepanel.h"
 #include "sandboxfixture.h"
@@ -139,6 +140,7 @@ int main(int argc, char **argv)
     QRegularExpression filter;
     int seeds = 10, firstSeed = 1;
     bool all = false;
+    QVector<Setting> list = settings();
 
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -148,10 +150,12 @@ int main(int argc, char **argv)
             seeds = args[++i].toInt();
         else if (args[i] == QLatin1String("--first-seed") && i + 1 < args.size())
             firstSeed = args[++i].toInt();
+        else if (args[i] == QLatin1String("--setting") && i + 1 < args.size())
+            list = {parse(args[++i])};
         else if (args[i] == QLatin1String("--all"))
             all = true;
         else {
-            std::fprintf(stderr, "usage: equivalence_panel [--rows REGEX] [--seeds N] [--all]\n");
+            std::fprintf(stderr, "usage: equivalence_panel [--rows REGEX] [--setting TEXT] [--seeds N] [--first-seed N] [--all]\n");
             return 2;
         }
     }
@@ -175,7 +179,7 @@ int main(int argc, char **argv)
             }
             std::printf("# %s: %s\n", qPrintable(sample.name), qPrintable(text.join(QStringLiteral(", "))));
         }
-        for (const Setting &setting : settings()) {
+        for (const Setting &setting : list) {
             const QString name = sample.name + QStringLiteral(": ") + describe(setting);
             if (describe(parse(describe(setting))) != describe(setting))
                 std::printf("a row's text names another setting: %s\n", qPrintable(name));
@@ -185,8 +189,6 @@ int main(int argc, char **argv)
             int passed = 0;
             QStringList failures;
             for (int seed = firstSeed; seed < firstSeed + n; ++seed) {
-                if (qEnvironmentVariableIsSet("VDS_DEBUG"))
-                    std::fprintf(stderr, "RUN\t%s\t%d\t%s\n", qPrintable(name), seed, inflection.isEmpty() ? "-" : qPrintable(QString::number(inflection.first()) + (inflection.size() > 1 ? "," + QString::number(inflection[1]) : QString())));
                 const Outcome out = run(sample, inflection, setting, unsigned(seed));
                 if (out.pass)
                     ++passed;
