@@ -283,14 +283,16 @@ private slots:
         live.setEndpointThreshold(0.05f);
         fill(live, 0, step, int(3000 / step) + 1, e);
         QCOMPARE(live.getEndpointCount(), 1);
-        QVERIFY2(std::fabs(live.getEndpointVolume(0) - 1500) <= 15, qPrintable(QString::number(live.getEndpointVolume(0))));
+        QVERIFY2(std::fabs(live.getEndpointVolume(0) - 1500) <= 15,
+                 qPrintable(QString::number(live.getEndpointVolume(0))));
         VolumetricDataStore after;
         after.setMinEndpointVolume(100);
         fill(after, 0, step, int(3000 / step) + 1, e);
         QCOMPARE(after.getEndpointCount(), 0); // below the threshold
         after.searchEndpoints(1);
         QVERIFY(after.hasEndpoint(0));
-        QVERIFY2(std::fabs(after.getEndpointVolume(0) - 1500) <= 15, qPrintable(QString::number(after.getEndpointVolume(0))));
+        QVERIFY2(std::fabs(after.getEndpointVolume(0) - 1500) <= 15,
+                 qPrintable(QString::number(after.getEndpointVolume(0))));
     }
 
     // The noise of the run is measured from its points: 0.3 mV on a steady slope in 10 uL doses,
@@ -314,7 +316,8 @@ private slots:
             fill(store, 0, step, int(20000 / step) + 1, [&](double v) { return 100 + 0.002 * v + wide(random); });
             QCOMPARE(store.getEndpointCount(), 0);
             store.searchEndpoints(1);
-            QVERIFY2(!store.hasEndpoint(0), qPrintable(QStringLiteral("%1 uL: %2").arg(step).arg(store.getEndpointVolume(0))));
+            QVERIFY2(!store.hasEndpoint(0),
+                     qPrintable(QStringLiteral("%1 uL: %2").arg(step).arg(store.getEndpointVolume(0))));
         }
     }
 
@@ -329,7 +332,8 @@ private slots:
         fill(store, 2000, 10, 151, e);
         store.searchEndpoints(1);
         QVERIFY(store.hasEndpoint(0));
-        QVERIFY2(std::fabs(store.getEndpointVolume(0) - 2500) <= 25, qPrintable(QString::number(store.getEndpointVolume(0))));
+        QVERIFY2(std::fabs(store.getEndpointVolume(0) - 2500) <= 25,
+                 qPrintable(QString::number(store.getEndpointVolume(0))));
     }
 
     // A slope that only falls from the first point (a sample that does not react), searched from

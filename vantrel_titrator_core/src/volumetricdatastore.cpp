@@ -7,7 +7,6 @@
 
 const double VolumetricDataStore::s_coefficients[2] = {0.5, 0.5};
 
-
 VolumetricDataStore::VolumetricDataStore()
     : m_firstDerivative({0.0, 0.0})
     , m_secondDerivative({0.0, 0.0, 0.0})

@@ -185,7 +185,8 @@ void BM_EndPointDecisionAt4000(benchmark::State &state)
         const double e = fallingCurve(v, random);
         const auto start = std::chrono::steady_clock::now();
         store->addData(v, e);
-        worst = std::max(worst, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
     }
     state.counters["worst_us"] = worst;
 }

@@ -155,7 +155,8 @@ int main(int argc, char **argv)
         else if (args[i] == QLatin1String("--all"))
             all = true;
         else {
-            std::fprintf(stderr, "usage: equivalence_panel [--rows REGEX] [--setting TEXT] [--seeds N] [--first-seed N] [--all]\n");
+            std::fprintf(stderr, "usage: equivalence_panel [--rows REGEX] [--setting TEXT] [--seeds N] "
+                                 "[--first-seed N] [--all]\n");
             return 2;
         }
     }
