@@ -627,15 +627,11 @@ private slots:
         QFETCH(double, tauMs);
         QFETCH(QString, reason);
         QFETCH(QVector<double>, volumes);
-        QHash<QString, double> params;
-        for (const QString &pair : model.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringList kv = pair.split(QLatin1Char('='));
-            params.insert(kv.at(0), kv.at(1).toDouble());
-        }
         BeakerModel beaker;
         QString error;
         if (!model.isEmpty())
-            QVERIFY2(beaker.setModel(QStringLiteral("acid-base"), params, &error), qPrintable(error));
+            QVERIFY2(beaker.setModel(QStringLiteral("acid-base"), EquivalencePanel::parameters(model), &error),
+                     qPrintable(error));
         m_dm->preDose = preDose;
         m_dm->maxVolume = maxVolume;
         m_dm->noOfEndpoints = endPoints;
