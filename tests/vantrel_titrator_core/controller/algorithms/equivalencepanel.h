@@ -210,10 +210,8 @@ inline Setting parse(const QString &text)
     return s;
 }
 
-// One run on one seed of the electrode's noise. `inflection` are the sample's (uL). The store is
-// left with the run's points when given.
-inline Outcome run(const Sample &sample, const QVector<double> &inflection, const Setting &setting, unsigned seed,
-                   VolumetricDataStore *keep = nullptr)
+// One run on one seed of the electrode's noise. `inflection` are the sample's (uL).
+inline Outcome run(const Sample &sample, const QVector<double> &inflection, const Setting &setting, unsigned seed)
 {
     FakeDataManager dm;
     dm.technique = 1;
@@ -235,8 +233,7 @@ inline Outcome run(const Sample &sample, const QVector<double> &inflection, cons
     }
     Curve curve(sample.model);
     TemporalDataStore ts;
-    VolumetricDataStore own;
-    VolumetricDataStore &vs = keep ? *keep : own;
+    VolumetricDataStore vs;
     Replay replay;
     replay.tauMs = setting.tau * 1000;
     replay.maxSamples = 2000000;
