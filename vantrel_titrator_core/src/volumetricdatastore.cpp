@@ -236,8 +236,11 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         *top = q;
     // Where the noise widened the slope at the top, the end point is the inflection of the cubic
     // through the potentials of the part above half the prominence.
-    if (located)
+    if (located) {
         *located = judged.points[q] > 3 && R - L >= 2 ? inflectionIndex(L - 2, R, q) : q;
+        if (*located <= from)
+            *located = q; // never before the window
+    }
     return prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
         && end - start <= s_widestShare * centre(q);
 }
