@@ -739,10 +739,15 @@ ApplicationWindow {
 
     Button {
         id: screenshotClicker
+        // Six taps in the top right corner save a picture of the screen. The corner is no one's
+        // where a visible control lies under it (a close X half under the corner): a tap there is
+        // that control's.
         y: 0
         width: 40
         height: 70
         anchors.right: parent.right
+        hoverEnabled: false
+        HiddenButtonMask { item: screenshotClicker }
         background: Rectangle {
             anchors.fill: parent
             color: "red"

@@ -199,7 +199,11 @@ MainContentBackground {
         comboModel: buretteSizeModel
         detailText: setup.buretteSize + " mL"
         onItemSelected: {
-            setup.buretteSize = parseInt(itemString.split(" ")[0], 10)
+            var size = parseInt(itemString.split(" ")[0], 10)
+            // The size the burette has already: nothing changes, nothing to say.
+            if (size === setup.buretteSize)
+                return
+            setup.buretteSize = size
             console.log(">>>> burette size: " + setup.buretteSize)
             setup.setSetupValues()
             dynamicLoader.loadSuccessPopUp(qsTr("Burette Size Changed"), qsTr("Burette size has been saved with new size."), "")

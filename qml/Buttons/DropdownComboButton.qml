@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.0
+import "../CustomComponent"
 
 // Setting row of the setup menus: a caption on the left and, on the right, the current choice of
 // a short drop-down list, a value text, or nothing. A list of more than four choices is shown on
@@ -64,16 +65,32 @@ Rectangle {
         id: emptyModel
     }
 
-    Text {
+    // Where the row's value begins: its text as drawn, or the arrow of a row without a value
+    // text; the row's right edge when it shows neither.
+    readonly property real valueLeft: {
+        var left = width
+        if (!control.visible)
+            return left
+        if (dropDownItemText.text.trim() !== "")
+            left = control.x + dropDownItemText.x + dropDownItemText.width - dropDownItemText.rightPadding
+                    - dropDownItemText.contentWidth
+        if (dropDownImage.visible)
+            left = Math.min(left, control.x + dropDownImage.x)
+        return left
+    }
+
+    // The caption takes the room left of the value: a caption longer than that wraps onto a
+    // second line and, if it must, shrinks, rather than run under the value.
+    FitText {
         id: titleText
         anchors.left: parent.left
+        width: Math.max(0, dropdownButton.valueLeft)
         height: parent.height
         leftPadding: 20
         rightPadding: 20
         verticalAlignment: Text.AlignVCenter
         color: colors.arsenicColor
-        font.family: robotoRegular.name
-        font.pixelSize: 21
+        fullPixelSize: 21
         text: qsTr(titleLabel) + ls.translatedText
     }
 

@@ -124,10 +124,14 @@ ListView {
             color: colors.transparentColor
             clip: true
 
-            property alias conc1: conc1Text.text
-            property alias volume1: volume1Text.text
-            property alias concLabel: concLabel.text
-            property alias volumeLabel: volumeLabel.text
+            property alias conc1: first.conc
+            property alias volume1: first.volume
+            property alias concLabel: first.concLabel
+            property alias volumeLabel: first.volumeLabel
+            property alias conc2: second.conc
+            property alias volume2: second.volume
+            property alias conc3: third.conc
+            property alias volume3: third.volume
 
             Text {
                 id: cycleText
@@ -138,135 +142,29 @@ ListView {
                 font.bold: true
                 font.pixelSize: 15
             }
-            Text {
-                id: concLabel
-                x: 14; y: 42; width: 77; height: 16
-                text: (dm.blankTitrationMode ? qsTr("Blank") : qsTr("Conc. 1")) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoRegular.name
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+            EndPointBlock {
+                id: first
+                x: 14; y: 42
+                concLabel: (dm.blankTitrationMode ? qsTr("Blank") : qsTr("Conc. 1")) + ls.translatedText
+                conc: control.concText(cycleCalCon, dm.blankTitrationMode ? "mmol" : concUnit) + ls.translatedText
+                volumeLabel: (control.isIseMka ? qsTr("Slope 1") : qsTr("Volume 1")) + ls.translatedText
+                volume: (cycleVeqp === undefined ? "" : control.isIseMka ? NumberFormat.fixedForm(slope, 1) + "mV/dec" : control.volumeText(cycleVeqp)) + ls.translatedText
             }
-            Text {
-                id: conc1Text
-                x: 90; y: 42; width: 124; height: 16
-                horizontalAlignment: Text.AlignRight
-                text: control.concText(cycleCalCon, dm.blankTitrationMode ? "mmol" : concUnit) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoMedium.name
-                font.bold: true
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+            EndPointBlock {
+                id: second
+                x: 14; y: 93
+                concLabel: qsTr("Conc. 2") + ls.translatedText
+                conc: (control.isIseMka ? "0" : control.concText(cycleCalCon2, concUnit)) + ls.translatedText
+                volumeLabel: qsTr("Volume 2") + ls.translatedText
+                volume: control.volumeText(cycleVeqp2) + ls.translatedText
             }
-            Text {
-                id: volumeLabel
-                x: 14; y: 64; width: 77; height: 16
-                text: (control.isIseMka ? qsTr("Slope 1") : qsTr("Volume 1")) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoRegular.name
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                id: volume1Text
-                x: 90; y: 64; width: 124; height: 16
-                horizontalAlignment: Text.AlignRight
-                text: (cycleVeqp === undefined ? "" : control.isIseMka ? NumberFormat.fixedForm(slope, 1) + "mV/dec" : control.volumeText(cycleVeqp)) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoMedium.name
-                font.bold: true
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Rectangle { x: 14; y: 86; width: 240; height: 1; color: colors.spindleColor }
-            Text {
-                x: 14; y: 93; width: 77; height: 16
-                text: qsTr("Conc. 2") + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoRegular.name
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                id: conc2Text
-                x: 90; y: 93; width: 124; height: 16
-                horizontalAlignment: Text.AlignRight
-                text: (control.isIseMka ? "0" : control.concText(cycleCalCon2, concUnit)) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoMedium.name
-                font.bold: true
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                x: 14; y: 115; width: 77; height: 16
-                text: qsTr("Volume 2") + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoRegular.name
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                id: volume2Text
-                x: 90; y: 115; width: 124; height: 16
-                horizontalAlignment: Text.AlignRight
-                text: control.volumeText(cycleVeqp2) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoMedium.name
-                font.bold: true
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Rectangle { x: 14; y: 137; width: 240; height: 1; color: colors.spindleColor }
-            Text {
-                x: 14; y: 144; width: 77; height: 16
-                text: qsTr("Conc. 3") + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoRegular.name
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                id: conc3Text
-                x: 90; y: 144; width: 124; height: 16
-                horizontalAlignment: Text.AlignRight
-                text: (control.isIseMka ? "0" : control.concText(cycleCalCon3, concUnit)) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoMedium.name
-                font.bold: true
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                x: 14; y: 166; width: 77; height: 16
-                text: qsTr("Volume 3") + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoRegular.name
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            Text {
-                id: volume3Text
-                x: 90; y: 166; width: 124; height: 16
-                horizontalAlignment: Text.AlignRight
-                text: control.volumeText(cycleVeqp3) + ls.translatedText
-                color: colors.arsenicColor
-                font.family: robotoMedium.name
-                font.bold: true
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+            EndPointBlock {
+                id: third
+                x: 14; y: 144
+                concLabel: qsTr("Conc. 3") + ls.translatedText
+                conc: (control.isIseMka ? "0" : control.concText(cycleCalCon3, concUnit)) + ls.translatedText
+                volumeLabel: qsTr("Volume 3") + ls.translatedText
+                volume: control.volumeText(cycleVeqp3) + ls.translatedText
             }
             Rectangle {
                 x: 0

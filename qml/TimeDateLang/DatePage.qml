@@ -1,10 +1,10 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.0
 import "../CustomComponent/ClockTime.js" as ClockTime
-import "../CustomComponent/NumberFormat.js" as NumberFormat
 
-// Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month
-// and offers the chosen date as three texts; it stores nothing.
+// Three-wheel date picker (month, day, year). It keeps the day list as long as the chosen month,
+// the day picked on it in the shorter months it passes, and offers the chosen date as three
+// texts; it stores nothing.
 Rectangle {
     id: tumblerFrame
     width: 379
@@ -21,6 +21,13 @@ Rectangle {
     property alias yearTumbler: yearTumbler
     property alias dayModel: dayModel
     property alias yearModel: yearModel
+    // The day last picked on the day wheel (1 to 31); a month shorter than it shows its own last
+    // day in its place, so that turning the month past a short one brings the picked day back.
+    property int pickedDay: 1
+    // True while the day list changes length: the day wheel's index then follows the month.
+    property bool reshaping: false
+    // The wheels are made (a wheel is put in place only then).
+    property bool complete: false
 
     ListModel {
         id: monthModel
@@ -38,39 +45,8 @@ Rectangle {
         ListElement { month: QT_TR_NOOP("Dec") }
     }
 
-    ListModel {
+    DayListModel {
         id: dayModel
-        ListElement { day: "01" }
-        ListElement { day: "02" }
-        ListElement { day: "03" }
-        ListElement { day: "04" }
-        ListElement { day: "05" }
-        ListElement { day: "06" }
-        ListElement { day: "07" }
-        ListElement { day: "08" }
-        ListElement { day: "09" }
-        ListElement { day: "10" }
-        ListElement { day: "11" }
-        ListElement { day: "12" }
-        ListElement { day: "13" }
-        ListElement { day: "14" }
-        ListElement { day: "15" }
-        ListElement { day: "16" }
-        ListElement { day: "17" }
-        ListElement { day: "18" }
-        ListElement { day: "19" }
-        ListElement { day: "20" }
-        ListElement { day: "21" }
-        ListElement { day: "22" }
-        ListElement { day: "23" }
-        ListElement { day: "24" }
-        ListElement { day: "25" }
-        ListElement { day: "26" }
-        ListElement { day: "27" }
-        ListElement { day: "28" }
-        ListElement { day: "29" }
-        ListElement { day: "30" }
-        ListElement { day: "31" }
     }
 
     ListModel {
@@ -131,6 +107,7 @@ Rectangle {
 
     function setCurrentDate() {
         var date = startDate()
+        pickedDay = date.getDate()
         monthTumbler.currentIndex = date.getMonth()
         yearTumbler.currentIndex = yearIndex(date.getFullYear())
         dayTumbler.currentIndex = date.getDate() - 1
@@ -159,15 +136,19 @@ Rectangle {
             set28DayModel()
     }
 
-    // Brings the day list to `days` rows, removing from or appending to its end.
+    // Brings the day list to `days` rows and the day wheel to the day last picked on it, or to
+    // the month's last day when the month is shorter: put in its place at once (a wheel whose
+    // rows change in number comes to rest off the row of its index).
     function setDayCount(days) {
-        var count = dayModel.count
-        if (count < 28 || count > 31)
+        if (dayModel.count === days)
             return
-        if (count > days)
-            dayModel.remove(days, count - days)
-        for (var d = count + 1; d <= days; ++d)
-            dayModel.append({ day: NumberFormat.twoDigits(d) })
+        reshaping = true
+        dayModel.setLength(days)
+        dayTumbler.currentIndex = Math.min(pickedDay, days) - 1
+        if (complete)
+            dayTumbler.settle()
+        reshaping = false
+        dayChanged()
     }
 
     function set31DayModel() { setDayCount(31) }
@@ -197,9 +178,16 @@ Rectangle {
         textOf: function(text) { return qsTr(text) + ls.translatedText }
         model: monthModel
         currentIndex: 0
+        // The day list takes the month's length where the wheel comes to rest, not at each
+        // month a flick passes.
         onCurrentIndexChanged: {
-            tumblerFrame.applyMonthLength(currentIndex)
+            if (!moving)
+                tumblerFrame.applyMonthLength(currentIndex)
             tumblerFrame.selectedMonth = tumblerFrame.engMonths[currentIndex]
+        }
+        onMovingChanged: {
+            if (!moving)
+                tumblerFrame.applyMonthLength(currentIndex)
         }
     }
 
@@ -210,7 +198,11 @@ Rectangle {
         role: "day"
         model: dayModel
         currentIndex: 1
-        onCurrentIndexChanged: tumblerFrame.dayChanged()
+        onCurrentIndexChanged: {
+            if (!tumblerFrame.reshaping)
+                tumblerFrame.pickedDay = currentIndex + 1
+            tumblerFrame.dayChanged()
+        }
     }
 
     WheelColumn {
@@ -221,10 +213,15 @@ Rectangle {
         model: yearModel
         currentIndex: 1
         onCurrentIndexChanged: {
-            tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
+            if (!moving)
+                tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
             var row = yearModel.get(currentIndex)
             if (row)
                 tumblerFrame.selectedYear = row.year
+        }
+        onMovingChanged: {
+            if (!moving)
+                tumblerFrame.applyMonthLength(monthTumbler.currentIndex)
         }
     }
 
@@ -241,6 +238,7 @@ Rectangle {
     function settle() {
         monthTumbler.settle()
         yearTumbler.settle()
+        applyMonthLength(monthTumbler.currentIndex)
         dayTumbler.settle()
     }
 
@@ -260,6 +258,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
+        complete = true
         setCurrentDate()
         refreshSelection()
     }

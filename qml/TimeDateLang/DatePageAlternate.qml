@@ -26,135 +26,8 @@ Rectangle {
         ListElement { month: "Nov" }
         ListElement { month: "Dec" }
     }
-    ListModel {
-        id: day31Model
-        ListElement { day: "01" }
-        ListElement { day: "02" }
-        ListElement { day: "03" }
-        ListElement { day: "04" }
-        ListElement { day: "05" }
-        ListElement { day: "06" }
-        ListElement { day: "07" }
-        ListElement { day: "08" }
-        ListElement { day: "09" }
-        ListElement { day: "10" }
-        ListElement { day: "11" }
-        ListElement { day: "12" }
-        ListElement { day: "13" }
-        ListElement { day: "14" }
-        ListElement { day: "15" }
-        ListElement { day: "16" }
-        ListElement { day: "17" }
-        ListElement { day: "18" }
-        ListElement { day: "19" }
-        ListElement { day: "20" }
-        ListElement { day: "21" }
-        ListElement { day: "22" }
-        ListElement { day: "23" }
-        ListElement { day: "24" }
-        ListElement { day: "25" }
-        ListElement { day: "26" }
-        ListElement { day: "27" }
-        ListElement { day: "28" }
-        ListElement { day: "29" }
-        ListElement { day: "30" }
-        ListElement { day: "31" }
-    }
-    ListModel {
-        id: day30Model
-        ListElement { day: "01" }
-        ListElement { day: "02" }
-        ListElement { day: "03" }
-        ListElement { day: "04" }
-        ListElement { day: "05" }
-        ListElement { day: "06" }
-        ListElement { day: "07" }
-        ListElement { day: "08" }
-        ListElement { day: "09" }
-        ListElement { day: "10" }
-        ListElement { day: "11" }
-        ListElement { day: "12" }
-        ListElement { day: "13" }
-        ListElement { day: "14" }
-        ListElement { day: "15" }
-        ListElement { day: "16" }
-        ListElement { day: "17" }
-        ListElement { day: "18" }
-        ListElement { day: "19" }
-        ListElement { day: "20" }
-        ListElement { day: "21" }
-        ListElement { day: "22" }
-        ListElement { day: "23" }
-        ListElement { day: "24" }
-        ListElement { day: "25" }
-        ListElement { day: "26" }
-        ListElement { day: "27" }
-        ListElement { day: "28" }
-        ListElement { day: "29" }
-        ListElement { day: "30" }
-    }
-    ListModel {
-        id: day29Model
-        ListElement { day: "01" }
-        ListElement { day: "02" }
-        ListElement { day: "03" }
-        ListElement { day: "04" }
-        ListElement { day: "05" }
-        ListElement { day: "06" }
-        ListElement { day: "07" }
-        ListElement { day: "08" }
-        ListElement { day: "09" }
-        ListElement { day: "10" }
-        ListElement { day: "11" }
-        ListElement { day: "12" }
-        ListElement { day: "13" }
-        ListElement { day: "14" }
-        ListElement { day: "15" }
-        ListElement { day: "16" }
-        ListElement { day: "17" }
-        ListElement { day: "18" }
-        ListElement { day: "19" }
-        ListElement { day: "20" }
-        ListElement { day: "21" }
-        ListElement { day: "22" }
-        ListElement { day: "23" }
-        ListElement { day: "24" }
-        ListElement { day: "25" }
-        ListElement { day: "26" }
-        ListElement { day: "27" }
-        ListElement { day: "28" }
-        ListElement { day: "29" }
-    }
-    ListModel {
-        id: day28Model
-        ListElement { day: "01" }
-        ListElement { day: "02" }
-        ListElement { day: "03" }
-        ListElement { day: "04" }
-        ListElement { day: "05" }
-        ListElement { day: "06" }
-        ListElement { day: "07" }
-        ListElement { day: "08" }
-        ListElement { day: "09" }
-        ListElement { day: "10" }
-        ListElement { day: "11" }
-        ListElement { day: "12" }
-        ListElement { day: "13" }
-        ListElement { day: "14" }
-        ListElement { day: "15" }
-        ListElement { day: "16" }
-        ListElement { day: "17" }
-        ListElement { day: "18" }
-        ListElement { day: "19" }
-        ListElement { day: "20" }
-        ListElement { day: "21" }
-        ListElement { day: "22" }
-        ListElement { day: "23" }
-        ListElement { day: "24" }
-        ListElement { day: "25" }
-        ListElement { day: "26" }
-        ListElement { day: "27" }
-        ListElement { day: "28" }
+    DayListModel {
+        id: dayModel
     }
     ListModel {
         id: yearModel
@@ -199,14 +72,14 @@ Rectangle {
             return
         }
         var day = dayTumbler.currentIndex
-        dayTumbler.model = [0, 2, 4, 6, 7, 9, 11].indexOf(m) >= 0 ? day31Model : day30Model
+        dayModel.setLength([0, 2, 4, 6, 7, 9, 11].indexOf(m) >= 0 ? 31 : 30)
         dayTumbler.currentIndex = day
     }
 
     function setModelForFeb() {
         var year = parseInt(yearModel.get(yearTumbler.currentIndex).year)
         var day = dayTumbler.currentIndex
-        dayTumbler.model = year % 4 === 0 ? day29Model : day28Model
+        dayModel.setLength(year % 4 === 0 ? 29 : 28)
         dayTumbler.currentIndex = day
     }
 
@@ -263,7 +136,7 @@ Rectangle {
         padding: -20
         clip: true
         visibleItemCount: 3
-        model: day31Model
+        model: dayModel
         currentIndex: 1
         background: Rectangle {
             anchors.fill: parent

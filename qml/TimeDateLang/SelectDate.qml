@@ -76,7 +76,7 @@ Rectangle {
         ListElement { value: "Nov" }
         ListElement { value: "Dec" }
     }
-    ListModel { id: daysModel }
+    DayListModel { id: daysModel; role: "value" }
 
     function isLeapYear(y) {
         return y % 4 === 0 && (y % 100 !== 0 || y % 400 === 0)
@@ -89,13 +89,9 @@ Rectangle {
         return [3, 5, 8, 10].indexOf(position) >= 0 ? 30 : 31
     }
 
-    // The day list "01" to the month's length. Rows are taken off or added at the end: a wheel
-    // whose list is cleared and refilled takes row changes only later.
+    // The day list "01" to the month's length.
     function fillDays() {
-        if (daysModel.count > noOfDays_Month)
-            daysModel.remove(noOfDays_Month, daysModel.count - noOfDays_Month)
-        for (var i = daysModel.count + 1; i <= noOfDays_Month; ++i)
-            daysModel.append({ value: NumberFormat.twoDigits(i) })
+        daysModel.setLength(noOfDays_Month)
     }
 
     // The day list rebuilt for the month's length, the kept day selected again where it exists.

@@ -229,6 +229,8 @@ Rectangle {
         model: apModel
         currentIndex: 1
         visibleItemCount: 2
+        // Two rows: a wheel that went round would bring a flick back to the row it left.
+        wrap: false
         onCurrentIndexChanged: tumblerFrame.updateSelectedAp()
     }
 

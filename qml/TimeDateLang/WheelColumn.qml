@@ -61,7 +61,10 @@ Tumbler {
     // may still move (a Save tapped at once) stops it first, so that what it takes is what the
     // band shows at rest, and the wheel holds it when the page is shown again.
     function settle() {
-        wheel.positionViewAtIndex(currentIndex, Tumbler.SnapPosition)
+        var row = currentIndex
+        wheel.positionViewAtIndex(row, Tumbler.SnapPosition)
+        // (a wheel on its way to a row reports the first row while it is put in place)
+        currentIndex = row
     }
 
     // The step buttons wrap around at both ends.

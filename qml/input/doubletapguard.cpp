@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineF>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTouchEvent>
@@ -42,7 +43,8 @@ void DoubleTapGuard::forget()
     m_hasTaken = false;
     m_takenItem = nullptr;
     m_down = Pointer::None;
-    m_pressDragged = false;
+    disconnect(m_pressClick);
+    m_pressWatched = false;
     m_mouseDropped = false;
     m_touchDropped = false;
 }
@@ -76,9 +78,11 @@ static bool keepsPress(QQuickItem *item, const QPointF &local)
 }
 
 // As the window offers a press: children before their parent, the topmost child first; an item
-// that clips keeps the press within its shape.
-static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos)
+// that clips keeps the press within its shape. `passOver` and what lies in it are left out.
+static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos, const QQuickItem *passOver)
 {
+    if (item == passOver)
+        return nullptr;
     const QPointF local = item->mapFromScene(scenePos);
     if (item->clip() && !item->contains(local))
         return nullptr;
@@ -88,7 +92,7 @@ static QQuickItem *firstTarget(QQuickItem *item, const QPointF &scenePos)
         QQuickItem *child = *it;
         if (!child->isVisible() || !child->isEnabled())
             continue;
-        if (QQuickItem *hit = firstTarget(child, scenePos))
+        if (QQuickItem *hit = firstTarget(child, scenePos, passOver))
             return hit;
     }
     return keepsPress(item, local) ? item : nullptr;
@@ -108,13 +112,14 @@ bool DoubleTapGuard::takesEveryTap(const QQuickItem *item)
     return false;
 }
 
-QQuickItem *DoubleTapGuard::pressTarget(QQuickWindow *window, const QPointF &scenePos)
+QQuickItem *DoubleTapGuard::pressTarget(QQuickWindow *window, const QPointF &scenePos, const QQuickItem *passOver)
 {
-    return window ? firstTarget(window->contentItem(), scenePos) : nullptr;
+    return window ? firstTarget(window->contentItem(), scenePos, passOver) : nullptr;
 }
 
 bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong timestamp)
 {
+    endPress();
     const QStyleHints *hints = QGuiApplication::styleHints();
     // A pointer of another kind starts afresh: its clock may be another one, and no hand works both.
     const bool inBurst = pointer == m_lastPointer && timestamp >= m_lastPressTime
@@ -123,7 +128,6 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
     m_lastPointer = pointer;
     m_lastPressTime = timestamp;
     m_lastPressAt = scenePos;
-    m_pressDragged = false;
 
     QQuickItem *target = pressTarget(m_window, scenePos);
     if (inBurst && m_hasTaken
@@ -143,21 +147,59 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
         m_takenLabel = target ? label(target) : QVariant();
         m_takenView = m_view;
     }
+    watchPress(target);
     return false;
 }
 
-// A press that moves past the drag threshold is a drag (a flick, a swipe), no tap: it ends the
-// burst, and the next press starts afresh. So a tap that stops a flying list, or a second flick
-// from the same spot, is taken, whichever row the list moved under it.
+// A press that moved past the drag threshold is a tap only when the item pressed took it for one:
+// a button (a MouseArea, a Quick Controls 2 button) that clicked on its release, as it does when
+// it kept a short slide inside it. Otherwise it is a drag (a flick, a swipe): a list took it over
+// from its row, the press was cancelled or slid off the button, or the item pressed clicks on
+// nothing (a list, a wheel, a scroll bar's track dragging its handle). A drag ends the burst, and
+// the next press starts afresh: so a tap that stops a flying list, or a second flick from the same
+// spot, is taken, whichever row the list moved under it. A dropped press is no drag either.
+//
+// What became of a press is told by the item itself, watched from the press to the next one: the
+// window hands a finger's moves on late (compressed, at the next frame or with the touch's end),
+// after the guard saw them.
+void DoubleTapGuard::watchPress(QQuickItem *target)
+{
+    m_pressWatched = true;
+    m_pressFar = false;
+    m_pressClicked = false;
+    if (!target)
+        return;
+    const QMetaObject *meta = target->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == "clicked") {
+            m_pressClick = connect(target, method, this, metaObject()->method(metaObject()->indexOfSlot("pressClicked()")));
+            break;
+        }
+    }
+}
+
+void DoubleTapGuard::pressClicked()
+{
+    m_pressClicked = true;
+}
+
+void DoubleTapGuard::endPress()
+{
+    disconnect(m_pressClick);
+    if (m_pressWatched && m_pressFar && !m_pressClicked) {
+        m_lastPointer = Pointer::None;
+        m_hasTaken = false;
+        m_takenItem = nullptr;
+    }
+    m_pressWatched = false;
+}
+
+// The press down moved to `scenePos`.
 void DoubleTapGuard::pressMoved(Pointer pointer, const QPointF &scenePos)
 {
-    if (pointer != m_down || m_pressDragged
-        || QLineF(scenePos, m_lastPressAt).length() <= QGuiApplication::styleHints()->startDragDistance())
-        return;
-    m_pressDragged = true;
-    m_lastPointer = Pointer::None;
-    m_hasTaken = false;
-    m_takenItem = nullptr;
+    if (pointer == m_down && m_pressWatched && !m_pressFar)
+        m_pressFar = QLineF(scenePos, m_lastPressAt).length() > QGuiApplication::styleHints()->startDragDistance();
 }
 
 // A finger's tap: one touch point from its begin to its end. A dropped one takes nothing to its end.

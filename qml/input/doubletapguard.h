@@ -21,9 +21,13 @@
 // that does, the nearest item that says either way deciding (`TapButton`: keypad keys, delete,
 // chevrons and steppers; the keyboard's panel; Save of the keypad says false).
 //
-// A press that moves past the drag threshold (`startDragDistance`) is a drag, no tap: it never
-// becomes the last tap taken and ends the burst, so a tap that stops a flying list and the second
-// of two quick flicks from one spot are taken.
+// A press that moves past the drag threshold (`startDragDistance`) is a tap only when the item
+// pressed took it for one: a button that clicked on its release, as it does when it kept a short
+// slide inside it. Otherwise it is a drag (a list took it from its row, it slid off the button,
+// the item pressed is a list, a wheel or a scroll bar's track): it never becomes the last tap
+// taken and ends the burst, so a tap that stops a flying list and the second of two quick flicks
+// from one spot are taken. What became of a press is known at the next one: the window hands a
+// finger's moves on late, after the guard saw them.
 //
 // The item that takes a press is found as the window hands the press on, before it does: the
 // topmost visible, enabled item under the point that keeps it (a Quick Controls 2 control takes
@@ -65,13 +69,17 @@ public:
     void setView(const QVariant &view);
     int droppedTaps() const { return m_droppedTaps; }
 
-    // The item that takes a press at `scenePos` of `window`, by a finger or the mouse.
-    static QQuickItem *pressTarget(QQuickWindow *window, const QPointF &scenePos);
+    // The item that takes a press at `scenePos` of `window`, by a finger or the mouse; with
+    // `passOver`, the one that would take it were that item (and what lies in it) not there.
+    static QQuickItem *pressTarget(QQuickWindow *window, const QPointF &scenePos, const QQuickItem *passOver = nullptr);
 
 signals:
     void windowChanged();
     void viewChanged();
     void droppedTapsChanged();
+
+private slots:
+    void pressClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,8 +89,12 @@ private:
 
     // A press: true when it is to reach nothing (a tap of a burst on something else).
     bool dropPress(Pointer pointer, const QPointF &scenePos, ulong timestamp);
-    // The press down moved to `scenePos`: past the drag threshold, it is no tap.
+    // The press down moved to `scenePos`.
     void pressMoved(Pointer pointer, const QPointF &scenePos);
+    // What becomes of a press taken on `target`, watched until the next press, which ends the
+    // burst when that one was a drag.
+    void watchPress(QQuickItem *target);
+    void endPress();
     bool touchFilter(QTouchEvent *event);
     void forget();
 
@@ -99,9 +111,13 @@ private:
     Pointer m_lastPointer = Pointer::None;
     ulong m_lastPressTime = 0;
     QPointF m_lastPressAt;
-    // The pointer whose press is down now, and whether that press became a drag.
+    // The pointer whose press is down now. The last press taken, if watched: whether it moved past
+    // the drag threshold, and whether the item pressed clicked (the watch of its click).
     Pointer m_down = Pointer::None;
-    bool m_pressDragged = false;
+    bool m_pressWatched = false;
+    bool m_pressFar = false;
+    bool m_pressClicked = false;
+    QMetaObject::Connection m_pressClick;
     // The last tap taken that reached an item: the item, its text and the view then.
     bool m_hasTaken = false;
     QPointer<QQuickItem> m_takenItem;

@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>滴定无法开始：滴定管未报告其装液位置。</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>返回装液位置失败：滴定管未报告其装液位置。</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>加液失败：滴定管未报告加液正在进行。</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>冲洗失败：滴定管未报告冲程正在进行。</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>返回装液位置失败：滴定管拒绝了该操作（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>Die Titration konnte nicht starten: Die Bürette meldet ihre Ladeposition nicht.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>Die Rückfahrt in die Ladeposition ist fehlgeschlagen: Die Bürette meldet ihre Ladeposition nicht.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>Die Dosierung ist fehlgeschlagen: Die Bürette meldet sie nicht als laufend.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>Das Spülen ist fehlgeschlagen: Die Bürette meldet ihren Hub nicht als laufend.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>Die Rückfahrt in die Ladeposition ist fehlgeschlagen: Die Bürette hat sie abgelehnt (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>
@@ -1048,7 +1064,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation>Standardkonzentration</translation>
+        <translation>Standard-Konzentration</translation>
     </message>
     <message>
         <source>Pre-dose Titrant Volume</source>
@@ -1084,7 +1100,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittelkonzentration</translation>
+        <translation>Titriermittel-Konzentration</translation>
     </message>
     <message>
         <source>Titrant Molecular Weight</source>
@@ -1152,7 +1168,7 @@ max. Bürettenvolumen sein</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation>Reagenzkonzentration</translation>
+        <translation>Reagenz-Konzentration</translation>
     </message>
     <message>
         <source>Reagent Volume</source>
@@ -4135,11 +4151,11 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>No cycle is included in the average. The titrant concentration is kept.</source>
-        <translation>Kein Zyklus ist im Mittelwert enthalten. Die Titriermittelkonzentration bleibt unverändert.</translation>
+        <translation>Kein Zyklus ist im Mittelwert enthalten. Die Titriermittel-Konzentration bleibt unverändert.</translation>
     </message>
     <message>
         <source>The titrant concentration could not be stored.</source>
-        <translation>Die Titriermittelkonzentration konnte nicht gespeichert werden.</translation>
+        <translation>Die Titriermittel-Konzentration konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Method</source>
@@ -4924,7 +4940,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Standard Concentration</source>
-        <translation>Standardkonzentration</translation>
+        <translation>Standard-Konzentration</translation>
     </message>
     <message>
         <source>Enter the concentration of the standard solution in mol/L (M) in the open text field using the numeric keypad. Up to 5 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
@@ -4972,7 +4988,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
-        <translation>Reagenzkonzentration</translation>
+        <translation>Reagenz-Konzentration</translation>
     </message>
     <message>
         <source>Enter the concentration of the reagent in mol/L (M) in the open text field using the numeric keypad. Up to 4 decimals are accepted. Press the &quot;Save&quot; button to return.</source>
@@ -5828,7 +5844,7 @@ Zeichen eingeben.</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
-        <translation>Titriermittelkonzentration</translation>
+        <translation>Titriermittel-Konzentration</translation>
     </message>
     <message>
         <source>Enter the concentration of the known-addition titrant and select its unit: M, mM or mg/L.</source>

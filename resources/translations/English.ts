@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>The titration could not start: the burette does not report its load position.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

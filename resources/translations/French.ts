@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>Le titrage n&apos;a pas pu démarrer : la burette ne signale pas sa position de chargement.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>Le retour en position de chargement a échoué : la burette ne signale pas sa position de chargement.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>Le dosage a échoué : la burette ne le signale pas en cours.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>Le rinçage a échoué : la burette ne signale pas sa course en cours.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>Le retour en position de chargement a échoué : la burette l&apos;a refusé (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>La titolazione non è potuta iniziare: la buretta non segnala la sua posizione di carico.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>Il ritorno in posizione di carico non è riuscito: la buretta non segnala la sua posizione di carico.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>La dose non è riuscita: la buretta non la segnala in corso.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>Il risciacquo non è riuscito: la buretta non segnala la sua corsa in corso.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>Il ritorno in posizione di carico non è riuscito: la buretta l&apos;ha rifiutato (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>滴定を開始できませんでした：ビュレットが充填位置を報告しません。</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>充填位置への復帰に失敗しました：ビュレットが充填位置を報告しません。</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>添加に失敗しました：ビュレットが添加中であることを報告しません。</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>洗浄に失敗しました：ビュレットがストローク中であることを報告しません。</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>充填位置への復帰に失敗しました：ビュレットが拒否しました（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

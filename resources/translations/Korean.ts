@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>적정을 시작할 수 없습니다: 뷰렛이 충전 위치를 보고하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>충전 위치 복귀 실패: 뷰렛이 충전 위치를 보고하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>주입 실패: 뷰렛이 주입 진행을 보고하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>헹굼 실패: 뷰렛이 스트로크 진행을 보고하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>충전 위치 복귀 실패: 뷰렛이 거부했습니다 (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>A titulação não pôde iniciar: a bureta não indica a sua posição de carga.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>O regresso à posição de carga falhou: a bureta não indica a sua posição de carga.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>A dose falhou: a bureta não a indica em curso.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>O enxaguamento falhou: a bureta não indica o seu curso em andamento.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>O regresso à posição de carga falhou: a bureta recusou-o (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

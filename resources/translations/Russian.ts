@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>Титрование не удалось начать: бюретка не сообщает о своём положении загрузки.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>Возврат в положение загрузки не удался: бюретка не сообщает о своём положении загрузки.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>Дозирование не удалось: бюретка не сообщает, что оно выполняется.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>Промывка не удалась: бюретка не сообщает, что ход выполняется.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>Возврат в положение загрузки не удался: бюретка отклонила его (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

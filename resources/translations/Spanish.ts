@@ -116,6 +116,22 @@
         <source>The titration could not start: the burette does not report its load position.</source>
         <translation>La titulación no pudo iniciarse: la bureta no indica su posición de carga.</translation>
     </message>
+    <message>
+        <source>The return home failed: the burette does not report its load position.</source>
+        <translation>El regreso a la posición de carga falló: la bureta no indica su posición de carga.</translation>
+    </message>
+    <message>
+        <source>The dose failed: the burette does not report it under way.</source>
+        <translation>La dosificación falló: la bureta no la indica en curso.</translation>
+    </message>
+    <message>
+        <source>The rinse failed: the burette does not report its stroke under way.</source>
+        <translation>El enjuague falló: la bureta no indica su carrera en curso.</translation>
+    </message>
+    <message>
+        <source>The return home failed: the burette refused it (%1).</source>
+        <translation>El regreso a la posición de carga falló: la bureta lo rechazó (%1).</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -3,21 +3,23 @@ import QtTest 1.2
 import "../qml/common/AcidMethod.js" as AcidMethod
 import "../qml/common/PageTest.js" as PageTest
 
-// Memory over many cycles on the real main window and back end against the simulated slave: 120
-// runs started from the titration pre-check, two cycles each with its curve picture (200
-// finished, the second cycle stopped in one run of three), each run completed (stored, logged,
-// its summary shown, a new run begun). Every 20 runs and at the end, after a garbage collection,
-// it prints the resident memory and the cycle records still alive, and at the end the growth
-// after the first 10 runs per 100 runs, as "bench_records ..." lines; nothing here is an
-// assertion on memory.
+// Memory over many cycles on the real main window and back end against the simulated slave:
+// VANTREL_BENCH_RUNS runs (120 by default) started from the titration pre-check, two cycles each
+// with its curve picture (the second cycle stopped in one run of three: 200 finished of 120
+// runs), each run completed (stored, logged, its summary shown, a new run begun). Every 20 runs
+// and at the end, after a garbage collection, it prints the resident memory and the cycle
+// records still alive, and at the end the growth after the first 10 runs per 100 runs, as
+// "bench_records ..." lines; nothing here is an assertion on memory.
 TestCase {
     name: "BenchRecords"
     property var window: null
     property var precheck: null
+    property int runs: 0
 
     SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
 
     function initTestCase() {
+        runs = runsAsked()   // a setting that is none is refused before anything runs
         tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
         setup.isDataUpdated = true
         window = PageTest.createMainWindow(this)
@@ -35,7 +37,8 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        window.destroy()
+        if (window)
+            window.destroy()
     }
 
     function finishCycle(screen, number) {
@@ -77,8 +80,17 @@ TestCase {
         return cycles
     }
 
+    // The number of runs: VANTREL_BENCH_RUNS, 120 when it is not set.
+    function runsAsked() {
+        var text = testDriver.environment("VANTREL_BENCH_RUNS")
+        if (text === undefined)
+            return 120
+        verify(/^\s*[0-9]+\s*$/.test(text) && Number(text) > 0,
+               "VANTREL_BENCH_RUNS=\"" + text + "\" is no whole number of runs above 0")
+        return Number(text)
+    }
+
     function test_memoryOverManyRuns() {
-        var runs = 120
         var warm = Math.min(10, runs)
         var rssWarm = 0
         var made = 0

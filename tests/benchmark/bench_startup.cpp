@@ -341,22 +341,25 @@ int main(int argc, char *argv[])
         // Other processes take the processor for longer than a frame from a window that does
         // nothing of its own (a machine under load): the figures say how busy it is, not how
         // the program holds its thread.
-        std::fprintf(stderr, "bench_startup: SKIPPED, the machine held up the empty window's GUI thread %.1f ms, "
-                             "over %.1f frame(s) (%.1f ms): too busy to judge the budget (idle creation %.1f ms, "
-                             "idle %.1f ms, a tap %.1f ms, not judged)\n",
-                     machine, kBusyIdleHoldFrames, kBusyIdleHoldFrames * frame, hold, plain, tapWait);
+        std::printf("\nbench_startup: SKIPPED (exit code %d), the machine held up the empty window's GUI thread "
+                    "%.1f ms, over %.1f frame(s) (%.1f ms): too busy to judge the budget (idle creation %.1f ms, "
+                    "idle %.1f ms, a tap %.1f ms, not judged)\n",
+                    SkipReturnCode, machine, kBusyIdleHoldFrames, kBusyIdleHoldFrames * frame, hold, plain, tapWait);
         return SkipReturnCode;
     }
+    // The verdict goes with the figures, on the standard output.
+    std::printf("\n");
     bool withinBudget = true;
     auto judge = [&](const char *what, double ms, double frames) {
         if (ms <= frames * frame + machine)
             return;
-        std::fprintf(stderr, "bench_startup: %s %.1f ms, over %.1f frames (%.1f ms) and the machine's own hold %.1f ms\n",
-                     what, ms, frames, frames * frame, machine);
+        std::printf("bench_startup: %s %.1f ms, over %.1f frames (%.1f ms) and the machine's own hold %.1f ms\n",
+                    what, ms, frames, frames * frame, machine);
         withinBudget = false;
     };
     judge("idle creation held the GUI thread", hold, kIdleHoldFrames);
     judge("the idle program held the GUI thread", plain, kIdleHoldFrames);
     judge("a tap in the first seconds waited for its page", tapWait, kTapWaitFrames);
+    std::printf("bench_startup: %s\n", withinBudget ? "PASSED, within the budget" : "FAILED, over the budget");
     return withinBudget ? 0 : 1;
 }

@@ -6,10 +6,13 @@
 // calibration's second point, a direct measurement, or the burette idle at load) with a
 // burette of 10, 20 or 50 mL, a stirrer and a backlight level, and one to three faults played
 // through the simulator's control lines while it runs: resets behind the open line that boot
-// for 0 to 2.6 s, restarts with the line down, two or three resets within a second, silences
-// of 0.5 to 5 s, answers 0 to 4 s late, answers split, garbled or lost. After the step:
+// for 0 to 2.6 s, restarts with the line down (half of them followed by a reset as the
+// opening's commands arrive), two or three resets within a second, silences of 0.5 to 5 s,
+// answers 0 to 4 s late, answers split, garbled or lost, a command lost on its way to the
+// slave. Faults at 0 ms are played before the activity's first command. After the step:
 //   - a dose that ended as done is what the slave dosed (within 0.5 uL); a run that completed
 //     recorded what it commanded and the slave dosed, and no run records more than was dosed;
+//     a rinse that ended as done emptied a whole burette (unless a reset was played);
 //   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
 //     a titration), done or stopped with its reason given;
 //   - within SettledWithinMs the slave holds the instrument's burette size, backlight and
@@ -22,8 +25,10 @@
 //   link_fault_campaign            the fixed rows (schedules a random series finds only in long
 //                                  runs), then VANTREL_LINKFAULTS_STEPS steps (default 12) from
 //                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed
-//   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | ..."
-//                                  plays that one schedule (as a failure prints it)
+//   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 clock=1204000 | 1200 restart keep-line 300 | ..."
+//                                  plays that one schedule (as a failure prints it; clock=MS,
+//                                  the slave's clock as the step began, starts the simulator
+//                                  with that clock, --clock-start)
 //   VANTREL_LINKFAULTS_VERBOSE=1   the back end's messages on stderr
 // A schedule may also hold "set split-delay MS" (the fixed rows do; the random steps do not).
 // A setting of another name, a number that is none, an activity or a fault the campaign does
@@ -77,7 +82,7 @@ const QStringList FaultForms = {
     QStringLiteral("fault silence MS"),      QStringLiteral("fault split N"),
     QStringLiteral("fault garbage N"),       QStringLiteral("fault short KEY"),
     QStringLiteral("fault mute [on|off]"),   QStringLiteral("set answer-delay MS"),
-    QStringLiteral("set split-delay MS"),
+    QStringLiteral("set split-delay MS"),    QStringLiteral("fault lose KEY [N]"),
 };
 // The simulator's time between the two writes of a split answer, as it starts.
 constexpr int SplitDelayMs = 60;
@@ -86,53 +91,71 @@ bool knownFault(const QString &command)
 {
     static const QRegularExpression known(QStringLiteral(
         "^(restart( \\d+)?|restart keep-line( \\d+)?( on [A-Z]+)?|fault (silence|split|garbage) \\d+"
-        "|fault short [A-Z]+|fault mute( on| off)?|set (answer|split)-delay \\d+)$"));
+        "|fault short [A-Z]+|fault lose [A-Z]+( \\d+)?|fault mute( on| off)?|set (answer|split)-delay \\d+)$"));
     return known.match(command).hasMatch();
 }
 
 const QStringList Settings = {
     QStringLiteral("VANTREL_LINKFAULTS_STEPS"), QStringLiteral("VANTREL_LINKFAULTS_SEED"),
     QStringLiteral("VANTREL_LINKFAULTS_REPLAY"), QStringLiteral("VANTREL_LINKFAULTS_VERBOSE"),
+    QStringLiteral("VANTREL_LINKFAULTS_ROWS"),
 };
 
 // Schedules that a random series finds only after many steps, played first in every run but a
 // replay: what each one found is named.
 struct Row
 {
+    const char *group; // "resets" or "lost" (a command lost on its way to the slave)
     const char *name;
     const char *schedule;
 };
+const char *const RowGroups[] = {"resets", "lost"};
 const Row Rows[] = {
     // Found at step 8 of seed 8101: the answers matched with the clock of the slave before.
-    {"a restart with the line down, then resets while the new slave boots",
+    {"resets", "a restart with the line down, then resets while the new slave boots",
      "idle 50mL 0.83mL stir=0 backlight=3 | 637 restart 760 | 1571 restart keep-line 2286 | 1605 restart keep-line 388"
      " | 1921 restart keep-line 81"},
     // Two resets within a second, the second before the first is told.
-    {"two resets within a second during a dose",
+    {"resets", "two resets within a second during a dose",
      "dose 20mL 5.00mL stir=0 backlight=3 | 1200 restart keep-line 300 | 1800 restart keep-line 300"},
     // A calibration in progress starts over: the first point, accepted before it, is dropped.
-    {"a reset between two calibration points", "calibration 20mL 1.00mL stir=2 backlight=4 | 300 restart keep-line 600"},
+    {"resets", "a reset between two calibration points", "calibration 20mL 1.00mL stir=2 backlight=4 | 300 restart keep-line 600"},
     // Found by five seeds of 120 steps: a reset just after the port opened again, after the
     // opening's answers and before its first probe data (the requests lost told after the first
     // clock).
-    {"a reset right after a reopened port's answers",
+    {"resets", "a reset right after a reopened port's answers",
      "rinse 50mL 2.65mL stir=0 backlight=5 | 267 restart 676 | 1628 restart keep-line 947"},
     // The same: a reset in a gap whose answers then come 3.8 s late (the answer that tells the
     // requests of the gap lost comes seconds after the first clock).
-    {"a reset in a gap, then answers 3.8 s late",
+    {"resets", "a reset in a gap, then answers 3.8 s late",
      "idle 10mL 2.30mL stir=3 backlight=3 | 0 restart keep-line 0 | 2089 restart keep-line 2457 | 3013 fault mute"
      " | 3577 fault mute off | 3871 set answer-delay 3766 | 6770 set answer-delay 0"},
     // The same, made certain by a second half held back for a second: a reset that cuts a split
     // answer, whose half joins the first answer after the boot.
-    {"a reset that cuts a split answer",
+    {"resets", "a reset that cuts a split answer",
      "measurement 20mL 1.62mL stir=0 backlight=1 | 1994 set split-delay 1000 | 1994 fault split 1"
      " | 2400 restart keep-line 2504"},
     // Found at step 3 of seed 5150: two resets told, then a third whose first answer is cut
     // short (no clock); the next clock is above the last one seen, below where the old count
     // was as its request was written.
-    {"a third reset, its first answer cut short",
+    {"resets", "a third reset, its first answer cut short",
      "dose 50mL 4.67mL stir=3 backlight=1 | 309 restart keep-line 204 | 717 restart keep-line 108"
      " | 997 restart keep-line 79 | 1082 fault short MG"},
+    // Found at step 28 of seed 44021: answers 3 s late still come out during a silence, the
+    // link is heard and the titration's first dose goes into the silence, lost; every answer
+    // after it whole, on time, the done flag 0, and nothing else is sent.
+    {"lost", "a titration's first dose written into a silence",
+     "titration 50mL 0.11mL stir=1 backlight=1 | 2732 fault mute | 3542 set answer-delay 3053 | 3988 fault mute off"
+     " | 5499 fault silence 3489 | 5627 set answer-delay 0"},
+    // A command lost on the way in each flow: the slave never reads it.
+    {"lost", "a manual dose lost on the way", "dose 20mL 2.00mL stir=0 backlight=3 | 0 fault lose BDS"},
+    {"lost", "the refill after a dose lost on the way", "refill 20mL 1.00mL stir=0 backlight=2 | 0 fault lose BHS"},
+    {"lost", "a rinse stroke lost on the way", "rinse 10mL 1.00mL stir=0 backlight=4 | 0 fault lose BES"},
+    // Its second dose, away from load, after a first one whose done flag stays set: nothing the
+    // slave reports can tell it from a dose carried out between two reports, so it is not sent
+    // again and the run stops with the reason.
+    {"lost", "a titration dose lost on the way", "titration 20mL 0.11mL stir=2 backlight=3 | 6500 fault lose BDS"},
+    {"lost", "a calibration point's stirrer lost on the way", "calibration 20mL 1.00mL stir=3 backlight=2 | 0 fault lose SSS 2"},
 };
 
 QStringList messages; // the back end's warnings of the current step
@@ -161,12 +184,17 @@ struct Step
     double volumeMl = 1.0;
     int stir = 0; // 0 off, else the speed
     int backlight = 3;
+    // The slave's clock as the step began (ms since its power-up), -1 when not known: a replay
+    // starts the simulator with it, so that a reset's fall back is what it was.
+    qint64 clockMs = -1;
     QList<Fault> faults;
 
     QString text() const
     {
         QString s = QStringLiteral("%1 %2mL %3mL stir=%4 backlight=%5")
                         .arg(activity).arg(buretteMl).arg(volumeMl, 0, 'f', 2).arg(stir).arg(backlight);
+        if (clockMs >= 0)
+            s += QStringLiteral(" clock=%1").arg(clockMs);
         for (const Fault &f : faults)
             s += QStringLiteral(" | %1 %2").arg(f.atMs).arg(f.command);
         return s;
@@ -181,15 +209,17 @@ struct Step
             return QStringLiteral("unknown activity \"%1\"; the activities are %2")
                 .arg(head.value(0), Activities.join(QStringLiteral(", ")));
         static const QRegularExpression form(QStringLiteral(
-            "^\\S+ (\\d+)mL (\\d+(\\.\\d+)?)mL stir=(\\d+) backlight=(\\d+)$"));
+            "^\\S+ (\\d+)mL (\\d+(\\.\\d+)?)mL stir=(\\d+) backlight=(\\d+)( clock=(\\d+))?$"));
         const QRegularExpressionMatch m = form.match(head.join(QLatin1Char(' ')));
         if (!m.hasMatch() || m.captured(1).toInt() <= 0)
-            return QStringLiteral("\"%1\" is not ACTIVITY SIZEmL VOLUMEmL stir=N backlight=N").arg(parts.value(0).simplified());
+            return QStringLiteral("\"%1\" is not ACTIVITY SIZEmL VOLUMEmL stir=N backlight=N [clock=MS]")
+                .arg(parts.value(0).simplified());
         step->activity = head.at(0);
         step->buretteMl = m.captured(1).toInt();
         step->volumeMl = m.captured(2).toDouble();
         step->stir = m.captured(4).toInt();
         step->backlight = m.captured(5).toInt();
+        step->clockMs = m.captured(7).isEmpty() ? -1 : m.captured(7).toLongLong();
         for (const QString &part : parts.mid(1)) {
             const QString p = part.simplified();
             const int space = p.indexOf(QLatin1Char(' '));
@@ -216,12 +246,16 @@ struct Step
 int lasts(const QString &command)
 {
     const QStringList w = command.split(QLatin1Char(' '));
+    if (w.value(0) == QLatin1String("restart") && w.value(1) == QLatin1String("keep-line") && w.value(3) == QLatin1String("on"))
+        return w.value(2).toInt() + 4500; // armed: its command may come once a line down comes back
     if (w.value(0) == QLatin1String("restart"))
         return w.value(1) == QLatin1String("keep-line") ? w.value(2).toInt() : w.value(1).toInt() + 1500;
     if (w.value(0) == QLatin1String("fault") && w.value(1) == QLatin1String("silence"))
         return w.value(2).toInt();
     if (w.value(0) == QLatin1String("set") && w.value(1) == QLatin1String("answer-delay"))
         return 4000; // answers still on their way at the old delay
+    if (w.value(0) == QLatin1String("fault") && w.value(1) == QLatin1String("lose"))
+        return 8000; // armed for the next command of its kind (a titration's first dose comes ~5 s in)
     return 500;
 }
 
@@ -254,6 +288,9 @@ QList<Fault> randomFaults(QRandomGenerator &r, int atMs)
         break;
     case 2:
         out << Fault{atMs, QStringLiteral("restart %1").arg(300 + r.bounded(2700))};
+        // Half of them reset once more as the opening's commands arrive (lost with it).
+        if (r.bounded(2))
+            out << Fault{atMs, QStringLiteral("restart keep-line %1 on SYSTEM").arg(r.bounded(2601))};
         break;
     case 3:
     case 4: {
@@ -279,10 +316,13 @@ QList<Fault> randomFaults(QRandomGenerator &r, int atMs)
         out << Fault{atMs, QStringLiteral("fault split %1").arg(1 + r.bounded(5))};
         break;
     case 8: {
-        const int kind = int(r.bounded(3));
+        // Garbled answers, or a command garbled on its way to the slave (the next of its kind).
+        static const char *const commands[] = {"BDS", "BES", "BHS", "SH", "SSS"};
+        const int kind = int(r.bounded(4));
         out << Fault{atMs, kind == 0   ? QStringLiteral("fault garbage %1").arg(1 + r.bounded(40))
                            : kind == 1 ? QStringLiteral("fault short MG")
-                                       : QStringLiteral("fault short BBG")};
+                           : kind == 2 ? QStringLiteral("fault short BBG")
+                                       : QStringLiteral("fault lose %1").arg(QLatin1String(commands[r.bounded(5)]))};
         break;
     }
     default:
@@ -385,20 +425,36 @@ public:
         m_restartsTold = 0;
         m_settingsWanted = 0;
         const double dosedBefore = dosedUl();
+        const double wasteBefore = m_sim.state(QStringLiteral("waste_ul")).toDouble();
         m_recordedUl = 0;
         const int mark = m_sim.mark();
-        if (!start(step))
+        if (!prelude(step))
             return m_failures;
-        // The faults, each at its moment from the start.
+        // What the prelude sent has reached the slave: a fault armed now meets the activity's
+        // own commands (the control line is quicker than the serial one).
+        if (!QTest::qWaitFor([this] { return settled(); }, SettledWithinMs)) {
+            fail(QStringLiteral("the slave did not take the settings of the prelude: ") + slaveSettings());
+            return m_failures;
+        }
+        // The faults, each at its moment from the start; those at 0 as the activity begins,
+        // before its first command (a command to be lost on the way goes after them).
         QElapsedTimer clock;
-        clock.start();
         qint64 lastEnd = 0;
-        for (const Fault &f : step.faults) {
-            (void)QTest::qWaitFor([&] { return clock.elapsed() >= f.atMs; }, f.atMs + 1000);
+        const auto playFault = [&](const Fault &f, qint64 at) {
             const QString reply = m_sim.control(f.command);
             if (!reply.startsWith(QLatin1String("OK")))
                 fail(QStringLiteral("the simulator refused \"%1\": %2").arg(f.command, reply));
-            lastEnd = std::max(lastEnd, clock.elapsed() + lasts(f.command));
+            lastEnd = std::max(lastEnd, at + lasts(f.command));
+        };
+        int played = 0;
+        for (; played < step.faults.size() && step.faults.at(played).atMs == 0; ++played)
+            playFault(step.faults.at(played), 0);
+        if (!begin(step))
+            return m_failures;
+        clock.start();
+        for (const Fault &f : step.faults.mid(played)) {
+            (void)QTest::qWaitFor([&] { return clock.elapsed() >= f.atMs; }, f.atMs + 1000);
+            playFault(f, clock.elapsed());
         }
         (void)QTest::qWaitFor([&] { return clock.elapsed() >= lastEnd; }, int(lastEnd) + 1000);
         m_sim.control(QStringLiteral("set answer-delay 0"));
@@ -406,7 +462,7 @@ public:
                         [](const Fault &f) { return f.command.startsWith(QLatin1String("set split-delay")); }))
             m_sim.control(QStringLiteral("set split-delay %1").arg(SplitDelayMs));
         m_sim.control(QStringLiteral("fault clear"));
-        finish(step, dosedBefore, mark);
+        finish(step, dosedBefore, wasteBefore, mark);
         if (!m_failures.isEmpty() && verbose) {
             for (const auto &line : m_sim.since(mark))
                 std::fprintf(stderr, "sim %lld %s %s\n", line.ms, qPrintable(line.kind), qPrintable(line.text));
@@ -421,6 +477,16 @@ private:
     int calibrationPoints() const { return m_mc->measurementContext()->GetResultCount(); }
 
     double dosedUl() const { return m_sim.state(QStringLiteral("dosed_ul")).toDouble(); }
+
+public:
+    // The slave's clock now (ms since its power-up), as it prints it.
+    qint64 slaveClock() const
+    {
+        const QString reply = m_sim.control(QStringLiteral("clock"));
+        return reply.section(QLatin1Char('='), 1, 1).section(QLatin1Char(' '), 0, 0).toLongLong();
+    }
+
+private:
 
     bool ready() const
     {
@@ -486,7 +552,48 @@ private:
         return true;
     }
 
-    bool start(const Step &step)
+    // What comes before the faults: a calibration's first point, taken and accepted as its
+    // pages run it (the stirrer started with the point and stopped once it is accepted).
+    bool prelude(const Step &step)
+    {
+        if (step.activity != QLatin1String("calibration"))
+            return true;
+        MeasurementModel *m = m_dm->measurementModel();
+        m->setReadMode(QStringLiteral("pH"));
+        m->setBufferGroup(QStringLiteral("USA"));
+        m->setResolution(0.01f);
+        m_dm->setDeviceMode(QStringLiteral("Calibration"));
+        m_dm->initiateCalibrationModelFromMeasure();
+        m_mc->qmlStartCalibration();
+        startCalibrationPoint(step);
+        if (!QTest::qWaitFor([this] { return m_completed; }, EndsWithinMs)) {
+            fail(QStringLiteral("the first calibration point was not stable within %1 s").arg(EndsWithinMs / 1000));
+            return false;
+        }
+        m_mc->accptCalibration(false);
+        if (calibrationPoints() != 1) {
+            fail(QStringLiteral("the first calibration point was not accepted: %1 points").arg(calibrationPoints()));
+            return false;
+        }
+        if (step.stir > 0)
+            m_tc->qmlStopStirrer();
+        m_sim.control(QStringLiteral("model buffer nominal=4.01 group=0"));
+        m_completed = false;
+        return true;
+    }
+
+    // As the calibration page starts a point: the stirrer on at its speed, then the reading.
+    void startCalibrationPoint(const Step &step)
+    {
+        if (step.stir > 0) {
+            m_tc->qmlStartStirrer();
+            m_tc->qmlSetStirSpeed(step.stir);
+        }
+        m_mc->qmlStartCalPoint();
+    }
+
+    // The activity's part that the faults are played in, from its first command.
+    bool begin(const Step &step)
     {
         const QString &a = step.activity;
         if (a == QLatin1String("dose") || a == QLatin1String("refill")) {
@@ -510,34 +617,15 @@ private:
                 return false;
             }
         } else if (a == QLatin1String("calibration")) {
-            MeasurementModel *m = m_dm->measurementModel();
-            m->setReadMode(QStringLiteral("pH"));
-            m->setBufferGroup(QStringLiteral("USA"));
-            m->setResolution(0.01f);
-            m_dm->setDeviceMode(QStringLiteral("Calibration"));
-            m_dm->initiateCalibrationModelFromMeasure();
-            m_mc->qmlStartCalibration();
-            // The first point, taken before any fault; the faults come during the second.
-            m_mc->qmlStartCalPoint();
-            if (!QTest::qWaitFor([this] { return m_completed; }, EndsWithinMs)) {
-                fail(QStringLiteral("the first calibration point was not stable within %1 s").arg(EndsWithinMs / 1000));
-                return false;
-            }
-            m_mc->accptCalibration(false);
-            if (calibrationPoints() != 1) {
-                fail(QStringLiteral("the first calibration point was not accepted: %1 points").arg(calibrationPoints()));
-                return false;
-            }
-            m_sim.control(QStringLiteral("model buffer nominal=4.01 group=0"));
-            m_completed = false;
-            m_mc->qmlStartCalPoint();
+            // The faults come during the second point.
+            startCalibrationPoint(step);
         } else if (a == QLatin1String("measurement")) {
             m_tc->qmlStartMeasure();
         }
         return true;
     }
 
-    void finish(const Step &step, double dosedBefore, int mark)
+    void finish(const Step &step, double dosedBefore, double wasteBefore, int mark)
     {
         const QString &a = step.activity;
         const bool motion = a == QLatin1String("dose") || a == QLatin1String("refill") || a == QLatin1String("rinse");
@@ -625,6 +713,14 @@ private:
         } else if (a != QLatin1String("titration") && dosed > 0.5) {
             fail(QStringLiteral("the slave dosed %1 uL with no dose asked").arg(dosed, 0, 'f', 1));
         }
+        // A rinse told complete emptied a whole burette to waste (a reset may cut its stroke, and
+        // one the link cannot tell goes on as if it had not).
+        if (a == QLatin1String("rinse") && m_completed && !stopped && !step.resetPlayed()) {
+            const double waste = m_sim.state(QStringLiteral("waste_ul")).toDouble() - wasteBefore;
+            if (std::abs(waste - step.buretteMl * 1000.0) > 0.5)
+                fail(QStringLiteral("the rinse ended as done, the slave emptied %1 uL of a %2 mL burette")
+                         .arg(waste, 0, 'f', 1).arg(step.buretteMl));
+        }
     }
 
     SlaveSimHarness &m_sim;
@@ -695,7 +791,17 @@ int campaign()
         }
         fixed << p;
     } else {
+        // VANTREL_LINKFAULTS_ROWS: the fixed rows of one group only, "none" for none.
+        const QString group = qEnvironmentVariable("VANTREL_LINKFAULTS_ROWS", QStringLiteral("all"));
+        const QStringList groups = QStringList{QStringLiteral("all"), QStringLiteral("none")}
+            + QStringList(std::begin(RowGroups), std::end(RowGroups));
+        if (!groups.contains(group)) {
+            say(QStringLiteral("FAIL VANTREL_LINKFAULTS_ROWS=\"%1\" is none of %2").arg(group, groups.join(QStringLiteral(", "))));
+            return 2;
+        }
         for (const Row &row : Rows) {
+            if (group != QLatin1String("all") && group != QLatin1String(row.group))
+                continue;
             Play p{QStringLiteral("row \"%1\"").arg(QLatin1String(row.name)), {}};
             const QString error = Step::parse(QLatin1String(row.schedule), &p.step);
             if (!error.isEmpty()) {
@@ -711,8 +817,12 @@ int campaign()
         return 1;
     }
     SlaveSimHarness sim(sandbox.root());
-    if (!sim.start({QStringLiteral("--time-scale"), QString::number(TimeScale), QStringLiteral("--noise"),
-                    QStringLiteral("0.005"), QStringLiteral("--seed"), QString::number(seed)})) {
+    QStringList simArguments = {QStringLiteral("--time-scale"), QString::number(TimeScale), QStringLiteral("--noise"),
+                                QStringLiteral("0.005"), QStringLiteral("--seed"), QString::number(seed)};
+    // A replay plays its step on a slave whose clock is as old as it was then.
+    if (!replay.isEmpty() && fixed.first().step.clockMs >= 0)
+        simArguments << QStringLiteral("--clock-start") << QString::number(fixed.first().step.clockMs);
+    if (!sim.start(simArguments)) {
         say(QStringLiteral("FAIL the simulated slave did not start"));
         return 1;
     }
@@ -746,9 +856,11 @@ int campaign()
     clock.start();
     int failed = 0;
     for (int i = 0; i < total; ++i) {
-        const Play play = i < fixed.size()
+        Play play = i < fixed.size()
             ? fixed.at(i)
             : Play{QStringLiteral("seed %1 step %2").arg(seed).arg(i - fixed.size() + 1), randomStep(random)};
+        if (play.step.clockMs < 0)
+            play.step.clockMs = c.slaveClock();
         const Step &step = play.step;
         messages.clear();
         say(QStringLiteral("%1: %2").arg(play.label, step.text()));

@@ -375,6 +375,12 @@ double TestDriver::cpuMs() const
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+QVariant TestDriver::environment(const QString &name) const
+{
+    const QByteArray key = name.toLocal8Bit();
+    return qEnvironmentVariableIsSet(key.constData()) ? QVariant(qEnvironmentVariable(key.constData())) : QVariant();
+}
+
 double TestDriver::residentKb() const
 {
     QFile status(QStringLiteral("/proc/self/status"));

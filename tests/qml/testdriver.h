@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include "ptyline.h"
@@ -72,6 +73,9 @@ public:
 
     // The sandbox root the back end runs in.
     Q_INVOKABLE QString sandboxRoot() const { return m_root; }
+    // The value of the environment variable `name`; undefined when it is not set (a setting of
+    // a test run by hand, such as a benchmark's length).
+    Q_INVOKABLE QVariant environment(const QString &name) const;
     // The processor time this process has used so far, in milliseconds (for the benchmarks).
     Q_INVOKABLE double cpuMs() const;
     // The resident memory of this process, in kB (VmRSS; for the benchmarks).

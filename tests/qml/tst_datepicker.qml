@@ -96,6 +96,42 @@ Item {
             compare(picker.dayModel.count, 30)
         }
 
+        // The day picked stays through a shorter month that the month or year wheel passes, and
+        // only the month where the wheels stop cuts it to its own length.
+        function test_pickedDayThroughShortMonths_data() {
+            return [
+                { tag: "31 Jan, up to Mar", day: 31, month: 0, year: 2026, months: 2, years: 0, shown: [2, 31] },
+                { tag: "31 Jan, up to Apr", day: 31, month: 0, year: 2026, months: 3, years: 0, shown: [3, 30] },
+                { tag: "31 Jan, down to Dec", day: 31, month: 0, year: 2026, months: -1, years: 0, shown: [11, 31] },
+                { tag: "30 Mar, down to Jan", day: 30, month: 2, year: 2026, months: -2, years: 0, shown: [0, 30] },
+                { tag: "31 Mar, down to Sep", day: 31, month: 2, year: 2026, months: -6, years: 0, shown: [8, 30] },
+                { tag: "31 Jan, to Feb", day: 31, month: 0, year: 2024, months: 1, years: 0, shown: [1, 29] },
+                { tag: "29 Feb 2024, a year on and back", day: 29, month: 1, year: 2024, months: 0, years: 1, shown: [1, 28], back: [1, 29] },
+                { tag: "28 Feb, up to Mar", day: 28, month: 1, year: 2026, months: 1, years: 0, shown: [2, 28] }
+            ]
+        }
+        function test_pickedDayThroughShortMonths(data) {
+            var picker = createTemporaryObject(pickerComponent, window)
+            pick(picker, data.month, data.year)
+            // (a turn of the day wheel that ends on the day)
+            picker.dayTumbler.currentIndex = data.day === 1 ? 1 : 0
+            picker.dayTumbler.currentIndex = data.day - 1
+            for (var m = 0; m < Math.abs(data.months); ++m) {
+                if (data.months > 0)
+                    picker.monthTumbler.stepUp()
+                else
+                    picker.monthTumbler.stepDown()
+            }
+            for (var y = 0; y < data.years; ++y)
+                picker.yearTumbler.stepUp()
+            compare([picker.monthTumbler.currentIndex, parseInt(picker.selectedDate, 10)], data.shown)
+            compare(picker.dayTumbler.currentIndex, data.shown[1] - 1)
+            if (data.back) {
+                picker.yearTumbler.stepDown()
+                compare([picker.monthTumbler.currentIndex, parseInt(picker.selectedDate, 10)], data.back)
+            }
+        }
+
         function test_steps() {
             var picker = createTemporaryObject(pickerComponent, window)
             pick(picker, 11, 2030)

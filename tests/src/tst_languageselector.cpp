@@ -4,7 +4,7 @@
 #include "showntext.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -45,11 +45,20 @@ void TestLanguageSelector::cleanup()
     m_sandbox.reset();
 }
 
+// The catalogs the selector knows are those the build compiles in, each once: a catalog
+// compiled in but not listed would never be loaded, one listed but not compiled in shows English.
 void TestLanguageSelector::everyCatalogIsCompiledIn()
 {
-    QCOMPARE(LanguageSelector::catalogs().size(), 10);
-    for (const QString &c : LanguageSelector::catalogs())
-        QVERIFY2(QFile::exists(":/" + c + ".qm"), qPrintable(c));
+    QStringList compiledIn = QDir(QStringLiteral(":/")).entryList({QStringLiteral("*.qm")}, QDir::Files);
+    QVERIFY(!compiledIn.isEmpty());
+    for (QString &name : compiledIn)
+        name.chop(3);
+    QStringList listed = LanguageSelector::catalogs();
+    listed.removeDuplicates();
+    QCOMPARE(listed.size(), LanguageSelector::catalogs().size());
+    listed.sort();
+    compiledIn.sort();
+    QCOMPARE(listed, compiledIn);
 }
 
 void TestLanguageSelector::switching_data()

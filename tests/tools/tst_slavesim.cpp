@@ -451,6 +451,13 @@ void TestSlaveSim::silenceLosesCommandsToo()
     QVERIFY(exchange(fw, "MG\r\n").startsWith("MG "));
     QTRY_VERIFY(fw.control("state").contains(" dosed_ul=200.0 "));
     QVERIFY(fw.control("fault silence soon").startsWith("ERR"));
+
+    // Commands of one keyword lost on the way, as many as asked; the others are read.
+    QCOMPARE(fw.control("fault lose BDS 2"), QString("OK"));
+    QCOMPARE(exchange(fw, "BDS 100\r\nBBG\r\n"), QByteArray("BBG 0 1\r"));
+    QCOMPARE(exchange(fw, "BDS 100\r\nBDS 100\r\nBBG\r\n"), QByteArray("BBG 1 1\r"));
+    QTRY_VERIFY(fw.control("state").contains(" dosed_ul=300.0 "));
+    QVERIFY(fw.control("fault lose BDS none").startsWith("ERR"));
 }
 
 void TestSlaveSim::refusedMotions_data()

@@ -7,7 +7,16 @@ For every catalog named on the command line (default: the nine beside English):
   - the placeholders (%1, %L1, %n, ...) are the same as the source's, each as often;
   - the translation has as many line breaks as the source;
   - leading and trailing blanks are kept exactly;
-  - each term of the catalog's glossary that the source uses appears in the translation.
+  - each term of the catalog's glossary that the source uses appears in the translation;
+  - one source text is spelt one way in every context: two translations of it that differ only
+    in hyphens or blanks ("Reagenzkonzentration", "Reagenz-Konzentration") are a finding (a row
+    and the page it opens would spell one text two ways).
+
+And every text the sources hold is in the catalog: each text of the build's English catalog (the
+source language's, which lupdate always brings up to the sources). lupdate leaves a catalog as it
+was, saying so only on its error output and exiting with 0, when the catalog holds translations
+and its language code is one Qt does not know the plural rules of ("won't be updated: ... the
+target language is not recognized"): then new texts never reach it.
 
 Every finding is printed as CATALOG [context] "source": what is wrong. The exit status is 1 if
 there is any finding, 2 if a catalog cannot be read.
@@ -28,6 +37,7 @@ CATALOGS = ["Deutsch", "French", "Italian", "Spanish", "Portuguese",
             "Russian", "Chinese", "Japanese", "Korean"]
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 LEAD = re.compile(r"^\s*")
+SPELLING = re.compile(r"[\s\-\u2010\u2011]")
 TRAIL = re.compile(r"\s*$")
 
 
@@ -72,10 +82,17 @@ def check_catalog(ts_path, glossary_path, name):
     findings = []
     terms = read_glossary(glossary_path)
     root = ET.parse(ts_path).getroot()
+    # source -> its letters (no hyphens or blanks, case folded) -> {translation, case folded:
+    # (translation, first context)}; a text written in capitals elsewhere is no other spelling
+    spellings = {}
     for context in root.iter("context"):
         context_name = context.findtext("name") or ""
         for message in context.iter("message"):
             source, texts, kind = message_texts(message)
+            if kind not in ("vanished", "obsolete", "unfinished"):
+                for text in texts:
+                    letters = SPELLING.sub("", text).casefold()
+                    spellings.setdefault(source, {}).setdefault(letters, {}).setdefault(text.casefold(), (text, context_name))
 
             def report(what):
                 findings.append('%s [%s] "%s": %s' % (name, context_name, source.replace("\n", "\\n"), what))
@@ -106,6 +123,39 @@ def check_catalog(ts_path, glossary_path, name):
                 for pattern, english, stems in terms:
                     if pattern.search(source) and not any(s in folded for s in stems):
                         report('glossary: "%s" should be "%s" in "%s"' % (english, "|".join(stems), shown))
+    for source, alike in spellings.items():
+        for texts in alike.values():
+            if len(texts) > 1:
+                (first, where), (second, elsewhere) = list(texts.values())[:2]
+                findings.append('%s [%s] "%s": spelt "%s" here and "%s" in [%s]'
+                                % (name, where, source.replace("\n", "\\n"), first.replace("\n", "\\n"),
+                                   second.replace("\n", "\\n"), elsewhere))
+    return findings
+
+
+def source_keys(ts_path):
+    """The (context, source, comment) of every entry of a catalog that the sources hold."""
+    keys = set()
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        context_name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type", "") in ("vanished", "obsolete"):
+                continue
+            keys.add((context_name, message.findtext("source") or "", message.findtext("comment") or ""))
+    return keys
+
+
+def check_complete(ts_path, english_path, name):
+    """Findings for the texts of the English catalog that the catalog lacks."""
+    missing = sorted(source_keys(english_path) - source_keys(ts_path))
+    if not missing:
+        return []
+    language = ET.parse(ts_path).getroot().get("language", "")
+    findings = ['%s: %d text(s) of the sources are not in it: lupdate left it as it was; its language '
+                'code "%s" must be one Qt knows the plural rules of' % (name, len(missing), language)]
+    for context_name, source, _ in missing:
+        findings.append('%s [%s] "%s": not in the catalog' % (name, context_name, source.replace("\n", "\\n")))
     return findings
 
 
@@ -116,6 +166,10 @@ def main():
     parser.add_argument("catalogs", nargs="*", default=CATALOGS)
     args = parser.parse_args()
     findings = []
+    english = os.path.join(args.built, "English.ts")
+    if not os.path.exists(english):
+        print("English: %s is missing: build the target vantrel_catalogs first" % english)
+        return 2
     for name in args.catalogs:
         built = os.path.join(args.built, name + ".ts")
         committed = os.path.join(args.source, name + ".ts")
@@ -126,7 +180,8 @@ def main():
             print("%s: %s is older than %s: build the target vantrel_catalogs first" % (name, built, committed))
             return 2
         try:
-            found = check_catalog(built, os.path.join(args.source, name + ".glossary"), name)
+            found = check_complete(built, english, name)
+            found += check_catalog(built, os.path.join(args.source, name + ".glossary"), name)
         except (ET.ParseError, ValueError) as e:
             print("%s: %s" % (name, e))
             return 2

@@ -145,6 +145,13 @@ void SlaveFirmware::handleLine(const QByteArray &line)
         return;
     }
     const QStringList words = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (m_lostCommands.value(words.value(0)) > 0) {
+        // Garbled on the way: the firmware never reads it.
+        if (--m_lostCommands[words.value(0)] == 0)
+            m_lostCommands.remove(words.value(0));
+        emit record(QStringLiteral("EV"), QStringLiteral("lost: ") + escape(line));
+        return;
+    }
     if (!m_resetOn.isEmpty() && words.value(0) == m_resetOn) {
         // The armed reset: the command is lost with it.
         m_resetOn.clear();
@@ -394,6 +401,8 @@ QString SlaveFirmware::fault(const QStringList &words)
         m_splitCount = 0;
         m_errorFaults.clear();
         m_shortFaults.clear();
+        m_lostCommands.clear();
+        m_resetOn.clear();
         m_burette.setLoadSensed(true);
         return QStringLiteral("OK");
     }
@@ -434,6 +443,14 @@ QString SlaveFirmware::fault(const QStringList &words)
     }
     if (what == QLatin1String("error") && words.size() == 4) {
         m_errorFaults.insert(words.at(2), words.at(3));
+        return QStringLiteral("OK");
+    }
+    if (what == QLatin1String("lose") && (words.size() == 3 || words.size() == 4)) {
+        bool ok = true;
+        const int n = words.size() == 4 ? words.at(3).toInt(&ok) : 1;
+        if (!ok || n < 1)
+            return QStringLiteral("ERR fault lose KEY [N], N 1 or more");
+        m_lostCommands[words.at(2)] += n;
         return QStringLiteral("OK");
     }
     if (what == QLatin1String("short") && words.size() == 3) {

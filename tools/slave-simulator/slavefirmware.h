@@ -91,6 +91,8 @@ private:
     QHash<QString, QString> m_refusals;
     QHash<QString, QString> m_errorFaults;
     QSet<QString> m_shortFaults;
+    // Commands of these keywords lost on the way, as many as counted (garbled on the line).
+    QHash<QString, int> m_lostCommands;
     QList<QPair<qint64, QByteArray>> m_queue;
     QTimer *m_queueTimer = nullptr;
     std::mt19937 m_faultRandom{4242u};

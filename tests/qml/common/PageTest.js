@@ -185,27 +185,44 @@ function wheelRowsInBand(wheel, tolerance) {
 }
 
 // The text of the row in the band of a wheel, once it is at rest: neither flying nor on its way
-// to a row, the row of its current index in the band. A hidden wheel lays out its rows no more:
-// it is read on its page shown.
+// to a row, the row of its current index in the band (a row of a number shows it as a text). A
+// hidden wheel lays out its rows no more: it is read on its page shown.
 function wheelInTheBand(test, wheel) {
-    test.tryVerify(function () {
+    var atRest = function () {
         var rows = wheelRowsInBand(wheel, 0.01)
         return !wheel.moving && rows.length === 1
-                && rows[0].text === wheel.textOf(wheel.model.get(wheel.currentIndex)[wheel.role])
-    }, 10000, "the wheel at rest")
+                && rows[0].text === String(wheel.textOf(wheel.model.get(wheel.currentIndex)[wheel.role]))
+    }
+    // (given up after 10 s, to say where the wheel stands)
+    var until = Date.now() + 10000
+    test.tryVerify(function () { return atRest() || Date.now() > until }, 20000)
+    test.verify(atRest(), "the " + wheel.role + " wheel at rest: moving " + wheel.moving + ", row " + wheel.currentIndex
+                + ", in the band " + JSON.stringify(wheelRowsInBand(wheel, 5).map(function (r) { return r.text })))
     return wheelRowsInBand(wheel, 0.01)[0].text
 }
 
-// A flick of `wheel` upwards by the mouse (the wheels, Quick Controls 2 Tumblers, follow no
-// finger's drag that the test driver makes), then at once a tap on `button`; true when the
-// wheel still flew at the tap.
-function flickThenTap(test, window, driver, wheel, button) {
+// The flick of `wheel` by the mouse that the wheel tests make (the wheels, Quick Controls 2
+// Tumblers, follow no finger's drag that the test driver makes): upwards through its middle, or
+// downwards with `down`; a point of the test driver's taps().
+function wheelFlick(window, wheel, down) {
     var from = wheel.mapToItem(window.contentItem, wheel.width / 2, wheel.height / 2)
-    var to = button.mapToItem(window.contentItem, button.width / 2, button.height / 2)
     var x = Math.round(from.x)
     var y = Math.round(from.y)
+    return down ? { x: x, y: y - 40, toX: x, toY: y + 80 } : { x: x, y: y + 40, toX: x, toY: y - 80 }
+}
+
+// A flick of `wheel` (downwards with `down`), then the text of the row in its band at rest.
+function flickWheel(test, window, driver, wheel, down) {
+    test.verify(driver.taps(window, [wheelFlick(window, wheel, down)], 0, false))
+    return wheelInTheBand(test, wheel)
+}
+
+// A flick of `wheel` upwards (downwards with `down`), then at once a tap on `button`; true when
+// the wheel still flew at the tap.
+function flickThenTap(test, window, driver, wheel, button, down) {
+    var to = button.mapToItem(window.contentItem, button.width / 2, button.height / 2)
     var flying = false
-    test.verify(driver.taps(window, [{ x: x, y: y + 40, toX: x, toY: y - 80 }, { x: Math.round(to.x), y: Math.round(to.y) }],
+    test.verify(driver.taps(window, [wheelFlick(window, wheel, down === true), { x: Math.round(to.x), y: Math.round(to.y) }],
                             30, false, function () {
         flying = wheel.moving
         return true

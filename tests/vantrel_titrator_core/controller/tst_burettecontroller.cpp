@@ -39,18 +39,39 @@ private slots:
     void homingThatDoesNotReachLoad_data();
     void homingThatDoesNotReachLoad();
     void settingsAskedBetweenTitrationDosesHomeNothing();
+    void motionNotCarriedOutIsSentAgain_data();
+    void motionNotCarriedOutIsSentAgain();
+    void motionNoReportShowsEnds();
 
 private:
     QStringList sent();
     void answer(const QByteArray &text) { m_link->port()->receiveChunk(text); }
-    // The dose reported done in the slave's next probe-data answer (its clock goes on).
-    void doseDone() { answer(QStringLiteral("MG 1 25 0 %1 1 0 1 0 0 0\r").arg(++m_slaveClock).toLatin1()); }
-    // The burette at rest at its load position, in the answer to every query waiting.
+    // The dose reported done in the answer to the next probe-data request (the slave's clock
+    // goes on).
+    void doseDone()
+    {
+        m_link->msp->queryProbeData();
+        probeData(1);
+    }
+    // A probe-data answer with that done flag, to the oldest request waiting.
+    void probeData(int done) { answer(QStringLiteral("MG 1 25 0 %1 %2 0 1 0 0 0\r").arg(++m_slaveClock).arg(done).toLatin1()); }
+    // Every burette state asked for answered with `state`.
+    void burette(const QByteArray &state)
+    {
+        for (int i = m_link->msp->requests().waiting(RequestsInFlight::Burette); i > 0; --i)
+            answer("BBG " + state + "\r");
+    }
+    // The motion just commanded under way (a dose of nothing is over at once).
+    void underWay() { burette(m_link->msp->lastMotionCommand() == "BDS 0" ? "0 1" : "1 1"); }
+    // The burette at rest where the last motion left it (at load after a homing, off it after a
+    // dose, at the empty end after an empty stroke), in the answer to every query waiting.
     void atRest()
     {
-        const int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette);
-        for (int i = 0; i < qMax(1, waiting); ++i)
-            answer("BBG 0 2\r");
+        const QString last = m_link->msp->lastMotionCommand();
+        const QByteArray state = last == "BES" ? "0 0" : last.startsWith("BDS") && last != "BDS 0" ? "0 1" : "0 2";
+        if (m_link->msp->requests().waiting(RequestsInFlight::Burette) == 0)
+            answer("BBG " + state + "\r");
+        burette(state);
     }
     void tick(int n = 1)
     {
@@ -84,7 +105,8 @@ void TestBuretteController::init()
     m_wire->open(QIODevice::ReadWrite);
     m_link->msp->setDevice(m_wire);
     m_bc = new BuretteController(m_link, m_link);
-    answer("BSG 10\rBBG 0 2\r");
+    m_link->msp->queryBurette();
+    answer("SYSTEM VSLAVE 2 1.23 0 0 0 VT2026000417\rBSG 10\rBBG 0 2\r");
     sent();
 }
 
@@ -99,6 +121,7 @@ QStringList TestBuretteController::sent()
     QStringList commands = QString::fromLatin1(m_wire->data()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     m_wire->buffer().clear();
     m_wire->seek(0);
+    commands.removeAll(QStringLiteral("MG")); // the probe-data requests of doseDone()
     return commands;
 }
 
@@ -106,9 +129,10 @@ void TestBuretteController::completeDose(int volume)
 {
     QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
     m_bc->dispense_ul(volume);
+    underWay();
     for (int i = 0; i < 20 && done.isEmpty(); ++i) {
-        doseDone();
         atRest();
+        doseDone();
         tick();
     }
     QCOMPARE(done.count(), 1);
@@ -176,6 +200,13 @@ void TestBuretteController::refusedTitrationDoseEndsTheDose()
     // An error answer of a query is no refusal of a motion.
     answer("BBG ERROR NA\r");
     QCOMPARE(failed.count(), 1);
+    // The return home after the run refused: told as what it is, no refill.
+    QSignalSpy homeFailed(m_bc, &BuretteController::titrationHomeFailed);
+    m_bc->stopTitration();
+    answer("SH ERROR NA\r");
+    QCOMPARE(homeFailed.count(), 1);
+    QCOMPARE(homeFailed.at(0).at(0).toString(), QString("The return home failed: the burette refused it (NA)."));
+    QCOMPARE(motion.count(), 0);
 }
 
 void TestBuretteController::restartEndsAManualDoseAndHomes()
@@ -208,7 +239,8 @@ void TestBuretteController::doneOfTheDoseBeforeIsNotTaken()
     QSignalSpy wait(m_bc, &BuretteController::qmlDispenseWait);
     m_link->msp->queryProbeData();
     m_bc->dispense_manual_ul(500);
-    doseDone(); // the answer to the request from before the dose
+    probeData(1); // the answer to the request from before the dose
+    underWay();
     tick(4);
     QCOMPARE(wait.count(), 0);
     QVERIFY(!sent().contains("BHS"));
@@ -246,7 +278,8 @@ void TestBuretteController::homingThatDoesNotReachLoad_data()
     // The homing that finds it away, then the same retries.
     QTest::newRow("left at load, settings asked") << "settings" << 5 << sh4 << "motionFailed" << refill;
     QTest::newRow("titration end, never at load")
-        << "titration end" << 4 << sh4 << "titrationHomeFailed" << refill;
+        << "titration end" << 4 << sh4 << "titrationHomeFailed"
+        << "The return home failed: the burette does not report its load position.";
     QTest::newRow("titration start, at load on the last try")
         << "titration start" << 3 << QStringList{"BHS", "SH", "SH", "SH"} << "titrationHomeReached" << QString();
     QTest::newRow("titration start, never at load")
@@ -323,11 +356,9 @@ void TestBuretteController::homingThatDoesNotReachLoad()
                     ++homings;
             }
         }
-        doseDone();
         const QByteArray position = last == "BES" ? "0" : (last == "BHS" || last == "SH") && homings > notAtLoad ? "2" : "1";
-        const int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette);
-        for (int q = 0; q < waiting; ++q)
-            answer("BBG 0 " + position + "\r");
+        burette("0 " + position);
+        doseDone();
         tick();
     }
     moved += sent().filter(QRegularExpression("^(SH|BHS|BDS .*)$"));
@@ -369,13 +400,14 @@ void TestBuretteController::doseThatFits()
 {
     QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
     m_bc->dispense_ul(1000);
-    QCOMPARE(sent(), QStringList({"BDS 1000"}));
+    QCOMPARE(sent(), QStringList({"BDS 1000", "BBG"}));
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_TITRATION_DOSE));
     QVERIFY(m_dm->getDispenseInProgress());
     QCOMPARE(m_dm->consoleText(), QString("Dispensing(ul): 1000\r\n"));
     QVERIFY(!m_link->msp->isDispenseComplete());
     tick(3);
     QCOMPARE(done.count(), 0); // not reported done yet
+    QCOMPARE(sent(), QStringList({"BBG", "BBG", "BBG"})); // asked until a report shows the dose
     doseDone();
     tick();
     QCOMPARE(done.count(), 1);
@@ -403,9 +435,9 @@ void TestBuretteController::splitDoseAroundARefill_data()
     QTest::addColumn<int>("dose");
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<int>("sinceRefill");
-    QTest::newRow("9500 + 1000") << 9500 << 1000 << QStringList({"BDS 500", "SH", "BBG", "BDS 500"}) << 500;
-    QTest::newRow("exactly full") << 9000 << 1000 << QStringList({"BDS 1000"}) << 10000;
-    QTest::newRow("used up") << 10000 << 700 << QStringList({"BDS 0", "SH", "BBG", "BDS 700"}) << 700;
+    QTest::newRow("9500 + 1000") << 9500 << 1000 << QStringList({"BDS 500", "BBG", "SH", "BBG", "BDS 500", "BBG"}) << 500;
+    QTest::newRow("exactly full") << 9000 << 1000 << QStringList({"BDS 1000", "BBG"}) << 10000;
+    QTest::newRow("used up") << 10000 << 700 << QStringList({"BDS 0", "BBG", "SH", "BBG", "BDS 700", "BBG"}) << 700;
 }
 
 void TestBuretteController::splitDoseAroundARefill()
@@ -423,15 +455,19 @@ void TestBuretteController::splitDoseAroundARefill()
     QSignalSpy done(m_bc, &BuretteController::backendDispenseCompleted);
     m_bc->dispense_ul(dose);
     QStringList wire = sent();
+    underWay();
     tick();
     doseDone();
     tick(); // first part delivered: refill
     wire += sent();
     tick(); // still busy: the refill is polled
-    QCOMPARE(sent(), commands.size() > 1 ? QStringList({"BBG"}) : QStringList());
+    const bool refilled = commands.contains("SH");
+    const QStringList polled = sent();
+    QCOMPARE(polled, refilled ? QStringList({"BBG"}) : QStringList());
     atRest();
     tick(); // refilled: the rest
     wire += sent();
+    underWay();
     doseDone();
     tick();
     tick();
@@ -450,13 +486,13 @@ void TestBuretteController::doseLargerThanTheBurette()
     QStringList wire;
     for (int i = 0; i < 40 && done.isEmpty(); ++i) {
         wire += sent();
-        doseDone();
         atRest();
+        doseDone();
         tick();
     }
     wire += sent();
     QCOMPARE(done.count(), 1);
-    QCOMPARE(wire, QStringList({"BDS 10000", "SH", "BBG", "BDS 10000", "SH", "BBG", "BDS 5000"}));
+    QCOMPARE(wire, QStringList({"BDS 10000", "BBG", "SH", "BBG", "BDS 10000", "BBG", "SH", "BBG", "BDS 5000", "BBG"}));
     QCOMPARE(m_bc->totalDispensed_ul(), 25000);
     QCOMPARE(m_bc->dispensedSinceRefill_ul(), 5000);
     QCOMPARE(m_bc->splitRemainder_ul(), 0);
@@ -467,8 +503,9 @@ void TestBuretteController::manualFixedDoseIsCutToOneBurette()
     QSignalSpy wait(m_bc, &BuretteController::qmlDispenseWait);
     QSignalSpy completed(m_bc, &BuretteController::qmlDispenseCompleted);
     m_bc->dispense_manual_ul(12000);
-    QCOMPARE(sent(), QStringList({"BDS 10000"}));
+    QCOMPARE(sent(), QStringList({"BDS 10000", "BBG"}));
     QVERIFY(m_dm->getDispenseInProgress());
+    underWay();
     tick();
     doseDone();
     tick();
@@ -488,7 +525,8 @@ void TestBuretteController::manualContinuousDispense()
 {
     QSignalSpy completed(m_bc, &BuretteController::qmlDispenseCompleted);
     m_bc->startManualContinuousDispense();
-    QCOMPARE(sent(), QStringList({"BES"}));
+    QCOMPARE(sent(), QStringList({"BES", "BBG"}));
+    underWay();
     tick(4);
     QVERIFY(sent().isEmpty());
     m_bc->stopManualDispense();
@@ -583,6 +621,137 @@ void TestBuretteController::doseWithoutABuretteSizeIsRefused()
     m_bc->dispense_ul(500);
     QVERIFY(sent().isEmpty());
     QCOMPARE(error.count(), 1);
+}
+
+// A dose or an empty stroke after which the slave reports the burette at rest at load never
+// reached it (lost or garbled on the way): sent again, LostCommandResends times at most, and
+// then the motion ends with its reason (a manual one once the burette is home).
+void TestBuretteController::motionNotCarriedOutIsSentAgain_data()
+{
+    QTest::addColumn<QString>("start"); // dose, continuous, rinse, titration
+    QTest::addColumn<int>("lost");      // sends the slave reports not carried out
+    const int most = BuretteController::LostCommandResends;
+    for (const char *start : {"dose", "continuous", "rinse", "titration"}) {
+        QTest::addRow("%s, lost once", start) << start << 1;
+        QTest::addRow("%s, carried out on the last send", start) << start << most;
+        QTest::addRow("%s, never carried out", start) << start << most + 1;
+    }
+}
+
+void TestBuretteController::motionNotCarriedOutIsSentAgain()
+{
+    QFETCH(QString, start);
+    QFETCH(int, lost);
+    QSignalSpy wait(m_bc, &BuretteController::qmlDispenseWait);
+    QSignalSpy dosed(m_bc, &BuretteController::backendDispenseCompleted);
+    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    QSignalSpy doseFailed(m_bc, &BuretteController::titrationDoseFailed);
+    if (start == "dose")
+        m_bc->dispense_manual_ul(500);
+    else if (start == "continuous")
+        m_bc->startManualContinuousDispense();
+    else if (start == "rinse")
+        m_bc->flush();
+    else
+        m_bc->dispense_ul(500);
+    tick();
+    const QString command = start == "dose" || start == "titration" ? "BDS 500" : "BES";
+    QStringList wire = sent();
+    QCOMPARE(wire.count(command), 1);
+    const bool carriedOut = lost <= BuretteController::LostCommandResends;
+    if (!carriedOut)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: the slave did not carry out \"%1\", sent %2 times")
+                                                          .arg(command).arg(lost)));
+    for (int i = 0; i < lost; ++i) {
+        if (i < BuretteController::LostCommandResends)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: the slave did not carry out \"%1\" - "
+                                                                          "sent again (%2 of %3)")
+                                                              .arg(command).arg(i + 1).arg(BuretteController::LostCommandResends)));
+        burette("0 2"); // at rest at load: nothing moved
+        doseDone();     // the done flag the dose before left set
+        tick();
+        wire += sent();
+    }
+    QCOMPARE(wire.count(command), qMin(lost + 1, BuretteController::LostCommandResends + 1));
+    if (carriedOut) {
+        underWay();
+        tick();
+        atRest();
+        doseDone();
+        tick();
+        if (start == "dose")
+            QCOMPARE(wait.count(), 1);
+        else if (start == "titration")
+            QCOMPARE(dosed.count(), 1);
+        else if (start == "rinse")
+            QVERIFY(sent().contains("BHS")); // the stroke's end: the refill
+        else
+            QVERIFY(sent().isEmpty()); // dispensing until the page stops it
+        QCOMPARE(failed.count() + doseFailed.count(), 0);
+        return;
+    }
+    const QString reason = start == "rinse" ? "The rinse failed: the burette does not report its stroke under way."
+                                            : "The dose failed: the burette does not report it under way.";
+    if (start == "titration") {
+        // The run ends it; nothing more goes to the burette from here.
+        QCOMPARE(doseFailed.count(), 1);
+        QCOMPARE(doseFailed.at(0).at(0).toString(), reason);
+        QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+        QVERIFY(!m_dm->getDispenseInProgress());
+        return;
+    }
+    QCOMPARE(wire.mid(wire.size() - 2), QStringList({"SH", "BBG"}));
+    atRest();
+    tick();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), reason);
+    QCOMPARE(wait.count() + dosed.count(), 0);
+}
+
+// A titration dose away from load whose slave reports nothing that shows it taken: at rest off
+// load, and the done flag the dose before left set (lost on the way, or a quick dose whose busy
+// state was lost: the slave's figures cannot tell). Not taken as dosed, never sent again, and
+// after ShownWithinMs of answers the run is told. While motion ends are held the bound waits;
+// a homing no burette state answers ends the same way.
+void TestBuretteController::motionNoReportShowsEnds()
+{
+    completeDose(1000);
+    QSignalSpy dosed(m_bc, &BuretteController::backendDispenseCompleted);
+    QSignalSpy doseFailed(m_bc, &BuretteController::titrationDoseFailed);
+    m_bc->dispense_ul(500);
+    const int bound = BuretteController::ShownWithinMs / 250;
+    const auto unshown = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            atRest();
+            doseDone();
+            tick();
+        }
+    };
+    m_link->msp->holdMotionEnds(true); // a restart suspected: nothing is judged meanwhile
+    unshown(2 * bound);
+    m_link->msp->holdMotionEnds(false);
+    unshown(bound - 2);
+    QCOMPARE(dosed.count(), 0);
+    QCOMPARE(doseFailed.count(), 0);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: no report of the slave shows \"BDS 500\" under way after %1 s")
+                                                      .arg(BuretteController::ShownWithinMs / 1000)));
+    QTest::ignoreMessage(QtWarningMsg, "Burette: titration dose ended - The dose failed: the burette does not report it under way.");
+    unshown(2);
+    QCOMPARE(dosed.count(), 0);
+    QCOMPARE(doseFailed.count(), 1);
+    QCOMPARE(sent().count("BDS 500"), 1);
+
+    QSignalSpy startFailed(m_bc, &BuretteController::titrationStartFailed);
+    m_bc->homeForTitration();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no report of the slave shows \"BHS\" under way"));
+    for (int i = 0; i < bound + 1 && startFailed.isEmpty(); ++i) {
+        doseDone(); // probe data comes, no burette state
+        tick();
+    }
+    QCOMPARE(startFailed.count(), 1);
+    QCOMPARE(startFailed.at(0).at(0).toString(),
+             QString("The titration could not start: the burette does not report its load position."));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
 }
 
 QTEST_GUILESS_MAIN(TestBuretteController)

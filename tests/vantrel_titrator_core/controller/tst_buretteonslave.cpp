@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestBuretteOnSlave : public QObject
@@ -20,8 +21,14 @@ private slots:
 
     void settingsAskedWhileTheBuretteMoves_data();
     void settingsAskedWhileTheBuretteMoves();
+    void commandLostOnTheWay_data();
+    void commandLostOnTheWay();
 
 private:
+    // The link and the burette controller just made on the slave: until probe data comes, the
+    // slave holds the burette size and the controller is ready.
+    void waitForTheLink(mspController &link, BuretteController &bc);
+
     SandboxFixture *m_sandbox = nullptr;
     TestDataManager *m_dm = nullptr;
     SlaveSimHarness *m_sim = nullptr;
@@ -46,6 +53,14 @@ void TestBuretteOnSlave::cleanupTestCase()
     delete m_sandbox;
 }
 
+void TestBuretteOnSlave::waitForTheLink(mspController &link, BuretteController &bc)
+{
+    QSignalSpy samples(&link, &mspController::mspNewDataSignal);
+    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
+    QTRY_COMPARE(bc.state(), int(BuretteController::BURETTE_READY));
+}
+
 // The slave is asked for its settings again (a reset the clock could not tell) while a motion
 // runs: its burette size ("BSS", "BSG") goes to it only once the burette is at rest, and then
 // it goes. At rest it goes at once.
@@ -64,13 +79,12 @@ void TestBuretteOnSlave::settingsAskedWhileTheBuretteMoves()
     QCOMPARE(m_sim->control("reset"), QString("OK"));
     mspController link;
     BuretteController bc(&link);
-    QSignalSpy samples(&link, &mspController::mspNewDataSignal);
     QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
     QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
     QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
-    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
-    QTRY_COMPARE(bc.state(), int(BuretteController::BURETTE_READY));
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy *end = nullptr;
     if (motion == "dose") {
         bc.dispense_manual_ul(4000);
@@ -111,6 +125,72 @@ void TestBuretteOnSlave::settingsAskedWhileTheBuretteMoves()
         }
     }
     QCOMPARE(m_sim->state("capacity_ml"), QString("20"));
+}
+
+// A motion command lost on the way (the slave never reads it): the slave's reports show the
+// burette at rest at load after it, so it goes again, once; a homing lost is homed again. Each
+// motion ends as it would have, and the slave delivers the dose once.
+void TestBuretteOnSlave::commandLostOnTheWay_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<QString>("lost"); // the keyword of the command lost
+    QTest::addColumn<QStringList>("motions"); // what reached the slave
+    QTest::newRow("manual dose") << "dose" << "BDS" << QStringList{"BDS 4000", "BHS"};
+    QTest::newRow("the refill after a dose") << "dose" << "BHS" << QStringList{"BDS 4000", "SH"};
+    // Its position not known yet: homed first.
+    QTest::newRow("rinse stroke") << "rinse" << "BES" << QStringList{"BHS", "BES", "BHS"};
+    QTest::newRow("titration dose after the homing") << "titration" << "BDS" << QStringList{"BHS", "BDS 4000"};
+    QTest::newRow("continuous dispense") << "continuous" << "BES" << QStringList{"BES", "SH"};
+}
+
+void TestBuretteOnSlave::commandLostOnTheWay()
+{
+    QFETCH(QString, motion);
+    QFETCH(QString, lost);
+    QFETCH(QStringList, motions);
+    QCOMPARE(m_sim->control("reset"), QString("OK"));
+    mspController link;
+    BuretteController bc(&link);
+    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
+    QSignalSpy homed(&bc, &BuretteController::titrationHomeReached);
+    QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
+    QSignalSpy failed(&bc, &BuretteController::motionFailed);
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
+    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
+    const double wasteBefore = m_sim->state("waste_ul").toDouble();
+    const int mark = m_sim->mark();
+    QCOMPARE(m_sim->control("fault lose " + lost), QString("OK"));
+    if (motion == "dose") {
+        bc.dispense_manual_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(dispensed.count(), 1, 30000);
+    } else if (motion == "rinse") {
+        bc.flush();
+        QTRY_COMPARE_WITH_TIMEOUT(flushed.count(), 1, 30000);
+    } else if (motion == "titration") {
+        bc.homeForTitration();
+        QTRY_COMPARE_WITH_TIMEOUT(homed.count(), 1, 30000);
+        bc.dispense_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(dosed.count(), 1, 30000);
+    } else {
+        bc.startManualContinuousDispense();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("busy"), QString("1"), 10000);
+        bc.stopManualDispense();
+        QTRY_COMPARE_WITH_TIMEOUT(dispensed.count(), 1, 30000);
+    }
+    QCOMPARE(failed.count(), 0);
+    const QList<SlaveSimHarness::Line> lines = m_sim->since(mark);
+    const bool lostOne = std::any_of(lines.cbegin(), lines.cend(), [&](const SlaveSimHarness::Line &l) {
+        return l.kind == "EV" && l.text.startsWith("lost: " + lost);
+    });
+    QVERIFY(lostOne);
+    QCOMPARE(m_sim->buretteMotionsSince(mark), motions);
+    if (motion == "dose" || motion == "titration")
+        QCOMPARE(m_sim->state("dosed_ul").toDouble() - dosedBefore, 4000.0);
+    if (motion == "rinse")
+        QCOMPARE(m_sim->state("waste_ul").toDouble() - wasteBefore, 20000.0);
 }
 
 QTEST_GUILESS_MAIN(TestBuretteOnSlave)

@@ -43,6 +43,8 @@ private slots:
     void resetsOfASlaveJustStarted_data();
     void resetsOfASlaveJustStarted();
     void identityAskedUntilItComes();
+    void settingLostOnTheWayIsSentAgain_data();
+    void settingLostOnTheWayIsSentAgain();
 
 private:
     SandboxFixture *m_sandbox = nullptr;
@@ -588,6 +590,45 @@ void TestSlaveLink::identityAskedUntilItComes()
         lostAsks += l.text == "lost: SYSTEM" ? 1 : 0;
     QVERIFY2(lostAsks >= 3, qPrintable(QString::number(lostAsks))); // two at the open, one a second later
     QVERIFY2(lostAsks <= 6, qPrintable(QString::number(lostAsks))); // not at every poll
+}
+
+// The stirrer speed or the backlight sent into a slave that lost the command on the way (as a
+// calibration point starts the stirrer): asked back, it reports the old value, and the setting
+// goes again, until the slave holds it.
+void TestSlaveLink::settingLostOnTheWayIsSentAgain_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("lost");
+    QTest::newRow("stirrer") << "SSS" << 1;
+    QTest::newRow("stirrer, twice") << "SSS" << 2;
+    QTest::newRow("backlight") << "BLS" << 1;
+}
+
+void TestSlaveLink::settingLostOnTheWayIsSentAgain()
+{
+    QFETCH(QString, command);
+    QFETCH(int, lost);
+    const QString key = command == "SSS" ? "stir" : "backlight";
+    m_link.reset(new mspController);
+    QSignalSpy samples(m_link.get(), &mspController::mspNewDataSignal);
+    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
+    const auto set = [&](int value) {
+        if (command == "SSS")
+            m_link->setStirSpeed(value);
+        else
+            m_link->setBacklight(value);
+    };
+    set(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state(key), QString("1"), 10000);
+    const int mark = m_sim->mark();
+    QCOMPARE(m_sim->control(QStringLiteral("fault lose %1 %2").arg(command).arg(lost)), QString("OK"));
+    set(3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state(key), QString("3"), 10000);
+    int lostOnTheWay = 0;
+    for (const auto &l : m_sim->since(mark, "EV"))
+        lostOnTheWay += l.text == "lost: " + command + " 3" ? 1 : 0;
+    QCOMPARE(lostOnTheWay, lost);
+    QCOMPARE(m_sim->commandsSince(mark).count(command + " 3"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)

@@ -157,6 +157,11 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
         << (before + QStringList{"+250 5000500 2300", "+250 5000750 2300"}) << 0 << 0 << 0;
     QTest::newRow("a clock 1 % slow after a minute of silence")
         << (before + QStringList{"+60000 5059650 10", "+250 5059900 10"}) << 0 << 0 << 0;
+    // A slave's RC oscillator 2 % slow, the slave up 6 s, then the acquisition stopped for ten
+    // minutes (the remote command port's "daq off"): its clock is 12 s behind ours, no reset.
+    QTest::newRow("a clock 2 % slow after ten minutes without polls")
+        << QStringList{"+250 6000", "+250 6250", "off", "wait 600000", "on", "+250 594495 10", "P 1", "+250 594740 10"}
+        << 0 << 0 << 0;
     QTest::newRow("three resets within a second")
         << (running + QStringList{"+500 240", "+300 190", "+300 210", "P 1", "+250 460"}) << 1 << 1 << 0;
     // A reset 1.3 s after the port opened: the new count (from 1158) could also be the old one

@@ -28,6 +28,7 @@ private slots:
 
     void algorithmStartsAtTheFourthSample();
     void stopBetweenDoseAndSampleLeavesTheNextRunDosing();
+    void doseNoReportShowsStopsTheRun();
     void startRefusesAMethodItCannotRun_data();
     void startRefusesAMethodItCannotRun();
     void homingThenStirrerThenPreStir_data();
@@ -157,6 +158,37 @@ void TestTitrationController::stopBetweenDoseAndSampleLeavesTheNextRunDosing()
     m_tc->startTitration();
     QVERIFY2(!sampleUntilDose(400).isEmpty(), "the next run never doses");
     m_tc->stopTitration();
+}
+
+// A dose the slave never read: every answer whole and on time, the burette at rest away from
+// load and the done flag 0 as before it. The run does not wait for ever: after the bound it
+// stops as a refused dose does, with the reason for the run screen, and the burette goes home.
+void TestTitrationController::doseNoReportShowsStopsTheRun()
+{
+    QSignalSpy stopped(m_tc, &TitrationControllerBase::runStopped);
+    m_tc->startTitration();
+    const QString dose = sampleUntilDose(400);
+    QVERIFY(!dose.isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no report of the slave shows \"BDS .*\" under way"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("titration dose ended"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Titration stopped"));
+    long stamp = long(Replay::now());
+    for (int i = 0; i <= BuretteController::ShownWithinMs / 250 && stopped.isEmpty(); ++i) {
+        for (int n = m_link->msp->requests().waiting(RequestsInFlight::Burette); n > 0; --n)
+            answer("BBG 0 1\r");
+        m_link->msp->queryProbeData();
+        stamp += 250;
+        answer(QStringLiteral("MG -120 25 0 %1 0 0 -120 0 0 0\r").arg(stamp).toLatin1());
+        m_bc->execute();
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(stopped.at(0).at(0).toString(), QStringLiteral("The dose failed: the burette does not report it under way."));
+    QCOMPARE(m_tc->state(), int(TitrationController::TITRATION_STATE_IDLE));
+    QVERIFY(!m_tc->isRunActive());
+    const QStringList out = sent();
+    QCOMPARE(out.count(dose), 0); // never sent again
+    QVERIFY(out.contains(QStringLiteral("SH")));
+    QVERIFY(!m_dm->getDispenseInProgress());
 }
 
 void TestTitrationController::startRefusesAMethodItCannotRun_data()
@@ -300,8 +332,9 @@ void TestTitrationController::failedEndHomingIsTold()
     }
     QCOMPARE(homings, BuretteController::HomingRetries + 1);
     QCOMPARE(endFailed.count(), 1);
+    // Told as what it is: no refill was asked.
     QCOMPARE(endFailed.at(0).at(0).toString(),
-             QStringLiteral("The refill failed: the burette does not report its load position."));
+             QStringLiteral("The return home failed: the burette does not report its load position."));
     QCOMPARE(dispenseFailed.count(), 0);
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
 }

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int StepIntervalMs = 250;
+constexpr int ShownWithinTicks = BuretteController::ShownWithinMs / StepIntervalMs;
 }
 
 bool BuretteController::homeReached(const QString &failure)
@@ -30,6 +31,12 @@ bool BuretteController::homeReached(const QString &failure)
         return false;
     }
     qWarning().noquote() << "Burette: not at load after" << m_homingAgain + 1 << "homings -" << failure;
+    endFailedHoming(failure);
+    return false;
+}
+
+void BuretteController::endFailedHoming(const QString &failure)
+{
     const int failedIn = m_state;
     m_homingAgain = 0;
     m_awayFromLoad = false;
@@ -39,7 +46,6 @@ bool BuretteController::homeReached(const QString &failure)
     if (DataManager *d = dm())
         d->setDispenseInProgress(false);
     tellHomingFailed(failedIn, failure);
-    return false;
 }
 
 void BuretteController::tellHomingFailed(int state, const QString &reason)
@@ -98,6 +104,111 @@ void BuretteController::sendMotionQuery()
 {
     msp()->queryBurette();
     msp()->setBuretteBusy();
+    m_unshownTicks = 0;
+    m_resends = 0;
+}
+
+void BuretteController::sendDose(int volume_ul)
+{
+    msp()->setDispenseBurette(volume_ul);
+    m_lastStrokeIsDose = true;
+    m_lastDose_ul = volume_ul;
+    sendMotionQuery();
+}
+
+void BuretteController::sendEmptyStroke()
+{
+    msp()->setEmptyBurette();
+    m_lastStrokeIsDose = false;
+    sendMotionQuery();
+}
+
+bool BuretteController::unshownTooLong()
+{
+    // A silent link or a restart suspected: nothing is to be shown until it is judged.
+    if (!m_link->isSlaveSilent() && !msp()->areMotionEndsHeld())
+        ++m_unshownTicks;
+    if (m_unshownTicks < ShownWithinTicks)
+        return false;
+    qWarning().noquote() << QStringLiteral("Burette: no report of the slave shows \"%1\" under way after %2 s")
+                                .arg(msp()->lastMotionCommand())
+                                .arg(ShownWithinMs / 1000);
+    return true;
+}
+
+BuretteController::Shown BuretteController::strokeShown()
+{
+    switch (msp()->motionShown()) {
+    case mspDriver::MotionShown::UnderWay:
+        return Shown::UnderWay;
+    case mspDriver::MotionShown::NotCarriedOut: {
+        const QString command = msp()->lastMotionCommand();
+        if (m_resends >= LostCommandResends) {
+            qWarning().noquote() << QStringLiteral("Burette: the slave did not carry out \"%1\", sent %2 times")
+                                        .arg(command)
+                                        .arg(m_resends + 1);
+            return Shown::Lost;
+        }
+        // At rest at load after it: the command never reached the slave, nothing moved.
+        const int resends = m_resends + 1;
+        qWarning().noquote() << QStringLiteral("Burette: the slave did not carry out \"%1\" - sent again (%2 of %3)")
+                                    .arg(command)
+                                    .arg(resends)
+                                    .arg(LostCommandResends);
+        if (m_lastStrokeIsDose) {
+            sendDose(m_lastDose_ul);
+            m_tickCount = 0;
+        } else {
+            sendEmptyStroke();
+        }
+        m_resends = resends;
+        return Shown::Waiting;
+    }
+    case mspDriver::MotionShown::Nothing:
+        break;
+    }
+    if (unshownTooLong())
+        return Shown::Lost;
+    msp()->queryBurette();
+    return Shown::Waiting;
+}
+
+BuretteController::DoseEnd BuretteController::doseEnd()
+{
+    if (m_lastDose_ul == 0) {
+        // Nothing moves: done once the slave says so, or says the burette is at rest after it.
+        const bool done = waitForDose();
+        if (done || (m_tickCount > 1 && !msp()->isBuretteBusy()))
+            return DoseEnd::Delivered;
+        if (msp()->isBuretteBusy())
+            msp()->queryBurette();
+        return DoseEnd::Waiting;
+    }
+    const Shown shown = strokeShown();
+    // The done flag only once the dose is shown taken: the one the dose before left set says
+    // nothing of this one.
+    const bool done = waitForDose();
+    if (shown == Shown::Lost)
+        return DoseEnd::Lost;
+    return shown == Shown::UnderWay && done ? DoseEnd::Delivered : DoseEnd::Waiting;
+}
+
+bool BuretteController::homingUnshown(const QString &failure)
+{
+    if (msp()->motionShown() != mspDriver::MotionShown::Nothing || !msp()->isBuretteBusy() || !unshownTooLong())
+        return false;
+    endFailedHoming(failure);
+    return true;
+}
+
+void BuretteController::endTitrationDose(const QString &reason)
+{
+    qWarning().noquote() << "Burette: titration dose ended -" << reason;
+    m_state = BURETTE_READY;
+    m_splitRemainder = 0;
+    if (DataManager *d = dm())
+        d->setDispenseInProgress(false);
+    emit titrationDoseFailed(reason);
 }
 
 bool BuretteController::waitUntilNotBusy()
@@ -119,7 +230,7 @@ bool BuretteController::waitForDose()
 
 void BuretteController::commandDose(int volume_ul)
 {
-    msp()->setDispenseBurette(volume_ul);
+    sendDose(volume_ul);
     m_awayFromLoad = true;
     m_dispensedSinceRefill += volume_ul;
     m_totalDispensed += volume_ul;
@@ -167,15 +278,20 @@ void BuretteController::execute()
         }
         break;
     case BURETTE_RINSE_STOP:
-        if (waitUntilNotBusy() && homeReached(rinseFailure())) {
+        if (!homingUnshown(rinseFailure()) && waitUntilNotBusy() && homeReached(rinseFailure())) {
             m_state = BURETTE_READY;
             emit qmlRinseCompleted();
         }
         break;
     case BURETTE_MANUAL_CONTINUOUS:
+        if (strokeShown() == Shown::Lost)
+            abortMotion(doseLost());
         break;
-    case BURETTE_MANUAL_FIXED:
-        if (waitForDose()) {
+    case BURETTE_MANUAL_FIXED: {
+        const DoseEnd end = doseEnd();
+        if (end == DoseEnd::Lost) {
+            abortMotion(doseLost());
+        } else if (end == DoseEnd::Delivered) {
             if (DataManager *d = dm())
                 d->setDispenseInProgress(false);
             msp()->setHomeBurette();
@@ -184,14 +300,18 @@ void BuretteController::execute()
             emit qmlDispenseWait();
         }
         break;
+    }
     case BURETTE_MANUAL_HOME:
-        if (waitUntilNotBusy() && homeReached(refillFailure())) {
+        if (!homingUnshown(refillFailure()) && waitUntilNotBusy() && homeReached(refillFailure())) {
             m_state = BURETTE_IDLE;
             emit qmlDispenseCompleted();
         }
         break;
-    case BURETTE_TITRATION_DOSE:
-        if (waitForDose()) {
+    case BURETTE_TITRATION_DOSE: {
+        const DoseEnd end = doseEnd();
+        if (end == DoseEnd::Lost) {
+            endTitrationDose(doseLost());
+        } else if (end == DoseEnd::Delivered) {
             qDebug() << "Dispensing Complete";
             m_state = BURETTE_READY;
             if (DataManager *d = dm())
@@ -199,11 +319,9 @@ void BuretteController::execute()
             emit backendDispenseCompleted();
         }
         break;
+    }
     case BURETTE_END_HOME:
-        if (waitUntilNotBusy()
-            && homeReached(!m_failure.isEmpty() ? m_failure
-                           : m_stoppedByRestart == QLatin1String(BuretteMotion::Rinse) ? rinseFailure()
-                                                                                       : refillFailure())) {
+        if (!homingUnshown(endHomeFailure()) && waitUntilNotBusy() && homeReached(endHomeFailure())) {
             m_state = BURETTE_IDLE;
             m_endOfTitration = false;
             qDebug() << "End Titration Home Complete";
@@ -226,7 +344,7 @@ void BuretteController::execute()
 #else
     case BURETTE_REFILL:
         // The refill is a homing as any other: the remainder goes only from the load position.
-        if (waitUntilNotBusy() && homeReached(refillFailure())) {
+        if (!homingUnshown(refillFailure()) && waitUntilNotBusy() && homeReached(refillFailure())) {
             m_tickCount = 0;
             qDebug() << "Reset Complete";
             m_dispensedSinceRefill = 0;
@@ -238,17 +356,21 @@ void BuretteController::execute()
             m_state = m_splitRemainder > 0 ? BURETTE_SPLIT_DOSE : BURETTE_TITRATION_DOSE;
         }
         break;
-    case BURETTE_SPLIT_DOSE:
-        if (waitForDose()) {
+    case BURETTE_SPLIT_DOSE: {
+        const DoseEnd end = doseEnd();
+        if (end == DoseEnd::Lost) {
+            endTitrationDose(doseLost());
+        } else if (end == DoseEnd::Delivered) {
             msp()->setStopHomeBurette();
             sendMotionQuery();
             m_state = BURETTE_REFILL;
             qDebug() << "Reset!";
         }
         break;
+    }
 #endif
     case BURETTE_START_HOME:
-        if (waitUntilNotBusy() && homeReached(startFailure())) {
+        if (!homingUnshown(startFailure()) && waitUntilNotBusy() && homeReached(startFailure())) {
             m_state = BURETTE_READY;
             emit titrationHomeReached();
         }
@@ -284,6 +406,30 @@ QString BuretteController::rinseFailure() const
 QString BuretteController::startFailure() const
 {
     return tr("The titration could not start: the burette does not report its load position.");
+}
+
+QString BuretteController::returnHomeFailure() const
+{
+    return tr("The return home failed: the burette does not report its load position.");
+}
+
+QString BuretteController::endHomeFailure() const
+{
+    if (!m_failure.isEmpty())
+        return m_failure;
+    if (m_endOfTitration)
+        return returnHomeFailure();
+    return m_stoppedByRestart == QLatin1String(BuretteMotion::Rinse) ? rinseFailure() : refillFailure();
+}
+
+QString BuretteController::doseLost() const
+{
+    return tr("The dose failed: the burette does not report it under way.");
+}
+
+QString BuretteController::rinseStrokeLost() const
+{
+    return tr("The rinse failed: the burette does not report its stroke under way.");
 }
 
 void BuretteController::sendBuretteSize()
@@ -335,16 +481,9 @@ void BuretteController::commandRefused(const QString &command, const QString &co
 #if VANTREL_HAS_BURETTE_REFILL_SPLIT
     case BURETTE_SPLIT_DOSE:
 #endif
-        if (dose || m_state == BURETTE_REFILL) {
-            const QString reason = dose ? tr("The dose failed: the burette refused it (%1).").arg(shown)
-                                        : tr("The refill failed: the burette refused it (%1).").arg(shown);
-            qWarning().noquote() << "Burette: titration dose ended -" << reason;
-            m_state = BURETTE_READY;
-            m_splitRemainder = 0;
-            if (DataManager *d = dm())
-                d->setDispenseInProgress(false);
-            emit titrationDoseFailed(reason);
-        }
+        if (dose || m_state == BURETTE_REFILL)
+            endTitrationDose(dose ? tr("The dose failed: the burette refused it (%1).").arg(shown)
+                                  : tr("The refill failed: the burette refused it (%1).").arg(shown));
         break;
     case BURETTE_END_HOME:
         if (home) {
@@ -357,8 +496,9 @@ void BuretteController::commandRefused(const QString &command, const QString &co
                 emit motionStoppedByRestart(motion);
                 break;
             }
-            const QString reason = m_failure.isEmpty()
-                ? tr("The refill failed: the burette refused it (%1).").arg(shown) : m_failure;
+            const QString reason = !m_failure.isEmpty() ? m_failure
+                : m_endOfTitration ? tr("The return home failed: the burette refused it (%1).").arg(shown)
+                                   : tr("The refill failed: the burette refused it (%1).").arg(shown);
             m_failure.clear();
             tellHomingFailed(BURETTE_END_HOME, reason);
         }
@@ -412,24 +552,33 @@ bool BuretteController::flushStep()
     switch (m_flushStep) {
     case 0:
         if (msp()->isBuretteAtLoad()) {
-            msp()->setEmptyBurette();
+            sendEmptyStroke();
             m_awayFromLoad = true;
             m_flushStep = 2;
         } else {
             msp()->setHomeBurette();
+            sendMotionQuery();
             m_flushStep = 1;
         }
-        sendMotionQuery();
         return false;
     case 1:
-        if (waitUntilNotBusy()) {
-            msp()->setEmptyBurette();
+        if (!homingUnshown(rinseFailure()) && waitUntilNotBusy()) {
+            sendEmptyStroke();
             m_awayFromLoad = true;
-            sendMotionQuery();
             m_flushStep = 2;
         }
         return false;
     case 2:
+        switch (strokeShown()) {
+        case Shown::Lost:
+            m_flushStep = 0;
+            abortMotion(rinseStrokeLost());
+            return false;
+        case Shown::Waiting:
+            return false;
+        case Shown::UnderWay:
+            break;
+        }
         if (waitUntilNotBusy()) {
             msp()->setHomeBurette();
             sendMotionQuery();
@@ -437,7 +586,7 @@ bool BuretteController::flushStep()
         }
         return false;
     case 3:
-        if (waitUntilNotBusy() && homeReached(rinseFailure())) {
+        if (!homingUnshown(rinseFailure()) && waitUntilNotBusy() && homeReached(rinseFailure())) {
             m_flushStep = 0;
             return true;
         }
@@ -460,7 +609,7 @@ void BuretteController::dispense_manual_ul(int volume_ul)
     m_state = BURETTE_MANUAL_FIXED;
     m_tickCount = 0;
     const int volume = qBound(0, volume_ul, capacity_ul());
-    msp()->setDispenseBurette(volume);
+    sendDose(volume);
     if (DataManager *d = dm())
         d->setDispenseInProgress(true);
     qDebug() << "Dispensing: " << volume;
@@ -469,7 +618,7 @@ void BuretteController::dispense_manual_ul(int volume_ul)
 void BuretteController::startManualContinuousDispense()
 {
     m_state = BURETTE_MANUAL_CONTINUOUS;
-    msp()->setEmptyBurette();
+    sendEmptyStroke();
     m_awayFromLoad = true;
     qDebug() << "Manual(continuous) Dispense Started";
 }
@@ -512,7 +661,7 @@ void BuretteController::dispense_ul(int volume_ul)
     }
     const int wanted = qMax(0, volume_ul);
     const int dose = qMin(wanted, capacity - m_dispensedSinceRefill);
-    msp()->setDispenseBurette(dose);
+    sendDose(dose);
     m_awayFromLoad = true;
     m_dispensedSinceRefill += dose;
     m_totalDispensed += dose;
@@ -551,7 +700,7 @@ void BuretteController::dispense_ul(int volume_ul)
     } else {
         m_state = BURETTE_TITRATION_DOSE;
     }
-    msp()->setDispenseBurette(commanded);
+    sendDose(commanded);
     m_awayFromLoad = true;
     if (DataManager *d = dm()) {
         d->setDispenseInProgress(true);

@@ -38,6 +38,22 @@ public:
     // this many more, on every path (a motion's return, a titration's start and end, a burette
     // found away from where it was left); then the motion ends as failed.
     static constexpr int HomingRetries = 3;
+    // Every motion the controller starts is followed by the slave's reports (mspDriver::
+    // motionShown()). One that no report shows under way within ShownWithinMs, counted while
+    // the link answers and motion ends are not held, was lost on the way (or every report of
+    // it): it ends with its reason. The bound is the slowest honest case: an answer made up to
+    // LateAnswerLimitMs late (the link's tests play answers 5 s late), and the longest motion,
+    // LongestMotionMs: a whole burette dosed in one stroke (the drive doses at one speed, a
+    // full stroke in 20 s whatever the burette's size, 10 to 50 mL), after which a dose's done
+    // flag shows it even when no burette state came. The burette state shows any motion under
+    // way at once; the bound only ends one that nothing will show.
+    static constexpr int LateAnswerLimitMs = 5000;
+    static constexpr int LongestMotionMs = 20000;
+    static constexpr int ShownWithinMs = LateAnswerLimitMs + LongestMotionMs;
+    // A dose or an empty stroke that the slave's reports show not carried out (the burette at
+    // rest at load after it) is sent again, this many times at most: only then, so that no dose
+    // is ever delivered twice.
+    static constexpr int LostCommandResends = 3;
 
     // The process-wide instance, created on first use (after mspController::mspcPtr()).
     static BuretteController *bcPtr();
@@ -120,6 +136,28 @@ private:
     bool flushStep();
     void sendMotionQuery();
     void commandDose(int volume_ul);
+    // Sends a dose or an empty stroke (also one sent again) and follows it with the burette
+    // state.
+    void sendDose(int volume_ul);
+    void sendEmptyStroke();
+    enum class Shown { Waiting, UnderWay, Lost };
+    // The last dose or empty stroke as the slave's reports show it: sent again when they show it
+    // not carried out (LostCommandResends times at most), lost when nothing shows it within
+    // ShownWithinMs; the burette state is asked on every tick until they tell.
+    Shown strokeShown();
+    enum class DoseEnd { Waiting, Delivered, Lost };
+    // The dose under way: delivered once shown under way and reported done (a dose of 0 uL,
+    // which moves nothing, once reported done or at rest).
+    DoseEnd doseEnd();
+    // Counts a tick of the last motion unshown; true once ShownWithinMs has passed.
+    bool unshownTooLong();
+    // A homing no report shows under way or at rest within ShownWithinMs: it ends as a failed
+    // homing with the reason given (true).
+    bool homingUnshown(const QString &failure);
+    // Ends the motion whose homing did not bring the burette to load, the state idle.
+    void endFailedHoming(const QString &failure);
+    // Ends a titration dose (or a split dose's refill) that cannot go on: the run is told.
+    void endTitrationDose(const QString &reason);
     // Stops what moves and homes the burette; motionFailed(reason) follows once it is home.
     void abortMotion(const QString &reason);
     // The burette at rest after a motion home: true when the slave reports it at load. If not,
@@ -132,6 +170,11 @@ private:
     QString refillFailure() const;
     QString rinseFailure() const;
     QString startFailure() const;
+    QString returnHomeFailure() const;
+    // The failure of the homing under way in BURETTE_END_HOME.
+    QString endHomeFailure() const;
+    QString doseLost() const;
+    QString rinseStrokeLost() const;
 
     int m_totalDispensed = 0;
     int m_dispensedSinceRefill = 0;
@@ -156,4 +199,10 @@ private:
     bool m_endOfTitration = false;
     // The slave's settings were asked for while the burette moved: sent at its next idle step.
     bool m_settingsWanted = false;
+    // The last dose or empty stroke, as it is sent again; the ticks its motion has gone
+    // unshown, and how often it was sent again.
+    bool m_lastStrokeIsDose = false;
+    int m_lastDose_ul = 0;
+    int m_unshownTicks = 0;
+    int m_resends = 0;
 };

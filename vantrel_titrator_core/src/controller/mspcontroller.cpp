@@ -36,6 +36,14 @@ mspController::mspController(QObject *parent)
     m_daqTimer->start(DaqIntervalMs);
     m_daqState = DaqInitial;
     connect(msp, &mspDriver::mspProbeDataSignal, this, &mspController::storeData);
+    connect(msp, &mspDriver::settingReported, this, &mspController::settingReported);
+    connect(msp, &mspDriver::commandRefused, this, [this](const QString &command, const QString &) {
+        // Refused, not lost: not sent again.
+        for (Setting *s : {&m_stirrer, &m_backlight}) {
+            if (command == QLatin1String(s->command))
+                s->confirmed = true;
+        }
+    });
 
     m_monitor = new SlaveLinkMonitor(this);
     connect(msp, &mspDriver::answerReceived, m_monitor, &SlaveLinkMonitor::answerReceived);
@@ -114,6 +122,51 @@ void mspController::execute()
     // An identity answer lost (a silence at start, a busy slave) is asked for again.
     if (!m_identityKnown && m_port->isOpen() && Clock::steadyMs() - m_identityAskedMs >= IdentityRetryMs)
         askIdentity();
+    // A setting's answer lost: asked again once no request of it waits any more (a later
+    // answer settled it as lost).
+    for (Setting *s : {&m_stirrer, &m_backlight}) {
+        if (s->confirmed || msp->requests().waiting(RequestsInFlight::Kind(s->kind)) > 0)
+            continue;
+        if (++s->asks > SettingAsks) {
+            qWarning().noquote() << QStringLiteral("Slave link: the slave does not report the %1").arg(QLatin1String(s->name));
+            s->confirmed = true;
+            continue;
+        }
+        (msp->*s->query)();
+    }
+}
+
+void mspController::sendSetting(Setting &setting, int value)
+{
+    setting.wanted = value;
+    setting.confirmed = false;
+    setting.resends = 0;
+    setting.asks = 0;
+    (msp->*setting.set)(value);
+    (msp->*setting.query)();
+}
+
+void mspController::settingReported(int kind, int value, bool afterItWasSet)
+{
+    Setting *s = kind == m_stirrer.kind ? &m_stirrer : kind == m_backlight.kind ? &m_backlight : nullptr;
+    if (!s || s->confirmed || !afterItWasSet)
+        return;
+    if (value == s->wanted) {
+        s->confirmed = true;
+        return;
+    }
+    if (s->resends >= SettingResends) {
+        qWarning().noquote() << QStringLiteral("Slave link: the slave keeps the %1 at %2, not %3, sent %4 times")
+                                    .arg(QLatin1String(s->name)).arg(value).arg(s->wanted).arg(s->resends + 1);
+        s->confirmed = true;
+        return;
+    }
+    // Lost on the way: the slave never read it.
+    ++s->resends;
+    qWarning().noquote() << QStringLiteral("Slave link: the slave reports the %1 at %2, not %3 - sent again")
+                                .arg(QLatin1String(s->name)).arg(value).arg(s->wanted);
+    (msp->*s->set)(s->wanted);
+    (msp->*s->query)();
 }
 
 void mspController::parseMspPacket()
@@ -160,20 +213,20 @@ void mspController::parseRmtCmdPacket(QString text)
 
 void mspController::setStirSpeed(int index)
 {
-    msp->setStirSpeed(index);
+    sendSetting(m_stirrer, index);
     qDebug() << "setStirSpeed:" << index;
 }
 
 void mspController::setBacklight(int level)
 {
-    msp->setBacklight(level);
+    sendSetting(m_backlight, level);
     qDebug() << "setBackLight:" << level;
 }
 
 void mspController::stopStirrer()
 {
     qDebug() << "mspController::stopStirrer";
-    msp->setStirSpeed(0);
+    sendSetting(m_stirrer, 0);
 }
 
 void mspController::setStopHomeBurette()

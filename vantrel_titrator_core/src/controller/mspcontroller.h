@@ -13,12 +13,19 @@ class serialPort;
 // identity (again about once a second until it has come, and after every restart), requests a
 // probe-data record every 250 ms while acquisition runs, hands every valid record on as
 // mspNewDataSignal(long,double) and its temperature to the data manager, and writes the
-// slave's firmware version and serial number back.
+// slave's firmware version and serial number back. The stirrer speed and the backlight it sets
+// are asked back ("SSG", "BLG") until the slave reports them: one it does not hold (the command
+// lost on the way) is sent again.
 class mspController : public QObject
 {
     Q_OBJECT
 public:
     enum DaqState { DaqInitial = 0, DaqStopped = 1, DaqRunning = 2 };
+    // A setting the slave reports otherwise after it was sent is sent again this many times at
+    // most (a slave that keeps another value is left with it, and the log says so); one whose
+    // answer does not come is asked again, this many times at most.
+    static constexpr int SettingResends = 3;
+    static constexpr int SettingAsks = 8;
 
     // The process-wide instance, created on first use.
     static mspController *mspcPtr();
@@ -73,6 +80,25 @@ private:
     DataManager *dm() const;
     void onSlaveRestarted();
     void askIdentity();
+    // A setting sent to the slave and asked back until it reports it.
+    struct Setting
+    {
+        const char *name;
+        const char *command;
+        int kind; // RequestsInFlight::Kind of its answer
+        void (mspDriver::*set)(int);
+        void (mspDriver::*query)();
+        int wanted = 0;
+        bool confirmed = true;
+        int resends = 0;
+        int asks = 0;
+    };
+    void sendSetting(Setting &setting, int value);
+    void settingReported(int kind, int value, bool afterItWasSet);
+    Setting m_stirrer{"stirrer speed", "SSS", RequestsInFlight::StirSpeed, &mspDriver::setStirSpeed,
+                      &mspDriver::queryStirSpeed};
+    Setting m_backlight{"backlight", "BLS", RequestsInFlight::Backlight, &mspDriver::setBacklight,
+                        &mspDriver::queryBacklight};
 
     int m_daqState = DaqInitial;
     QTimer *m_daqTimer = nullptr;

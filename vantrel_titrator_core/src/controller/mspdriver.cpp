@@ -190,8 +190,54 @@ void mspDriver::written(const QString &text)
     static const QStringList motions = {
         QStringLiteral("BDS"), QStringLiteral("BES"), QStringLiteral("BHS"), QStringLiteral("SH"), QStringLiteral("STP"),
     };
-    if (motions.contains(word))
+    if (word == QLatin1String("SSS"))
+        m_setSeq[RequestsInFlight::StirSpeed] = seq;
+    else if (word == QLatin1String("BLS"))
+        m_setSeq[RequestsInFlight::Backlight] = seq;
+    if (motions.contains(word)) {
         m_motionSeq = seq;
+        m_motionShown = MotionShown::Nothing;
+        m_motionWord = word;
+        m_motionCommand = text.trimmed();
+        m_motionVolume = word == QLatin1String("BDS") ? text.section(QLatin1Char(' '), 1, 1).toInt() : 0;
+        m_restPositionBefore = m_restPosition;
+        m_restPosition = 99;
+        m_doneBefore = m_reportedDone;
+    }
+}
+
+bool mspDriver::reportsOnTheMotion(const RequestsInFlight::Answer &answer) const
+{
+    // Only an answer taken for a request written after the motion command: the slave made it
+    // after it acted on that command (an answer may be newer than its request, never older).
+    return answer.match == RequestsInFlight::Match::Listed && answer.seq > m_motionSeq && !m_motionEndsHeld;
+}
+
+void mspDriver::motionReported(bool busy, int position)
+{
+    if (!busy)
+        m_restPosition = position;
+    if (m_motionShown != MotionShown::Nothing)
+        return;
+    const bool leavesLoad = (m_motionWord == QLatin1String("BDS") && m_motionVolume > 0) || m_motionWord == QLatin1String("BES");
+    if (busy)
+        m_motionShown = MotionShown::UnderWay;
+    else if (leavesLoad && position == 2)
+        m_motionShown = MotionShown::NotCarriedOut;
+    else if (leavesLoad && m_restPositionBefore == 2)
+        m_motionShown = MotionShown::UnderWay;
+}
+
+void mspDriver::reportSetting(RequestsInFlight::Kind kind, int value)
+{
+    const quint64 set = m_setSeq[kind];
+    emit settingReported(kind, value, set > 0 && m_answer.match == RequestsInFlight::Match::Listed && m_answer.seq > set);
+}
+
+void mspDriver::doseReported(int done)
+{
+    if (m_motionShown == MotionShown::Nothing && m_motionWord == QLatin1String("BDS") && done != m_doneBefore)
+        m_motionShown = MotionShown::UnderWay;
 }
 
 void mspDriver::forgetRequests()
@@ -232,7 +278,9 @@ void mspDriver::queryBurette() { sendCommand(QStringLiteral("BBG")); }
 void mspDriver::setBuretteSize(int millilitres) { sendCommand(QStringLiteral("BSS %1").arg(millilitres)); }
 void mspDriver::queryBuretteSize() { sendCommand(QStringLiteral("BSG")); }
 void mspDriver::setStirSpeed(int index) { sendCommand(QStringLiteral("SSS %1").arg(index)); }
+void mspDriver::queryStirSpeed() { sendCommand(QStringLiteral("SSG")); }
 void mspDriver::setBacklight(int level) { sendCommand(QStringLiteral("BLS %1").arg(level)); }
+void mspDriver::queryBacklight() { sendCommand(QStringLiteral("BLG")); }
 void mspDriver::setValve(int state) { sendCommand(QStringLiteral("VS %1").arg(state)); }
 void mspDriver::queryValve() { sendCommand(QStringLiteral("VG")); }
 void mspDriver::setStop() { sendCommand(QStringLiteral("STP")); }
@@ -459,6 +507,8 @@ void mspDriver::forgetSlaveState()
     m_probe.dispenseDone = 0;
     m_buretteBusy = false;
     m_buretteBusyPosition = 99;
+    m_restPosition = 99;
+    m_reportedDone = 0;
     m_status.buretteSize = 0;
     m_status.stirSpeed = 0;
     m_status.backlight = 0;
@@ -506,10 +556,18 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
         emit d->requestsLost(answer.lost);
     const bool current = d->answersTheDose(answer, stamped, stamp);
     if (takeField(d, words, &w)) {
+        const int done = toInt(w);
+        if (answer.match != RequestsInFlight::Match::Repeat) {
+            if (current && d->reportsOnTheMotion(answer) && d->m_doseSeq == d->m_motionSeq)
+                d->doseReported(done);
+            else if (!current && d->m_doseSeq == d->m_motionSeq)
+                d->m_doneBefore = done; // from before the dose, read late
+            d->m_reportedDone = done;
+        }
         if (d->m_motionEndsHeld)
             p.dispenseDone = 0;
         else if (current)
-            p.dispenseDone = toInt(w);
+            p.dispenseDone = done;
     } else {
         p.valid = false;
     }
@@ -551,8 +609,10 @@ void mspDriver::parseVersion(mspDriver *d, QStringList *words)
 void mspDriver::parseStirSpeed(mspDriver *d, QStringList *words)
 {
     QString w;
-    if (takeField(d, words, &w))
+    if (takeField(d, words, &w)) {
         d->m_status.stirSpeed = int(std::trunc(toFloat(w)));
+        d->reportSetting(RequestsInFlight::StirSpeed, d->m_status.stirSpeed);
+    }
     qDebug() << "stir speed(msp) is: " << d->m_status.stirSpeed;
 }
 
@@ -560,8 +620,10 @@ void mspDriver::parseBacklight(mspDriver *d, QStringList *words)
 {
     qDebug() << words->size();
     QString w;
-    if (takeField(d, words, &w))
+    if (takeField(d, words, &w)) {
         d->m_status.backlight = toInt(w);
+        d->reportSetting(RequestsInFlight::Backlight, d->m_status.backlight);
+    }
     qDebug() << "backlight(msp) is: " << d->m_status.backlight;
 }
 
@@ -592,6 +654,8 @@ void mspDriver::parseGetBuretteBusy(mspDriver *d, QStringList *words)
         const int position = toInt(w);
         if (current)
             d->m_buretteBusyPosition = position;
+        if (d->reportsOnTheMotion(answer))
+            d->motionReported(busy, position);
         emit d->buretteReported(busy, position);
     }
 }

@@ -103,7 +103,9 @@ public:
     // tells every request lost before it.
     void querySettling();
     void setStirSpeed(int index);
+    void queryStirSpeed();
     void setBacklight(int level);
+    void queryBacklight();
     void setValve(int state);
     void queryValve();
     void setStop();
@@ -139,6 +141,22 @@ public:
     void setBuretteBusy() { m_buretteBusy = true; }
     int buretteLoadPosition() const { return m_buretteBusyPosition; }
     bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
+    // What the slave's reports have shown of the last motion command ("BDS", "BES", "BHS",
+    // "SH") since it was written. Only answers to requests written after it count, and none
+    // while motion ends are held:
+    //   UnderWay: a burette state busy; or, after a dose or an empty stroke, the burette at rest
+    //     off the load position it was last reported at rest at; or, after a dose, a done flag
+    //     other than the one the slave reported before it (the slave clears it as it takes a
+    //     dose and sets it at the dose's end).
+    //   NotCarriedOut: after a dose of more than 0 uL or an empty stroke, the burette at rest at
+    //     its load position: the piston never left it.
+    //   Nothing: no such report yet, or none that tells (a quick dose between two reports, away
+    //     from load, with the done flag the dose before left).
+    enum class MotionShown { Nothing, UnderWay, NotCarriedOut };
+    MotionShown motionShown() const { return m_motionShown; }
+    // The last motion command as written ("BDS 500").
+    QString lastMotionCommand() const { return m_motionCommand; }
+    bool areMotionEndsHeld() const { return m_motionEndsHeld; }
     // While held, no answer reports a dose done or the burette at rest (a slave that may have
     // restarted under a motion: what it says then is not about that motion).
     void holdMotionEnds(bool held);
@@ -184,6 +202,9 @@ signals:
     void commandRefused(QString command, QString code);
     // A "BBG" answer: the burette's busy flag and position code (2 at load).
     void buretteReported(bool busy, int position);
+    // An "SSG" or "BLG" answer (kind RequestsInFlight::StirSpeed or Backlight): the value the
+    // slave holds, and whether it answers a request written after the last "SSS" or "BLS".
+    void settingReported(int kind, int value, bool afterItWasSet);
     // An answer came to a request written after others that got none: those are lost.
     void requestsLost(int count);
     // An answer of another keyword than probe data that can only be its own request's came:
@@ -206,6 +227,11 @@ private:
     // Whether a probe-data answer reports on the last dose: not when it answers a request
     // written before the last "BDS", or is stamped no later than an answer known to.
     bool answersTheDose(const RequestsInFlight::Answer &answer, bool stamped, quint32 stamp);
+    // A burette state or a done flag in an answer to a request written after the last motion
+    // command (reportsOnTheMotion()): what it shows of that motion.
+    bool reportsOnTheMotion(const RequestsInFlight::Answer &answer) const;
+    void motionReported(bool busy, int position);
+    void doseReported(int done);
 
     bool m_virtual = false;
     QFile m_dataFile;
@@ -235,9 +261,25 @@ private:
     // The last "BDS" and the last command that moves the burette.
     quint64 m_doseSeq = 0;
     quint64 m_motionSeq = 0;
+    // What the reports since the last motion command show of it (motionShown()); that command's
+    // keyword and volume, where the burette was last reported at rest before it (99: not
+    // reported since the motion before), and the done flag the slave reported before it.
+    MotionShown m_motionShown = MotionShown::Nothing;
+    QString m_motionWord;
+    QString m_motionCommand;
+    int m_motionVolume = 0;
+    int m_restPositionBefore = 99;
+    int m_doneBefore = 0;
+    // Since the last motion command: where the burette was reported at rest; and the done flag
+    // of the last probe-data answer, as the slave sent it.
+    int m_restPosition = 99;
+    int m_reportedDone = 0;
     // The latest stamp of an answer known to come before the last "BDS".
     bool m_haveDoseHorizon = false;
     quint32 m_doseHorizon = 0;
     bool m_motionEndsHeld = false;
+    // The last "SSS" and "BLS" written, by the kind of their answer.
+    std::array<quint64, RequestsInFlight::KindCount> m_setSeq{};
+    void reportSetting(RequestsInFlight::Kind kind, int value);
     QList<QPair<QString, Parser>> m_answers;
 };

@@ -44,9 +44,12 @@ public:
     // An answer made later than the offset bound allows by more than this was taken for a
     // request older than its own.
     static constexpr qint64 LateBeyondMs = 500;
-    // How fast the offset bound may rise between answers that renew it: the slave's clock may
-    // run this much faster than ours (1 %, beyond any quartz or trimmed oscillator).
-    static constexpr qint64 DriftPerMille = 10;
+    // How far the slave's clock may run fast or slow against ours, the one bound the link keeps
+    // on it: the offset bound rises by this between answers that renew it, and the link monitor
+    // lets a clock fall behind the count by as much. A quartz runs within tens of ppm; a
+    // microcontroller on its trimmed RC oscillator within 1 to 2 % over temperature and supply:
+    // 3 % holds both with room, and is still far less than a reset's fall back.
+    static constexpr qint64 DriftPerMille = 30;
 
     enum class Match {
         Listed,   // the oldest listed request of its keyword

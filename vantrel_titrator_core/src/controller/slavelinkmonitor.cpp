@@ -1,6 +1,7 @@
 #include "slavelinkmonitor.h"
 
 #include "clock.h"
+#include "requestsinflight.h"
 
 #include <QDebug>
 
@@ -235,7 +236,7 @@ bool SlaveLinkMonitor::behindCount(quint32 clock) const
         return false;
     const qint64 since = qMax<qint64>(0, m_readingAskedMs - m_count->atMs);
     const qint64 behind = qint64(qint32(quint32(m_count->clock + quint32(since)) - clock));
-    return behind > BehindSlackMs + since * BehindPerMille / 1000;
+    return behind > BehindSlackMs + since * RequestsInFlight::DriftPerMille / 1000;
 }
 
 void SlaveLinkMonitor::dispatch(Event event)

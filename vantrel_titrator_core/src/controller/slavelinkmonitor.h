@@ -53,11 +53,10 @@ public:
     static constexpr qint64 CountsApartMs = 250;
     // An answer's clock is no lower than the count had got to as its request was written (the
     // slave acts on a request after it is written, and the clock before it was read before it
-    // came): the count goes on from that, less this and BehindPerMille of the time between (a
-    // slave clock slow against ours). Lower, the clock fell back, however far above the last
-    // clock it is.
+    // came): the count goes on from that, less this and RequestsInFlight::DriftPerMille of the
+    // time between (a slave clock slow against ours). Lower, the clock fell back, however far
+    // above the last clock it is.
     static constexpr qint64 BehindSlackMs = 50;
-    static constexpr qint64 BehindPerMille = 10;
 
     enum State : quint8 {
         // Link: is the slave answering?

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtTest 1.2
+import "../../common/AcidMethod.js" as AcidMethod
 import "../../common/PageTest.js" as PageTest
 
 // Clicked through on an X server against the simulated slave: the pre-check's start, the
@@ -20,31 +21,8 @@ TestCase {
         tc.titrationCompletedSignal.connect(window.titrationCompleted)
         window.show()
         precheck = PageTest.find(window, "Titration Pre-Check", function (o) { return o.variant === "screen" })
-        method.methodName = "Acid"
-        electrode.electrodeType = "pH"
-        titration.titrationType = "Direct Titration"
-        titration.titrationTechnique = "Equivalence Pt."
-        titration.displayUnits = "pH"
-        titration.noOfEndPoints = 1
-        titration.maxTotalTitrantVolume = 1.15
-        titration.preDoseTitrantVolume = 0.9
-        titration.preStirDuration = 0
-        titration.stirSpeed = "Fast"
-        titration.titrationProcessControl = "User Defined"
-        titration.deltaE = 40
-        titration.deltaVmin = 0.01
-        titration.deltaVmax = 0.3
-        titration.stablityCriteria = 10
-        titration.tMin = 1
-        titration.tMax = 3
-        titration.resultUnits = "M"
-        titration.sampleAmount = "Variable Volume"
-        titration.sampleAmountValue = 5
-        titration.reagentWeightType = "Fixed Weight"
-        titration.blankRequired = "No"
-        titration.sampleID = "Auto-Incremental"
-        titration.sampleIDValue = "Water_001"
-        titrant.titrantConcentrationValue = 0.1
+        AcidMethod.prepare({ method: method, electrode: electrode, titration: titration, titrant: titrant },
+                           { amount: "Variable Volume", amountValue: 5 })
         window.currentStack.push(precheck)
         precheck.changeHeaderButtonText()
         PageTest.settle(testCase, window)

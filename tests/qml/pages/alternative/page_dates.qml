@@ -1,6 +1,8 @@
 import QtQuick 2.9
 import QtTest 1.2
+import QtQuick.Window 2.2
 import "HostTest.js" as HostTest
+import "../../common/PageTest.js" as PageTest
 
 // The template's language and date pickers and the date popup in the template host, the clock
 // fixed on 14 March 2026.
@@ -173,5 +175,34 @@ TestCase {
         compare(popup.visible, true, "the holder hides it")
         compare(popup.cancelButton.color, "#e8e8e8")
         compare(popup.setButton.color, "#2ea2ec")
+    }
+
+    // Set tapped at once after a flick of one wheel, while it still flies: the date handed on is
+    // the one the bands show at rest.
+    function test_datePopupSetAtOnceAfterAFlick_data() {
+        return [{ tag: "month", wheel: "monthTumbler" }, { tag: "day", wheel: "dayTumbler" },
+                { tag: "year", wheel: "yearTumbler" }]
+    }
+    function test_datePopupSetAtOnceAfterAFlick(data) {
+        var popup = host.create("qrc:/Popup/DatePopup.qml", { headerText: "Date" })
+        popup.visible = true
+        setSpy.target = popup
+        setSpy.clear()
+        var window = popup.Window.window
+        var picker = popup.datePage
+        var wheel = picker[data.wheel]
+        // (the wheels, given their rows while the popup was hidden, put the rows of their
+        // indexes in the bands)
+        picker.settle()
+        waitForRendering(popup)
+        PageTest.wheelInTheBand(this, wheel)
+        verify(PageTest.flickThenTap(this, window, testDriver, wheel, popup.setButton), "the wheel flew on at the tap of Set")
+        compare(setSpy.count, 1)
+        tryVerify(function () { return !wheel.moving }, 10000, "the wheel stopped")
+        var months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+        var month = months.indexOf(PageTest.wheelInTheBand(this, picker.monthTumbler)) + 1
+        compare(setSpy.signalArguments[0][0], (month < 10 ? "0" : "") + month + " "
+                + parseInt(PageTest.wheelInTheBand(this, picker.dayTumbler), 10) + ", "
+                + PageTest.wheelInTheBand(this, picker.yearTumbler))
     }
 }

@@ -244,4 +244,27 @@ TestCase {
         verify(testDriver.taps(window, spot("minusButton"), 80, false))
         compare(dm.rinseCycles, 3)
     }
+
+    // The size the burette has already, picked again, changes nothing and says nothing; another
+    // one is stored and told.
+    function test_7_theSizeItHasPickedAgain() {
+        window.hidePopup()
+        var size = setup.buretteSize
+        var row = size === 10 ? 0 : size === 20 ? 1 : 2
+        testDriver.clearDebugLines()
+        burette.buretteSizeButton.itemSelected(row, size + " mL")
+        compare(setup.buretteSize, size)
+        var popup = window.currentPopup
+        verify(popup === null || !popup.visible || popup.objectName !== "Titration09", "no popup")
+        compare(testDriver.logged(">>>> burette size: " + size), false, "nothing stored")
+        var other = size === 50 ? 20 : 50
+        burette.buretteSizeButton.itemSelected(other === 20 ? 1 : 2, other + " mL")
+        compare(setup.buretteSize, other)
+        compare([window.currentPopup.objectName, window.currentPopup.visible, window.currentPopup.title],
+                ["Titration09", true, "Burette Size Changed"])
+        window.hidePopup()
+        burette.buretteSizeButton.itemSelected(row, size + " mL")
+        compare(setup.buretteSize, size)
+        window.hidePopup()
+    }
 }

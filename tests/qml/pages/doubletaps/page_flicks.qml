@@ -5,7 +5,7 @@ import "../logs/LogFixture.js" as Fixture
 
 // Taps that are no burst, in the real main window: a flick's press is no tap, so a tap that
 // stops the titration log flying by and the second of two quick flicks from one spot are taken,
-// by a finger as by the mouse; a chevron steps at every tap; and a burst on a button of an open popup acts once, which the
+// by a finger as by the mouse; a press on a row that slides is a tap unless the list took it; a chevron steps at every tap; and a burst on a button of an open popup acts once, which the
 // guard sees only because the window's popup overlay was made before it.
 TestCase {
     id: testCase
@@ -85,6 +85,55 @@ TestCase {
         verify(list.contentY > 0 && !list.atYEnd, "stopped on its way: " + list.contentY)
         compare(logStack.currentItem, titrationLog, "no row opened")
         compare(guard.droppedTaps, before, "nothing dropped")
+    }
+
+    // A press on a row that slides a little before it lifts, and a tap at once where it was
+    // pressed. Slid sideways, or 12 px up (too little for the list to take it), the press is the
+    // row's, which opens on the release: a tap, and the second one is dropped on the summary it
+    // opened. Slid 40 px up by the mouse, the list takes the press and flies: no row opens at the
+    // first tap, and the second one is a tap of its own (which stops the list, or opens the row it
+    // lands on). A finger's moves reach the window's items late, together (at the next frame, here
+    // with the lift): one move of 40 px leaves the press to the row; flicked by a finger, see the
+    // flying list above and the two quick flicks below.
+    function test_slidPressOnARow_data() {
+        var rows = []
+        var slides = [{ name: "12 px sideways", dx: 12, dy: 0, tap: true }, { name: "24 px sideways", dx: 24, dy: 0, tap: true },
+                      { name: "12 px up", dx: 0, dy: -12, tap: true }, { name: "40 px up", dx: 0, dy: -40, tap: false }]
+        for (var i = 0; i < slides.length; ++i)
+            for (var touch = 0; touch < (slides[i].tap ? 2 : 1); ++touch)
+                rows.push({ tag: slides[i].name + ", by " + (touch ? "finger" : "mouse"), dx: slides[i].dx, dy: slides[i].dy,
+                            tap: slides[i].tap, touch: touch === 1 })
+        return rows
+    }
+
+    function test_slidPressOnARow(data) {
+        var summary = window.pageRegistry.pageNamed("titrationSummaryPage")
+        var at = spot()
+        var depth = logStack.depth
+        var before = guard.droppedTaps
+        var firstOpened = false
+        var scrolled = 0
+        verify(testDriver.taps(window, [{ x: at.x, y: at.y, toX: at.x + data.dx, toY: at.y + data.dy }, at], 100,
+                               data.touch, function () {
+            firstOpened = logStack.currentItem === summary
+            scrolled = list.contentY
+            return true
+        }))
+        compare(firstOpened, data.tap, "the first tap opened the row")
+        verify(logStack.depth <= depth + 1, "no more than one row opened")
+        if (data.tap) {
+            compare(logStack.currentItem, summary)
+            compare(guard.droppedTaps, before + 1, "the second tap dropped")
+        } else {
+            verify(scrolled > 0, "the list took the press: " + scrolled)
+            compare(guard.droppedTaps, before, "the second tap taken")
+        }
+    }
+
+    function cleanup() {
+        while (logStack.depth > 1 && logStack.currentItem !== titrationLog)
+            logStack.pop()
+        PageTest.settle(testCase, window)
     }
 
     // Two quick flicks from one spot, up and then down: the second one scrolls the list back.

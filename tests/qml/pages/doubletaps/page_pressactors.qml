@@ -10,7 +10,8 @@ import "qrc:/Constants/Colors.js" as ColorConstants
 // lying under the later taps of a burst whose first tap put it there: the guard judges a tap at
 // its press, so the control is never pressed, by a finger or by the mouse, whether its opener is
 // a MouseArea or a Quick Controls 2 button, and however long the opener's work holds the window
-// (the taps' own time stamps tell the burst). Keys tapped quickly take every tap.
+// (the taps' own time stamps tell the burst). Keys tapped quickly take every tap. A first tap
+// that slides a little and is still the button's is a tap all the same.
 TestCase {
     id: testCase
     name: "DoubleTapPressActors"
@@ -89,7 +90,7 @@ TestCase {
         Button {
             id: plain
             x: 200
-            width: 40
+            width: 80
             height: 40
             visible: false
             property int taps: 0
@@ -192,6 +193,44 @@ TestCase {
         var at = spot(data.control)
         verify(testDriver.taps(window, [at, at, at], 60, data.touch))
         compare(data.control.taps, data.acts)
+        data.control.visible = false
+    }
+
+    // A double tap whose first press slides a little sideways before it lifts: nothing takes the
+    // slide for a drag and the button keeps the press inside it, so the first tap acts on its
+    // release and the second one is dropped, however far past the drag threshold (10 px) it slid.
+    // A dropped tap that slides is no drag either: the third tap of the burst is dropped too.
+    function test_slidPressActsOnce_data() {
+        var kinds = [{ name: "a Controls 1 button (PopupButton)", control: controls1 },
+                     { name: "a MouseArea button (PushButton)", control: pushButton },
+                     { name: "a Controls 2 button", control: plain }]
+        var slides = [8, 12, 24]
+        var rows = []
+        for (var k = 0; k < kinds.length; ++k)
+            for (var s = 0; s < slides.length; ++s)
+                for (var touch = 0; touch < 2; ++touch)
+                    rows.push({ tag: kinds[k].name + ", slid " + slides[s] + " px, by " + (touch ? "finger" : "mouse"),
+                                control: kinds[k].control, slide: slides[s], touch: touch === 1, taps: 2, slid: 0 })
+        rows.push({ tag: "a Controls 2 button, the second of three taps slid 24 px, by finger", control: plain,
+                    slide: 24, touch: true, taps: 3, slid: 1 })
+        rows.push({ tag: "a MouseArea button (PushButton), the second of three taps slid 24 px, by mouse",
+                    control: pushButton, slide: 24, touch: false, taps: 3, slid: 1 })
+        return rows
+    }
+
+    function test_slidPressActsOnce(data) {
+        opener.visible = false
+        actor.visible = false
+        data.control.visible = true
+        data.control.taps = 0
+        var at = spot(data.control)
+        var points = []
+        for (var i = 0; i < data.taps; ++i)
+            points.push(i === data.slid ? { x: at.x, y: at.y, toX: at.x + data.slide, toY: at.y } : at)
+        var before = guard.droppedTaps
+        verify(testDriver.taps(window, points, 60, data.touch))
+        compare(data.control.taps, 1, "acted once")
+        compare(guard.droppedTaps, before + data.taps - 1, "the later taps dropped")
         data.control.visible = false
     }
 }

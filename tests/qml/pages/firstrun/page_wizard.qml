@@ -295,6 +295,32 @@ TestCase {
         compare(setup.buretteSize, 10)
     }
 
+    // Save Date of the installation date tapped at once after a flick of the day wheel, while it
+    // still flies: the day stored is the one the bands show at rest, read on the page shown
+    // again as it was left.
+    function test_10a_installationDateSaveAtOnceAfterAFlick() {
+        var step = page("Setup_BuretteSize")
+        step.installationButton.buttonPressed()
+        var datePage = page("Setup_BuretteSize_DatePage")
+        compare(stack.currentItem, datePage)
+        PageTest.settle(this, window)
+        var picker = datePage.datePage
+        PageTest.wheelInTheBand(this, picker.dayTumbler)
+        verify(PageTest.flickThenTap(this, window, testDriver, picker.dayTumbler, datePage.saveDateButton),
+               "the wheel flew on at the tap of Save Date")
+        compare(stack.currentItem, step)
+        tryVerify(function () { return !picker.dayTumbler.moving }, 10000, "the wheel stopped")
+        stack.push(datePage)
+        PageTest.settle(this, window)
+        var day = parseInt(PageTest.wheelInTheBand(this, picker.dayTumbler), 10)
+        var month = picker.engMonths.indexOf(PageTest.wheelInTheBand(this, picker.monthTumbler))
+        var year = parseInt(PageTest.wheelInTheBand(this, picker.yearTumbler), 10)
+        stack.pop()
+        PageTest.settle(this, window)
+        compare(setup.installationDate, "" + new Date(year, month, day).getTime())
+        compare(step.installationDate, setup.installationDate)
+    }
+
     // A date saved on the date page, the date step passed again (it empties the setting): Next
     // on the size step makes the moment of the click the installation date, as the step shows.
     function test_11_installationDateAfterTheDateStepAgain() {

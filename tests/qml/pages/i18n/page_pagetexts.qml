@@ -10,9 +10,12 @@ import "../../common/PageTest.js" as PageTest
 // the summary's technique, the measure page's last calibration and a few more (a drop-down
 // setting's choice, a button, headers, refusals).
 TestCase {
+    id: testCase
     name: "PageTexts"
     when: windowShown
     property var window: null
+    // A setting a case changes, kept to be put back.
+    property var saved
     property var processStack: null
 
     function initTestCase() {
@@ -251,7 +254,7 @@ TestCase {
               fr: "Valeur non valide.  Saisissez une valeur entre 0.00000 - 1000 avec max. 5 décimales.",
               ko: "잘못된 값입니다.  0.00000 - 1000 사이의 값을 소수점 이하 최대 5자리로 입력하십시오." },
             { tag: "temperature refused",
-              page: function (o) { return o.objectName === "Temperature Input" && o.errorMessage !== undefined },
+              page: function (o) { return o.objectName === "Temperature Input" && o.errorMessage !== undefined && o.record === undefined },
               set: function (p) { setup.temperatureFormat_Index = 0; p.textEdit1.text = "500"; p.save() },
               read: function (p) { return p.errorMessage.text },
               undo: function (p) { p.refusedUnit = -1; p.errorMessage.visible = false },
@@ -279,7 +282,85 @@ TestCase {
               read: function (p) { return p.titleLabel.text + " / " + p.errorMessage.text },
               undo: function (p) { p.member = null },
               fr: "Seuil / Valeur non valide. Saisissez une valeur entre 1 - 20000 sans décimale.",
-              ko: "임계값 / 잘못된 값입니다. 1 - 20000 사이의 정수를 입력하십시오." }
+              ko: "임계값 / 잘못된 값입니다. 1 - 20000 사이의 정수를 입력하십시오." },
+            { tag: "process control value's unit",
+              page: function (o) { return o.members !== undefined && o.setPage !== undefined },
+              set: function (p) { p.setPage(4) },
+              read: function (p) { return p.titleLabel.text + " / " + p.unitLabel.text },
+              undo: function (p) { p.member = null },
+              fr: "Temps de réponse min. tmin / s", ko: "최소 응답 시간 tmin / 초" },
+            { tag: "known addition's blank header",
+              page: function (o) { return o.setHeader3Text !== undefined && o.mkaBlank !== undefined },
+              set: function (p) { electrode.electrodeType = "ISE-MKA"; p.setHeader3Text() },
+              read: function (p) { return p.header3Text },
+              undo: function (p) { electrode.electrodeType = "pH"; p.setHeader3Text() },
+              fr: "Conc. du blanc requise", ko: "블랭크 농도 필요" },
+            { tag: "standardization pre-check's header",
+              page: function (o) { return o.objectName === "Standardize Titrant Pre-Check" },
+              set: function (p) { p.changeHeaderButtonText() }, read: function (p) { return p.header3Text },
+              undo: function (p) {},
+              fr: "Standardiser le titrant | Vérification", ko: "적정액 표준화 | 사전 점검" },
+            { tag: "option list's heading",
+              page: function (o) { return o.setMultipleOptions !== undefined && o.englishHeader3 !== undefined },
+              set: function (p) { p.setMultipleOptions(0, p.optionsListView.model, "Result Units", "") },
+              read: function (p) { return p.header3Text },
+              undo: function (p) { p.englishHeader3 = "" },
+              fr: "Unités du résultat", ko: "결과 단위" },
+            { tag: "titrant identifier refused",
+              page: function (o) { return o.objectName === "Titrant ID" && o.refuse !== undefined },
+              set: function (p) { p.textInput1.text = "ID#1"; p.save() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.clearRefusal() },
+              fr: "Les caractères spéciaux ne sont pas autorisés", ko: "특수 문자는 사용할 수 없습니다" },
+            { tag: "standard name refused",
+              page: function (o) { return o.objectName === "User Defined Standard Name" && o.userDefinedName !== undefined },
+              set: function (p) { p.textInput.text = "Std#1"; p.save() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.errorMessage.visible = false; p.textInput.text = "" },
+              fr: "Nom non valide. Saisissez jusqu'à 14 caractères \nalphanumériques.",
+              ko: "잘못된 이름입니다. 영문자와 숫자로 최대 14자까지\n입력하십시오." },
+            { tag: "wizard's instrument name refused",
+              page: function (o) { return o.objectName === "Setup07" && o.refusal !== undefined },
+              set: function (p) { p.textInput1.text = ""; p.popupButton1.clicked() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.refusal = ""; p.errorMessage.visible = false },
+              fr: "Le nom de l'instrument est obligatoire", ko: "기기 이름은 필수입니다" },
+            { tag: "calibration due hours refused",
+              page: function (o) { return o.objectName === "Calibration Due" && o.validHours !== undefined },
+              set: function (p) { p.pHValueText.text = "0"; p.save() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.errorMessage.visible = false; p.pHValueText.text = "" + setup.phCalibrationDue },
+              fr: "Saisir le délai d'étalonnage entre 1 - 9999 heures", ko: "교정 기한을 1 - 9999시간 사이로 입력하십시오" },
+            { tag: "password refused",
+              page: function (o) { return o.objectName === "Enter Password" && o.failedAttempts !== undefined },
+              set: function (p) { p.textEdit1.text = "wrong"; p.submit() }, read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.failedAttempts = 0; p.reset() },
+              fr: "Mot de passe non valide", ko: "잘못된 비밀번호" },
+            { tag: "temperature probe page's refusal",
+              page: function (o) { return o.objectName === "Temperature Input" && o.record !== undefined },
+              set: function (p) { setup.temperatureFormat_Index = 0; p.textEdit1.text = "500"; p.save() },
+              read: function (p) { return p.errorMessage.text },
+              undo: function (p) { p.refusedUnit = -1; p.errorMessage.visible = false },
+              fr: "Valeur non valide. Saisissez une valeur entre 0.0 - 100.0 °C",
+              ko: "잘못된 값입니다. 다음 범위의 값을 입력하십시오 0.0 - 100.0 °C" },
+            { tag: "date display's choice",
+              page: function (o) { return o.loadDateFormat !== undefined },
+              set: function (p) { p.choose(3) }, read: function (p) { return p.ddBtn1.selectorText },
+              undo: function (p) { setup.dateFormat_Index = 0; p.choice = "" }, fr: "JJ-MMM-AAAA", ko: "DD-MMM-YYYY" },
+            { tag: "date display's stored choice",
+              page: function (o) { return o.loadDateFormat !== undefined },
+              set: function (p) { setup.dateFormat_Index = 2; p.loadDateFormat() }, read: function (p) { return p.ddBtn1.selectorText },
+              undo: function (p) { setup.dateFormat_Index = 0; p.choice = "" }, fr: "MMM-JJ-AAAA", ko: "MMM-DD-YYYY" },
+            { tag: "screen saver's choice",
+              page: function (o) { return o.loadSaver !== undefined },
+              set: function (p) { p.choose(0) }, read: function (p) { return p.ddBtn1.selectorText },
+              undo: function (p) { p.choice = "" }, fr: "10 min", ko: "10분" },
+            { tag: "screen saver's stored choice",
+              page: function (o) { return o.loadSaver !== undefined },
+              set: function (p) { testCase.saved = setup.screenSaverTime; setup.screenSaverTime = "20min"; p.loadSaver() },
+              read: function (p) { return p.ddBtn1.selectorText },
+              undo: function (p) { setup.screenSaverTime = testCase.saved; p.choice = "" }, fr: "20 min", ko: "20분" },
+            { tag: "screen sensitivity's stored choice",
+              page: function (o) { return o.loadSensitivity !== undefined },
+              set: function (p) { testCase.saved = setup.screenSensitivity; setup.screenSensitivity = "Low"; p.loadSensitivity() },
+              read: function (p) { return p.ddBtn1.selectorText },
+              undo: function (p) { setup.screenSensitivity = testCase.saved; p.choice = "" }, fr: "Faible", ko: "낮음" }
         ]
     }
     function test_statesFollowTheLanguage(data) {
@@ -291,5 +372,36 @@ TestCase {
         ls.updateLanguage("한국어")
         compare(data.read(page), data.ko)
         data.undo(page)
+    }
+
+    // The calibration pages' headers name the electrode calibrated: set up in French for the
+    // method's redox or ion-selective electrode, read again in Korean.
+    function test_calibrationHeaders_data() {
+        return [
+            { tag: "redox", type: "Redox", ion: "", fr: "Étalonner RmV", ko: "RmV 교정" },
+            { tag: "ion-selective", type: "ISE-Titration", ion: "Sodium (Na+)", fr: "Étalonnage Sodium (Na+)", ko: "교정 Sodium (Na+)" }
+        ]
+    }
+    function test_calibrationHeaders(data) {
+        var stack = PageTest.find(window, "processStack", function (o) { return o.measure02 !== undefined })
+        var pages = [stack.measure02, stack.measure03, stack.calibrationStandard, stack.calibrationStandardValue,
+                     stack.measure04, stack.calibrationSlope, stack.calibrationSlopeValue]
+        electrode.electrodeType = data.type
+        electrode.iseType = data.ion
+        dm.initiateCalibrationModelFromTitration()
+        ls.updateLanguage("Français")
+        var i
+        for (i = 0; i < pages.length; ++i) {
+            pages[i].updateHeader()
+            compare(pages[i].header3Text, data.fr, pages[i].objectName)
+        }
+        ls.updateLanguage("한국어")
+        for (i = 0; i < pages.length; ++i)
+            compare(pages[i].header3Text, data.ko, pages[i].objectName)
+        electrode.electrodeType = "pH"
+        electrode.iseType = ""
+        dm.initiateCalibrationModelFromTitration()
+        for (i = 0; i < pages.length; ++i)
+            pages[i].updateHeader()
     }
 }

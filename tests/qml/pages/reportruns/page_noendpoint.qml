@@ -308,4 +308,38 @@ ReportRunTest {
             { pdf: "Average Titrant Concentration", short: "Average Titrant Conc.", texts: ["No end point"] },
             { pdf: "Titer Ratio", short: "Titer Ratio", texts: ["No end point"] }], true)
     }
+
+    // A cycle that the method's maximum volume stops short, on 0.01 M NaOH (no jump to find),
+    // with three end points asked: each end point's block of its row on the run screen says
+    // what the cycle's record holds, no result, in words and without a unit.
+    function test_5_stoppedAtASmallMaximum() {
+        setUpRun("Small maximum")
+        titration.maxTotalTitrantVolume = 1
+        titration.preDoseTitrantVolume = 0
+        titration.titrationProcessControl = "Routine"
+        titration.noOfEndPoints = 3
+        verify(titration.setTitrationSetupValues("pH"))
+        beaker(["model acid-base strong=-0.01 titrant=0.1 v0=10", "set noise 0", "set tau 0"])
+        var screen = startRun("screen")
+        awaitCycle(screen, 1)
+        var cycles = dm.titrationcycles
+        var record = cycles[cycles.length - 1]
+        var held = [[record.calCon, record.veqp], [record.calCon2, record.veqp2], [record.calCon3, record.veqp3]]
+        var list = screen.processListview
+        compare(list.rowModel.count, 1)
+        waitForRendering(list)
+        var row = PageTest.find(list, "cycleRow")
+        verify(row !== null)
+        compare(row.height, list.rowHeight(true, 3))
+        var shown = [[row.conc1, row.volume1], [row.conc2, row.volume2], [row.conc3, row.volume3]]
+        for (var i = 0; i < 3; ++i) {
+            verify(isNaN(held[i][0]), "end point " + (i + 1) + ": the record holds no result, " + held[i][0])
+            compare(held[i][1], 0, "end point " + (i + 1) + ": no volume")
+            compare(shown[i], ["No end point", "No end point"], "end point " + (i + 1) + " of the row")
+        }
+        completeRun(screen)
+        var stored = testDriver.sqlRows("SELECT calcon, calcon2, calcon3 FROM titrationCycleTable WHERE titrationId = " + runtitration.id)
+        compare(stored.length, 1)
+        compare([stored[0].calcon, stored[0].calcon2, stored[0].calcon3], ["", "", ""], "no result stored")
+    }
 }

@@ -17,6 +17,7 @@ TestCase {
 
     readonly property string refillText: "The refill failed: the burette does not report its load position."
     readonly property string startText: "The titration could not start: the burette does not report its load position."
+    readonly property string returnHomeText: "The return home failed: the burette does not report its load position."
 
     SignalSpy { id: completed; target: tc; signalName: "titrationCompletedSignal" }
     SignalSpy { id: dispenseFailed; target: tc; signalName: "dispenseFailed" }
@@ -152,8 +153,9 @@ TestCase {
         tapOn(screen.titrationButton)
         tryCompare(screen, "titrationRunning", true)
         expectResult(1)
-        var popup = shownPopup("Burette Not at Load", refillText, 30000)
-        compare(popup.shownMessage, refillText)
+        // Told as what it is: no refill was asked.
+        var popup = shownPopup("Burette Not at Load", returnHomeText, 30000)
+        compare(popup.shownMessage, returnHomeText)
         // Homed again as every motion is before it was told.
         var all = motions(mark)
         verify(all.length > 0 && all[0].indexOf("BDS") === 0, all.join(" "))

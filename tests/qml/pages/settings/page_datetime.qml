@@ -63,6 +63,30 @@ TestCase {
         compare(setup.time, hour + ":" + min + ap)
     }
 
+    // The AM/PM wheel of the 12-hour dial turns by a flick as by its chevrons: up from AM to PM,
+    // down again to AM, and Save stores the half of the day the band shows.
+    function test_amPmTakesAFlick() {
+        var opened = openTime()
+        var page = opened.page
+        stack.push(page)
+        PageTest.settle(testCase, window)
+        var wheel = opened.picker.apTumbler
+        compare(PageTest.wheelInTheBand(testCase, wheel), "AM")
+        compare(PageTest.flickWheel(testCase, window, testDriver, wheel, false), "PM")
+        compare(opened.picker.selectedAp, "PM")
+        compare(PageTest.flickWheel(testCase, window, testDriver, wheel, true), "AM")
+        compare(PageTest.flickWheel(testCase, window, testDriver, wheel, false), "PM")
+        testDriver.writeFile("commands.log", "")
+        page.popupButton1.clicked()
+        tryVerify(function () { return testDriver.readFile("commands.log").indexOf("hwclock\t-w") > 0 }, 20000)
+        verify(/PM$/.test(setup.time), setup.time)
+        stack.push(page)
+        PageTest.settle(testCase, window)
+        checkTime(opened.picker)
+        stack.pop()
+        PageTest.settle(testCase, window)
+    }
+
     function test_saveAtOnceAfterAFlick_data() {
         return [{ tag: "date: month", open: openDate, wheel: "monthTumbler", check: checkDate },
                 { tag: "date: day", open: openDate, wheel: "dayTumbler", check: checkDate },

@@ -81,18 +81,26 @@ TestCase {
         return [{ tag: "by finger", touch: true }, { tag: "by mouse", touch: false }]
     }
 
-    // One tap at a time, and quick bursts across the wrap (English <-> русский) both ways.
+    // The language `rows` rows on from English (the wheel's first row) in the wheel's order,
+    // across the wrap: a down-chevron tap moves one row back (English to the last language).
+    function languageAt(rows) {
+        var count = wheel.model.count
+        return wheel.model.get(((rows % count) + count) % count).language
+    }
+
+    // One tap at a time, and quick bursts across the wrap (English <-> the last row) both ways.
     function test_chevronsStepOneRowEach(data) {
         var down = centre(downChevron)
         var up = centre(upChevron)
-        var cases = [[[down], 0, "русский"], [[up], 0, "English"], [[up, up, up], 60, "Italiano"],
-                     [[down, down, down], 60, "English"], [[down, down], 30, "한국어"],
-                     [[up, up, up], 30, "Français"]]
+        var cases = [[[down], 0], [[up], 0], [[up, up, up], 60], [[down, down, down], 60], [[down, down], 30],
+                     [[up, up, up], 30]]
+        var at = 0
         for (var i = 0; i < cases.length; ++i) {
             verify(testDriver.taps(window, cases[i][0], cases[i][1], data.touch))
+            at += cases[i][0].reduce(function (rows, point) { return rows + (point === up ? 1 : -1) }, 0)
             atRest()
-            compare(page.langPage.selectedLanguage, cases[i][2], "step " + i)
-            compare(inTheBand(), cases[i][2], "step " + i)
+            compare(page.langPage.selectedLanguage, languageAt(at), "step " + i)
+            compare(inTheBand(), languageAt(at), "step " + i)
         }
     }
 
@@ -131,6 +139,6 @@ TestCase {
         compare(setup.language, shown, "stored what the band shows at rest")
         compare(page.langPage.selectedLanguage, shown)
         if (!data.flick)
-            compare(shown, "日本語")
+            compare(shown, languageAt(-3))
     }
 }

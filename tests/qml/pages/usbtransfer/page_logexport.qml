@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtTest 1.2
 import "../../common/PageTest.js" as PageTest
 import "../../../../qml/CustomComponent/ReportRequest.js" as ReportRequest
+import "../../../../qml/CustomComponent/NumberFormat.js" as NumberFormat
 
 // The log export and print pages, the date range popup and the summary export on the real main
 // window: the request as the report controller reads it, the page's defaults and option
@@ -268,6 +269,37 @@ TestCase {
         compare(dateRange.printLog, false)
         dateRange.setDate()
         compare(exportPage.fromdateLabel.text, "2024-02-29")
+    }
+
+    // The date range's button tapped at once after a flick of one wheel, while it still flies:
+    // the date handed to the page is the one the bands show at rest, read on the popup shown
+    // again as it was left.
+    function test_dateRangeSetAtOnceAfterAFlick_data() {
+        return [{ tag: "export From: month", print: false, which: 0, wheel: "monthTumbler" },
+                { tag: "export To: day", print: false, which: 1, wheel: "dayTumbler" },
+                { tag: "print From: year", print: true, which: 0, wheel: "yearTumbler" }]
+    }
+    function test_dateRangeSetAtOnceAfterAFlick(data) {
+        var logPage = data.print ? printPage : exportPage
+        logPage.loadModelData(0)
+        logPage.openDatePopup(data.which)
+        var picker = dateRange.datePage
+        // (today, as the picker started: an earlier case wrote the picked texts themselves)
+        picker.setCurrentDate()
+        PageTest.settle(testCase, window)
+        var wheel = picker[data.wheel]
+        PageTest.wheelInTheBand(testCase, wheel)
+        verify(PageTest.flickThenTap(testCase, window, testDriver, wheel, dateRange.setDateButton),
+               "the wheel flew on at the tap of the button")
+        compare(dateRange.visible, false)
+        tryVerify(function () { return !wheel.moving }, 10000, "the wheel stopped")
+        window.showPopup(dateRange)
+        PageTest.settle(testCase, window)
+        var shown = PageTest.wheelInTheBand(testCase, picker.yearTumbler) + "-"
+                + NumberFormat.twoDigits(picker.engMonths.indexOf(PageTest.wheelInTheBand(testCase, picker.monthTumbler)) + 1)
+                + "-" + PageTest.wheelInTheBand(testCase, picker.dayTumbler)
+        window.hidePopup()
+        compare((data.which === 0 ? logPage.fromdateLabel : logPage.todateLabel).text, shown)
     }
 
     function test_summaryExport() {

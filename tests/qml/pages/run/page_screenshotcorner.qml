@@ -1,0 +1,137 @@
+import QtQuick 2.9
+import QtTest 1.2
+import "../../common/AcidMethod.js" as AcidMethod
+import "../../common/PageTest.js" as PageTest
+
+// The hidden screenshot corner (40 x 70 at the window's top right, above every page) lies over
+// the right half of two close X's: the log export's date-range picker's and the run screen's. A
+// tap in the middle of either X is the X's (the picker closes, the run screen asks whether to
+// cancel the titration) and counts no tap of the corner, by the mouse as by a finger; six taps
+// beside the X, where the corner is free, still save a picture of the screen on the stick.
+TestCase {
+    id: testCase
+    name: "ScreenshotCorner"
+    property var window: null
+    property var dateRange: null
+    property var exportPage: null
+    property var screen: null
+    // Taps the double-tap guard keeps apart: more than the double-click interval between them.
+    readonly property int apart: 450
+
+    function initTestCase() {
+        tryCompare(dm, "mfgSerialNum", "VT2026000417", 20000)
+        setup.isDataUpdated = true
+        window = PageTest.createMainWindow(this)
+        window.show()
+        verify(testDriver.connectMainWindow(window))
+        dateRange = PageTest.find(window, "ExportDateRange")
+        exportPage = PageTest.find(window, "ExportLogScreen")
+        verify(dateRange && exportPage)
+        AcidMethod.prepare({ method: method, electrode: electrode, titration: titration, titrant: titrant })
+        verify(titration.setTitrationSetupValues("pH"))
+        PageTest.settle(testCase, window)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    // The middle of `page`'s close X, the picture `file` shows, in the window.
+    function middleOfX(page, file) {
+        var images = PageTest.findAll(page, "", function (o) {
+            return o.source !== undefined && String(o.source).indexOf(file) !== -1 && o.visible
+        })
+        compare(images.length, 1, "the close X")
+        var at = images[0].mapToItem(window.contentItem, images[0].width / 2, images[0].height / 2)
+        var spot = { x: Math.round(at.x), y: Math.round(at.y) }
+        verify(spot.x >= window.width - 40 && spot.y < 70, "the X's middle under the corner: " + spot.x + "," + spot.y)
+        return spot
+    }
+
+    function openDateRange() {
+        if (screen && screen.visible) {
+            window.hidePopup()
+            PageTest.hideFullscreen(testCase, window)
+            window.currentStack.pop(null)
+            window.resetProcessIndex()
+        }
+        exportPage.openDatePopup(0)
+        compare(dateRange.visible, true)
+        PageTest.settle(testCase, window)
+    }
+
+    // The run screen of a titration whose cycle was stopped: its X shown.
+    function showStoppedRunScreen() {
+        if (!screen || !screen.visible) {
+            var precheck = PageTest.find(window, "Titration Pre-Check", function (o) { return o.variant === "screen" })
+            window.currentStack.push(precheck)
+            precheck.changeHeaderButtonText()
+            precheck.runTitrationButton.clicked()
+            screen = window.currentFullscreen
+            verify(screen !== null && screen.visible)
+            tryCompare(screen.titrationButton, "text", "Stop Cycle")
+            screen.stopCycle("")
+            tryCompare(screen, "titrationRunning", false)
+        }
+        window.hidePopup()
+        PageTest.settle(testCase, window)
+    }
+
+    function xTap_data() {
+        return [{ tag: "by mouse", touch: false }, { tag: "by finger", touch: true }]
+    }
+
+    function test_1_dateRangeX_data() { return xTap_data() }
+
+    function test_1_dateRangeX(data) {
+        openDateRange()
+        var counted = window.itemClicked
+        verify(testDriver.taps(window, [middleOfX(dateRange, "Icon_CloseWindow")], 0, data.touch))
+        compare(dateRange.visible, false, "the picker closed")
+        compare(window.itemClicked, counted, "no tap of the corner")
+    }
+
+    function test_2_runScreenX_data() { return xTap_data() }
+
+    function test_2_runScreenX(data) {
+        showStoppedRunScreen()
+        var counted = window.itemClicked
+        verify(testDriver.taps(window, [middleOfX(screen, "Close_X_Icon_Blue")], 0, data.touch))
+        var question = window.pageRegistry.pageNamed("processDestroyConfirmationPopup")
+        compare(window.currentPopup, question, "the X asks to cancel the titration")
+        compare(question.visible, true)
+        compare(window.itemClicked, counted, "no tap of the corner")
+    }
+
+    // Six taps, apart, beside each X: the corner's, counted up to the sixth, which takes the
+    // picture (with no stick in, the window says so at once; saved on a stick: the click path
+    // clickpaths/reports/click_screenshot.qml, whose window gives a picture).
+    function test_3_sixTapsBesideTheX_data() {
+        return [
+            { tag: "the run screen, by mouse", run: true, spot: { x: 632, y: 8 }, touch: false },
+            { tag: "the date-range picker, by finger", run: false, spot: { x: 632, y: 64 }, touch: true }
+        ]
+    }
+
+    function test_3_sixTapsBesideTheX(data) {
+        compare(rm.usbIsReady, false)
+        if (data.run)
+            showStoppedRunScreen()
+        else
+            openDateRange()
+        compare(window.itemClicked, 0)
+        var confirmation = window.pageRegistry.pageNamed("screenShotConfirmPopup")
+        var points = []
+        for (var i = 0; i < 6; ++i)
+            points.push(data.spot)
+        var counts = []
+        verify(testDriver.taps(window, points, apart, data.touch, function () {
+            counts.push(window.itemClicked)
+            return true
+        }))
+        counts.push(window.itemClicked)
+        compare(counts, [1, 2, 3, 4, 5, 0], "taps counted")
+        compare(confirmation.visible, true, "the picture taken at the sixth tap")
+        window.hidePopup()
+    }
+}
