@@ -80,7 +80,7 @@ private:
     // The rule's figures (docs/algorithms.md).
     static constexpr double s_slopeTrust = 60.0;    // a judged slope against its uncertainty by the noise
     static constexpr int s_widestSlope = 32;        // points at most that a judged slope is fitted on
-    static constexpr double s_minProminence = 0.35; // of the peak's height
+    static constexpr double s_minProminence = 0.25; // of the peak's height
     static constexpr double s_minExcess = 3.0;      // mV the peak adds above half its prominence
     static constexpr double s_excessOverNoise = 10; // that potential against the run's noise
     static constexpr double s_widestShare = 0.5;    // the peak's width against its volume

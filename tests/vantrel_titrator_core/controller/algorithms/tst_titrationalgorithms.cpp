@@ -479,8 +479,8 @@ private slots:
     // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
     // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
     // the live detection confirms the one expected end point: five falling points at least, and
-    // here nine, until the slope has fallen by 0.35 of the peak's (the jump is wide against the
-    // 10 µL doses). The cubic over five points that
+    // here seven, until the slope has fallen by a quarter of the peak's (the jump is wide against
+    // the 10 µL doses). The cubic over five points that
     // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
     // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
     void millivoltReplayTanh()
@@ -494,7 +494,7 @@ private slots:
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
-        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10}));
         QCOMPARE(vs.getEndpointIndex(0), 8);
         QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
@@ -688,6 +688,7 @@ private slots:
         // A pre-dose that leaves the window on the rising flank of the jump.
         QTest::newRow("boric acid: Routine, 1.5 s, pre-dose 80 %") << 1 << 1;
         QTest::newRow("acid of pKa 9.24 0.005 M: Routine, 1.5 s, pre-dose 80 %") << 1 << 1;
+        QTest::newRow("acid of pKa 9.24 0.005 M: Routine, 1.5 s, pre-dose 85 %") << 1 << 1;
         QTest::newRow("acetic acid 0.005 M: Routine, 1.5 s, pre-dose 50 % (both)") << 1 << 1;
         // Noise after a lag: the jump found within 2 % in nine runs of ten, no end point where
         // there is none.
