@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 
 class TestDataStores : public QObject
 {
@@ -263,6 +264,76 @@ private slots:
             if (endpoint)
                 QVERIFY2(std::fabs(store.getEndpointVolume(0) - 1500) <= 100, qPrintable(QString::number(store.getEndpointVolume(0))));
         }
+    }
+
+    // A weak inflection, 40 mV over some 0.6 mL (66.7 mV/mL at 1500 uL), at every dose size from
+    // 2 to 100 uL: the same end point within 1 %, live and after the run.
+    void oneEndpointAtEveryIncrement_data()
+    {
+        QTest::addColumn<double>("step");
+        for (double step : {2.0, 5.0, 20.0, 100.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 uL").arg(step))) << step;
+    }
+    void oneEndpointAtEveryIncrement()
+    {
+        QFETCH(double, step);
+        auto e = [](double v) { return 100 + 20 * std::tanh((v - 1500) / 300); };
+        VolumetricDataStore live;
+        live.setMinEndpointVolume(100);
+        live.setEndpointThreshold(0.05f);
+        fill(live, 0, step, int(3000 / step) + 1, e);
+        QCOMPARE(live.getEndpointCount(), 1);
+        QVERIFY2(std::fabs(live.getEndpointVolume(0) - 1500) <= 15,
+                 qPrintable(QString::number(live.getEndpointVolume(0))));
+        VolumetricDataStore after;
+        after.setMinEndpointVolume(100);
+        fill(after, 0, step, int(3000 / step) + 1, e);
+        QCOMPARE(after.getEndpointCount(), 0); // below the threshold
+        after.searchEndpoints(1);
+        QVERIFY(after.hasEndpoint(0));
+        QVERIFY2(std::fabs(after.getEndpointVolume(0) - 1500) <= 15,
+                 qPrintable(QString::number(after.getEndpointVolume(0))));
+    }
+
+    // The noise of the run is measured from its points: 0.3 mV on a steady slope in 10 uL doses,
+    // next to nothing on a smooth curve in coarse doses. A line read through 1 mV of noise has no
+    // end point, however steep its wiggles.
+    void noiseOfTheRun()
+    {
+        std::mt19937 random(3u);
+        std::normal_distribution<double> noise(0.0, 0.3);
+        VolumetricDataStore noisy;
+        fill(noisy, 0, 10, 500, [&](double v) { return 100 + 0.02 * v + noise(random); });
+        QVERIFY2(std::fabs(noisy.noise() - 0.3) < 0.05, qPrintable(QString::number(noisy.noise())));
+        VolumetricDataStore smooth;
+        fill(smooth, 0, 100, 40, tanhCurve);
+        QVERIFY2(smooth.noise() < 0.05 * 0.3, qPrintable(QString::number(smooth.noise())));
+
+        std::normal_distribution<double> wide(0.0, 1.0);
+        for (double step : {10.0, 50.0, 400.0}) {
+            VolumetricDataStore store;
+            store.setMinEndpointVolume(100);
+            fill(store, 0, step, int(20000 / step) + 1, [&](double v) { return 100 + 0.002 * v + wide(random); });
+            QCOMPARE(store.getEndpointCount(), 0);
+            store.searchEndpoints(1);
+            QVERIFY2(!store.hasEndpoint(0),
+                     qPrintable(QStringLiteral("%1 uL: %2").arg(step).arg(store.getEndpointVolume(0))));
+        }
+    }
+
+    // A pre-dose to 2000 uL, the window from 2350 uL on the rising flank of the jump at 2500 uL:
+    // the flank reaches back over the pre-dose to its foot, and the jump is kept.
+    void preDoseOnTheRisingFlank()
+    {
+        auto e = [](double v) { return 100 + 20 * std::tanh((v - 2500) / 300); };
+        VolumetricDataStore store;
+        store.setMinEndpointVolume(2350);
+        store.addData(0, e(0));
+        fill(store, 2000, 10, 151, e);
+        store.searchEndpoints(1);
+        QVERIFY(store.hasEndpoint(0));
+        QVERIFY2(std::fabs(store.getEndpointVolume(0) - 2500) <= 25,
+                 qPrintable(QString::number(store.getEndpointVolume(0))));
     }
 
     // A slope that only falls from the first point (a sample that does not react), searched from

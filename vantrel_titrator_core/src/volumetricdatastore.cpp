@@ -42,6 +42,7 @@ void VolumetricDataStore::addData(double volume, double mV)
             d = 0.0;
         m_filteredDerivative.append(m_filter.filter(d));
         m_firstDerivative.append(d);
+        addResidual();
         if (n >= 4) {
             const double dv = at(n - 1).x - at(n - 2).x;
             // A repeated volume has no measurable change of slope.
@@ -71,7 +72,7 @@ void VolumetricDataStore::computeEndpointVolume(int i)
 int VolumetricDataStore::windowStart(int i) const
 {
     if (i > 0)
-        return m_endpointIndex[i - 1];
+        return m_endpointTop[i - 1];
     const int total = count();
     for (int j = 0; j < total; ++j) {
         if (at(j).x > m_minEndpointVolume)
@@ -85,32 +86,163 @@ double VolumetricDataStore::direction(int last) const
     return at(last).y - at(0).y > 0 ? 1.0 : -1.0;
 }
 
-bool VolumetricDataStore::isPeak(int p, int from, int to) const
+void VolumetricDataStore::addResidual()
 {
-    const QVector<double> &D = m_firstDerivative;
+    // The newest four points about the parabola through them: their third divided difference,
+    // in units of the noise of one point. A smooth curve's own bend mostly cancels in it.
+    const int n = count();
+    if (n < 4)
+        return;
+    double sum = 0, norm = 0;
+    for (int k = n - 4; k < n; ++k) {
+        double d = 1;
+        for (int m = n - 4; m < n; ++m) {
+            if (m != k)
+                d *= at(k).x - at(m).x;
+        }
+        if (d == 0)
+            return; // a repeated volume
+        sum += at(k).y / d;
+        norm += 1 / (d * d);
+    }
+    const double r = std::fabs(sum) / std::sqrt(norm);
+    if (!std::isfinite(r))
+        return;
+    m_residuals.insert(std::upper_bound(m_residuals.begin(), m_residuals.end(), r), r);
+}
+
+double VolumetricDataStore::noise() const
+{
+    if (m_residuals.isEmpty())
+        return 0.0;
+    return m_residuals[m_residuals.size() / 2] / 0.6745;
+}
+
+VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) const
+{
+    JudgedSlopes judged;
+    judged.slope.fill(0.0, to + 1);
+    judged.points.fill(0, to + 1);
+    const double sigma = noise();
+    const double wanted = s_slopeTrust * s_slopeTrust * sigma * sigma;
+    for (int j = 2; j <= to; ++j) {
+        judged.slope[j] = m_firstDerivative[j];
+        judged.points[j] = 3;
+        if (!(sigma > 0))
+            continue;
+        // Widened a point at a time, on the side with fewer around the middle of D's three, until
+        // the slope stands s_slopeTrust times above its uncertainty by the noise:
+        // |slope| sqrt(Sxx) >= s_slopeTrust sigma.
+        int a = j - 2, b = j, m = 3;
+        const double x0 = at(j - 1).x;
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        auto take = [&](int i) {
+            const double x = at(i).x - x0, y = at(i).y;
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            sxy += x * y;
+        };
+        for (int i = a; i <= b; ++i)
+            take(i);
+        double vxx = sxx - sx * sx / m, vxy = sxy - sx * sy / m;
+        while (!(vxx > 0 && vxy * vxy >= wanted * vxx) && m < s_widestSlope && (a > 0 || b < to)) {
+            take(a > 0 && ((j - 1) - a <= b - (j - 1) || b == to) ? --a : ++b);
+            ++m;
+            vxx = sxx - sx * sx / m;
+            vxy = sxy - sx * sy / m;
+        }
+        if (m > 3 && vxx > 0) {
+            judged.slope[j] = vxy / vxx;
+            judged.points[j] = m;
+        }
+    }
+    return judged;
+}
+
+int VolumetricDataStore::inflectionIndex(int first, int last, int fallback) const
+{
+    double volume = 0.0;
+    if (!VolumetricMath::cubicInflection(*this, first, last, volume))
+        return fallback;
+    // The point whose slope is fitted around that volume.
+    auto centre = [this](int j) { return (at(j).x + at(j - 2).x) / 2; };
+    int best = fallback;
+    for (int j = std::max(first + 2, 3); j <= last; ++j) {
+        if (std::fabs(centre(j) - volume) < std::fabs(centre(best) - volume))
+            best = j;
+    }
+    return best;
+}
+
+bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, int to, int flank, int *top,
+                                 int *located) const
+{
+    const QVector<double> &slopes = judged.slope;
     // D(0) and D(1) are padding: the first slope a peak can rise from is D(2).
-    if (p <= from || p >= to || p < 3 || to >= D.size())
+    if (p <= from || p >= to || p < 3 || to >= slopes.size())
         return false;
     const double dir = direction(to);
-    auto s = [&D, dir](int j) { return dir * D[j]; };
-    const double h = s(p);
-    if (!std::isfinite(h) || !(h > s(p - 1)))
+    auto s = [&slopes, dir](int j) { return dir * slopes[j]; };
+    // The peak p lies on: up the judged slopes from p.
+    int q = p;
+    while (true) {
+        if (q + 1 <= to && s(q + 1) > s(q) && !(q - 1 >= 2 && s(q - 1) > s(q + 1)))
+            ++q;
+        else if (q - 1 >= 2 && s(q - 1) > s(q))
+            --q;
+        else
+            break;
+    }
+    if (q <= from || q >= to || q < 3)
         return false;
-    int q = p + 1;
-    while (q < to && s(q) == h)
-        ++q;
-    if (!(s(q) < h))
+    const double h = s(q);
+    if (!std::isfinite(h) || !(h > 0) || !(h > s(q - 1)))
         return false;
-    // Each flank reaches to a higher slope or to the edge of the window; the peak stands above
-    // the higher of the two lowest slopes there.
+    int r = q + 1;
+    while (r < to && s(r) == h)
+        ++r;
+    if (!(s(r) < h))
+        return false;
+    // Each flank reaches to a higher slope or to the edge of the curve; the peak stands above
+    // the higher of the two lowest slopes there (a slope below zero counts as zero).
     double left = h;
-    for (int j = p - 1; j >= from && s(j) <= h; --j)
+    for (int j = q - 1; j >= flank && s(j) <= h; --j)
         left = std::min(left, s(j));
     double right = h;
-    for (int j = q; j <= to && s(j) <= h; ++j)
+    for (int j = r; j <= to && s(j) <= h; ++j)
         right = std::min(right, s(j));
-    const double prominence = h - std::max({left, right, 0.0});
-    return prominence >= s_minProminence * h && prominence * (at(p).x - at(p - 2).x) >= s_prominenceFloor;
+    const double base = std::max({left, right, 0.0});
+    const double prominence = h - base;
+    // The part of the peak above half its prominence: the potential it adds to the base's slope,
+    // and its width between the crossings of that level (each slope placed at the middle of the
+    // volume it is fitted on).
+    const double half = base + prominence / 2;
+    int L = q, R = r - 1;
+    while (L - 1 >= 3 && s(L - 1) <= h && s(L - 1) > half)
+        --L;
+    while (R + 1 <= to && s(R + 1) <= h && s(R + 1) > half)
+        ++R;
+    double excess = 0.0;
+    for (int j = L; j <= R; ++j)
+        excess += (s(j) - base) * (at(j).x - at(j - 1).x);
+    auto centre = [this](int j) { return (at(j).x + at(j - 2).x) / 2; };
+    double start = centre(L), end = centre(R);
+    if (L - 1 >= 2 && s(L - 1) <= half && s(L) > s(L - 1))
+        start = centre(L - 1) + (half - s(L - 1)) / (s(L) - s(L - 1)) * (centre(L) - centre(L - 1));
+    if (R + 1 <= to && s(R + 1) <= half && s(R) > s(R + 1))
+        end = centre(R + 1) - (half - s(R + 1)) / (s(R) - s(R + 1)) * (centre(R + 1) - centre(R));
+    if (top)
+        *top = q;
+    // Where the noise widened the slope at the top, the end point is the inflection of the cubic
+    // through the potentials of the part above half the prominence.
+    if (located) {
+        *located = judged.points[q] > 3 && R - L >= 2 ? inflectionIndex(L - 2, R, q) : q;
+        if (*located <= from)
+            *located = q; // never before the window
+    }
+    return prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
+        && end - start <= s_widestShare * centre(q);
 }
 
 void VolumetricDataStore::detectEndpoint()
@@ -147,7 +279,12 @@ void VolumetricDataStore::detectEndpoint()
             if (m_fallCount < 255)
                 ++m_fallCount;
             // Confirmed from the fifth falling point on, once the candidate stands out as a peak.
-            if (m_fallCount > 4 && isPeak(m_endpointIndex[n], from, last)) {
+            int top = 0, located = 0;
+            if (m_fallCount > 4
+                && isPeak(judgedSlopes(last), m_endpointIndex[n], from, last, n > 0 ? from : 2, &top, &located)) {
+                m_endpointTop[n] = top;
+                m_endpointIndex[n] = located;
+                computeEndpointVolume(n);
                 m_endpointCount = n + 1;
                 m_fallCount = 0;
                 m_hasCandidate = false;
@@ -161,7 +298,7 @@ void VolumetricDataStore::detectEndpoint()
 
     const int k = n - 1;
     float valleyMin = 10000000.0f;
-    for (int j = std::max(m_endpointIndex[k], 0); j <= last; ++j)
+    for (int j = std::max(m_endpointTop[k], 0); j <= last; ++j)
         valleyMin = std::min(valleyMin, float(std::fabs(G[j])));
     m_valleyMin = valleyMin;
     const int firstOfFive = std::max(last - 4, 0);
@@ -179,7 +316,7 @@ void VolumetricDataStore::detectEndpoint()
     }
     // The valley passed: the search goes on from the highest of the five newest slopes, when D
     // rose to it.
-    m_hasCandidate = best > m_endpointIndex[k] && risenTo(best);
+    m_hasCandidate = best > m_endpointTop[k] && risenTo(best);
     m_peak[n] = m_hasCandidate ? std::fabs(D[best]) : 0.0;
     m_endpointIndex[n] = m_hasCandidate ? best : 0;
     m_endpointVolume[n] = 0.0;
@@ -197,6 +334,7 @@ void VolumetricDataStore::clearEndpoints()
 {
     for (int i = 0; i < 2; ++i) {
         m_endpointIndex[i] = 0;
+        m_endpointTop[i] = 0;
         m_endpointVolume[i] = 0.0;
         m_peak[i] = 0.0;
     }
@@ -248,26 +386,38 @@ void VolumetricDataStore::searchEndpoints(int expected)
     const QVector<double> &D = m_firstDerivative;
 
     // The highest peaks of the window (the first of equal ones), by the rule of the live detection.
+    const JudgedSlopes judged = judgedSlopes(last);
+    const QVector<double> &slopes = judged.slope;
     const int wanted = expected == 1 ? 1 : 2;
-    int best[2] = {-1, -1};
+    int best[2] = {-1, -1};   // the peaks' tops
+    int located[2] = {-1, -1}; // and where their end points lie
     for (int p = start + 1; p < last; ++p) {
-        if (!isPeak(p, start, last))
+        // Each peak once, from its top.
+        int q = -1;
+        if (!(dir * slopes[p] > dir * slopes[p - 1]) || dir * slopes[p + 1] > dir * slopes[p]
+            || !isPeak(judged, p, start, last, 2, nullptr, &q))
             continue;
-        if (best[0] < 0 || dir * D[p] > dir * D[best[0]]) {
+        if (best[0] < 0 || dir * slopes[p] > dir * slopes[best[0]]) {
             best[1] = best[0];
+            located[1] = located[0];
             best[0] = p;
-        } else if (best[1] < 0 || dir * D[p] > dir * D[best[1]]) {
+            located[0] = q;
+        } else if (best[1] < 0 || dir * slopes[p] > dir * slopes[best[1]]) {
             best[1] = p;
+            located[1] = q;
         }
     }
     clearEndpoints();
     int found = 0;
     while (found < wanted && best[found] >= 0)
         ++found;
-    if (found == 2 && best[1] < best[0])
+    if (found == 2 && best[1] < best[0]) {
         std::swap(best[0], best[1]);
+        std::swap(located[0], located[1]);
+    }
     for (int i = 0; i < found; ++i) {
-        m_endpointIndex[i] = best[i];
+        m_endpointIndex[i] = located[i];
+        m_endpointTop[i] = best[i];
         m_peak[i] = std::fabs(D[best[i]]);
         computeEndpointVolume(i);
     }

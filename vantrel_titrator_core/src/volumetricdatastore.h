@@ -33,6 +33,9 @@ public:
     double getEndpointSignal(int i) const;
     // Size of the dose that reached end point i (x(index) - x(index - 1)); 0.0 otherwise.
     double getEndpointDoseVolume(int i) const;
+    // The noise of the potential measured in the run itself (mV, a standard deviation of one
+    // point): from the median distance of four neighbouring points from the parabola through them.
+    double noise() const;
     double getCurrentPeak() const { return m_peak[m_endpointCount < 2 ? m_endpointCount : 1]; }
 
     // After the run: when the live detection found another number than expected, search the
@@ -52,27 +55,47 @@ private:
     int windowStart(int i) const;
     // +1 when the curve rises from its first point to point last, -1 otherwise.
     double direction(int last) const;
-    // Whether the slope at point p is an end point among the points from .. to (see
-    // docs/algorithms.md): a maximum of |D| inside the window that D rose to and falls from,
-    // standing above its flanks by s_minProminence of its height and by s_prominenceFloor.
-    bool isPeak(int p, int from, int to) const;
+    // The slopes the end points are judged on, for points 0 .. to (0.0 below 2): D, each widened
+    // over more points where the run's noise leaves it uncertain (see docs/algorithms.md).
+    struct JudgedSlopes {
+        QVector<double> slope;
+        QVector<int> points; // the points each is fitted on
+    };
+    JudgedSlopes judgedSlopes(int to) const;
+    // Whether point p lies on an end point among the points from .. to (see docs/algorithms.md):
+    // on a peak of the judged slopes inside the window that stands above its flanks (which reach
+    // back to point `flank` at most) for its height, the volume it spans and the run's noise.
+    // `top` receives the index of the peak's top, `located` that of the end point.
+    bool isPeak(const JudgedSlopes &slopes, int p, int from, int to, int flank, int *top, int *located) const;
+    // The point nearest the inflection of the cubic through the points first .. last; fallback
+    // when it has none between them.
+    int inflectionIndex(int first, int last, int fallback) const;
     // |D| rose to point j from the point before it (a slope before it, not the padding).
     bool risenTo(int j) const;
     void clearEndpoints();
+    // Adds the newest points' distance from a parabola to the noise measure.
+    void addResidual();
 
     static const double s_coefficients[2];
-    static constexpr double s_minProminence = 0.5;
-    static constexpr double s_prominenceFloor = 3.0; // mV over the volume the peak's slope is fitted on
+    // The rule's figures (docs/algorithms.md).
+    static constexpr double s_slopeTrust = 60.0;    // a judged slope against its uncertainty by the noise
+    static constexpr int s_widestSlope = 32;        // points at most that a judged slope is fitted on
+    static constexpr double s_minProminence = 0.25; // of the peak's height
+    static constexpr double s_minExcess = 3.0;      // mV the peak adds above half its prominence
+    static constexpr double s_excessOverNoise = 10; // that potential against the run's noise
+    static constexpr double s_widestShare = 0.5;    // the peak's width against its volume
 
     LogManager m_log;
     QVector<double> m_firstDerivative;
     QVector<double> m_secondDerivative;
     QVector<double> m_filteredDerivative;
+    QVector<double> m_residuals; // sorted: one for every four neighbouring points
     FirFilter m_filter;
     double m_peak[2] = {0.0, 0.0};
     float m_valleyMin = 0.0f;
     double m_endpointVolume[2] = {0.0, 0.0};
     int m_endpointIndex[2] = {0, 0};
+    int m_endpointTop[2] = {0, 0}; // the top of the slope's peak at each end point
     int m_endpointCount = 0;
     quint8 m_fallCount = 0;
     bool m_inValley = false;

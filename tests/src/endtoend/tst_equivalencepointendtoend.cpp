@@ -1,9 +1,10 @@
 // Equivalence-point titrations on the titration's defaults (Routine, one end point, 20 mL at
-// most unless the row says otherwise, no pre-dose) against the simulated slave: 50 mL samples of
-// its acid-base model titrated with 0.1 M titrant. An end point is a peak of the slope inside the
-// run: a jump behind a steeper start is found, and a run whose slope only falls from its start
-// (a sample that does not react) or still rises at its last point goes to its maximum volume and
-// says that it found none.
+// most unless the row says otherwise, no pre-dose, the simulator's 0.02 mV of noise) against the
+// simulated slave: 50 mL samples of its acid-base model titrated with 0.1 M titrant. An end point
+// is a peak of the slope inside the run: a jump behind a steeper start is found, and a run whose
+// slope only falls from its start (a sample that does not react) or still rises at its last point
+// goes to its maximum volume and says that it found none. The same jump is found in fine doses,
+// and a noisy electrode makes none.
 #include "datamanagerbase.h"
 #include "endtoendfixture.h"
 #include "logmanager.h"
@@ -41,25 +42,47 @@ void TstEquivalencePointEndToEnd::sample_data()
     QTest::addColumn<double>("endPointMl"); // 0: no end point
     QTest::addColumn<double>("withinMl");   // how far the electrode's noise moves it from run to run
     QTest::addColumn<double>("tau");        // the electrode's time constant, s
+    QTest::addColumn<QString>("control");   // the process control
+    QTest::addColumn<float>("deltaE");      // User Defined: the target, mV (doses 0.001-0.5 mL)
+    QTest::addColumn<double>("noise");      // mV
+    // The simulator's 0.02 mV of noise and Routine unless the row says otherwise.
+    auto row = [](const char *tag, const char *model, float preDose, float most, double endPoint, double within,
+                  double tau, const char *control = "Routine", float deltaE = 0.0f, double noise = 0.02) {
+        QTest::newRow(tag) << QString(model) << preDose << most << endPoint << within << tau << QString(control) << deltaE
+                           << noise;
+    };
     // Boric acid's weak inflection (the model's: 4.966 mL) stands clear of the steep start and is
     // found by the after-run search (4.953 mL seen).
-    QTest::newRow("boric acid") << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.0f << 20.0f << 4.966 << 0.020 << 0.3;
-    QTest::newRow("boric acid after a pre-dose")
-        << "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50" << 0.5f << 20.0f << 4.966 << 0.010 << 1.5;
-    QTest::newRow("hydrochloric acid") << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 20.0f << 4.9983 << 0.0005 << 1.5;
-    QTest::newRow("acetic acid") << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 20.0f << 4.9987 << 0.0005 << 1.5;
-    QTest::newRow("phosphoric acid")
-        << "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50" << 0.0f << 20.0f << 2.4989 << 0.0005 << 1.5;
-    QTest::newRow("ammonia with hydrochloric acid")
-        << "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50" << 0.0f << 20.0f << 4.9989 << 0.0005 << 1.5;
+    row("boric acid", "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50",
+        0.0f, 20.0f, 4.966, 0.020, 0.3);
+    row("boric acid after a pre-dose", "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50",
+        0.5f, 20.0f, 4.966, 0.010, 1.5);
+    row("hydrochloric acid", "strong=0.01 titrant=0.1 v0=50",
+        0.0f, 20.0f, 4.9983, 0.0005, 1.5);
+    row("acetic acid", "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50",
+        0.0f, 20.0f, 4.9987, 0.0005, 1.5);
+    row("phosphoric acid", "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50",
+        0.0f, 20.0f, 2.4989, 0.0005, 1.5);
+    row("ammonia with hydrochloric acid", "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50",
+        0.0f, 20.0f, 4.9989, 0.0005, 1.5);
     // A jump behind a steeper start.
-    QTest::newRow("weak acid of pKa 7.5") << "strong=0 weak=0.01 pka1=7.5 titrant=0.1 v0=50" << 0.0f << 20.0f << 5.000 << 0.005 << 1.5;
-    QTest::newRow("weak base of pKa 6.5 with hydrochloric acid")
-        << "strong=-0.01 weak=0.01 pka1=6.5 titrant=-0.1 v0=50" << 0.0f << 20.0f << 5.000 << 0.005 << 1.5;
+    row("weak acid of pKa 7.5", "strong=0 weak=0.01 pka1=7.5 titrant=0.1 v0=50",
+        0.0f, 20.0f, 5.000, 0.005, 1.5);
+    row("weak base of pKa 6.5 with hydrochloric acid", "strong=-0.01 weak=0.01 pka1=6.5 titrant=-0.1 v0=50",
+        0.0f, 20.0f, 5.000, 0.005, 1.5);
     // No jump inside the run: a slope that only falls from the start, or still rises at the end.
-    QTest::newRow("sodium hydroxide with sodium hydroxide") << "strong=-0.01 titrant=0.1 v0=50" << 0.0f << 20.0f << 0.0 << 0.0 << 1.5;
-    QTest::newRow("acetic acid, 4 mL at most") << "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50" << 0.0f << 4.0f << 0.0 << 0.0 << 1.5;
-    QTest::newRow("hydrochloric acid, 4.5 mL at most") << "strong=0.01 titrant=0.1 v0=50" << 0.0f << 4.5f << 0.0 << 0.0 << 1.5;
+    row("sodium hydroxide with sodium hydroxide", "strong=-0.01 titrant=0.1 v0=50",
+        0.0f, 20.0f, 0.0, 0.0, 1.5);
+    row("acetic acid, 4 mL at most", "strong=0 weak=0.01 pka1=4.76 titrant=0.1 v0=50",
+        0.0f, 4.0f, 0.0, 0.0, 1.5);
+    // A weak jump in fine doses (2 mV a dose), after a pre-dose that leaves the window on its
+    // rising flank; a sample that does not react, read through 1 mV of noise.
+    row("boric acid in fine doses", "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50",
+        4.0f, 7.0f, 4.966, 0.050, 0.3, "User Defined", 2.0f, 0.02);
+    row("water with 1 mV of noise", "strong=0 titrant=0.1 v0=50",
+        0.0f, 1.0f, 0.0, 0.0, 1.5, "Quick", 0.0f, 1.0);
+    row("hydrochloric acid, 4.5 mL at most", "strong=0.01 titrant=0.1 v0=50",
+        0.0f, 4.5f, 0.0, 0.0, 1.5);
 }
 
 void TstEquivalencePointEndToEnd::sample()
@@ -70,13 +93,26 @@ void TstEquivalencePointEndToEnd::sample()
     QFETCH(double, endPointMl);
     QFETCH(double, withinMl);
     QFETCH(double, tau);
+    QFETCH(QString, control);
+    QFETCH(float, deltaE);
+    QFETCH(double, noise);
     QCOMPARE(m_fx.sim().control("model acid-base " + model), QString("OK"));
     QCOMPARE(m_fx.sim().control("set tau " + QString::number(tau)), QString("OK"));
+    QCOMPARE(m_fx.sim().control("set noise " + QString::number(noise)), QString("OK"));
     QCOMPARE(m_fx.sim().control("sample"), QString("OK"));
     DataManagerBase *dm = m_fx.startup().dataManager();
     m_fx.setUpPhMethod("Equivalence Pt.", preDoseMl);
     TitrationSetupModel *t = dm->titrationSetupModel();
-    t->setTitrationProcessControl(QStringLiteral("Routine"));
+    t->setTitrationProcessControl(control);
+    if (control == QLatin1String("User Defined")) {
+        t->setDeltaE(deltaE);
+        t->setDeltaVmin(0.001f);
+        t->setDeltaVmax(0.5f);
+        t->setStablityCriteria(5.0f);
+        t->setTMin(2);
+        t->setTMax(10);
+        t->setThreshold(100);
+    }
     t->setMaxTotalTitrantVolume(maxMl);
     t->setSampleAmountValue(50.0f);
     const EndToEndFixture::Run run = m_fx.runTitration(600000);

@@ -118,11 +118,13 @@ struct ReplayResult {
 
 // The titration controller's loop over slave samples, with a burette that delivers a dose over
 // `dispenseSamples` samples and an electrode that follows the beaker at once (or with a first-order
-// lag of `tauMs`).
+// lag of `tauMs`). As on the simulated slave, the lag acts on the potential and `noise` (mV, a new
+// value for each sample) is added to the reading after it.
 class Replay
 {
 public:
     std::function<double(double)> beaker;
+    std::function<double()> noise; // optional
     int dispenseSamples = 2;
     double tauMs = 0;
     int maxSamples = 20000;
@@ -164,7 +166,8 @@ public:
             }
             const double target = beaker(delivered);
             potential = tauMs > 0 ? potential + (target - potential) * (1 - std::exp(-250.0 / tauMs)) : target;
-            store.addSample(sameTimeStamp ? 1000 : int(now()), potential);
+            const double reading = noise ? potential + noise() : potential;
+            store.addSample(sameTimeStamp ? 1000 : int(now()), reading);
             ++sampleCount;
             r.samples = i;
             if (onSample)

@@ -1,6 +1,7 @@
 // Cost of one 250 ms sample through the time-ordered store (with its filter and derivatives),
-// the algorithm's step and, when due, a recorded curve point, for each technique; and of one
-// known-addition fit. Each result also shows its share of the 250 ms sample period.
+// the algorithm's step and, when due, a recorded curve point, for each technique; of one
+// known-addition fit; and of the equivalence-point end-point decision on a curve of 4,000 points.
+// Each result also shows its share of the 250 ms sample period.
 
 #include "algorithmtestkit.h"
 #include "knownadditionfit.h"
@@ -14,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -149,12 +152,64 @@ void BM_KnownAdditionFit(benchmark::State &state)
     }
 }
 
+// A sample that does not react, read through 1 mV of noise and dosed in 5 uL: the noise makes
+// slopes steeper than the threshold, so the live detection holds a candidate and judges it
+// whenever the slope has fallen at five points in a row.
+double fallingCurve(double v, std::mt19937 &random)
+{
+    std::normal_distribution<double> noise(0.0, 1.0);
+    return 100 + 40 * std::log1p(v / 2000) + noise(random);
+}
+void fillFalling(VolumetricDataStore &store, int points, std::mt19937 &random)
+{
+    for (int i = 0; i < points; ++i)
+        store.addData(i * 5.0, fallingCurve(i * 5.0, random));
+}
+
+// The cost of one new point at 4,000 to 4,100 points, and the most one of them took
+// ("worst_us").
+void BM_EndPointDecisionAt4000(benchmark::State &state)
+{
+    std::mt19937 random(7u);
+    std::unique_ptr<VolumetricDataStore> store;
+    double worst = 0;
+    for (auto _ : state) {
+        if (!store || store->size() >= 4100) {
+            state.PauseTiming();
+            store = std::make_unique<VolumetricDataStore>();
+            store->setMinEndpointVolume(40);
+            fillFalling(*store, 4000, random);
+            state.ResumeTiming();
+        }
+        const double v = store->size() * 5.0;
+        const double e = fallingCurve(v, random);
+        const auto start = std::chrono::steady_clock::now();
+        store->addData(v, e);
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
+    }
+    state.counters["worst_us"] = worst;
+}
+
+// The after-run search of a curve of 4,000 points.
+void BM_EndPointSearchAt4000(benchmark::State &state)
+{
+    std::mt19937 random(7u);
+    VolumetricDataStore store;
+    store.setMinEndpointVolume(40);
+    fillFalling(store, 4000, random);
+    for (auto _ : state)
+        store.searchEndpoints(2);
+}
+
 } // namespace
 
 BENCHMARK(BM_EndPointSample);
 BENCHMARK(BM_MillivoltSample);
 BENCHMARK(BM_KnownAdditionSample);
 BENCHMARK(BM_KnownAdditionFit);
+BENCHMARK(BM_EndPointDecisionAt4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndPointSearchAt4000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

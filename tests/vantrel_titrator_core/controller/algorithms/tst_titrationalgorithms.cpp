@@ -1,5 +1,6 @@
 #include "algorithmtestkit.h"
 #include "beakermodel.h"
+#include "equivalencepanel.h"
 #include "sandboxfixture.h"
 #include "titrationalgendpoint.h"
 #include "titrationalgmillivolt.h"
@@ -478,8 +479,8 @@ private slots:
     // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
     // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
     // the live detection confirms the one expected end point: five falling points at least, and
-    // here eleven, until the slope stands at half the peak's (the jump is wide against the 10 µL
-    // doses). The cubic over five points that
+    // here seven, until the slope has fallen by a quarter of the peak's (the jump is wide against
+    // the 10 µL doses). The cubic over five points that
     // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
     // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
     void millivoltReplayTanh()
@@ -493,8 +494,7 @@ private slots:
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
-        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
-                                          10, 10}));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10}));
         QCOMPARE(vs.getEndpointIndex(0), 8);
         QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
@@ -527,9 +527,10 @@ private slots:
         Replay replay;
         replay.tauMs = 1500;
         quint32 seed = 12345;
-        replay.beaker = [&seed](double v) {
+        replay.beaker = Beakers::strongAcidMv;
+        replay.noise = [&seed] {
             seed = seed * 1664525u + 1013904223u;
-            return Beakers::strongAcidMv(v) + (double(seed >> 8) / double(1u << 24) - 0.5) * 0.1;
+            return (double(seed >> 8) / double(1u << 24) - 0.5) * 0.1;
         };
         TitrationAlgMillivolt alg(&ts, &vs);
         const ReplayResult r = replay.run(alg, ts, *m_dm);
@@ -626,15 +627,11 @@ private slots:
         QFETCH(double, tauMs);
         QFETCH(QString, reason);
         QFETCH(QVector<double>, volumes);
-        QHash<QString, double> params;
-        for (const QString &pair : model.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringList kv = pair.split(QLatin1Char('='));
-            params.insert(kv.at(0), kv.at(1).toDouble());
-        }
         BeakerModel beaker;
         QString error;
         if (!model.isEmpty())
-            QVERIFY2(beaker.setModel(QStringLiteral("acid-base"), params, &error), qPrintable(error));
+            QVERIFY2(beaker.setModel(QStringLiteral("acid-base"), EquivalencePanel::parameters(model), &error),
+                     qPrintable(error));
         m_dm->preDose = preDose;
         m_dm->maxVolume = maxVolume;
         m_dm->noOfEndpoints = endPoints;
@@ -644,13 +641,14 @@ private slots:
         replay.tauMs = tauMs;
         std::mt19937 random(5u);
         std::normal_distribution<double> gauss(0.0, noise > 0 ? noise : 1.0);
+        if (noise > 0)
+            replay.noise = [&] { return gauss(random); };
         replay.beaker = [&](double ul) {
-            const double e = noise > 0 ? gauss(random) : 0.0;
             if (model.isEmpty())
-                return e + 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
+                return 60 * (1 - std::exp(-ul / 40)) + 250 * std::tanh((ul - 3000) / 60);
             beaker.newSample();
             beaker.add(ul);
-            return e + beaker.equilibriumMv();
+            return beaker.equilibriumMv();
         };
         TitrationAlgMillivolt alg(&ts, &vs);
         const ReplayResult r = replay.run(alg, ts, *m_dm);
@@ -661,6 +659,78 @@ private slots:
                      qPrintable(QString::number(r.endpoints[size_t(i)], 'f', 2)));
             QCOMPARE(vs.hasEndpoint(i), volumes[i] > 0);
         }
+    }
+
+    // The panel: samples of the simulated slave's acid-base model (50 mL, 0.1 M titrant) on one
+    // setting each, run on as many seeds of the electrode's noise as the row gives (one where it
+    // has none), judged against the model's inflection: within 1 % or 20 uL on a clean curve, 2 %
+    // on a noisy or lagging one, or within the dose across the inflection where that is larger;
+    // "No end point" where the sample does not react. A row names its setting as
+    // equivalence_panel prints it (the wider panel, run by hand: docs/algorithms.md). Every row
+    // here but those marked "both" fails on the rule that judged a peak by its potential over its
+    // two doses (3 mV).
+    void equivalencePanel_data()
+    {
+        QTest::addColumn<int>("seeds");
+        QTest::addColumn<int>("required"); // runs that must pass
+        // Fine increments: the same jump at every dose size.
+        QTest::newRow("boric acid: User Defined dE 2 mV") << 1 << 1;
+        QTest::newRow("boric acid: User Defined fixed 10 uL") << 1 << 1;
+        QTest::newRow("boric acid: Careful ISE++, 7 s") << 1 << 1;
+        QTest::newRow("acid of pKa 7.75 0.02 M: User Defined dE 1 mV") << 1 << 1;
+        QTest::newRow("weak base of pKa 6 with HCl: User Defined dE 1 mV") << 1 << 1;
+        QTest::newRow("acid of pKa 8.5 0.005 M: User Defined fixed 5 uL") << 1 << 1;
+        QTest::newRow("acid of pKa 9.24 0.005 M: User Defined dE 0.3 mV") << 1 << 1;
+        QTest::newRow("hydrochloric acid: User Defined fixed 1 uL, pre-dose 80 %, 130 % at most (both)") << 1 << 1;
+        QTest::newRow("phosphoric acid: User Defined dE 1 mV, 2 asked") << 1 << 1;
+        QTest::newRow("acetic acid: Quick (both)") << 1 << 1;
+        QTest::newRow("acid of pKa 7.5: Careful redox, 1.5 s (both)") << 1 << 1;
+        // A pre-dose that leaves the window on the rising flank of the jump.
+        QTest::newRow("boric acid: Routine, 1.5 s, pre-dose 80 %") << 1 << 1;
+        QTest::newRow("acid of pKa 9.24 0.005 M: Routine, 1.5 s, pre-dose 80 %") << 1 << 1;
+        QTest::newRow("acid of pKa 9.24 0.005 M: Routine, 1.5 s, pre-dose 85 %") << 1 << 1;
+        QTest::newRow("acetic acid 0.005 M: Routine, 1.5 s, pre-dose 50 % (both)") << 1 << 1;
+        // Noise after a lag: the jump found within 2 % in nine runs of ten, no end point where
+        // there is none.
+        QTest::newRow("boric acid: Routine, 0.3 mV, 3 s") << 10 << 9;
+        QTest::newRow("acid of pKa 8.5 0.005 M: Routine, 0.1 mV, 7 s") << 10 << 9;
+        QTest::newRow("acid of pKa 9.24 0.005 M: Routine, 0.3 mV, 1.5 s") << 10 << 9;
+        QTest::newRow("HCl and acetic acid: Routine, 0.3 mV, 3 s, 2 asked") << 10 << 9;
+        QTest::newRow("water: Routine, 0.3 mV, 3 s") << 10 << 10;
+        QTest::newRow("sodium hydroxide: Routine, 0.1 mV, 7 s") << 10 << 10;
+        QTest::newRow("sodium hydroxide: Careful, 7 s (both)") << 1 << 1;
+        // 1 mV: no end point where there is none, no early one, the clear jumps found.
+        QTest::newRow("sodium hydroxide: Routine, 1 mV") << 10 << 10;
+        QTest::newRow("water: Routine, 1 mV, 1.5 s") << 10 << 10;
+        QTest::newRow("phosphate buffer: Routine, 1 mV") << 5 << 5;
+        QTest::newRow("acid of pKa 7.75 0.02 M: Routine, 1 mV") << 10 << 10;
+        QTest::newRow("acetic acid: Routine, 1 mV, 3 s (both)") << 10 << 10;
+        QTest::newRow("hydrochloric acid: Routine, 1 mV, 2 asked") << 10 << 10;
+        QTest::newRow("hydrochloric acid: Routine, 1 mV (both)") << 10 << 10;
+    }
+    void equivalencePanel()
+    {
+        QFETCH(int, seeds);
+        QFETCH(int, required);
+        QString name = QString::fromLatin1(QTest::currentDataTag());
+        name = name.left(name.indexOf(QLatin1String(" (")) >= 0 ? name.indexOf(QLatin1String(" (")) : name.size());
+        const int colon = name.indexOf(QLatin1String(": "));
+        const EquivalencePanel::Sample sample = EquivalencePanel::sample(name.left(colon));
+        QVERIFY(!sample.name.isEmpty());
+        const EquivalencePanel::Setting setting = EquivalencePanel::parse(name.mid(colon + 2));
+        QCOMPARE(EquivalencePanel::describe(setting), name.mid(colon + 2));
+        const QVector<double> inflection = EquivalencePanel::inflections(sample);
+        int passed = 0;
+        QStringList failures;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const EquivalencePanel::Outcome out = EquivalencePanel::run(sample, inflection, setting, unsigned(seed));
+            QVERIFY2(!out.falseStop, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(out.verdict)));
+            if (out.pass)
+                ++passed;
+            else
+                failures.append(QStringLiteral("seed %1: %2").arg(seed).arg(out.verdict));
+        }
+        QVERIFY2(passed >= required, qPrintable(failures.join(QStringLiteral(" | "))));
     }
 };
 

@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(VolumetricMath::fitCubic5(curve, 2), VolumetricMath::Coefficients(4, 0.0));
     }
 
+    // The inflection of the least-squares cubic: exact on a cubic, also over 1 uL steps at 19 mL
+    // (a fit on the volumes themselves loses it there); none outside the points, or on fewer than
+    // five.
+    void cubicInflection()
+    {
+        double volume = 0.0;
+        auto cubic = [](double v) { const double u = (v - 19012.5) / 1000; return 300 * u - 400 * u * u * u; };
+        const Series fine(19000, 1, 30, cubic);
+        QVERIFY(VolumetricMath::cubicInflection(fine, 0, 29, volume));
+        QVERIFY2(std::fabs(volume - 19012.5) < 1e-3, qPrintable(QString::number(volume, 'f', 4)));
+        QVERIFY(VolumetricMath::cubicInflection(fine, 10, 16, volume));
+        QVERIFY2(std::fabs(volume - 19012.5) < 1e-3, qPrintable(QString::number(volume, 'f', 4)));
+        QVERIFY(!VolumetricMath::cubicInflection(fine, 0, 10, volume)); // 19012.5 lies past point 10
+        QVERIFY(!VolumetricMath::cubicInflection(fine, 0, 3, volume));
+        QVERIFY(!VolumetricMath::cubicInflection(fine, 25, 30, volume));
+        const Series line(0, 100, 8, [](double v) { return 3 * v; });
+        QVERIFY(!VolumetricMath::cubicInflection(line, 0, 7, volume));
+    }
+
     void volumeAtSignal_data()
     {
         QTest::addColumn<double>("slope");   // mV per µL

@@ -44,6 +44,40 @@ VolumetricMath::Coefficients VolumetricMath::fitCubic5(const PointSeries &store,
     return fitPolynomial<5, 4>(store, start);
 }
 
+bool VolumetricMath::cubicInflection(const PointSeries &store, int first, int last, double &volume)
+{
+    if (first < 0 || last >= store.size() || last - first < 4)
+        return false;
+    double x0 = 0.0, x1 = 0.0, y = 0.0;
+    store.getPointXY(first, x0, y);
+    store.getPointXY(last, x1, y);
+    // Over u = (x - centre) / half, -1 .. 1, for a well-conditioned fit.
+    const double centre = (x0 + x1) / 2, half = (x1 - x0) / 2;
+    if (!(half > 0.0))
+        return false;
+    const int rows = last - first + 1;
+    Eigen::MatrixXd a(rows, 4);
+    Eigen::VectorXd b(rows);
+    for (int r = 0; r < rows; ++r) {
+        double x = 0.0;
+        store.getPointXY(first + r, x, b(r));
+        const double u = (x - centre) / half;
+        a(r, 0) = 1.0;
+        a(r, 1) = u;
+        a(r, 2) = u * u;
+        a(r, 3) = u * u * u;
+    }
+    const Eigen::VectorXd c = a.colPivHouseholderQr().solve(b);
+    // A curve without a bend of its own (a straight line) has none.
+    if (!(std::fabs(c(3)) > 1e-9 * (std::fabs(c(1)) + std::fabs(c(2)))))
+        return false;
+    const double u = -c(2) / (3.0 * c(3));
+    if (!std::isfinite(u) || u <= -1.0 || u >= 1.0)
+        return false;
+    volume = centre + u * half;
+    return true;
+}
+
 double VolumetricMath::evaluatePolynomial(const Coefficients &c, double v)
 {
     double sum = 0.0;

@@ -26,6 +26,10 @@ public:
     // Least-squares cubic over the points start .. start + 4.
     static Coefficients fitCubic5(const PointSeries &store, int start);
 
+    // The inflection (µL) of the least-squares cubic over the points first .. last (at least
+    // five), when it lies between their volumes.
+    static bool cubicInflection(const PointSeries &store, int first, int last, double &volume);
+
     static double evaluatePolynomial(const Coefficients &c, double v);
     // (c1, 2 c2, ..., (n-1) c[n-1], 0): the derivative followed by one 0.0; (0) for (c0).
     static Coefficients derivativeCoefficients(const Coefficients &c);
