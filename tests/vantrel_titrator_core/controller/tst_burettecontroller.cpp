@@ -39,6 +39,7 @@ private slots:
     void homingThatDoesNotReachLoad_data();
     void homingThatDoesNotReachLoad();
     void settingsAskedBetweenTitrationDosesHomeNothing();
+    void settingsAskedAtLoadAskWhereItStands();
     void motionNotCarriedOutIsSentAgain_data();
     void motionNotCarriedOutIsSentAgain();
     void motionNoReportShowsEnds();
@@ -394,6 +395,16 @@ void TestBuretteController::settingsAskedBetweenTitrationDosesHomeNothing()
     const QStringList out = sent();
     QVERIFY2(out.filter(QRegularExpression("^(SH|BHS)$")).isEmpty(), qPrintable(out.join(' ')));
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_READY));
+}
+
+// The slave's settings asked for again with the burette at load: its size is sent, and where it
+// stands is asked at once.
+void TestBuretteController::settingsAskedAtLoadAskWhereItStands()
+{
+    sent();
+    m_bc->checkSlaveSettings();
+    const QStringList out = sent();
+    QVERIFY2(out.contains("BBG") && out.filter(QRegularExpression("^(SH|BHS)$")).isEmpty(), qPrintable(out.join(' ')));
 }
 
 void TestBuretteController::doseThatFits()

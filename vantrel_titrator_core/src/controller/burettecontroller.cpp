@@ -388,6 +388,7 @@ void BuretteController::checkSlaveSettings()
     m_settingsWanted = false;
     sendBuretteSize();
     if (!m_awayFromLoad) {
+        msp()->queryBurette();
         motionSent();
         m_positionCheck = true;
     }

@@ -134,8 +134,8 @@ private:
     bool waitUntilNotBusy();
     bool waitForDose();
     bool flushStep();
-    // After a motion command (sent with the burette state): busy until a report tells, and its
-    // wait to be shown starts.
+    // After a motion command (sent with the burette state) or a request for the burette state:
+    // busy until a report tells, and the wait for the motion to be shown starts.
     void motionSent();
     void commandDose(int volume_ul);
     // Sends a dose or an empty stroke (also one sent again) and follows it with the burette
