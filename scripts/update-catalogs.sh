@@ -11,7 +11,11 @@ LUPDATE=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
 # rules of its language code, says so on its error output and exits with 0: that is a failure here.
 stale=()
 for ts in resources/translations/*.ts; do
-  said=$("$LUPDATE" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=SHOWN_TEXT,QT_TRANSLATE_N_NOOP+=SHOWN_COUNT -extensions qml,js,cpp,h qml src vantrel_titrator_core/src qml-releases -ts "$ts" 2>&1)
+  if ! said=$("$LUPDATE" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=SHOWN_TEXT,QT_TRANSLATE_N_NOOP+=SHOWN_COUNT -extensions qml,js,cpp,h qml src vantrel_titrator_core/src qml-releases -ts "$ts" 2>&1); then
+    [ -z "$said" ] || printf '%s\n' "$said" >&2
+    printf 'update-catalogs: lupdate failed on %s\n' "$ts" >&2
+    exit 1
+  fi
   [ -z "$said" ] || printf '%s\n' "$said" >&2
   if [[ "$said" == *"won't be updated"* ]]; then
     stale+=("$ts ($(grep -o -m1 'language="[^"]*"' "$ts"))")
