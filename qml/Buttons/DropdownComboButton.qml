@@ -120,12 +120,17 @@ Rectangle {
             implicitHeight: 40
         }
 
+        // The value, and each option of the open list below, shows whole in every language: a
+        // text longer than its box shrinks to fit it (down to 12 px), as the kit's button labels
+        // and the captions do.
         contentItem: Text {
             id: dropDownItemText
             leftPadding: 0
             rightPadding: dropdownButton.showsDropdown ? 30 : 46
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             elide: Text.ElideRight
             color: colors.suvaGreyColor
             font.family: robotoRegular.name
@@ -144,10 +149,14 @@ Rectangle {
 
         delegate: ItemDelegate {
             width: control.width
+            // (the option stands at the right: no room kept on the left)
+            leftPadding: 0
             contentItem: Text {
                 rightPadding: 42
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
                 color: colors.suvaGreyColor
                 font.family: robotoRegular.name

@@ -1352,7 +1352,7 @@ maximum burette volume</source>
     </message>
     <message>
         <source>Back Blank Titration</source>
-        <translation>Обратное холостое титрование</translation>
+        <translation>Обр. холостое титрование</translation>
     </message>
     <message>
         <source>None</source>
@@ -7704,7 +7704,7 @@ been saved as</source>
     </message>
     <message>
         <source>Back Blank Titration</source>
-        <translation>Обратное холостое титрование</translation>
+        <translation>Обр. холостое титрование</translation>
     </message>
     <message>
         <source>None</source>

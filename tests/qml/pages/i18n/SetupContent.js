@@ -2,16 +2,69 @@
 // electrode step for each electrode kind, the titrant step in each concentration input mode, the
 // titration step of a method in three setups that bring up its rows, and the known-addition
 // step, in one language, every row shown in turn: no label runs up to its value, no text runs out
-// of its box or over another.
+// of its box or over another, no value and no option of an open drop-down is cut short.
 
 .import "../../common/PageTest.js" as PageTest
 .import "Overflow.js" as Overflow
+
+// The set-up rows of `page` that are shown.
+function rowsOf(page) {
+    return PageTest.findAll(page, null, function (o) {
+        return o.valueLeft !== undefined && o.comboBox !== undefined && o.titleLabel !== undefined && Overflow.shown(o)
+    })
+}
+
+// The values and drop-down options of the shown rows of `page` that are cut short, as
+// 'page: row "caption": value "text" elided' and '...: option "text" elided'. A value shows in
+// full on its row, and each option of a row whose tap opens its list (four options or fewer;
+// more go to the option-list page) in full on the open list, which is opened for it. `seen`
+// holds the rows measured already.
+function cutValues(test, window, page, name, seen) {
+    var found = []
+    var rows = rowsOf(page)
+    for (var i = 0; i < rows.length; ++i) {
+        var row = rows[i]
+        var caption = row.titleLabel
+        if (seen[caption])
+            continue
+        seen[caption] = true
+        var where = name + ": row \"" + caption + "\": "
+        var face = row.comboBox.contentItem
+        if (row.comboBox.visible && face.truncated)
+            found.push(where + "value \"" + face.text + "\" elided")
+        var count = row.modelCount(row.comboBox.model)
+        if (!row.dropdown || !row.comboBox.visible || count === 0 || count > 4)
+            continue
+        // (opened and closed without the style's fades, so that the list is measured wholly shown)
+        var popup = row.comboBox.popup
+        var fades = { enter: popup.enter, exit: popup.exit }
+        popup.enter = null
+        popup.exit = null
+        popup.open()
+        test.tryCompare(popup, "opened", true)
+        PageTest.frameDrawn(test, window)
+        var options = PageTest.findAll(popup.contentItem, null, function (o) {
+            return Overflow.isText(o) && Overflow.shown(o) && o.text.trim() !== ""
+        })
+        if (options.length !== count)
+            found.push(where + options.length + " of its " + count + " options shown on its open list")
+        for (var k = 0; k < options.length; ++k)
+            if (options[k].truncated)
+                found.push(where + "option \"" + options[k].text + "\" elided")
+        popup.close()
+        test.tryCompare(popup, "visible", false)
+        popup.enter = fades.enter
+        popup.exit = fades.exit
+    }
+    return found
+}
 
 // Shows `page` on the current stack and measures it with its rows scrolled a view at a time, so
 // that each row is measured once wholly in view.
 function measureRows(test, window, page, view, label) {
     var restore = Overflow.show(window, { page: page, stack: window.currentStack, frame: null })
     var found = []
+    var seen = {}
     var name = label + " " + Overflow.pageName(page)
     view.forceLayout()
     var bottom = Math.max(0, view.contentHeight - view.height)
@@ -22,7 +75,7 @@ function measureRows(test, window, page, view, label) {
         PageTest.frameDrawn(test, window)
         // (a label and the value, drop-down or arrow of its row at least 10 px apart)
         found = found.concat(Overflow.overflows(window, page, name), Overflow.overlaps(page, name),
-                             Overflow.covered(page, name, 5))
+                             Overflow.covered(page, name, 5), cutValues(test, window, page, name, seen))
         if (y >= bottom)
             break
     }
