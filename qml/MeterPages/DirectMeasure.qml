@@ -159,7 +159,8 @@ MainContentBackground {
     }
 
     function insertRow(anchor, title, source, loadIndex) {
-        var row = { isDropdown: true, title: title }
+        // (the ion's name, the longest value of the page, takes a wider value part)
+        var row = { isDropdown: true, title: title, setCustomWidth: title === "ISE Type" ? 300 : 0 }
         if (loadIndex !== null)
             row.loadIndex = loadIndex === undefined ? -1 : loadIndex
         MenuRows.insertAfter(page, titrationSetupModel, anchor, row, source)
@@ -402,7 +403,9 @@ MainContentBackground {
 
     ListModel {
         id: titrationSetupModel
-        ListElement { title: "Read Mode"; isDropdown: false; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
+        // (setCustomWidth: 0, the rows' default value part; the role is named here so that the
+        // list's rows read it)
+        ListElement { title: "Read Mode"; isDropdown: false; loadIndex: 0; selector: ""; infoField: false; isCustom: false; setCustomWidth: 0 }
         ListElement { title: "Electrode Name"; isDropdown: false; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
         ListElement { title: "Resolution"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }
         ListElement { title: "Buffer Group"; isDropdown: true; loadIndex: 0; selector: ""; infoField: false; isCustom: false }

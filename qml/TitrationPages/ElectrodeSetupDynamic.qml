@@ -103,9 +103,10 @@ MainContentBackground {
         MenuRows.remove(page, electrodeSetupModel, "Buffer Group")
     }
 
+    // (the ion's name, the longest value of the page, takes a wider value part)
     function insertIseTypeRow() {
         MenuRows.insertAfter(page, electrodeSetupModel, "Electrode Type",
-                             { isDropdown: true, title: "ISE Type" }, iseTypeModel)
+                             { isDropdown: true, title: "ISE Type", setCustomWidth: 300 }, iseTypeModel)
     }
 
     // Brings the rows from the layout of `typeIndex` to that of `newIndex`. An index that names
@@ -339,7 +340,9 @@ MainContentBackground {
 
     ListModel {
         id: electrodeSetupModel
-        ListElement { title: "Electrode Type"; isDropdown: false; infoField: true; loadIndex: 0; selector: ""; isCustom: false }
+        // (setCustomWidth: 0, the rows' default value part; the role is named here so that the
+        // list's rows read it)
+        ListElement { title: "Electrode Type"; isDropdown: false; infoField: true; loadIndex: 0; selector: ""; isCustom: false; setCustomWidth: 0 }
         ListElement { title: "Electrode Name"; isDropdown: false; infoField: false; loadIndex: 0; selector: ""; isCustom: false }
         ListElement { title: "Resolution"; isDropdown: true; infoField: false; loadIndex: 0; selector: ""; isCustom: false }
         ListElement { title: "Buffer Group"; isDropdown: true; infoField: false; loadIndex: 0; selector: ""; isCustom: false }
