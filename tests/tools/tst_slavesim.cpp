@@ -255,6 +255,14 @@ void TestSlaveSim::excursionAtAVolumeOrATime()
     b.newSample();
     QCOMPARE(stands(3, &t), QVector<double>({25, 25, 25, 33, 33, 33, 33, 33, 33}));
 
+    // So many readings of the stand at that volume, or fewer where the next dose comes first.
+    b.newSample();
+    b.setExcursionAtVolume(-4, 0.05, 1, 2);
+    QCOMPARE(stands(2, &t), QVector<double>({21, 21, 25, 25, 25, 25}));
+    b.newSample();
+    b.setExcursionAtVolume(-4, 0.05, 1, 5);
+    QCOMPARE(stands(2, &t), QVector<double>({21, 21, 21, 25, 25, 25}));
+
     // At a time after the sample began: so many readings, whatever the burette does.
     b.newSample();
     b.setExcursionAtTime(-6, 1.0, 2);
@@ -271,7 +279,8 @@ void TestSlaveSim::excursionAtAVolumeOrATime()
 void TestSlaveSim::excursionOverTheLink()
 {
     SlaveFirmware fw;
-    for (const char *refused : {"excursion", "excursion mv=5", "excursion ml=1", "excursion mv=5 ml=1 readings=2",
+    for (const char *refused : {"excursion", "excursion mv=5", "excursion ml=1", "excursion mv=5 ml=1 doses=2 readings=2",
+                                "excursion mv=5 ml=1 s=3",
                                 "excursion mv=5 s=3 doses=2", "excursion mv=5 ml=1 doses=0", "excursion mv=5 ml=-1",
                                 "excursion mv=5 ml=1 doses=1.5", "excursion mv=x ml=1"})
         QVERIFY2(fw.control(refused).startsWith("ERR"), refused);

@@ -103,7 +103,8 @@ void BeakerModel::newSample()
 {
     m_addedUl = 0.0;
     m_sampleStartMs = m_lastMs;
-    m_excursionPlayed = 0;
+    m_excursionDoses = 0;
+    m_excursionReadingsPlayed = 0;
     m_excursionOn = false;
     m_excursionOver = false;
 }
@@ -122,13 +123,15 @@ void BeakerModel::add(double microlitres)
         m_enteredSinceReading = true;
 }
 
-void BeakerModel::setExcursionAtVolume(double mv, double millilitres, int doses)
+void BeakerModel::setExcursionAtVolume(double mv, double millilitres, int doses, int readings)
 {
     m_excursionAt = ExcursionAt::Volume;
     m_excursionMv = mv;
     m_excursionWhere = millilitres * 1000.0;
     m_excursionCount = std::max(1, doses);
-    m_excursionPlayed = 0;
+    m_excursionReadings = std::max(0, readings);
+    m_excursionDoses = 0;
+    m_excursionReadingsPlayed = 0;
     m_excursionOn = false;
     m_excursionOver = false;
 }
@@ -139,7 +142,9 @@ void BeakerModel::setExcursionAtTime(double mv, double seconds, int readings)
     m_excursionMv = mv;
     m_excursionWhere = seconds * 1000.0;
     m_excursionCount = std::max(1, readings);
-    m_excursionPlayed = 0;
+    m_excursionReadings = 0;
+    m_excursionDoses = 0;
+    m_excursionReadingsPlayed = 0;
     m_excursionOn = false;
     m_excursionOver = false;
 }
@@ -168,19 +173,22 @@ double BeakerModel::excursionMv(qint64 nowMs)
     if (m_excursionAt == ExcursionAt::None || m_excursionOver)
         return 0.0;
     if (m_excursionAt == ExcursionAt::Volume) {
-        if (m_excursionOn && doseSeen && ++m_excursionPlayed >= m_excursionCount) {
-            m_excursionOn = false;
+        if (m_excursionOn && doseSeen && ++m_excursionDoses >= m_excursionCount) {
             m_excursionOver = true;
             return 0.0;
         }
         // A hundredth of a microlitre: the burette's steps summed over a run stay well inside it.
         if (!m_excursionOn && m_addedUl >= m_excursionWhere - 0.01)
             m_excursionOn = true;
-        return m_excursionOn ? m_excursionMv : 0.0;
+        if (!m_excursionOn)
+            return 0.0;
+        if (m_excursionReadings > 0 && ++m_excursionReadingsPlayed >= m_excursionReadings)
+            m_excursionOver = true;
+        return m_excursionMv;
     }
     if (nowMs - m_sampleStartMs < m_excursionWhere)
         return 0.0;
-    if (++m_excursionPlayed >= m_excursionCount)
+    if (++m_excursionReadingsPlayed >= m_excursionCount)
         m_excursionOver = true;
     return m_excursionMv;
 }

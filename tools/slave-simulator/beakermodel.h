@@ -53,8 +53,9 @@ public:
     // An excursion of mv (signed) while the burette stands at the first `doses` doses that
     // leave at least millilitres of titrant in the beaker: on from the first reading that finds
     // that much, back on the curve at the reading that finds titrant entering for the
-    // doses-th time after it. Each sample plays it once.
-    void setExcursionAtVolume(double mv, double millilitres, int doses);
+    // doses-th time after it. With readings > 0, only so many readings from that first one
+    // (the next dose ends it sooner). Each sample plays it once.
+    void setExcursionAtVolume(double mv, double millilitres, int doses, int readings = 0);
     // An excursion of mv on `readings` readings from seconds after the sample began.
     void setExcursionAtTime(double mv, double seconds, int readings);
     void clearExcursion();
@@ -110,8 +111,10 @@ private:
     double m_excursionMv = 0.0;
     double m_excursionWhere = 0.0; // uL or ms after the sample began
     int m_excursionCount = 1;
-    // This sample's play of it: readings (or doses) taken so far, and done.
-    int m_excursionPlayed = 0;
+    int m_excursionReadings = 0; // at a volume: 0 for whole stands
+    // This sample's play of it: doses and readings so far, and done.
+    int m_excursionDoses = 0;
+    int m_excursionReadingsPlayed = 0;
     bool m_excursionOn = false;
     bool m_excursionOver = false;
     // Titrant entered since the last reading; and had entered before that one (a dose under

@@ -626,23 +626,30 @@ QString SlaveFirmware::excursion(const QStringList &words)
     if (!toParameters(words.mid(1), &params, &bad))
         return QStringLiteral("ERR bad parameter %1").arg(bad);
     const bool atVolume = params.contains(QStringLiteral("ml"));
-    const QString count = atVolume ? QStringLiteral("doses") : QStringLiteral("readings");
-    const QSet<QString> known = {QStringLiteral("mv"), atVolume ? QStringLiteral("ml") : QStringLiteral("s"), count};
+    const QSet<QString> known = atVolume ? QSet<QString>{"mv", "ml", "doses", "readings"}
+                                         : QSet<QString>{"mv", "s", "readings"};
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         if (!known.contains(it.key()))
             return QStringLiteral("ERR unknown parameter %1 for an excursion").arg(it.key());
     }
     if (!params.contains(QStringLiteral("mv")) || (!atVolume && !params.contains(QStringLiteral("s"))))
         return QStringLiteral("ERR excursion mv= and ml= (or s=), or excursion off");
-    const double n = params.value(count, 1);
-    if (n < 1 || n != std::floor(n))
-        return QStringLiteral("ERR %1 is a whole number from 1").arg(count);
-    const double where = atVolume ? params.value(QStringLiteral("ml")) : params.value(QStringLiteral("s"));
+    if (params.contains(QStringLiteral("doses")) && params.contains(QStringLiteral("readings")))
+        return QStringLiteral("ERR an excursion lasts doses= or readings=");
+    for (const char *count : {"doses", "readings"}) {
+        const double n = params.value(QLatin1String(count), 1);
+        if (n < 1 || n != std::floor(n) || n > 1e6)
+            return QStringLiteral("ERR %1 is a whole number from 1").arg(QLatin1String(count));
+    }
+    const double where = params.value(atVolume ? QStringLiteral("ml") : QStringLiteral("s"));
     if (where < 0)
         return QStringLiteral("ERR the excursion's %1 must not be negative").arg(atVolume ? "ml" : "s");
+    const double mv = params.value(QStringLiteral("mv"));
+    const int doses = int(params.value(QStringLiteral("doses"), 1));
+    const int readings = int(params.value(QStringLiteral("readings"), atVolume ? 0 : 1));
     if (atVolume)
-        m_beaker.setExcursionAtVolume(params.value(QStringLiteral("mv")), where, int(n));
+        m_beaker.setExcursionAtVolume(mv, where, doses, readings);
     else
-        m_beaker.setExcursionAtTime(params.value(QStringLiteral("mv")), where, int(n));
+        m_beaker.setExcursionAtTime(mv, where, readings);
     return QStringLiteral("OK");
 }

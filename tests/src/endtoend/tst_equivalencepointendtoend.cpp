@@ -4,7 +4,8 @@
 // is a peak of the slope inside the run: a jump behind a steeper start is found, and a run whose
 // slope only falls from its start (a sample that does not react) or still rises at its last point
 // goes to its maximum volume and says that it found none. The same jump is found in fine doses,
-// and a noisy electrode makes none.
+// a noisy electrode makes none, and a reading off for a moment on the way to a jump (the
+// simulator's excursion) is no end point.
 #include "datamanagerbase.h"
 #include "endtoendfixture.h"
 #include "logmanager.h"
@@ -88,9 +89,9 @@ void TstEquivalencePointEndToEnd::sample_data()
         0.0f, 4.5f, 0.0, 0.0, 1.5);
     // A reading 10 mV off in the curve's direction while the burette stands at the dose that
     // reaches 4 mL (a bubble on the membrane), back on the curve at the next dose, in fixed 50 uL
-    // doses after a 3 mL pre-dose: no end point there, and the run goes on to the jump.
+    // doses after a 3.5 mL pre-dose: no end point there, and the run goes on to the jump.
     row("hydrochloric acid with an excursion", "strong=0.01 titrant=0.1 v0=50",
-        3.0f, 6.0f, 5.000, 0.050, 1.5, "User Defined", 10.0f, 0.02, 0.05f, "mv=-10 ml=4");
+        3.5f, 6.0f, 5.000, 0.050, 1.5, "User Defined", 10.0f, 0.02, 0.05f, "mv=-10 ml=4");
 }
 
 void TstEquivalencePointEndToEnd::sample()
