@@ -52,6 +52,7 @@ private slots:
     void programOnAPseudoTerminal();
     void restartOnTheSameRoot();
     void clockFromTheCommandLine();
+    void disturbancesFromTheCommandLine();
 
 private:
     static QByteArray exchange(SlaveFirmware &fw, const QByteArray &command);
@@ -663,6 +664,30 @@ void TestSlaveSim::clockFromTheCommandLine()
     QVERIFY(wrong.waitForFinished(20000));
     QVERIFY(wrong.exitCode() != 0);
     QVERIFY(wrong.readAllStandardError().contains("--clock-print"));
+}
+
+void TestSlaveSim::disturbancesFromTheCommandLine()
+{
+    SandboxFixture sandbox;
+    {
+        SlaveSimHarness sim(sandbox.root());
+        QVERIFY(sim.start({"--model", "flat mv=1", "--wander", "0.5", "--wander-coefficient", "0.9", "--excursion",
+                           "mv=-10 ml=2 doses=2"}));
+        QCOMPARE(sim.control("ping"), QString("OK"));
+        sim.stop();
+    }
+    const QList<QPair<QStringList, QByteArray>> wrong = {
+        {{"--wander", "x"}, "--wander"},
+        {{"--wander-coefficient", "1"}, "--wander-coefficient"},
+        {{"--excursion", "mv=-10"}, "--excursion"},
+        {{"--excursion", "mv=-10 ml=2 doses=0"}, "--excursion"}};
+    for (const auto &w : wrong) {
+        QProcess sim;
+        sim.start(QStringLiteral(VANTREL_SLAVE_SIM), QStringList{"--root", sandbox.root()} + w.first);
+        QVERIFY(sim.waitForFinished(20000));
+        QVERIFY2(sim.exitCode() != 0, qPrintable(w.first.join(' ')));
+        QVERIFY2(sim.readAllStandardError().contains(w.second), qPrintable(w.first.join(' ')));
+    }
 }
 
 void TestSlaveSim::restartOnTheSameRoot()
