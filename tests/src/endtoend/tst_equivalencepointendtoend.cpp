@@ -89,9 +89,12 @@ void TstEquivalencePointEndToEnd::sample_data()
         0.0f, 4.5f, 0.0, 0.0, 1.5);
     // A reading 10 mV off in the curve's direction while the burette stands at the dose that
     // reaches 4 mL (a bubble on the membrane), back on the curve at the next dose, in fixed 50 uL
-    // doses after a 3.5 mL pre-dose: no end point there, and the run goes on to the jump.
+    // doses after a 3.5 mL pre-dose: no end point there, and the run goes on to the jump. A quick
+    // electrode (0.3 s) keeps the stands across the jump short: some 2 minutes, where 1.5 s takes 4.
     row("hydrochloric acid with an excursion", "strong=0.01 titrant=0.1 v0=50",
-        3.5f, 6.0f, 5.000, 0.050, 1.5, "User Defined", 10.0f, 0.02, 0.05f, "mv=-10 ml=4");
+        3.5f, 6.0f, 5.000, 0.050, 0.3, "User Defined", 10.0f, 0.02, 0.05f, "mv=-10 ml=4");
+    row("hydrochloric acid in 50 uL doses", "strong=0.01 titrant=0.1 v0=50",
+        3.5f, 6.0f, 5.000, 0.050, 0.3, "User Defined", 10.0f, 0.02, 0.05f);
 }
 
 void TstEquivalencePointEndToEnd::sample()
