@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <fcntl.h>
 #include <poll.h>
@@ -30,6 +31,9 @@ private slots:
     void redoxTitration();
     void knownAdditions();
     void dynamicsAndNoise();
+    void excursionAtAVolumeOrATime();
+    void excursionOverTheLink();
+    void wanderFromASeed();
     void unknownModelsAreRefused();
 
     void buretteMotions();
@@ -48,6 +52,7 @@ private slots:
     void programOnAPseudoTerminal();
     void restartOnTheSameRoot();
     void clockFromTheCommandLine();
+    void disturbancesFromTheCommandLine();
 
 private:
     static QByteArray exchange(SlaveFirmware &fw, const QByteArray &command);
@@ -208,6 +213,161 @@ void TestSlaveSim::dynamicsAndNoise()
     QVERIFY(flat.setModel("flat", {{"mv", 25}}, &error));
     QCOMPARE(flat.sample(0), 25.0);
     QCOMPARE(flat.sample(5000), 25.0);
+}
+
+// An excursion is added to the readings at the stands it is set for and to no other: from the
+// first reading that finds its volume in the beaker until titrant enters again (the doses-th
+// time), or on its readings from its time; each sample plays it once.
+void TestSlaveSim::excursionAtAVolumeOrATime()
+{
+    QString error;
+    BeakerModel b;
+    QVERIFY(b.setModel("flat", {{"mv", 25}}, &error));
+    // Three readings a stand after each 50 uL dose; the 40th dose reaches 2 mL.
+    auto stands = [&b](int doses, qint64 *t) {
+        QVector<double> readings;
+        for (int d = 0; d < doses; ++d) {
+            b.add(50);
+            for (int r = 0; r < 3; ++r)
+                readings.append(b.sample((*t += 250)));
+        }
+        return readings;
+    };
+    qint64 t = 0;
+    b.setExcursionAtVolume(-10, 2.0, 1);
+    QVector<double> r = stands(45, &t);
+    for (int i = 0; i < r.size(); ++i)
+        QVERIFY2(r.at(i) == (i / 3 == 39 ? 15.0 : 25.0), qPrintable(QString("reading %1: %2").arg(i).arg(r.at(i))));
+    r = stands(10, &t); // once a sample
+    QVERIFY(std::all_of(r.cbegin(), r.cend(), [](double e) { return e == 25.0; }));
+
+    // Three stands, and a dose under way over several readings is one dose.
+    b.newSample();
+    b.setExcursionAtVolume(8, 0.1, 3);
+    QCOMPARE(stands(1, &t), QVector<double>({25, 25, 25}));
+    QCOMPARE(stands(1, &t), QVector<double>({33, 33, 33}));
+    b.add(20);
+    QCOMPARE(b.sample(t += 250), 33.0);
+    b.add(30);
+    QCOMPARE(b.sample(t += 250), 33.0);
+    QCOMPARE(b.sample(t += 250), 33.0); // at rest
+    QCOMPARE(stands(2, &t), QVector<double>({33, 33, 33, 25, 25, 25}));
+    // Played again by the next sample.
+    b.newSample();
+    QCOMPARE(stands(3, &t), QVector<double>({25, 25, 25, 33, 33, 33, 33, 33, 33}));
+
+    // So many readings of the stand at that volume, or fewer where the next dose comes first.
+    b.newSample();
+    b.setExcursionAtVolume(-4, 0.05, 1, 2);
+    QCOMPARE(stands(2, &t), QVector<double>({21, 21, 25, 25, 25, 25}));
+    b.newSample();
+    b.setExcursionAtVolume(-4, 0.05, 1, 5);
+    QCOMPARE(stands(2, &t), QVector<double>({21, 21, 21, 25, 25, 25}));
+
+    // At a time after the sample began: so many readings, whatever the burette does.
+    b.newSample();
+    b.setExcursionAtTime(-6, 1.0, 2);
+    QVector<double> timed;
+    for (int i = 1; i <= 8; ++i)
+        timed.append(b.sample(t + i * 250));
+    QCOMPARE(timed, QVector<double>({25, 25, 25, 19, 19, 25, 25, 25}));
+    b.clearExcursion();
+    b.newSample();
+    QCOMPARE(b.sample(t + 3000), 25.0);
+}
+
+// The control line and a dose over the link: the readings of the stand at 0.1 mL are off.
+void TestSlaveSim::excursionOverTheLink()
+{
+    SlaveFirmware fw;
+    for (const char *refused : {"excursion", "excursion mv=5", "excursion ml=1", "excursion mv=5 ml=1 doses=2 readings=2",
+                                "excursion mv=5 ml=1 s=3",
+                                "excursion mv=5 s=3 doses=2", "excursion mv=5 ml=1 doses=0", "excursion mv=5 ml=-1",
+                                "excursion mv=5 ml=1 doses=1.5", "excursion mv=x ml=1"})
+        QVERIFY2(fw.control(refused).startsWith("ERR"), refused);
+    QCOMPARE(fw.control("model flat mv=25"), QString("OK"));
+    QCOMPARE(fw.control("excursion mv=-10 ml=0.1"), QString("OK"));
+    fw.burette().setTimeScale(1000);
+    auto potential = [&fw] { return exchange(fw, "MG\r\n").split(' ').at(1); };
+    auto dose = [&fw] {
+        exchange(fw, "BDS 50\r\n");
+        QTRY_COMPARE(exchange(fw, "MG\r\n").split(' ').at(5), QByteArray("1"));
+    };
+    dose();
+    QCOMPARE(potential(), QByteArray("25.000"));
+    dose();
+    QCOMPARE(potential(), QByteArray("15.000"));
+    QCOMPARE(potential(), QByteArray("15.000"));
+    dose();
+    QCOMPARE(potential(), QByteArray("25.000"));
+    QCOMPARE(fw.control("excursion off"), QString("OK"));
+    QCOMPARE(fw.control("sample"), QString("OK"));
+    dose();
+    dose();
+    QCOMPARE(potential(), QByteArray("25.000"));
+}
+
+// The wander from a seed: its stationary size and its coefficient from reading to reading, the
+// same readings again from the same seed, and the white noise of that seed as it is without it.
+void TestSlaveSim::wanderFromASeed()
+{
+    QString error;
+    auto readings = [&error](double wander, double coefficient, unsigned seed, int n) {
+        BeakerModel b;
+        if (!b.setModel("ph", {{"ph", 7.0}}, &error))
+            qWarning() << error;
+        b.setNoise(0.05);
+        b.setWander(wander);
+        if (coefficient > 0)
+            b.setWanderCoefficient(coefficient);
+        b.seed(seed);
+        QVector<double> e(n);
+        for (int i = 0; i < n; ++i)
+            e[i] = b.sample(qint64(i) * 250);
+        return e;
+    };
+    struct Case
+    {
+        double wander, coefficient;
+    };
+    for (const Case &c : {Case{0.5, 0.99}, Case{1.0, 0.9}, Case{0.3, 0.995}}) {
+        const int n = 200000;
+        const QVector<double> noisy = readings(c.wander, c.coefficient, 11, n);
+        const QVector<double> white = readings(0.0, c.coefficient, 11, n);
+        QCOMPARE(readings(c.wander, c.coefficient, 11, 1000), noisy.mid(0, 1000));
+        QVERIFY(readings(c.wander, c.coefficient, 12, 1000) != noisy.mid(0, 1000));
+        double sum = 0, sum2 = 0, lagged = 0;
+        QVector<double> w(n);
+        for (int i = 0; i < n; ++i)
+            w[i] = noisy.at(i) - white.at(i);
+        for (int i = 0; i < n; ++i) {
+            sum += w.at(i);
+            sum2 += w.at(i) * w.at(i);
+            if (i > 0)
+                lagged += w.at(i) * w.at(i - 1);
+        }
+        const double mean = sum / n;
+        const double variance = sum2 / n - mean * mean;
+        const double sigma = std::sqrt(variance);
+        const double a = (lagged / (n - 1) - mean * mean) / variance;
+        const QString seen = QString("wander %1 at %2: sigma %3, coefficient %4").arg(c.wander).arg(c.coefficient).arg(sigma).arg(a, 0, 'f', 4);
+        QVERIFY2(std::abs(sigma - c.wander) < 0.1 * c.wander, qPrintable(seen));
+        QVERIFY2(std::abs(a - c.coefficient) < 0.003, qPrintable(seen));
+        // The white noise of the seed is left as it is: what remains is the wander's alone,
+        // whose steps are smaller than the noise's by far.
+        double step2 = 0;
+        for (int i = 1; i < n; ++i)
+            step2 += (w.at(i) - w.at(i - 1)) * (w.at(i) - w.at(i - 1));
+        const double expectedStep = c.wander * std::sqrt(2 * (1 - c.coefficient));
+        QVERIFY2(std::abs(std::sqrt(step2 / (n - 1)) - expectedStep) < 0.05 * expectedStep, qPrintable(seen));
+    }
+    SlaveFirmware fw;
+    QCOMPARE(fw.control("set wander 0.5"), QString("OK"));
+    QCOMPARE(fw.control("set wander-coefficient 0.95"), QString("OK"));
+    QCOMPARE(fw.beaker().wanderCoefficient(), 0.95);
+    QVERIFY(fw.control("set wander-coefficient 1").startsWith("ERR"));
+    QVERIFY(fw.control("set wander-coefficient -0.1").startsWith("ERR"));
+    QCOMPARE(fw.beaker().wanderCoefficient(), 0.95);
 }
 
 void TestSlaveSim::unknownModelsAreRefused()
@@ -504,6 +664,30 @@ void TestSlaveSim::clockFromTheCommandLine()
     QVERIFY(wrong.waitForFinished(20000));
     QVERIFY(wrong.exitCode() != 0);
     QVERIFY(wrong.readAllStandardError().contains("--clock-print"));
+}
+
+void TestSlaveSim::disturbancesFromTheCommandLine()
+{
+    SandboxFixture sandbox;
+    {
+        SlaveSimHarness sim(sandbox.root());
+        QVERIFY(sim.start({"--model", "flat mv=1", "--wander", "0.5", "--wander-coefficient", "0.9", "--excursion",
+                           "mv=-10 ml=2 doses=2"}));
+        QCOMPARE(sim.control("ping"), QString("OK"));
+        sim.stop();
+    }
+    const QList<QPair<QStringList, QByteArray>> wrong = {
+        {{"--wander", "x"}, "--wander"},
+        {{"--wander-coefficient", "1"}, "--wander-coefficient"},
+        {{"--excursion", "mv=-10"}, "--excursion"},
+        {{"--excursion", "mv=-10 ml=2 doses=0"}, "--excursion"}};
+    for (const auto &w : wrong) {
+        QProcess sim;
+        sim.start(QStringLiteral(VANTREL_SLAVE_SIM), QStringList{"--root", sandbox.root()} + w.first);
+        QVERIFY(sim.waitForFinished(20000));
+        QVERIFY2(sim.exitCode() != 0, qPrintable(w.first.join(' ')));
+        QVERIFY2(sim.readAllStandardError().contains(w.second), qPrintable(w.first.join(' ')));
+    }
 }
 
 void TestSlaveSim::restartOnTheSameRoot()

@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +103,112 @@ void BeakerModel::newSample()
 {
     m_addedUl = 0.0;
     m_sampleStartMs = m_lastMs;
+    m_excursionDoses = 0;
+    m_excursionReadingsPlayed = 0;
+    m_excursionOn = false;
+    m_excursionOver = false;
+}
+
+void BeakerModel::seed(unsigned value)
+{
+    m_random.seed(value);
+    m_disturbanceRandom.seed(value + DisturbanceSeedOffset);
+    m_wanderStarted = false;
+}
+
+void BeakerModel::add(double microlitres)
+{
+    m_addedUl += microlitres;
+    if (microlitres > 0)
+        m_enteredSinceReading = true;
+}
+
+void BeakerModel::setExcursionAtVolume(double mv, double millilitres, int doses, int readings)
+{
+    m_excursionAt = ExcursionAt::Volume;
+    m_excursionMv = mv;
+    m_excursionWhere = millilitres * 1000.0;
+    m_excursionCount = std::max(1, doses);
+    m_excursionReadings = std::max(0, readings);
+    m_excursionDoses = 0;
+    m_excursionReadingsPlayed = 0;
+    m_excursionOn = false;
+    m_excursionOver = false;
+}
+
+void BeakerModel::setExcursionAtTime(double mv, double seconds, int readings)
+{
+    m_excursionAt = ExcursionAt::Time;
+    m_excursionMv = mv;
+    m_excursionWhere = seconds * 1000.0;
+    m_excursionCount = std::max(1, readings);
+    m_excursionReadings = 0;
+    m_excursionDoses = 0;
+    m_excursionReadingsPlayed = 0;
+    m_excursionOn = false;
+    m_excursionOver = false;
+}
+
+void BeakerModel::clearExcursion()
+{
+    m_excursionAt = ExcursionAt::None;
+    m_excursionOn = false;
+}
+
+bool BeakerModel::setWanderCoefficient(double coefficient)
+{
+    if (!(coefficient >= 0.0 && coefficient < 1.0))
+        return false;
+    m_wanderCoefficient = coefficient;
+    m_wanderStarted = false;
+    return true;
+}
+
+double BeakerModel::excursionMv(qint64 nowMs)
+{
+    // A dose is titrant entering at a reading after one at which none had entered.
+    const bool doseSeen = m_enteredSinceReading && !m_enteredAtLastReading;
+    m_enteredAtLastReading = m_enteredSinceReading;
+    m_enteredSinceReading = false;
+    if (m_excursionAt == ExcursionAt::None || m_excursionOver)
+        return 0.0;
+    if (m_excursionAt == ExcursionAt::Volume) {
+        if (m_excursionOn && doseSeen && ++m_excursionDoses >= m_excursionCount) {
+            m_excursionOver = true;
+            return 0.0;
+        }
+        // A hundredth of a microlitre: the burette's steps summed over a run stay well inside it.
+        if (!m_excursionOn && m_addedUl >= m_excursionWhere - 0.01)
+            m_excursionOn = true;
+        if (!m_excursionOn)
+            return 0.0;
+        if (m_excursionReadings > 0 && ++m_excursionReadingsPlayed >= m_excursionReadings)
+            m_excursionOver = true;
+        return m_excursionMv;
+    }
+    if (nowMs - m_sampleStartMs < m_excursionWhere)
+        return 0.0;
+    if (++m_excursionReadingsPlayed >= m_excursionCount)
+        m_excursionOver = true;
+    return m_excursionMv;
+}
+
+double BeakerModel::wanderMv()
+{
+    if (m_wander <= 0) {
+        m_wanderStarted = false;
+        return 0.0;
+    }
+    std::normal_distribution<double> gauss(0.0, 1.0);
+    const double a = m_wanderCoefficient;
+    if (!m_wanderStarted) {
+        // Started from its stationary spread, so that the first readings are as wide as the rest.
+        m_wanderStarted = true;
+        m_wanderDeviation = m_wander * gauss(m_disturbanceRandom);
+    } else {
+        m_wanderDeviation = a * m_wanderDeviation + std::sqrt(1.0 - a * a) * m_wander * gauss(m_disturbanceRandom);
+    }
+    return m_wanderDeviation;
 }
 
 double BeakerModel::bufferPh(double nominal, int group, double celsius)
@@ -242,5 +349,6 @@ double BeakerModel::sample(qint64 nowMs)
         std::normal_distribution<double> gauss(0.0, m_noise);
         reported += gauss(m_random);
     }
+    reported += excursionMv(nowMs) + wanderMv();
     return std::max(-2500.0, std::min(2500.0, reported));
 }

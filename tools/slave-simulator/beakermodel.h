@@ -23,6 +23,12 @@
 //   ise          e0, z (ion charge, signed), cx (sample), cs (standard added), floor, v0
 // Electrode parameters: slope (fraction, pH and ISE), offset (pH electrode, mV). Choosing a
 // model sets the electrode's time constant to its usual value (ISE 7 s, others 1.5 s).
+//
+// Two disturbances of a real electrode are added to each reading after the lag, as the noise
+// is: an excursion (a bubble on the membrane, a static discharge: the reading off by some mV
+// for a moment, then back on the curve) and a wander (correlated noise: each reading keeps a
+// share of the last one's deviation). Both come from their own generator, seeded with the
+// noise's, so that they leave the white noise of a seed as it is.
 class BeakerModel
 {
 public:
@@ -42,10 +48,26 @@ public:
     void setStirring(bool on) { m_stirring = on; }
     void setSlope(double fraction) { m_slope = fraction; }
     void setOffset(double mv) { m_offset = mv; }
-    void seed(unsigned value) { m_random.seed(value); }
+    void seed(unsigned value);
+
+    // An excursion of mv (signed) while the burette stands at the first `doses` doses that
+    // leave at least millilitres of titrant in the beaker: on from the first reading that finds
+    // that much, back on the curve at the reading that finds titrant entering for the
+    // doses-th time after it. With readings > 0, only so many readings from that first one
+    // (the next dose ends it sooner). Each sample plays it once.
+    void setExcursionAtVolume(double mv, double millilitres, int doses, int readings = 0);
+    // An excursion of mv on `readings` readings from seconds after the sample began.
+    void setExcursionAtTime(double mv, double seconds, int readings);
+    void clearExcursion();
+    // Correlated noise of stationary size sigmaMv: deviation = coefficient x the last reading's
+    // + fresh noise (the coefficient below 1; 0.99 a reading keeps it some 100 readings).
+    void setWander(double sigmaMv) { m_wander = sigmaMv; m_wanderStarted = false; }
+    double wander() const { return m_wander; }
+    bool setWanderCoefficient(double coefficient);
+    double wanderCoefficient() const { return m_wanderCoefficient; }
 
     // Titrant delivered into the beaker (uL); a new sample starts again from nothing added.
-    void add(double microlitres) { m_addedUl += microlitres; }
+    void add(double microlitres);
     double addedUl() const { return m_addedUl; }
     void newSample();
 
@@ -64,6 +86,10 @@ public:
 private:
     double acidBasePh() const;
     double redoxMv() const;
+    double excursionMv(qint64 nowMs);
+    double wanderMv();
+
+    enum class ExcursionAt { None, Volume, Time };
 
     QString m_model = QStringLiteral("flat");
     QHash<QString, double> m_params;
@@ -80,4 +106,25 @@ private:
     qint64 m_lastMs = 0;
     qint64 m_sampleStartMs = 0;
     std::mt19937 m_random{12345u};
+
+    ExcursionAt m_excursionAt = ExcursionAt::None;
+    double m_excursionMv = 0.0;
+    double m_excursionWhere = 0.0; // uL or ms after the sample began
+    int m_excursionCount = 1;
+    int m_excursionReadings = 0; // at a volume: 0 for whole stands
+    // This sample's play of it: doses and readings so far, and done.
+    int m_excursionDoses = 0;
+    int m_excursionReadingsPlayed = 0;
+    bool m_excursionOn = false;
+    bool m_excursionOver = false;
+    // Titrant entered since the last reading; and had entered before that one (a dose under
+    // way over several readings is one dose).
+    bool m_enteredSinceReading = false;
+    bool m_enteredAtLastReading = false;
+    double m_wander = 0.0;
+    double m_wanderCoefficient = 0.99;
+    double m_wanderDeviation = 0.0;
+    bool m_wanderStarted = false;
+    static constexpr unsigned DisturbanceSeedOffset = 7919u;
+    std::mt19937 m_disturbanceRandom{12345u + DisturbanceSeedOffset};
 };

@@ -2,6 +2,7 @@
 //
 //   vantrel_slave_sim --root ROOT [--time-scale F] [--seed N] [--noise MV] [--unhomed]
 //                     [--crlf] [--version TEXT] [--serial TEXT]
+//                     [--wander MV] [--wander-coefficient A] [--excursion "mv=MV ml=ML"]
 //   vantrel_slave_sim --root ROOT --control "COMMAND"     (sends one control command)
 //
 // With --root it links the pty at ROOT/dev/ttymxc2, listens for control commands on
@@ -53,6 +54,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleOption("time-scale", "Burette motions run F times faster (5 ms at least).", "F", "1");
     const QCommandLineOption seedOption("seed", "Seed of the noise and garbage generators.", "N", "12345");
     const QCommandLineOption noiseOption("noise", "Potential noise, sigma in mV.", "MV", "0.02");
+    const QCommandLineOption wanderOption("wander", "Correlated noise of the potential, its stationary sigma in mV.", "MV");
+    const QCommandLineOption wanderCoefficientOption(
+        "wander-coefficient", "The share of the last reading's wander each reading keeps (default 0.99).", "A");
+    const QCommandLineOption excursionOption(
+        "excursion", "An excursion of the potential, as the control line, e.g. \"mv=-10 ml=2\".", "EXCURSION");
     const QCommandLineOption modelOption("model", "Initial model command, e.g. \"flat mv=25\".", "MODEL", "acid-base");
     const QCommandLineOption unhomedOption("unhomed", "The burette position is unknown until the first homing.");
     const QCommandLineOption crlfOption("crlf", "End answers with CR LF instead of CR.");
@@ -65,6 +71,7 @@ int main(int argc, char *argv[])
     parser.addOptions({rootOption, deviceOption, socketOption, transcriptOption, scaleOption, seedOption,
                        noiseOption, modelOption, unhomedOption, crlfOption, versionOption, serialOption,
                        controlOption});
+    parser.addOptions({wanderOption, wanderCoefficientOption, excursionOption});
     parser.addOption(clockStartOption);
     parser.addOption(clockPrintOption);
     parser.process(app);
@@ -102,6 +109,18 @@ int main(int argc, char *argv[])
     firmware.beaker().setNoise(parser.value(noiseOption).toDouble());
     if (firmware.beaker().model() == QLatin1String("flat") && !parser.isSet(noiseOption))
         firmware.beaker().setNoise(0.0);
+    // The electrode's disturbances, as their control lines take them.
+    const QList<QPair<QCommandLineOption, QString>> disturbances = {
+        {wanderOption, QStringLiteral("set wander ")},
+        {wanderCoefficientOption, QStringLiteral("set wander-coefficient ")},
+        {excursionOption, QStringLiteral("excursion ")}};
+    for (const auto &d : disturbances) {
+        if (!parser.isSet(d.first))
+            continue;
+        const QString reply = firmware.control(d.second + parser.value(d.first));
+        if (!reply.startsWith(QLatin1String("OK")))
+            return fail(QStringLiteral("--%1: %2").arg(d.first.names().first(), reply));
+    }
     bool clockStartOk = false;
     firmware.clock().setCount(parser.value(clockStartOption).toLongLong(&clockStartOk), firmware.now());
     if (!clockStartOk)

@@ -15,6 +15,22 @@ bool toStrictLong(const QString &word, long *out)
     return ok;
 }
 
+// Words "key=number": false with the first word that is not one.
+bool toParameters(const QStringList &words, QHash<QString, double> *params, QString *bad)
+{
+    for (const QString &kv : words) {
+        const int eq = kv.indexOf(QLatin1Char('='));
+        bool ok = false;
+        const double v = eq > 0 ? kv.mid(eq + 1).toDouble(&ok) : 0.0;
+        if (!ok || !std::isfinite(v)) {
+            *bad = kv;
+            return false;
+        }
+        params->insert(kv.left(eq), v);
+    }
+    return true;
+}
+
 } // namespace
 
 SlaveFirmware::SlaveFirmware(QObject *parent)
@@ -370,6 +386,12 @@ QString SlaveFirmware::setValue(const QString &key, const QString &value)
         m_beaker.setTau(v);
     else if (key == QLatin1String("drift"))
         m_beaker.setDrift(v);
+    else if (key == QLatin1String("wander"))
+        m_beaker.setWander(std::max(0.0, v));
+    else if (key == QLatin1String("wander-coefficient")) {
+        if (!m_beaker.setWanderCoefficient(v))
+            return QStringLiteral("ERR wander-coefficient is from 0 to below 1");
+    }
     else if (key == QLatin1String("slope"))
         m_beaker.setSlope(v);
     else if (key == QLatin1String("offset"))
@@ -578,20 +600,56 @@ QString SlaveFirmware::control(const QString &line)
         return fault(words);
     if (cmd == QLatin1String("clock"))
         return m_printedClock.control(words, now());
+    if (cmd == QLatin1String("excursion"))
+        return excursion(words);
     if (cmd == QLatin1String("model") && words.size() >= 2) {
         QHash<QString, double> params;
-        for (const QString &kv : words.mid(2)) {
-            const int eq = kv.indexOf(QLatin1Char('='));
-            bool ok = false;
-            const double v = eq > 0 ? kv.mid(eq + 1).toDouble(&ok) : 0.0;
-            if (!ok || !std::isfinite(v))
-                return QStringLiteral("ERR bad parameter %1").arg(kv);
-            params.insert(kv.left(eq), v);
-        }
+        QString bad;
+        if (!toParameters(words.mid(2), &params, &bad))
+            return QStringLiteral("ERR bad parameter %1").arg(bad);
         QString error;
         if (!m_beaker.setModel(words.at(1), params, &error))
             return QStringLiteral("ERR ") + error;
         return QStringLiteral("OK");
     }
     return QStringLiteral("ERR unknown command");
+}
+
+QString SlaveFirmware::excursion(const QStringList &words)
+{
+    if (words.size() == 2 && words.at(1) == QLatin1String("off")) {
+        m_beaker.clearExcursion();
+        return QStringLiteral("OK");
+    }
+    QHash<QString, double> params;
+    QString bad;
+    if (!toParameters(words.mid(1), &params, &bad))
+        return QStringLiteral("ERR bad parameter %1").arg(bad);
+    const bool atVolume = params.contains(QStringLiteral("ml"));
+    const QSet<QString> known = atVolume ? QSet<QString>{"mv", "ml", "doses", "readings"}
+                                         : QSet<QString>{"mv", "s", "readings"};
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (!known.contains(it.key()))
+            return QStringLiteral("ERR unknown parameter %1 for an excursion").arg(it.key());
+    }
+    if (!params.contains(QStringLiteral("mv")) || (!atVolume && !params.contains(QStringLiteral("s"))))
+        return QStringLiteral("ERR excursion mv= and ml= (or s=), or excursion off");
+    if (params.contains(QStringLiteral("doses")) && params.contains(QStringLiteral("readings")))
+        return QStringLiteral("ERR an excursion lasts doses= or readings=");
+    for (const char *count : {"doses", "readings"}) {
+        const double n = params.value(QLatin1String(count), 1);
+        if (n < 1 || n != std::floor(n) || n > 1e6)
+            return QStringLiteral("ERR %1 is a whole number from 1").arg(QLatin1String(count));
+    }
+    const double where = params.value(atVolume ? QStringLiteral("ml") : QStringLiteral("s"));
+    if (where < 0)
+        return QStringLiteral("ERR the excursion's %1 must not be negative").arg(atVolume ? "ml" : "s");
+    const double mv = params.value(QStringLiteral("mv"));
+    const int doses = int(params.value(QStringLiteral("doses"), 1));
+    const int readings = int(params.value(QStringLiteral("readings"), atVolume ? 0 : 1));
+    if (atVolume)
+        m_beaker.setExcursionAtVolume(mv, where, doses, readings);
+    else
+        m_beaker.setExcursionAtTime(mv, where, readings);
+    return QStringLiteral("OK");
 }

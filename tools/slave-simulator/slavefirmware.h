@@ -61,6 +61,7 @@ private:
     QString setValue(const QString &key, const QString &value);
     QString fault(const QStringList &words);
     QString restart(const QStringList &words);
+    QString excursion(const QStringList &words);
     void powerUp();
     void resetBehindTheLine(int bootMs);
     void setSilent(bool silent);

@@ -4,7 +4,8 @@
 // is a peak of the slope inside the run: a jump behind a steeper start is found, and a run whose
 // slope only falls from its start (a sample that does not react) or still rises at its last point
 // goes to its maximum volume and says that it found none. The same jump is found in fine doses,
-// and a noisy electrode makes none.
+// a noisy electrode makes none, and a reading off for a moment on the way to a jump (the
+// simulator's excursion) is no end point.
 #include "datamanagerbase.h"
 #include "endtoendfixture.h"
 #include "logmanager.h"
@@ -45,11 +46,14 @@ void TstEquivalencePointEndToEnd::sample_data()
     QTest::addColumn<QString>("control");   // the process control
     QTest::addColumn<float>("deltaE");      // User Defined: the target, mV (doses 0.001-0.5 mL)
     QTest::addColumn<double>("noise");      // mV
+    QTest::addColumn<float>("doseMl");      // User Defined: a fixed increment (0: doses 0.001-0.5 mL)
+    QTest::addColumn<QString>("excursion"); // the simulator's excursion
     // The simulator's 0.02 mV of noise and Routine unless the row says otherwise.
     auto row = [](const char *tag, const char *model, float preDose, float most, double endPoint, double within,
-                  double tau, const char *control = "Routine", float deltaE = 0.0f, double noise = 0.02) {
+                  double tau, const char *control = "Routine", float deltaE = 0.0f, double noise = 0.02,
+                  float dose = 0.0f, const char *excursion = "off") {
         QTest::newRow(tag) << QString(model) << preDose << most << endPoint << within << tau << QString(control) << deltaE
-                           << noise;
+                           << noise << dose << QString(excursion);
     };
     // Boric acid's weak inflection (the model's: 4.966 mL) stands clear of the steep start and is
     // found by the after-run search (4.953 mL seen).
@@ -83,6 +87,14 @@ void TstEquivalencePointEndToEnd::sample_data()
         0.0f, 1.0f, 0.0, 0.0, 1.5, "Quick", 0.0f, 1.0);
     row("hydrochloric acid, 4.5 mL at most", "strong=0.01 titrant=0.1 v0=50",
         0.0f, 4.5f, 0.0, 0.0, 1.5);
+    // A reading 10 mV off in the curve's direction while the burette stands at the dose that
+    // reaches 4 mL (a bubble on the membrane), back on the curve at the next dose, in fixed 50 uL
+    // doses after a 3.5 mL pre-dose: no end point there, and the run goes on to the jump. A quick
+    // electrode (0.3 s) keeps the stands across the jump short: some 2 minutes, where 1.5 s takes 4.
+    row("hydrochloric acid with an excursion", "strong=0.01 titrant=0.1 v0=50",
+        3.5f, 6.0f, 5.000, 0.050, 0.3, "User Defined", 10.0f, 0.02, 0.05f, "mv=-10 ml=4");
+    row("hydrochloric acid in 50 uL doses", "strong=0.01 titrant=0.1 v0=50",
+        3.5f, 6.0f, 5.000, 0.050, 0.3, "User Defined", 10.0f, 0.02, 0.05f);
 }
 
 void TstEquivalencePointEndToEnd::sample()
@@ -96,7 +108,10 @@ void TstEquivalencePointEndToEnd::sample()
     QFETCH(QString, control);
     QFETCH(float, deltaE);
     QFETCH(double, noise);
+    QFETCH(float, doseMl);
+    QFETCH(QString, excursion);
     QCOMPARE(m_fx.sim().control("model acid-base " + model), QString("OK"));
+    QCOMPARE(m_fx.sim().control("excursion " + excursion), QString("OK"));
     QCOMPARE(m_fx.sim().control("set tau " + QString::number(tau)), QString("OK"));
     QCOMPARE(m_fx.sim().control("set noise " + QString::number(noise)), QString("OK"));
     QCOMPARE(m_fx.sim().control("sample"), QString("OK"));
@@ -106,8 +121,8 @@ void TstEquivalencePointEndToEnd::sample()
     t->setTitrationProcessControl(control);
     if (control == QLatin1String("User Defined")) {
         t->setDeltaE(deltaE);
-        t->setDeltaVmin(0.001f);
-        t->setDeltaVmax(0.5f);
+        t->setDeltaVmin(doseMl > 0 ? doseMl : 0.001f);
+        t->setDeltaVmax(doseMl > 0 ? doseMl : 0.5f);
         t->setStablityCriteria(5.0f);
         t->setTMin(2);
         t->setTMax(10);
