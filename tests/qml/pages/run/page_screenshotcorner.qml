@@ -137,6 +137,11 @@ TestCase {
         compare(counts, [1, 2, 3, 4, 5, 0], "taps counted")
         compare(confirmation.visible, true, "the picture taken at the sixth tap")
         window.hidePopup()
+        compare(confirmation.visible, false)
+        if (!data.run) {
+            compare(window.currentPopup, dateRange, "the picker in front again")
+            compare(dateRange.visible, true)
+        }
     }
 
     // Back to the section's first page, no run screen and no popup open.
