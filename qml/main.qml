@@ -50,6 +50,8 @@ ApplicationWindow {
     property var colors: ColorConstants
     property var strings: StringConstants
     property var currentPopup
+    // The popup open beneath the one in front (showPopupOver), in front again when that one closes.
+    property var popupBeneath: null
     property var nextPopup
     property var currentFullscreen
     property var currentEdit
@@ -201,6 +203,14 @@ ApplicationWindow {
     function _hideOtherPopup(popup) {
         if (currentPopup && currentPopup !== popup)
             currentPopup.visible = false
+        _dropPopupBeneath(popup)
+    }
+
+    // A popup shown in the place of the one in front closes the one beneath it too.
+    function _dropPopupBeneath(popup) {
+        if (popupBeneath && popupBeneath !== popup)
+            popupBeneath.visible = false
+        popupBeneath = null
     }
 
     function showPopup(popup) {
@@ -210,13 +220,31 @@ ApplicationWindow {
         currentPopup.visible = true
     }
 
+    // Shows `popup`, one that lies above the popup frame (the screenshot's confirmation), over the
+    // popup open now, which stays open beneath it as it was and is in front again once `popup`
+    // closes (hidePopup): a question photographed is still there to answer.
+    function showPopupOver(popup) {
+        var open = popupFrame.visible && currentPopup && currentPopup.visible
+        var beneath = currentPopup === popup ? popupBeneath : open ? currentPopup : null
+        popupFrame.visible = true
+        currentPopup = popup
+        popup.visible = true
+        popupBeneath = beneath
+    }
+
     function hidePopup() {
-        popupFrame.visible = false
         if (currentPopup)
             currentPopup.visible = false
+        if (popupBeneath) {
+            currentPopup = popupBeneath
+            popupBeneath = null
+            return
+        }
+        popupFrame.visible = false
     }
 
     function transitionToPopup(popup) {
+        _dropPopupBeneath(popup)
         if (currentPopup)
             currentPopup.visible = false
         nextPopup = popup
@@ -369,13 +397,13 @@ ApplicationWindow {
             })
         } else {
             pages.screenShotConfirmPopup.changeText(5)
-            showPopup(pages.screenShotConfirmPopup)
+            showPopupOver(pages.screenShotConfirmPopup)
         }
     }
 
     function screenshotConfirmed() {
         pages.screenShotConfirmPopup.changeText(screenshotSaved ? 19 : screenshotFailedCode)
-        showPopup(pages.screenShotConfirmPopup)
+        showPopupOver(pages.screenShotConfirmPopup)
         screenshotClicker.enabled = true
     }
 
@@ -737,11 +765,12 @@ ApplicationWindow {
         onTriggered: screenshotConfirmed()
     }
 
-    Button {
+    TapButton {
         id: screenshotClicker
-        // Six taps in the top right corner save a picture of the screen. The corner is no one's
-        // where a visible control lies under it (a close X half under the corner): a tap there is
-        // that control's.
+        // Six taps in the top right corner save a picture of the screen, at any pace: the corner
+        // takes every tap of a quick burst (a second tap that comes as a double click included).
+        // The corner is no one's where a visible control lies under it (a close X half under the
+        // corner): a tap there is that control's.
         y: 0
         width: 40
         height: 70

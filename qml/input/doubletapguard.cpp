@@ -158,6 +158,10 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
 // nothing (a list, a wheel, a scroll bar's track dragging its handle). A drag ends the burst, and
 // the next press starts afresh: so a tap that stops a flying list, or a second flick from the same
 // spot, is taken, whichever row the list moved under it. A dropped press is no drag either.
+// A press lifted off the item pressed, with no click and the view as it was at the press, came to
+// nothing however short its slide (off a button onto the one beside it): it ends the burst too, so
+// the retry that follows acts. One whose item acted on the press (it opened a page, so the view
+// changed before the lift) holds its burst: the quick second tap lands on what it opened.
 //
 // What became of a press is told by the item itself, watched from the press to the next one: the
 // window hands a finger's moves on late (compressed, at the next frame or with the touch's end),
@@ -165,7 +169,9 @@ bool DoubleTapGuard::dropPress(Pointer pointer, const QPointF &scenePos, ulong t
 void DoubleTapGuard::watchPress(QQuickItem *target)
 {
     m_pressWatched = true;
+    m_pressItem = target;
     m_pressFar = false;
+    m_pressLiftedOff = false;
     m_pressClicked = false;
     if (!target)
         return;
@@ -187,7 +193,7 @@ void DoubleTapGuard::pressClicked()
 void DoubleTapGuard::endPress()
 {
     disconnect(m_pressClick);
-    if (m_pressWatched && m_pressFar && !m_pressClicked) {
+    if (m_pressWatched && (m_pressFar || m_pressLiftedOff) && !m_pressClicked) {
         m_lastPointer = Pointer::None;
         m_hasTaken = false;
         m_takenItem = nullptr;
@@ -200,6 +206,13 @@ void DoubleTapGuard::pressMoved(Pointer pointer, const QPointF &scenePos)
 {
     if (pointer == m_down && m_pressWatched && !m_pressFar)
         m_pressFar = QLineF(scenePos, m_lastPressAt).length() > QGuiApplication::styleHints()->startDragDistance();
+}
+
+void DoubleTapGuard::pressLifted(Pointer pointer, const QPointF &scenePos)
+{
+    if (pointer != m_down || !m_pressWatched || !m_pressItem)
+        return;
+    m_pressLiftedOff = !m_pressItem->contains(m_pressItem->mapFromScene(scenePos)) && m_view == m_takenView;
 }
 
 // A finger's tap: one touch point from its begin to its end. A dropped one takes nothing to its end.
@@ -216,6 +229,8 @@ bool DoubleTapGuard::touchFilter(QTouchEvent *event)
             pressMoved(Pointer::Touch, points.first().scenePos());
         break;
     default: {
+        if (points.size() == 1)
+            pressLifted(Pointer::Touch, points.first().scenePos());
         m_down = Pointer::None;
         const bool dropped = m_touchDropped;
         m_touchDropped = false;
@@ -261,10 +276,14 @@ bool DoubleTapGuard::eventFilter(QObject *watched, QEvent *event)
         return m_mouseDropped;
     }
     case QEvent::MouseButtonRelease: {
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
             return false;
-        if (m_down == Pointer::Mouse)
+        if (m_down == Pointer::Mouse) {
+            if (mouse->source() != Qt::MouseEventSynthesizedByQt)
+                pressLifted(Pointer::Mouse, mouse->windowPos());
             m_down = Pointer::None;
+        }
         const bool dropped = m_mouseDropped;
         m_mouseDropped = false;
         return dropped;

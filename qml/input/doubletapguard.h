@@ -26,8 +26,12 @@
 // slide inside it. Otherwise it is a drag (a list took it from its row, it slid off the button,
 // the item pressed is a list, a wheel or a scroll bar's track): it never becomes the last tap
 // taken and ends the burst, so a tap that stops a flying list and the second of two quick flicks
-// from one spot are taken. What became of a press is known at the next one: the window hands a
-// finger's moves on late, after the guard saw them.
+// from one spot are taken. A press lifted off the item pressed that clicked nothing and left the
+// view as it was (it slid a few pixels off its button onto the neighbour) came to nothing, however
+// short its slide: it ends the burst too, and the quick retry that follows is a first tap. A press
+// whose item acted on the press (the view changed before the lift) still holds its burst. What
+// became of a press is known at the next one: the window hands a finger's moves on late, after the
+// guard saw them.
 //
 // The item that takes a press is found as the window hands the press on, before it does: the
 // topmost visible, enabled item under the point that keeps it (a Quick Controls 2 control takes
@@ -91,6 +95,8 @@ private:
     bool dropPress(Pointer pointer, const QPointF &scenePos, ulong timestamp);
     // The press down moved to `scenePos`.
     void pressMoved(Pointer pointer, const QPointF &scenePos);
+    // The press down was lifted at `scenePos`.
+    void pressLifted(Pointer pointer, const QPointF &scenePos);
     // What becomes of a press taken on `target`, watched until the next press, which ends the
     // burst when that one was a drag.
     void watchPress(QQuickItem *target);
@@ -111,11 +117,14 @@ private:
     Pointer m_lastPointer = Pointer::None;
     ulong m_lastPressTime = 0;
     QPointF m_lastPressAt;
-    // The pointer whose press is down now. The last press taken, if watched: whether it moved past
-    // the drag threshold, and whether the item pressed clicked (the watch of its click).
+    // The pointer whose press is down now. The last press taken, if watched: the item pressed,
+    // whether the press moved past the drag threshold, whether it was lifted off the item with the
+    // view unchanged, and whether the item clicked (the watch of its click).
     Pointer m_down = Pointer::None;
     bool m_pressWatched = false;
+    QPointer<QQuickItem> m_pressItem;
     bool m_pressFar = false;
+    bool m_pressLiftedOff = false;
     bool m_pressClicked = false;
     QMetaObject::Connection m_pressClick;
     // The last tap taken that reached an item: the item, its text and the view then.

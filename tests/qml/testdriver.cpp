@@ -149,8 +149,13 @@ bool TestDriver::xdotool(QObject *window, const QStringList &arguments, QEvent::
 
 bool TestDriver::click(QObject *window, int x, int y)
 {
+    return clicks(window, x, y, 1, 0);
+}
+
+bool TestDriver::clicks(QObject *window, int x, int y, int count, int delayMs)
+{
     auto *w = qobject_cast<QWindow *>(window);
-    if (!w)
+    if (!w || count < 1 || delayMs < 0)
         return false;
     // A click of its own is never the second tap of a double tap (which the window drops on a
     // page the first tap opened): at the spot of the last one, it comes after the window
@@ -166,9 +171,15 @@ bool TestDriver::click(QObject *window, int x, int y)
     m_lastClick.start();
     m_lastClickAt = at;
     m_lastClickWindow = w;
-    return xdotool(window, {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
-                            QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
-                   QEvent::MouseButtonRelease, 1);
+    const bool delivered = xdotool(window,
+                                   {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
+                                    QString::number(x), QString::number(y), QStringLiteral("click"),
+                                    QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+                                    QString::number(delayMs), QStringLiteral("1")},
+                                   QEvent::MouseButtonRelease, count);
+    if (count > 1)
+        m_lastClick.start();     // from the last click of the run on
+    return delivered;
 }
 
 // Every pointer event the tests make is stamped by one clock, Qt Test's own (its mouse clicks

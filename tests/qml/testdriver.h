@@ -34,6 +34,10 @@ public:
     // Clicks the point (x, y) of `window` (a QQuickWindow) with the X pointer, a tap of its own
     // (never the second of a double tap); false when no X server or xdotool is there.
     Q_INVOKABLE bool click(QObject *window, int x, int y);
+    // Clicks the point (x, y) of `window` `count` times with the X pointer, `delayMs` apart by
+    // xdotool's pace (the X server stamps each click as it comes: quick ones are a burst, every
+    // second one a double click), the first a click of its own.
+    Q_INVOKABLE bool clicks(QObject *window, int x, int y, int count, int delayMs);
     // One tap on the point (x, y) of `window`, as the window system hands it on (any platform).
     Q_INVOKABLE bool tap(QObject *window, int x, int y);
     // A quick double tap on the point (x, y) of `window`, as the window system hands it on (on

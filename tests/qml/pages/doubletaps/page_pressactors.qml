@@ -120,6 +120,48 @@ TestCase {
             property int taps: 0
             onClicked: ++taps
         }
+        // Two pairs of neighbours 4 px apart: Quick Controls 2 buttons and PushButtons.
+        Button {
+            id: leftQuick
+            y: 150
+            width: 60
+            height: 40
+            visible: false
+            property int taps: 0
+            onClicked: ++taps
+        }
+        Button {
+            id: rightQuick
+            x: 64
+            y: 150
+            width: 60
+            height: 40
+            visible: false
+            property int taps: 0
+            onClicked: ++taps
+        }
+        PushButton {
+            id: leftPush
+            x: 150
+            y: 150
+            width: 60
+            height: 40
+            visible: false
+            buttonText: "Print"
+            property int taps: 0
+            onClicked: ++taps
+        }
+        PushButton {
+            id: rightPush
+            x: 214
+            y: 150
+            width: 60
+            height: 40
+            visible: false
+            buttonText: "Export"
+            property int taps: 0
+            onClicked: ++taps
+        }
         TouchButton {
             id: touchButton
             x: 200
@@ -232,5 +274,53 @@ TestCase {
         compare(data.control.taps, 1, "acted once")
         compare(guard.droppedTaps, before + data.taps - 1, "the later taps dropped")
         data.control.visible = false
+    }
+
+    // A press near a button's edge that slides 8 px (under the drag threshold) onto its neighbour,
+    // 4 px away, and lifts there clicks nothing: the quick retry, where the press began or where it
+    // was lifted, is a first tap and acts, by finger and by mouse. A press slid as far the other
+    // way, lifted on its own button, clicked: the retry is a later tap of its burst and dropped.
+    function test_slidOffThenRetried_data() {
+        var pairs = [{ name: "Controls 2 buttons", left: leftQuick, right: rightQuick },
+                     { name: "PushButtons", left: leftPush, right: rightPush }]
+        var rows = []
+        for (var p = 0; p < pairs.length; ++p)
+            for (var touch = 0; touch < 2; ++touch) {
+                var by = ", by " + (touch ? "finger" : "mouse")
+                rows.push({ tag: pairs[p].name + ", retried where pressed" + by, pair: pairs[p], touch: touch === 1,
+                            retryLeft: true, back: false })
+                rows.push({ tag: pairs[p].name + ", retried where lifted" + by, pair: pairs[p], touch: touch === 1,
+                            retryLeft: false, back: false })
+                rows.push({ tag: pairs[p].name + ", slid along it" + by, pair: pairs[p], touch: touch === 1,
+                            retryLeft: true, back: true })
+            }
+        return rows
+    }
+
+    function test_slidOffThenRetried(data) {
+        opener.visible = false
+        actor.visible = false
+        var left = data.pair.left
+        var right = data.pair.right
+        left.visible = right.visible = true
+        left.taps = right.taps = 0
+        var edge = left.mapToItem(window.contentItem, left.width, left.height / 2)
+        var y = Math.round(edge.y)
+        var pressed = { x: Math.round(edge.x) - 2, y: y }
+        var lifted = { x: pressed.x + 8, y: y }
+        verify(right.contains(right.mapFromItem(window.contentItem, lifted.x, lifted.y)), "lifted on the neighbour")
+        var slide = data.back ? { x: pressed.x, y: y, toX: pressed.x - 8, toY: y }
+                              : { x: pressed.x, y: y, toX: lifted.x, toY: y }
+        var before = guard.droppedTaps
+        verify(testDriver.taps(window, [slide, data.retryLeft ? pressed : lifted], 60, data.touch))
+        if (data.back) {
+            compare(left.taps, 1, "the first press clicked")
+            compare(guard.droppedTaps, before + 1, "the retry dropped")
+        } else {
+            compare(left.taps, data.retryLeft ? 1 : 0, "the retried button")
+            compare(right.taps, data.retryLeft ? 0 : 1, "the neighbour")
+            compare(guard.droppedTaps, before, "nothing dropped")
+        }
+        left.visible = right.visible = false
     }
 }

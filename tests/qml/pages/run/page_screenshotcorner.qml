@@ -2,12 +2,16 @@ import QtQuick 2.9
 import QtTest 1.2
 import "../../common/AcidMethod.js" as AcidMethod
 import "../../common/PageTest.js" as PageTest
+import "../library/LibraryTest.js" as Lib
 
 // The hidden screenshot corner (40 x 70 at the window's top right, above every page) lies over
 // the right half of two close X's: the log export's date-range picker's and the run screen's. A
 // tap in the middle of either X is the X's (the picker closes, the run screen asks whether to
 // cancel the titration) and counts no tap of the corner, by the mouse as by a finger; six taps
 // beside the X, where the corner is free, still save a picture of the screen on the stick.
+// Six taps at any pace take the picture, quick ones too (120-300 ms apart, a burst to the
+// double-tap guard), and its confirmation over an open question leaves the question open beneath:
+// once the confirmation is closed, the question is in front again and answers.
 TestCase {
     id: testCase
     name: "ScreenshotCorner"
@@ -133,5 +137,90 @@ TestCase {
         compare(counts, [1, 2, 3, 4, 5, 0], "taps counted")
         compare(confirmation.visible, true, "the picture taken at the sixth tap")
         window.hidePopup()
+        compare(confirmation.visible, false)
+        if (!data.run) {
+            compare(window.currentPopup, dateRange, "the picker in front again")
+            compare(dateRange.visible, true)
+        }
+    }
+
+    // Back to the section's first page, no run screen and no popup open.
+    function leaveScreens() {
+        if (screen && screen.visible) {
+            window.hidePopup()
+            PageTest.hideFullscreen(testCase, window)
+            window.resetProcessIndex()
+        }
+        window.hidePopup()
+        window.currentStack.pop(null)
+        PageTest.settle(testCase, window)
+    }
+
+    // Six taps on `spot`, `pace` ms from press to press (each held 10 ms): the counts after each.
+    function sixTaps(spot, pace, touch) {
+        var points = []
+        for (var i = 0; i < 6; ++i)
+            points.push(spot)
+        var counts = []
+        verify(testDriver.taps(window, points, pace - 10, touch, function () {
+            counts.push(window.itemClicked)
+            return true
+        }))
+        counts.push(window.itemClicked)
+        return counts
+    }
+
+    function test_4_sixQuickTaps_data() {
+        var rows = []
+        var paces = [120, 150, 200, 250, 300]
+        for (var p = 0; p < paces.length; ++p)
+            for (var touch = 0; touch < 2; ++touch)
+                rows.push({ tag: paces[p] + " ms apart, by " + (touch ? "finger" : "mouse"), pace: paces[p], touch: touch === 1 })
+        return rows
+    }
+
+    function test_4_sixQuickTaps(data) {
+        leaveScreens()
+        compare(rm.usbIsReady, false)
+        window.itemClicked = 0
+        var confirmation = window.pageRegistry.pageNamed("screenShotConfirmPopup")
+        compare(sixTaps({ x: 620, y: 35 }, data.pace, data.touch), [1, 2, 3, 4, 5, 0], "taps counted")
+        compare(confirmation.visible, true, "the picture taken at the sixth tap")
+        compare(window.currentPopup, confirmation)
+        window.hidePopup()
+        compare(confirmation.visible, false)
+    }
+
+    // A question open ("Delete Method"): six quick taps take the picture; the confirmation's Close
+    // gives the question back, and its Delete still deletes the method.
+    function test_5_screenshotOverAQuestion_data() { return xTap_data() }
+
+    function test_5_screenshotOverAQuestion(data) {
+        leaveScreens()
+        window.itemClicked = 0
+        var id = Lib.makeMethod(testCase, dm, method, "Shot " + (data.touch ? "F" : "M"), "")
+        method.id = id
+        var question = window.pageRegistry.pageNamed("titration26")
+        var confirmation = window.pageRegistry.pageNamed("screenShotConfirmPopup")
+        window.showPopup(question)
+        PageTest.settle(testCase, window)
+        compare(sixTaps({ x: 620, y: 35 }, 150, data.touch), [1, 2, 3, 4, 5, 0], "taps counted")
+        compare(window.currentPopup, confirmation, "the confirmation in front")
+        compare(confirmation.visible, true)
+        PageTest.settle(testCase, window)
+        verify(testDriver.taps(window, [spotOf(confirmation.returnHomeButton)], 0, data.touch))
+        compare(confirmation.visible, false, "the confirmation closed")
+        compare(window.currentPopup, question, "the question in front again")
+        compare(question.visible, true)
+        PageTest.settle(testCase, window)
+        verify(testDriver.taps(window, [spotOf(question.popupButton1)], 0, data.touch))
+        compare(Lib.count(testDriver, "SELECT count(*) FROM methodSetupTable WHERE id=" + id), 0, "the method deleted")
+        compare(window.currentPopup.title, "Method Deleted")
+        window.hidePopup()
+    }
+
+    function spotOf(item) {
+        var at = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
+        return { x: Math.round(at.x), y: Math.round(at.y) }
     }
 }
