@@ -1,6 +1,8 @@
 // The burette state machine, stepped by hand against a recorded wire: which commands go out
 // on each step and when a sequence counts as done.
 #include "burettecontroller.h"
+#include "clock.h"
+#include "lastmotion.h"
 #include "mspcontroller.h"
 #include "sandboxfixture.h"
 #include "serialport.h"
@@ -43,6 +45,9 @@ private slots:
     void motionNotCarriedOutIsSentAgain_data();
     void motionNotCarriedOutIsSentAgain();
     void motionNoReportShowsEnds();
+    void doseTheLineRefusedIsNotDelivered();
+    void stopTheReportsDoNotShow_data();
+    void stopTheReportsDoNotShow();
 
 private:
     QStringList sent();
@@ -55,7 +60,12 @@ private:
         probeData(1);
     }
     // A probe-data answer with that done flag, to the oldest request waiting.
-    void probeData(int done) { answer(QStringLiteral("MG 1 25 0 %1 %2 0 1 0 0 0\r").arg(++m_slaveClock).arg(done).toLatin1()); }
+    // The slave's clock goes on with the steady clock.
+    void probeData(int done)
+    {
+        m_slaveClock = qMax(m_slaveClock + 1, int(Clock::steadyMs() - 999000));
+        answer(QStringLiteral("MG 1 25 0 %1 %2 0 1 0 0 0\r").arg(m_slaveClock).arg(done).toLatin1());
+    }
     // Every burette state asked for answered with `state`.
     void burette(const QByteArray &state)
     {
@@ -74,10 +84,13 @@ private:
             answer("BBG " + state + "\r");
         burette(state);
     }
+    // Steps of the controller, 250 ms apart on the steady clock.
     void tick(int n = 1)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            Clock::advanceSteadyMs(250);
             m_bc->execute();
+        }
     }
     // Runs one titration dose to its end, answering as a slave would.
     void completeDose(int volume);
@@ -101,6 +114,8 @@ void TestBuretteController::init()
 {
     m_dm->buretteSizeMl = 10;
     m_dm->clearConsole();
+    Clock::setSteadyMs(1000000);
+    m_slaveClock = 1000;
     m_link = new mspController;
     m_wire = new QBuffer(m_link);
     m_wire->open(QIODevice::ReadWrite);
@@ -113,6 +128,7 @@ void TestBuretteController::init()
 
 void TestBuretteController::cleanup()
 {
+    Clock::releaseSteady();
     delete m_link;
     m_link = nullptr;
 }
@@ -657,6 +673,7 @@ void TestBuretteController::motionNotCarriedOutIsSentAgain()
     QSignalSpy dosed(m_bc, &BuretteController::backendDispenseCompleted);
     QSignalSpy failed(m_bc, &BuretteController::motionFailed);
     QSignalSpy doseFailed(m_bc, &BuretteController::titrationDoseFailed);
+    doseDone(); // the done flag a dose before left set
     if (start == "dose")
         m_bc->dispense_manual_ul(500);
     else if (start == "continuous")
@@ -678,15 +695,24 @@ void TestBuretteController::motionNotCarriedOutIsSentAgain()
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: the slave did not carry out \"%1\" - "
                                                                           "sent again (%2 of %3)")
                                                               .arg(command).arg(i + 1).arg(BuretteController::LostCommandResends)));
-        burette("0 2"); // at rest at load: nothing moved
-        doseDone();     // the done flag the dose before left set
-        tick();
-        wire += sent();
+        // At rest at load, the done flag the dose before left set: nothing moved. Only a burette
+        // state asked after the slave's longest start-up of a motion proves it.
+        const int sends = wire.count(command);
+        for (int steps = 0; steps < 8 && wire.count(command) == sends && m_bc->state() != BuretteController::BURETTE_END_HOME
+             && m_bc->state() != BuretteController::BURETTE_READY;
+             ++steps) {
+            burette("0 2");
+            doseDone();
+            tick();
+            wire += sent();
+        }
     }
     QCOMPARE(wire.count(command), qMin(lost + 1, BuretteController::LostCommandResends + 1));
     if (carriedOut) {
         underWay();
         tick();
+        // Under way, the done flag from before the send not yet answered again: not done.
+        QCOMPARE(wait.count() + dosed.count(), 0);
         atRest();
         doseDone();
         tick();
@@ -762,6 +788,81 @@ void TestBuretteController::motionNoReportShowsEnds()
     QCOMPARE(startFailed.count(), 1);
     QCOMPARE(startFailed.at(0).at(0).toString(),
              QString("The titration could not start: the burette does not report its load position."));
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+// A titration dose whose write the line refuses never went out: the reports of the dose before
+// (its done flag set, the burette at rest off load) do not stand for it. It is a motion not
+// carried out: sent again, and when the line takes none of the sends the run is told.
+void TestBuretteController::doseTheLineRefusedIsNotDelivered()
+{
+    completeDose(1000);
+    QSignalSpy dosed(m_bc, &BuretteController::backendDispenseCompleted);
+    QSignalSpy doseFailed(m_bc, &BuretteController::titrationDoseFailed);
+    m_wire->close();
+    m_wire->open(QIODevice::ReadOnly); // every write refused
+    m_bc->dispense_ul(500);
+    for (int i = 0; i < 8 && doseFailed.isEmpty(); ++i) {
+        atRest();   // the burette where the dose before left it
+        doseDone(); // and its done flag
+        tick();
+    }
+    QCOMPARE(dosed.count(), 0);
+    QCOMPARE(doseFailed.count(), 1);
+    QCOMPARE(doseFailed.at(0).at(0).toString(), QString("The dose failed: the burette does not report it under way."));
+    QCOMPARE(m_link->msp->lastMotion().resends(), BuretteController::LostCommandResends);
+}
+
+// A manual dose stopped while it runs: busy after the stop is its homing or the dose going on,
+// so the stop goes again at once. A done flag after it (a stopped dose never sets it) shows the
+// dose ran to its end; a burette busy past the bound never shows the stop. Either is told to
+// the page once the burette is home or given up, not as a dose completed.
+void TestBuretteController::stopTheReportsDoNotShow_data()
+{
+    QTest::addColumn<bool>("ranToItsEnd");
+    QTest::newRow("the dose ran to its end") << true;
+    QTest::newRow("busy for ever") << false;
+}
+
+void TestBuretteController::stopTheReportsDoNotShow()
+{
+    QFETCH(bool, ranToItsEnd);
+    QSignalSpy completed(m_bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    m_bc->dispense_manual_ul(5000);
+    underWay();
+    m_link->msp->queryProbeData();
+    probeData(0); // the slave took it: its done flag cleared
+    tick();
+    sent();
+    m_bc->stopManualDispense();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    burette("1 1"); // the stop's own burette state: no judge of it
+    tick();
+    QCOMPARE(sent(), QStringList({"BBG"}));
+    burette("1 1"); // busy a step later: sent again
+    tick();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    const int bound = BuretteController::ShownWithinMs / 250;
+    if (ranToItsEnd) {
+        burette("1 1");
+        doseDone(); // the dose's end: the stop was never read
+        burette("0 1");
+        for (int i = 0; i < 8 && failed.isEmpty(); ++i) {
+            atRest();
+            tick();
+        }
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no report of the slave shows \"SH\" under way"));
+        for (int i = 0; i < bound + 4 && failed.isEmpty(); ++i) {
+            burette("1 1");
+            tick();
+        }
+        QVERIFY(sent().count("SH") > bound / 4);
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QString("The stop failed: the burette does not report it stopped."));
+    QCOMPARE(completed.count(), 0);
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
 }
 
