@@ -270,6 +270,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>接受</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>搅拌器与显示不符：滴定管和探头控制器未接受其转速。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -975,6 +979,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>显示屏保持原亮度：滴定管和探头控制器未接受此亮度。</translation>
     </message>
 </context>
 <context>
@@ -2665,6 +2673,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>超出范围</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>搅拌器与显示不符：滴定管和探头控制器未接受其转速。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4337,6 +4349,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>滴定管不在装液位置</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>搅拌器与显示不符：滴定管和探头控制器未接受其转速。</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>承認</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>スターラーは表示どおりではありません：ビュレットとプローブのコントローラーが速度を受け付けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -975,6 +979,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>画面は以前の明るさのままです：ビュレットとプローブのコントローラーがこの明るさを受け付けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2665,6 +2673,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>範囲外</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>スターラーは表示どおりではありません：ビュレットとプローブのコントローラーが速度を受け付けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4337,6 +4349,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>ビュレットが充填位置にありません</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>スターラーは表示どおりではありません：ビュレットとプローブのコントローラーが速度を受け付けませんでした。</translation>
     </message>
 </context>
 <context>

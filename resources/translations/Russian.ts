@@ -270,6 +270,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Мешалка работает не так, как показано: контроллер бюретки и датчиков не принял её скорость.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -975,6 +979,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>Дисплей сохраняет прежнюю яркость: контроллер бюретки и датчиков не принял эту.</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2679,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>Вне диапазона</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Мешалка работает не так, как показано: контроллер бюретки и датчиков не принял её скорость.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4355,6 +4367,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>Бюретка не в положении загрузки</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Мешалка работает не так, как показано: контроллер бюретки и датчиков не принял её скорость.</translation>
     </message>
 </context>
 <context>
