@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>返回装液位置失败：滴定管拒绝了该操作（%1）。</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>停止失败：滴定管未报告已停止。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>Die Rückfahrt in die Ladeposition ist fehlgeschlagen: Die Bürette hat sie abgelehnt (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>Der Stopp ist fehlgeschlagen: Die Bürette meldet sich nicht als angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

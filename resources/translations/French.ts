@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>Le retour en position de chargement a échoué : la burette l&apos;a refusé (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>L&apos;arrêt a échoué : la burette ne se signale pas arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

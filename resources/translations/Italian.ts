@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>Il ritorno in posizione di carico non è riuscito: la buretta l&apos;ha rifiutato (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>L&apos;arresto non è riuscito: la buretta non si segnala ferma.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

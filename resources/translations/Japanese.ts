@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>充填位置への復帰に失敗しました：ビュレットが拒否しました（%1）。</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>停止に失敗しました：ビュレットが停止したことを報告しません。</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

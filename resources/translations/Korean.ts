@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>충전 위치 복귀 실패: 뷰렛이 거부했습니다 (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>정지 실패: 뷰렛이 정지를 보고하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

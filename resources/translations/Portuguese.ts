@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>O regresso à posição de carga falhou: a bureta recusou-o (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>A parada falhou: a bureta não indica que parou.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

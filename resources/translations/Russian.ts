@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>Возврат в положение загрузки не удался: бюретка отклонила его (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>Остановка не удалась: бюретка не сообщает, что она остановлена.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -132,6 +132,10 @@
         <source>The return home failed: the burette refused it (%1).</source>
         <translation>El regreso a la posición de carga falló: la bureta lo rechazó (%1).</translation>
     </message>
+    <message>
+        <source>The stop failed: the burette does not report it stopped.</source>
+        <translation>La parada falló: la bureta no indica que se haya detenido.</translation>
+    </message>
 </context>
 <context>
     <name>BuretteDispenseVolume</name>

@@ -23,7 +23,7 @@ void BuretteModel::start(Motion motion, qint64 now, double target, double durati
     m_motion = motion;
     m_from = m_content;
     m_to = target;
-    m_startMs = now;
+    m_startMs = now + qint64(m_startUpMs);
     m_durationMs = std::max(durationS * 1000.0 / m_timeScale, MinScaledMs);
 }
 
@@ -104,7 +104,8 @@ double BuretteModel::takeDosed()
 
 void BuretteModel::advance(qint64 now)
 {
-    if (m_motion == None)
+    m_now = now;
+    if (m_motion == None || now < m_startMs)
         return;
     const double fraction = m_durationMs <= 0 ? 1.0 : std::min(1.0, (now - m_startMs) / m_durationMs);
     const double content = m_from + (m_to - m_from) * fraction;
@@ -127,7 +128,7 @@ void BuretteModel::advance(qint64 now)
 
 int BuretteModel::position() const
 {
-    if (m_motion != None || !m_homed)
+    if ((m_motion != None && !startingUp()) || !m_homed)
         return 1;
     if (m_content >= m_capacityUl - 0.5)
         return m_loadSensed ? 2 : 1;

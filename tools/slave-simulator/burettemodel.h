@@ -20,6 +20,11 @@ public:
     void setUnhomed(bool unhomed) { m_homed = !unhomed; }
     // A load sensor that fails: the burette is never reported at load (position 1 there).
     void setLoadSensed(bool sensed) { m_loadSensed = sensed; }
+    // The drive's start-up, in ms of real time: after a motion command nothing moves for this
+    // long and the burette is reported as before it, at rest where it was (a firmware whose busy
+    // flag comes late); the command is taken at once (a dose clears its done flag, a second
+    // dose meanwhile is refused "CIP").
+    void setStartUpMs(double ms) { m_startUpMs = ms > 0 ? ms : 0; }
 
     // Commands at elapsed time now (ms). dose() returns an error code ("OOR", "CIP") or "".
     QString dose(qint64 now, long microlitres);
@@ -39,7 +44,7 @@ public:
     // The volume (uL) dosed into the beaker since the last call.
     double takeDosed();
 
-    bool busy() const { return m_motion != None; }
+    bool busy() const { return m_motion != None && !startingUp(); }
     Motion motion() const { return m_motion; }
     int position() const;      // 2 at load (full), 0 at the empty end, 1 in between or moving
     int done() const { return m_done; }
@@ -49,6 +54,7 @@ public:
 
 private:
     void start(Motion motion, qint64 now, double target, double durationS);
+    bool startingUp() const { return m_motion != None && m_now < m_startMs; }
 
     int m_capacityUl = 10000;
     double m_content = 10000;
@@ -62,6 +68,8 @@ private:
     double m_from = 0, m_to = 0;
     qint64 m_startMs = 0;
     double m_durationMs = 0;
+    double m_startUpMs = 0;
+    qint64 m_now = 0;
     double m_dosedTotal = 0;
     double m_wasteTotal = 0;
     double m_pendingDosed = 0;

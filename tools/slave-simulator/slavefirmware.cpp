@@ -380,6 +380,8 @@ QString SlaveFirmware::setValue(const QString &key, const QString &value)
         m_burette.setDoseTime(v);
     else if (key == QLatin1String("stroke-time"))
         m_burette.setStrokeTime(v);
+    else if (key == QLatin1String("start-up"))
+        m_burette.setStartUpMs(v);
     else if (key == QLatin1String("seed"))
         setSeed(unsigned(v));
     else if (key == QLatin1String("answer-delay"))

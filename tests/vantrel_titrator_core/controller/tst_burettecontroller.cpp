@@ -1,6 +1,8 @@
 // The burette state machine, stepped by hand against a recorded wire: which commands go out
 // on each step and when a sequence counts as done.
 #include "burettecontroller.h"
+#include "clock.h"
+#include "lastmotion.h"
 #include "mspcontroller.h"
 #include "sandboxfixture.h"
 #include "serialport.h"
@@ -43,6 +45,7 @@ private slots:
     void motionNotCarriedOutIsSentAgain_data();
     void motionNotCarriedOutIsSentAgain();
     void motionNoReportShowsEnds();
+    void doseTheLineRefusedIsNotDelivered();
 
 private:
     QStringList sent();
@@ -55,7 +58,12 @@ private:
         probeData(1);
     }
     // A probe-data answer with that done flag, to the oldest request waiting.
-    void probeData(int done) { answer(QStringLiteral("MG 1 25 0 %1 %2 0 1 0 0 0\r").arg(++m_slaveClock).arg(done).toLatin1()); }
+    // The slave's clock goes on with the steady clock.
+    void probeData(int done)
+    {
+        m_slaveClock = qMax(m_slaveClock + 1, int(Clock::steadyMs() - 999000));
+        answer(QStringLiteral("MG 1 25 0 %1 %2 0 1 0 0 0\r").arg(m_slaveClock).arg(done).toLatin1());
+    }
     // Every burette state asked for answered with `state`.
     void burette(const QByteArray &state)
     {
@@ -74,10 +82,13 @@ private:
             answer("BBG " + state + "\r");
         burette(state);
     }
+    // Steps of the controller, 250 ms apart on the steady clock.
     void tick(int n = 1)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            Clock::advanceSteadyMs(250);
             m_bc->execute();
+        }
     }
     // Runs one titration dose to its end, answering as a slave would.
     void completeDose(int volume);
@@ -101,6 +112,8 @@ void TestBuretteController::init()
 {
     m_dm->buretteSizeMl = 10;
     m_dm->clearConsole();
+    Clock::setSteadyMs(1000000);
+    m_slaveClock = 1000;
     m_link = new mspController;
     m_wire = new QBuffer(m_link);
     m_wire->open(QIODevice::ReadWrite);
@@ -113,6 +126,7 @@ void TestBuretteController::init()
 
 void TestBuretteController::cleanup()
 {
+    Clock::releaseSteady();
     delete m_link;
     m_link = nullptr;
 }
@@ -657,6 +671,7 @@ void TestBuretteController::motionNotCarriedOutIsSentAgain()
     QSignalSpy dosed(m_bc, &BuretteController::backendDispenseCompleted);
     QSignalSpy failed(m_bc, &BuretteController::motionFailed);
     QSignalSpy doseFailed(m_bc, &BuretteController::titrationDoseFailed);
+    doseDone(); // the done flag a dose before left set
     if (start == "dose")
         m_bc->dispense_manual_ul(500);
     else if (start == "continuous")
@@ -678,10 +693,17 @@ void TestBuretteController::motionNotCarriedOutIsSentAgain()
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Burette: the slave did not carry out \"%1\" - "
                                                                           "sent again (%2 of %3)")
                                                               .arg(command).arg(i + 1).arg(BuretteController::LostCommandResends)));
-        burette("0 2"); // at rest at load: nothing moved
-        doseDone();     // the done flag the dose before left set
-        tick();
-        wire += sent();
+        // At rest at load, the done flag the dose before left set: nothing moved. Only a burette
+        // state asked after the slave's longest start-up of a motion proves it.
+        const int sends = wire.count(command);
+        for (int steps = 0; steps < 8 && wire.count(command) == sends && m_bc->state() != BuretteController::BURETTE_END_HOME
+             && m_bc->state() != BuretteController::BURETTE_READY;
+             ++steps) {
+            burette("0 2");
+            doseDone();
+            tick();
+            wire += sent();
+        }
     }
     QCOMPARE(wire.count(command), qMin(lost + 1, BuretteController::LostCommandResends + 1));
     if (carriedOut) {
@@ -763,6 +785,28 @@ void TestBuretteController::motionNoReportShowsEnds()
     QCOMPARE(startFailed.at(0).at(0).toString(),
              QString("The titration could not start: the burette does not report its load position."));
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
+}
+
+// A titration dose whose write the line refuses never went out: the reports of the dose before
+// (its done flag set, the burette at rest off load) do not stand for it. It is a motion not
+// carried out: sent again, and when the line takes none of the sends the run is told.
+void TestBuretteController::doseTheLineRefusedIsNotDelivered()
+{
+    completeDose(1000);
+    QSignalSpy dosed(m_bc, &BuretteController::backendDispenseCompleted);
+    QSignalSpy doseFailed(m_bc, &BuretteController::titrationDoseFailed);
+    m_wire->close();
+    m_wire->open(QIODevice::ReadOnly); // every write refused
+    m_bc->dispense_ul(500);
+    for (int i = 0; i < 8 && doseFailed.isEmpty(); ++i) {
+        atRest();   // the burette where the dose before left it
+        doseDone(); // and its done flag
+        tick();
+    }
+    QCOMPARE(dosed.count(), 0);
+    QCOMPARE(doseFailed.count(), 1);
+    QCOMPARE(doseFailed.at(0).at(0).toString(), QString("The dose failed: the burette does not report it under way."));
+    QCOMPARE(m_link->msp->lastMotion().resends(), BuretteController::LostCommandResends);
 }
 
 QTEST_GUILESS_MAIN(TestBuretteController)

@@ -23,6 +23,10 @@ private slots:
     void settingsAskedWhileTheBuretteMoves();
     void commandLostOnTheWay_data();
     void commandLostOnTheWay();
+    void stopLostOnTheWay_data();
+    void stopLostOnTheWay();
+    void busyFlagThatComesLate_data();
+    void busyFlagThatComesLate();
 
 private:
     // The link and the burette controller just made on the slave: until probe data comes, the
@@ -191,6 +195,135 @@ void TestBuretteOnSlave::commandLostOnTheWay()
         QCOMPARE(m_sim->state("dosed_ul").toDouble() - dosedBefore, 4000.0);
     if (motion == "rinse")
         QCOMPARE(m_sim->state("waste_ul").toDouble() - wasteBefore, 20000.0);
+}
+
+// A stop ("SH") lost on the way, once, twice or four times in a row, while the burette doses or
+// empties: the busy reports after it cannot tell its homing from the motion going on, so it goes
+// again at once until the burette is at rest at load. The motion stops soon after it was asked
+// to: a dose of 10 mL stopped after 1 mL does not dose 10 mL, a continuous dispense does not empty
+// the burette, a titration's dose stops; each motion ends as after a stop read at once.
+void TestBuretteOnSlave::stopLostOnTheWay_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<int>("lost");
+    for (const char *motion : {"dose", "continuous", "titration"}) {
+        for (int lost : {1, 2, 4})
+            QTest::addRow("%s, lost %d", motion, lost) << motion << lost;
+    }
+}
+
+void TestBuretteOnSlave::stopLostOnTheWay()
+{
+    QFETCH(QString, motion);
+    QFETCH(int, lost);
+    QCOMPARE(m_sim->control("reset"), QString("OK"));
+    // A whole burette in 20 s, a stroke of it in 10 s.
+    QCOMPARE(m_sim->control("set dose-time 800"), QString("OK"));
+    QCOMPARE(m_sim->control("set stroke-time 400"), QString("OK"));
+    mspController link;
+    BuretteController bc(&link);
+    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy homed(&bc, &BuretteController::titrationHomeReached);
+    QSignalSpy failed(&bc, &BuretteController::motionFailed);
+    QSignalSpy homeFailed(&bc, &BuretteController::titrationHomeFailed);
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
+    if (motion == "titration") {
+        bc.homeForTitration();
+        QTRY_COMPARE_WITH_TIMEOUT(homed.count(), 1, 30000);
+    }
+    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
+    const double wasteBefore = m_sim->state("waste_ul").toDouble();
+    const int mark = m_sim->mark();
+    const auto moved = [&] {
+        return m_sim->state("dosed_ul").toDouble() - dosedBefore + m_sim->state("waste_ul").toDouble() - wasteBefore;
+    };
+    if (motion == "dose")
+        bc.dispense_manual_ul(10000);
+    else if (motion == "titration")
+        bc.dispense_ul(10000);
+    else
+        bc.startManualContinuousDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 1000, 10000);
+    QCOMPARE(m_sim->control(QStringLiteral("fault lose SH %1").arg(lost)), QString("OK"));
+    const double atStop = moved();
+    if (motion == "titration")
+        bc.stopTitration();
+    else
+        bc.stopManualDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(bc.state() == BuretteController::BURETTE_IDLE, 30000);
+    QCOMPARE(m_sim->state("position"), QString("2"));
+    QCOMPARE(m_sim->state("busy"), QString("0"));
+    // Half a second between the sends of the stop, and a loaded machine.
+    QVERIFY2(moved() < atStop + 1000.0 * (lost + 2), qPrintable(QStringLiteral("%1 uL at the stop, %2 at the end").arg(atStop).arg(moved())));
+    const QStringList motions = m_sim->buretteMotionsSince(mark);
+    const QList<SlaveSimHarness::Line> lines = m_sim->since(mark);
+    const int lostStops = int(std::count_if(lines.cbegin(), lines.cend(), [](const SlaveSimHarness::Line &l) {
+        return l.kind == "EV" && l.text.startsWith("lost: SH");
+    }));
+    QCOMPARE(lostStops, lost);
+    QVERIFY2(motions.count("SH") >= 1, qPrintable(motions.join(",")));
+    QVERIFY2(!motions.contains("BHS"), qPrintable(motions.join(",")));
+    QCOMPARE(failed.count() + homeFailed.count(), 0);
+    QCOMPARE(dispensed.count(), motion == "titration" ? 0 : 1);
+    QCOMPARE(m_sim->control("set dose-time 200"), QString("OK"));
+    QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
+}
+
+// A slave whose busy flag rises a while after it takes a motion (the drive's start-up): the
+// burette state written with the command finds it at rest at load. That is no proof of a command
+// lost: only one asked after the longest start-up is. Each motion goes once, none is refused
+// "CIP", the dose is delivered once.
+void TestBuretteOnSlave::busyFlagThatComesLate_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<int>("startUpMs");
+    QTest::addColumn<QStringList>("motions"); // what reached the slave
+    for (int ms : {100, 300}) {
+        QTest::addRow("manual dose, %d ms", ms) << "dose" << ms << QStringList{"BDS 4000", "BHS"};
+        QTest::addRow("titration dose, %d ms", ms) << "titration" << ms << QStringList{"BDS 4000"};
+        // Its position not known yet: homed first.
+        QTest::addRow("rinse, %d ms", ms) << "rinse" << ms << QStringList{"BHS", "BES", "BHS"};
+    }
+}
+
+void TestBuretteOnSlave::busyFlagThatComesLate()
+{
+    QFETCH(QString, motion);
+    QFETCH(int, startUpMs);
+    QFETCH(QStringList, motions);
+    QCOMPARE(m_sim->control("reset"), QString("OK"));
+    mspController link;
+    BuretteController bc(&link);
+    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
+    QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
+    QSignalSpy failed(&bc, &BuretteController::motionFailed);
+    QSignalSpy doseFailed(&bc, &BuretteController::titrationDoseFailed);
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_sim->control(QStringLiteral("set start-up %1").arg(startUpMs)), QString("OK"));
+    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
+    const int mark = m_sim->mark();
+    if (motion == "dose") {
+        bc.dispense_manual_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(dispensed.count() + failed.count(), 1, 30000);
+    } else if (motion == "titration") {
+        bc.dispense_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(dosed.count() + doseFailed.count(), 1, 30000);
+    } else {
+        bc.flush();
+        QTRY_COMPARE_WITH_TIMEOUT(flushed.count() + failed.count(), 1, 30000);
+    }
+    QCOMPARE(m_sim->control("set start-up 0"), QString("OK"));
+    QCOMPARE(failed.count() + doseFailed.count(), 0);
+    QCOMPARE(m_sim->buretteMotionsSince(mark), motions);
+    const QList<SlaveSimHarness::Line> lines = m_sim->since(mark);
+    QVERIFY(std::none_of(lines.cbegin(), lines.cend(), [](const SlaveSimHarness::Line &l) { return l.text.contains("CIP"); }));
+    if (motion != "rinse")
+        QCOMPARE(m_sim->state("dosed_ul").toDouble() - dosedBefore, 4000.0);
 }
 
 QTEST_GUILESS_MAIN(TestBuretteOnSlave)

@@ -340,7 +340,7 @@ void TestMspDriver::motionCommandsGoOutWithTheBuretteState()
     QCOMPARE(log.writes, QList<QByteArray>{"BDS 58\r\nBBG\r\n"});
     // The request is the dose's own: its answer shows the dose under way.
     m_driver->parseResponse("BBG 1 1\r");
-    QCOMPARE(m_driver->motionShown(), mspDriver::MotionShown::UnderWay);
+    QCOMPARE(m_driver->motionShown(), LastMotion::Shown::UnderWay);
     m_driver->setEmptyBurette();
     m_driver->setHomeBurette();
     m_driver->setStopHomeBurette();
@@ -681,6 +681,9 @@ void TestMspDriver::slaveClockIsFollowed_data()
     QTest::newRow("0.5 % slow") << qint64(4000000) << -5 << 5 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
     QTest::newRow("0.5 % fast, answers 2.3 s late") << qint64(4000000) << 5 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
     QTest::newRow("0.9 % fast, answers 2.3 s late") << qint64(4000000) << 9 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
+    // A trimmed RC oscillator off by more than 1 %, within the 3 % the matcher allows.
+    QTest::newRow("2.5 % fast, answers 2.3 s late") << qint64(4000000) << 25 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
+    QTest::newRow("2.5 % slow, answers 2.3 s late") << qint64(4000000) << -25 << 2300 << 0 << qint64(-1) << qint64(-1) << 0 << 0;
     QTest::newRow("0.5 % fast, a silence") << qint64(4000000) << 5 << 5 << 0 << qint64(-1) << qint64(300000) << 1 << 2;
     QTest::newRow("0.5 % fast, answers 2.3 s late, a silence") << qint64(4000000) << 5 << 2300 << 0 << qint64(-1) << qint64(300000) << 1 << 3;
     QTest::newRow("signed across 2^31") << Top31 - 60000 << 0 << 5 << 1 << qint64(-1) << qint64(-1) << 0 << 0;

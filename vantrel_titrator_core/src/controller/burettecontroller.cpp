@@ -2,6 +2,7 @@
 
 #include "burettemotion.h"
 #include "datamanager.h"
+#include "lastmotion.h"
 #include "mspcontroller.h"
 #include "mspdriver.h"
 
@@ -39,6 +40,7 @@ void BuretteController::endFailedHoming(const QString &failure)
 {
     const int failedIn = m_state;
     m_homingAgain = 0;
+    m_stopTooLate = false;
     m_awayFromLoad = false;
     m_state = BURETTE_IDLE;
     m_failure.clear();
@@ -104,31 +106,27 @@ void BuretteController::motionSent()
 {
     // The burette state went out with the motion command.
     msp()->setBuretteBusy();
-    m_unshownTicks = 0;
-    m_resends = 0;
 }
 
 void BuretteController::sendDose(int volume_ul)
 {
     msp()->setDispenseBurette(volume_ul);
-    m_lastStrokeIsDose = true;
-    m_lastDose_ul = volume_ul;
     motionSent();
 }
 
 void BuretteController::sendEmptyStroke()
 {
     msp()->setEmptyBurette();
-    m_lastStrokeIsDose = false;
     motionSent();
 }
 
 bool BuretteController::unshownTooLong()
 {
     // A silent link or a restart suspected: nothing is to be shown until it is judged.
+    LastMotion &motion = msp()->lastMotion();
     if (!m_link->isSlaveSilent() && !msp()->areMotionEndsHeld())
-        ++m_unshownTicks;
-    if (m_unshownTicks < ShownWithinTicks)
+        motion.countUnshownStep();
+    if (motion.unshownSteps() < ShownWithinTicks)
         return false;
     qWarning().noquote() << QStringLiteral("Burette: no report of the slave shows \"%1\" under way after %2 s")
                                 .arg(msp()->lastMotionCommand())
@@ -139,32 +137,29 @@ bool BuretteController::unshownTooLong()
 BuretteController::Shown BuretteController::strokeShown()
 {
     switch (msp()->motionShown()) {
-    case mspDriver::MotionShown::UnderWay:
+    case LastMotion::Shown::UnderWay:
         return Shown::UnderWay;
-    case mspDriver::MotionShown::NotCarriedOut: {
+    case LastMotion::Shown::NotCarriedOut: {
         const QString command = msp()->lastMotionCommand();
-        if (m_resends >= LostCommandResends) {
+        const int resends = msp()->lastMotion().resends() + 1;
+        if (resends > LostCommandResends) {
             qWarning().noquote() << QStringLiteral("Burette: the slave did not carry out \"%1\", sent %2 times")
                                         .arg(command)
-                                        .arg(m_resends + 1);
+                                        .arg(resends);
             return Shown::Lost;
         }
         // At rest at load after it: the command never reached the slave, nothing moved.
-        const int resends = m_resends + 1;
         qWarning().noquote() << QStringLiteral("Burette: the slave did not carry out \"%1\" - sent again (%2 of %3)")
                                     .arg(command)
                                     .arg(resends)
                                     .arg(LostCommandResends);
-        if (m_lastStrokeIsDose) {
-            sendDose(m_lastDose_ul);
+        if (msp()->lastMotion().word() == QLatin1String("BDS"))
             m_tickCount = 0;
-        } else {
-            sendEmptyStroke();
-        }
-        m_resends = resends;
+        msp()->resendMotion();
+        motionSent();
         return Shown::Waiting;
     }
-    case mspDriver::MotionShown::Nothing:
+    case LastMotion::Shown::Nothing:
         break;
     }
     if (unshownTooLong())
@@ -175,7 +170,7 @@ BuretteController::Shown BuretteController::strokeShown()
 
 BuretteController::DoseEnd BuretteController::doseEnd()
 {
-    if (m_lastDose_ul == 0) {
+    if (msp()->lastMotion().volume() == 0) {
         // Nothing moves: done once the slave says so, or says the burette is at rest after it.
         const bool done = waitForDose();
         if (done || (m_tickCount > 1 && !msp()->isBuretteBusy()))
@@ -195,10 +190,60 @@ BuretteController::DoseEnd BuretteController::doseEnd()
 
 bool BuretteController::homingUnshown(const QString &failure)
 {
-    if (msp()->motionShown() != mspDriver::MotionShown::Nothing || !msp()->isBuretteBusy() || !unshownTooLong())
+    if (msp()->motionShown() != LastMotion::Shown::Nothing || !msp()->isBuretteBusy() || !unshownTooLong())
         return false;
     endFailedHoming(failure);
     return true;
+}
+
+bool BuretteController::stopUnshown()
+{
+    const LastMotion &motion = msp()->lastMotion();
+    switch (motion.stop()) {
+    case LastMotion::Stop::None:
+    case LastMotion::Stop::Ended:
+        return false;
+    case LastMotion::Stop::TooLate:
+        if (!m_stopTooLate)
+            qWarning().noquote() << "Burette: the motion ran to its end before the slave read the stop";
+        m_stopTooLate = true;
+        return false;
+    case LastMotion::Stop::Waiting:
+    case LastMotion::Stop::Moving:
+        break;
+    }
+    if (unshownTooLong()) {
+        qWarning().noquote() << "Burette: the stop is not shown after" << motion.resends() + 1 << "sends";
+        endFailedHoming(m_failure.isEmpty() ? stopFailure() : m_failure);
+        return true;
+    }
+    if (motion.stop() == LastMotion::Stop::Moving) {
+        // Busy after the stop: its homing, or the motion going on with the stop lost. Sent
+        // again at once: a stop read twice homes all the same.
+        qDebug().noquote() << QStringLiteral("Burette: the stop is not shown yet - sent again (%1)").arg(motion.resends() + 1);
+        msp()->resendMotion();
+        motionSent();
+        return true;
+    }
+    return false;
+}
+
+bool BuretteController::atRestShown()
+{
+    if (!waitUntilNotBusy())
+        return false;
+    if (msp()->isBuretteAtLoad() || msp()->lastMotion().endShown())
+        return true;
+    // At rest off load in a report asked before the slave's longest start-up: asked again.
+    msp()->queryBurette();
+    return false;
+}
+
+bool BuretteController::homed(const QString &failure)
+{
+    if (msp()->lastMotion().isStop() ? stopUnshown() : homingUnshown(failure))
+        return false;
+    return atRestShown() && homeReached(failure);
 }
 
 void BuretteController::endTitrationDose(const QString &reason)
@@ -278,9 +323,10 @@ void BuretteController::execute()
         }
         break;
     case BURETTE_RINSE_STOP:
-        if (!homingUnshown(rinseFailure()) && waitUntilNotBusy() && homeReached(rinseFailure())) {
+        if (homed(rinseFailure())) {
             m_state = BURETTE_READY;
-            emit qmlRinseCompleted();
+            if (!tellStopTooLate())
+                emit qmlRinseCompleted();
         }
         break;
     case BURETTE_MANUAL_CONTINUOUS:
@@ -302,9 +348,10 @@ void BuretteController::execute()
         break;
     }
     case BURETTE_MANUAL_HOME:
-        if (!homingUnshown(refillFailure()) && waitUntilNotBusy() && homeReached(refillFailure())) {
+        if (homed(refillFailure())) {
             m_state = BURETTE_IDLE;
-            emit qmlDispenseCompleted();
+            if (!tellStopTooLate())
+                emit qmlDispenseCompleted();
         }
         break;
     case BURETTE_TITRATION_DOSE: {
@@ -321,9 +368,10 @@ void BuretteController::execute()
         break;
     }
     case BURETTE_END_HOME:
-        if (!homingUnshown(endHomeFailure()) && waitUntilNotBusy() && homeReached(endHomeFailure())) {
+        if (homed(endHomeFailure())) {
             m_state = BURETTE_IDLE;
             m_endOfTitration = false;
+            m_stopTooLate = false; // the run's own stop: the failure or restart, if any, is told
             qDebug() << "End Titration Home Complete";
             if (!m_stoppedByRestart.isEmpty()) {
                 const QString motion = m_stoppedByRestart;
@@ -344,7 +392,7 @@ void BuretteController::execute()
 #else
     case BURETTE_REFILL:
         // The refill is a homing as any other: the remainder goes only from the load position.
-        if (!homingUnshown(refillFailure()) && waitUntilNotBusy() && homeReached(refillFailure())) {
+        if (homed(refillFailure())) {
             m_tickCount = 0;
             qDebug() << "Reset Complete";
             m_dispensedSinceRefill = 0;
@@ -370,7 +418,7 @@ void BuretteController::execute()
     }
 #endif
     case BURETTE_START_HOME:
-        if (!homingUnshown(startFailure()) && waitUntilNotBusy() && homeReached(startFailure())) {
+        if (homed(startFailure())) {
             m_state = BURETTE_READY;
             emit titrationHomeReached();
         }
@@ -423,6 +471,20 @@ QString BuretteController::endHomeFailure() const
     return m_stoppedByRestart == QLatin1String(BuretteMotion::Rinse) ? rinseFailure() : refillFailure();
 }
 
+QString BuretteController::stopFailure() const
+{
+    return tr("The stop failed: the burette does not report it stopped.");
+}
+
+bool BuretteController::tellStopTooLate()
+{
+    if (!m_stopTooLate)
+        return false;
+    m_stopTooLate = false;
+    emit motionFailed(stopFailure());
+    return true;
+}
+
 QString BuretteController::doseLost() const
 {
     return tr("The dose failed: the burette does not report it under way.");
@@ -450,6 +512,7 @@ void BuretteController::abortMotion(const QString &reason)
     msp()->setStopHomeBurette();
     motionSent();
     m_state = BURETTE_END_HOME;
+    m_stopTooLate = false;
     m_failure = reason;
     m_stoppedByRestart.clear();
     m_homingAgain = 0;
@@ -563,7 +626,7 @@ bool BuretteController::flushStep()
         }
         return false;
     case 1:
-        if (!homingUnshown(rinseFailure()) && waitUntilNotBusy()) {
+        if (!homingUnshown(rinseFailure()) && atRestShown()) {
             sendEmptyStroke();
             m_awayFromLoad = true;
             m_flushStep = 2;
@@ -580,14 +643,14 @@ bool BuretteController::flushStep()
         case Shown::UnderWay:
             break;
         }
-        if (waitUntilNotBusy()) {
+        if (atRestShown()) {
             msp()->setHomeBurette();
             motionSent();
             m_flushStep = 3;
         }
         return false;
     case 3:
-        if (!homingUnshown(rinseFailure()) && waitUntilNotBusy() && homeReached(rinseFailure())) {
+        if (homed(rinseFailure())) {
             m_flushStep = 0;
             return true;
         }
@@ -624,8 +687,19 @@ void BuretteController::startManualContinuousDispense()
     qDebug() << "Manual(continuous) Dispense Started";
 }
 
+bool BuretteController::stoppingToTell() const
+{
+    return m_state == BURETTE_END_HOME && !m_endOfTitration && (!m_failure.isEmpty() || !m_stoppedByRestart.isEmpty());
+}
+
 void BuretteController::stopManualDispense()
 {
+    if (stoppingToTell()) {
+        // Stopped already, a failure or a restart to tell once home: that is the end told.
+        qDebug() << "Manual Dispense Stopped - already on its way home";
+        return;
+    }
+    m_stopTooLate = false;
     msp()->setStopHomeBurette();
     motionSent();
     m_state = BURETTE_MANUAL_HOME;
@@ -634,6 +708,11 @@ void BuretteController::stopManualDispense()
 
 void BuretteController::stopRinse()
 {
+    if (stoppingToTell()) {
+        qDebug() << "Rinse Stopped - already on its way home";
+        return;
+    }
+    m_stopTooLate = false;
     msp()->setStopHomeBurette();
     motionSent();
     m_state = BURETTE_RINSE_STOP;

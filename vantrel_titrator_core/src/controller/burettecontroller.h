@@ -153,6 +153,21 @@ private:
     DoseEnd doseEnd();
     // Counts a tick of the last motion unshown; true once ShownWithinMs has passed.
     bool unshownTooLong();
+    // A stop ("SH" while a dose or a stroke may run, LastMotion) not shown yet: sent again at
+    // once while the burette reports busy after it (true), ended as a failed homing when nothing
+    // shows it within ShownWithinMs (true); a stop shown too late is noted to be told.
+    bool stopUnshown();
+    // Wait until not busy, and the burette's rest shown as the motion's end (LastMotion::
+    // endShown()): at rest off load in a report asked before the slave's longest start-up of a
+    // motion is asked again.
+    bool atRestShown();
+    // The one wait for a homing or a stop: shown (or sent again), at rest, at load (homed again
+    // when not). True once the burette stands at load.
+    bool homed(const QString &failure);
+    // A stop shown too late (the motion ran to its end) is told to the page: true when it was.
+    bool tellStopTooLate();
+    // Stopped already, a failure or a restart's end to be told once home.
+    bool stoppingToTell() const;
     // A homing no report shows under way or at rest within ShownWithinMs: it ends as a failed
     // homing with the reason given (true).
     bool homingUnshown(const QString &failure);
@@ -176,6 +191,7 @@ private:
     // The failure of the homing under way in BURETTE_END_HOME.
     QString endHomeFailure() const;
     QString doseLost() const;
+    QString stopFailure() const;
     QString rinseStrokeLost() const;
 
     int m_totalDispensed = 0;
@@ -201,10 +217,6 @@ private:
     bool m_endOfTitration = false;
     // The slave's settings were asked for while the burette moved: sent at its next idle step.
     bool m_settingsWanted = false;
-    // The last dose or empty stroke, as it is sent again; the ticks its motion has gone
-    // unshown, and how often it was sent again.
-    bool m_lastStrokeIsDose = false;
-    int m_lastDose_ul = 0;
-    int m_unshownTicks = 0;
-    int m_resends = 0;
+    // The stop of the motion under way came too late: it ran to its end (told once home).
+    bool m_stopTooLate = false;
 };

@@ -187,23 +187,41 @@ void mspDriver::written(const QString &text)
         m_haveDoseHorizon = m_requests.hasStamp();
         m_doseHorizon = m_requests.lastStamp();
     }
-    static const QStringList motions = {
-        QStringLiteral("BDS"), QStringLiteral("BES"), QStringLiteral("BHS"), QStringLiteral("SH"), QStringLiteral("STP"),
-    };
     if (word == QLatin1String("SSS"))
         m_setSeq[RequestsInFlight::StirSpeed] = seq;
     else if (word == QLatin1String("BLS"))
         m_setSeq[RequestsInFlight::Backlight] = seq;
-    if (motions.contains(word)) {
-        m_motionSeq = seq;
-        m_motionShown = MotionShown::Nothing;
-        m_motionWord = word;
-        m_motionCommand = text.trimmed();
-        m_motionVolume = word == QLatin1String("BDS") ? text.section(QLatin1Char(' '), 1, 1).toInt() : 0;
-        m_restPositionBefore = m_restPosition;
-        m_restPosition = 99;
-        m_doneBefore = m_reportedDone;
-    }
+    motionWritten(text, seq, true);
+}
+
+namespace {
+bool isMotion(const QString &word)
+{
+    static const QStringList motions = {
+        QStringLiteral("BDS"), QStringLiteral("BES"), QStringLiteral("BHS"), QStringLiteral("SH"), QStringLiteral("STP"),
+    };
+    return motions.contains(word);
+}
+} // namespace
+
+void mspDriver::motionWritten(const QString &text, quint64 seq, bool sent)
+{
+    const QString word = RequestsInFlight::commandWord(text);
+    if (!isMotion(word))
+        return;
+    m_motionSeq = seq;
+    m_lastMotion.written(text.trimmed(), seq, Clock::steadyMs(), sent, m_resending);
+}
+
+bool mspDriver::resendMotion()
+{
+    const QString command = m_lastMotion.command();
+    if (command.isEmpty())
+        return false;
+    m_resending = true;
+    const bool sent = sendCommands({command, QStringLiteral("BBG")});
+    m_resending = false;
+    return sent;
 }
 
 bool mspDriver::reportsOnTheMotion(const RequestsInFlight::Answer &answer) const
@@ -213,31 +231,10 @@ bool mspDriver::reportsOnTheMotion(const RequestsInFlight::Answer &answer) const
     return answer.match == RequestsInFlight::Match::Listed && answer.seq > m_motionSeq && !m_motionEndsHeld;
 }
 
-void mspDriver::motionReported(bool busy, int position)
-{
-    if (!busy)
-        m_restPosition = position;
-    if (m_motionShown != MotionShown::Nothing)
-        return;
-    const bool leavesLoad = (m_motionWord == QLatin1String("BDS") && m_motionVolume > 0) || m_motionWord == QLatin1String("BES");
-    if (busy)
-        m_motionShown = MotionShown::UnderWay;
-    else if (leavesLoad && position == 2)
-        m_motionShown = MotionShown::NotCarriedOut;
-    else if (leavesLoad && m_restPositionBefore == 2)
-        m_motionShown = MotionShown::UnderWay;
-}
-
 void mspDriver::reportSetting(RequestsInFlight::Kind kind, int value)
 {
     const quint64 set = m_setSeq[kind];
     emit settingReported(kind, value, set > 0 && m_answer.match == RequestsInFlight::Match::Listed && m_answer.seq > set);
-}
-
-void mspDriver::doseReported(int done)
-{
-    if (m_motionShown == MotionShown::Nothing && m_motionWord == QLatin1String("BDS") && done != m_doneBefore)
-        m_motionShown = MotionShown::UnderWay;
 }
 
 void mspDriver::forgetRequests()
@@ -296,13 +293,16 @@ bool mspDriver::sendCommands(const QStringList &texts)
     if (m_device && m_device->isOpen()) {
         if (m_device->bytesToWrite() > MaxPendingWrite) {
             qWarning() << "Slave link: the slave does not take commands, dropped:" << texts.join(QStringLiteral(", "));
+            refused(texts);
             return false;
         }
         QByteArray bytes;
         for (const QString &text : texts)
             bytes += text.toLocal8Bit() + "\r\n";
-        if (m_device->write(bytes) < 0)
+        if (m_device->write(bytes) < 0) {
+            refused(texts);
             return false;
+        }
         for (const QString &text : texts) {
             m_lastCommand = text;
             written(text);
@@ -317,6 +317,13 @@ bool mspDriver::sendCommands(const QStringList &texts)
         return true;
     }
     return false;
+}
+
+void mspDriver::refused(const QStringList &texts)
+{
+    // A motion never sent: the reports of the one before must not stand for it.
+    for (const QString &text : texts)
+        motionWritten(text, m_requests.lastSeq(), false);
 }
 
 mspDriver::RemoteRefusal mspDriver::judgeRemoteLine(const QString &line)
@@ -519,8 +526,7 @@ void mspDriver::forgetSlaveState()
     m_probe.dispenseDone = 0;
     m_buretteBusy = false;
     m_buretteBusyPosition = 99;
-    m_restPosition = 99;
-    m_reportedDone = 0;
+    m_lastMotion.forgetSlaveState();
     m_status.buretteSize = 0;
     m_status.stirSpeed = 0;
     m_status.backlight = 0;
@@ -570,11 +576,11 @@ void mspDriver::parseProbeData(mspDriver *d, QStringList *words)
     if (takeField(d, words, &w)) {
         const int done = toInt(w);
         if (answer.match != RequestsInFlight::Match::Repeat) {
-            if (current && d->reportsOnTheMotion(answer) && d->m_doseSeq == d->m_motionSeq)
-                d->doseReported(done);
+            if (current && d->reportsOnTheMotion(answer))
+                d->m_lastMotion.doneReported(done);
             else if (!current && d->m_doseSeq == d->m_motionSeq)
-                d->m_doneBefore = done; // from before the dose, read late
-            d->m_reportedDone = done;
+                d->m_lastMotion.doneBefore(done); // from before the dose, read late
+            d->m_lastMotion.doneSeen(done);
         }
         if (d->m_motionEndsHeld)
             p.dispenseDone = 0;
@@ -667,7 +673,7 @@ void mspDriver::parseGetBuretteBusy(mspDriver *d, QStringList *words)
         if (current)
             d->m_buretteBusyPosition = position;
         if (d->reportsOnTheMotion(answer))
-            d->motionReported(busy, position);
+            d->m_lastMotion.buretteReported(busy, position, answer.seq, answer.writtenMs);
         emit d->buretteReported(busy, position);
     }
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "lastmotion.h"
 #include "requestsinflight.h"
 
 class QIODevice;
@@ -147,21 +148,16 @@ public:
     void setBuretteBusy() { m_buretteBusy = true; }
     int buretteLoadPosition() const { return m_buretteBusyPosition; }
     bool isDispenseComplete() const { return m_probe.dispenseDone != 0; }
-    // What the slave's reports have shown of the last motion command ("BDS", "BES", "BHS",
-    // "SH") since it was written. Only answers to requests written after it count, and none
-    // while motion ends are held:
-    //   UnderWay: a burette state busy; or, after a dose or an empty stroke, the burette at rest
-    //     off the load position it was last reported at rest at; or, after a dose, a done flag
-    //     other than the one the slave reported before it (the slave clears it as it takes a
-    //     dose and sets it at the dose's end).
-    //   NotCarriedOut: after a dose of more than 0 uL or an empty stroke, the burette at rest at
-    //     its load position: the piston never left it.
-    //   Nothing: no such report yet, or none that tells (a quick dose between two reports, away
-    //     from load, with the done flag the dose before left).
-    enum class MotionShown { Nothing, UnderWay, NotCarriedOut };
-    MotionShown motionShown() const { return m_motionShown; }
+    // The last motion command ("BDS", "BES", "BHS", "SH") and what the slave's reports have
+    // shown of it since it was written (LastMotion). Only answers to requests written after it
+    // count, and none while motion ends are held.
+    const LastMotion &lastMotion() const { return m_lastMotion; }
+    LastMotion &lastMotion() { return m_lastMotion; }
+    LastMotion::Shown motionShown() const { return m_lastMotion.shown(); }
     // The last motion command as written ("BDS 500").
-    QString lastMotionCommand() const { return m_motionCommand; }
+    QString lastMotionCommand() const { return m_lastMotion.command(); }
+    // Writes the last motion command again, with the burette state; false as sendCommands.
+    bool resendMotion();
     bool areMotionEndsHeld() const { return m_motionEndsHeld; }
     // While held, no answer reports a dose done or the burette at rest (a slave that may have
     // restarted under a motion: what it says then is not about that motion).
@@ -230,14 +226,16 @@ private:
     void readVirtualSample();
     // A command line went out.
     void written(const QString &text);
+    // The line took none of these lines.
+    void refused(const QStringList &texts);
     // Whether a probe-data answer reports on the last dose: not when it answers a request
     // written before the last "BDS", or is stamped no later than an answer known to.
     bool answersTheDose(const RequestsInFlight::Answer &answer, bool stamped, quint32 stamp);
     // A burette state or a done flag in an answer to a request written after the last motion
     // command (reportsOnTheMotion()): what it shows of that motion.
     bool reportsOnTheMotion(const RequestsInFlight::Answer &answer) const;
-    void motionReported(bool busy, int position);
-    void doseReported(int done);
+    // A motion command went out (sent) or was refused by the line.
+    void motionWritten(const QString &text, quint64 seq, bool sent);
 
     bool m_virtual = false;
     QFile m_dataFile;
@@ -267,19 +265,9 @@ private:
     // The last "BDS" and the last command that moves the burette.
     quint64 m_doseSeq = 0;
     quint64 m_motionSeq = 0;
-    // What the reports since the last motion command show of it (motionShown()); that command's
-    // keyword and volume, where the burette was last reported at rest before it (99: not
-    // reported since the motion before), and the done flag the slave reported before it.
-    MotionShown m_motionShown = MotionShown::Nothing;
-    QString m_motionWord;
-    QString m_motionCommand;
-    int m_motionVolume = 0;
-    int m_restPositionBefore = 99;
-    int m_doneBefore = 0;
-    // Since the last motion command: where the burette was reported at rest; and the done flag
-    // of the last probe-data answer, as the slave sent it.
-    int m_restPosition = 99;
-    int m_reportedDone = 0;
+    LastMotion m_lastMotion;
+    // A motion command being written again (resendMotion()).
+    bool m_resending = false;
     // The latest stamp of an answer known to come before the last "BDS".
     bool m_haveDoseHorizon = false;
     quint32 m_doseHorizon = 0;

@@ -83,6 +83,8 @@ public:
     // any request written now would settle those lost before it.
     bool settlingWanted() const { return m_lagging; }
     bool hasStamp() const { return m_haveStamp; }
+    // The number of the last command line written (0 before the first).
+    quint64 lastSeq() const { return m_lastSeq; }
     quint32 lastStamp() const { return m_lastStamp; }
 
     // A new session on the line (the port opened): nothing written before is answered.

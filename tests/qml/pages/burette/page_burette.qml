@@ -188,8 +188,11 @@ TestCase {
         compare(burette.dispenseButton.text, "Wait")
         compare(burette.dispenseState, 2)
         waitIdle(20000)
+        // The stop goes again while the burette reports busy after it (its homing cannot be
+        // told from the stroke going on).
         var sent = motions(commandsSince(mark))
-        compare(sent, ["BES", "SH"])
+        compare(sent.slice(0, 2), ["BES", "SH"])
+        compare(sent.filter(function (c) { return c !== "SH" }), ["BES"])
     }
 
     // The slave's load sensor fails: after a preset dose the burette is homed again three times,
