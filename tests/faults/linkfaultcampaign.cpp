@@ -176,9 +176,10 @@ const Row Rows[] = {
     {"lost", "Stop tapped as a lost dose fails",
      "dose 20mL 2.00mL stir=0 backlight=3 | 0 fault lose BDS 4 | 0 tap stop on give-up"},
     // A setting lost past its resends: told, and taken at the flow's next step (the next
-    // calibration point; the settings page setting it again).
+    // calibration point, the run's next dose, the settings page setting it again).
     {"lost", "a calibration point's stirrer lost five times",
      "calibration 20mL 1.00mL stir=3 backlight=2 | 0 fault lose SSS 5"},
+    {"lost", "a titration's stirrer speed lost four times", "titration 20mL 0.11mL stir=2 backlight=3 | 0 fault lose SSS 4"},
     {"lost", "a backlight lost four times", "brightness 20mL 1.00mL stir=0 backlight=4 | 0 fault lose BLS 4"},
 };
 
