@@ -170,7 +170,7 @@ const Row Rows[] = {
     // A stop the slave never reads while the burette moves: sent again until the burette shows
     // it stopped (the motion ran to its end: the whole burette, the whole dose).
     {"lost", "a continuous dispense's stop lost on the way",
-     "dispense 20mL 2.00mL stir=0 backlight=3 | 0 fault lose SH | 1000 tap stop"},
+     "dispense 20mL 4.00mL stir=0 backlight=3 | 0 fault lose SH | 1000 tap stop"},
     {"lost", "a dose's stop lost on the way", "dose 20mL 10.00mL stir=0 backlight=3 | 0 fault lose SH | 1500 tap stop"},
     // Stop tapped as a dose lost past its resends is given up: the failure is told.
     {"lost", "Stop tapped as a lost dose fails",
@@ -299,17 +299,22 @@ int lasts(const QString &command)
     return 500;
 }
 
+// The simulated drive: a dose moves a whole burette in 20 s, an empty stroke (a continuous
+// dispense, a rinse) or a homing in 10 s, at TimeScale times that speed.
+constexpr double DoseBuretteMs = 20000.0 / TimeScale;
+constexpr double StrokeBuretteMs = 10000.0 / TimeScale;
+
 // A continuous dispense is released when it has dispensed the step's volume, about.
 int releaseMs(const Step &s)
 {
-    return std::max(100, int(20000.0 / TimeScale * s.volumeMl / s.buretteMl));
+    return std::max(100, int(StrokeBuretteMs * s.volumeMl / s.buretteMl));
 }
 
 // How long the activity takes without faults, about (the window the faults are played in).
 int activityMs(const Step &s)
 {
-    const double strokeMs = 10000.0 / TimeScale;
-    const double doseMs = 20000.0 / TimeScale * s.volumeMl / s.buretteMl;
+    const double strokeMs = StrokeBuretteMs;
+    const double doseMs = DoseBuretteMs * s.volumeMl / s.buretteMl;
     if (s.activity == QLatin1String("dose"))
         return int(doseMs) + 300;
     if (s.activity == QLatin1String("refill"))
@@ -522,6 +527,10 @@ public:
         // tell the failure there).
         m_giveUpWatch.setInterval(2);
         QObject::connect(&m_giveUpWatch, &QTimer::timeout, m_tc, [this] {
+            if (m_stopped) {
+                m_giveUpWatch.stop(); // Stop was tapped before anything was given up
+                return;
+            }
             if (m_bc->state() != BuretteController::BURETTE_END_HOME)
                 return;
             m_giveUpWatch.stop();
@@ -993,7 +1002,9 @@ private:
         // A Stop stops the burette: a stop lost on the way is sent again at once.
         if (m_stopped) {
             const int allowedMs = stopAllowanceMs(step, m_stopAtMs);
-            const double allowedUl = step.buretteMl * 1000.0 / (20000.0 / TimeScale) * allowedMs;
+            // Doses at the dose's speed; a continuous dispense and a rinse in empty strokes.
+            const double buretteMs = a == QLatin1String("dose") || a == QLatin1String("refill") ? DoseBuretteMs : StrokeBuretteMs;
+            const double allowedUl = step.buretteMl * 1000.0 / buretteMs * allowedMs;
             const double after = movedUl() - m_movedAtStop;
             if (after > allowedUl + 0.5)
                 fail(QStringLiteral("the burette moved %1 uL after Stop was tapped at %2 ms, %3 uL at most (%4 ms at its speed)")
