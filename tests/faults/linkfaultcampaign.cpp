@@ -2,21 +2,30 @@
 // plays seeded random schedules of faults on the serial link at random moments of its work and
 // checks after each step what the slave did against what the instrument believes.
 //
-// A step is one activity (a manual dose, the refill after one, a rinse, a titration, a
-// calibration's second point, a direct measurement, or the burette idle at load) with a
-// burette of 10, 20 or 50 mL, a stirrer and a backlight level, and one to three faults played
-// through the simulator's control lines while it runs: resets behind the open line that boot
-// for 0 to 2.6 s, restarts with the line down (half of them followed by a reset as the
-// opening's commands arrive), two or three resets within a second, silences of 0.5 to 5 s,
-// answers 0 to 4 s late, answers split, garbled or lost, a command lost on its way to the
-// slave. Faults at 0 ms are played before the activity's first command. After the step:
+// A step is one activity (a manual dose, the refill after one, a continuous dispense, a rinse,
+// a titration, a calibration's second point, a direct measurement, the brightness page setting
+// the backlight, or the burette idle at load) with a burette of 10, 20 or 50 mL, a stirrer and
+// a backlight level, and one to three faults played through the simulator's control lines
+// while it runs: resets behind the open line that boot for 0 to 2.6 s, restarts with the line
+// down (half of them followed by a reset as the opening's commands arrive), two or three resets
+// within a second, silences of 0.5 to 5 s, answers 0 to 4 s late, answers split, garbled or
+// lost, a command lost on its way to the slave once or up to five times in a row. A motion may
+// also have the burette page's Stop tapped ("tap stop", a continuous dispense's release), with
+// the stop lost on the way before it, or tapped as the motion is given up ("tap stop on
+// give-up [MS]", its command lost past its resends). Faults at 0 ms are played before the
+// activity's first command. After the step:
 //   - a dose that ended as done is what the slave dosed (within 0.5 uL); a run that completed
 //     recorded what it commanded and the slave dosed, and no run records more than was dosed;
 //     a rinse that ended as done emptied a whole burette (unless a reset was played);
+//   - after a Stop the burette moves no longer than StopWithinMs at its speed (longer by what a
+//     fault played about then lasts); a motion given up as Stop was tapped is told as failed;
 //   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
 //     a titration), done or stopped with its reason given;
 //   - within SettledWithinMs the slave holds the instrument's burette size, backlight and
-//     stirrer, and its burette is at load and at rest;
+//     stirrer, and its burette is at load and at rest, but for a stirrer speed or a backlight
+//     that the instrument tells not taken (it tells none that the slave holds); one not taken
+//     is taken at the flow's next step (the next calibration point, the run's doses, the
+//     brightness page's next tap);
 //   - no restart is told where no reset or restart was played;
 //   - a calibration whose second point saw a reset or a restart has started over, the first
 //     point (accepted before the faults) dropped; one that saw none keeps it;
@@ -24,7 +33,8 @@
 //
 //   link_fault_campaign            the fixed rows (schedules a random series finds only in long
 //                                  runs), then VANTREL_LINKFAULTS_STEPS steps (default 12) from
-//                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed
+//                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed,
+//                                  and at the end the faults played, by kind
 //   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 clock=1204000 | 1200 restart keep-line 300 | ..."
 //                                  plays that one schedule (as a failure prints it; clock=MS,
 //                                  the slave's clock as the step began, starts the simulator
