@@ -3,6 +3,7 @@
 // start road's refusals, homing and pre-stir, manual dispensing, and the replay of recorded data.
 #include "algorithmtestkit.h"
 #include "burettecontroller.h"
+#include "clock.h"
 #include "metercontroller.h"
 #include "mspcontroller.h"
 #include "sandboxfixture.h"
@@ -47,6 +48,12 @@ private slots:
 
 private:
     QStringList sent();
+    // A step of the burette controller, 250 ms after the one before.
+    void step()
+    {
+        Clock::advanceSteadyMs(250);
+        m_bc->execute();
+    }
     void answer(const QByteArray &text) { m_link->port()->receiveChunk(text); }
     // One slave sample 250 ms after the last.
     void sample(double mV)
@@ -81,6 +88,7 @@ void TestTitrationController::init()
     m_dm->maxVolume = 10;
     m_dm->setDeviceMode(QStringLiteral("Titration"));
     Replay::now() = 0;
+    Clock::setSteadyMs(1000000); // each step of the burette 250 ms on (step())
     m_link = new mspController;
     m_wire = new QBuffer(m_link);
     m_wire->open(QIODevice::ReadWrite);
@@ -95,6 +103,7 @@ void TestTitrationController::init()
 
 void TestTitrationController::cleanup()
 {
+    Clock::releaseSteady();
     delete m_tc; // before the link it listens to
     m_tc = nullptr;
     delete m_link;
@@ -179,7 +188,7 @@ void TestTitrationController::doseNoReportShowsStopsTheRun()
         m_link->msp->queryProbeData();
         stamp += 250;
         answer(QStringLiteral("MG -120 25 0 %1 0 0 -120 0 0 0\r").arg(stamp).toLatin1());
-        m_bc->execute();
+        step();
     }
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(stopped.at(0).at(0).toString(), QStringLiteral("The dose failed: the burette does not report it under way."));
@@ -239,7 +248,7 @@ void TestTitrationController::homingThenStirrerThenPreStir()
     QVERIFY(!m_tc->isPreStirring());
     QVERIFY(m_tc->isRunActive());
     answer("BBG 0 2\r");
-    m_bc->execute();
+    step();
     QVERIFY(sent().contains(QStringLiteral("SSS 0")));
     QVERIFY(m_dm->qmlStirrerState());
     QVERIFY(m_tc->isPreStirring());
@@ -287,7 +296,7 @@ void TestTitrationController::startWhoseBuretteNeverReachesLoad()
     for (int i = 0; i < 40 && unstarted.isEmpty() && !m_tc->isPreStirring(); ++i) {
         homings += sent().filter(QRegularExpression(QStringLiteral("^(BHS|SH)$")));
         answer(homings.size() > notAtLoad ? "BBG 0 2\r" : "BBG 0 1\r");
-        m_bc->execute();
+        step();
     }
     const bool reached = notAtLoad <= BuretteController::HomingRetries;
     QCOMPARE(homings.size(), qMin(notAtLoad, BuretteController::HomingRetries) + 1);
@@ -307,7 +316,7 @@ void TestTitrationController::startWhoseBuretteNeverReachesLoad()
     QCOMPARE(m_tc->state(), int(TitrationController::TITRATION_STATE_IDLE));
     QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
     for (int i = 0; i < 8; ++i)
-        m_bc->execute();
+        step();
     QVERIFY(sent().filter(QRegularExpression(QStringLiteral("^(BHS|SH|SSS.*|BDS.*)$"))).isEmpty());
     QCOMPARE(unstarted.count(), 1);
     QVERIFY(m_tc->qmlStartDispense(0.5f));
@@ -328,7 +337,7 @@ void TestTitrationController::failedEndHomingIsTold()
     for (int i = 0; i < 40 && endFailed.isEmpty(); ++i) {
         homings += sent().filter(QRegularExpression(QStringLiteral("^SH$"))).size();
         answer("BBG 0 1\r");
-        m_bc->execute();
+        step();
     }
     QCOMPARE(homings, BuretteController::HomingRetries + 1);
     QCOMPARE(endFailed.count(), 1);
@@ -355,7 +364,7 @@ void TestTitrationController::startDuringTheReturnHomeHomesFirst()
     QVERIFY(!m_tc->isPreStirring());
     for (int waiting = m_link->msp->requests().waiting(RequestsInFlight::Burette); waiting > 0; --waiting)
         answer("BBG 0 2\r");
-    m_bc->execute();
+    step();
     QVERIFY(m_tc->isPreStirring());
     m_tc->qmlStopTitration();
 }

@@ -131,8 +131,10 @@ TestCase {
         compare(burette.dispenseButton.text, "Dispense")
         compare(burette.rinseButton.text, "Rinse")
         var atEnd = moved() - before
-        // Half a second a loss (a dose moves 0.5 mL a second, a stroke 2 mL), a loaded machine.
-        var most = atStop + (row.motion === "dose" ? 500 : 2000) * (row.lost + 2)
+        // Half a second a loss (a dose moves 1 mL a second, a stroke 2 mL), twice that on a loaded
+        // machine, and one more: far from the whole dose or stroke.
+        var most = atStop + (row.motion === "dose" ? 1000 : 2000) * (row.lost + 1)
+        console.log("Stop " + row.tag + ": " + atStop + " uL at the stop, " + atEnd + " uL at the end")
         verify(atEnd <= most, atStop + " uL at the stop, " + atEnd + " at the end")
         compare(linesSince(mark, "EV", "lost: SH").length, row.lost)
         verify(linesSince(mark, "RX", "SH").length >= 1)
