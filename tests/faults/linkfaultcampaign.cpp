@@ -266,7 +266,7 @@ struct Step
             if (!knownFault(command))
                 return QStringLiteral("unknown fault \"%1\"; the faults are %2").arg(command, FaultForms.join(QStringLiteral(", ")));
             if (command.startsWith(QLatin1String("tap ")) && !Stoppable.contains(step->activity))
-                return QStringLiteral("\"%1\" in a %2: a Stop is tapped in a %3 only")
+                return QStringLiteral("\"%1\" in the activity %2: a Stop is tapped in %3 only")
                     .arg(command, step->activity, Stoppable.join(QStringLiteral(", ")));
             if (command == QLatin1String("tap stop") && at == 0)
                 return QStringLiteral("\"%1\": a Stop is tapped once the activity has begun, after 0 ms").arg(p);
