@@ -709,6 +709,8 @@ void TestBuretteController::motionNotCarriedOutIsSentAgain()
     if (carriedOut) {
         underWay();
         tick();
+        // Under way, the done flag from before the send not yet answered again: not done.
+        QCOMPARE(wait.count() + dosed.count(), 0);
         atRest();
         doseDone();
         tick();

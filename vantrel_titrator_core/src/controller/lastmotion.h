@@ -13,10 +13,10 @@
 //   UnderWay: a burette state busy; or, after a dose or an empty stroke, at rest off the load
 //     position it was last at rest at; or, after a dose, a done flag other than the one the
 //     slave reported before it (the slave clears it as it takes a dose and sets it at the end).
-//   NotCarriedOut: the line refused its write; or, after a dose of more than 0 uL or an empty
-//     stroke, at rest at load in a burette state asked LongestStartUpMs or more after it, the
-//     done flag unchanged: the piston never left load. A burette state asked sooner may come
-//     from a slave whose busy flag is still to rise.
+//   NotCarriedOut: after a dose of more than 0 uL or an empty stroke, the line refused its
+//     write; or at rest at load in a burette state asked LongestStartUpMs or more after it,
+//     the done flag unchanged: the piston never left load. A burette state asked sooner may
+//     come from a slave whose busy flag is still to rise.
 //   Nothing: no report yet that tells.
 // A stop is an "SH" written while a dose or an empty stroke may be under way (not yet shown at
 // its end), and each "SH" after it until it shows: the slave's reports cannot tell its homing

@@ -221,6 +221,9 @@ bool mspDriver::resendMotion()
     m_resending = true;
     const bool sent = sendCommands({command, QStringLiteral("BBG")});
     m_resending = false;
+    // As the dose command: the flag the slave reported before it says nothing of it.
+    if (m_lastMotion.word() == QLatin1String("BDS"))
+        m_probe.dispenseDone = 0;
     return sent;
 }
 
