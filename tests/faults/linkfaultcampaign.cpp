@@ -678,11 +678,25 @@ private:
     static int stopAllowanceMs(const Step &s, int tapMs)
     {
         qint64 until = tapMs + StopWithinMs;
-        for (const Fault &f : s.faults) {
-            if (f.command.startsWith(QLatin1String("fault lose")) || f.command.startsWith(QLatin1String("tap")))
+        for (int i = 0; i < s.faults.size(); ++i) {
+            const Fault &f = s.faults.at(i);
+            if (f.command.startsWith(QLatin1String("fault lose")) || f.command.startsWith(QLatin1String("tap"))
+                || f.atMs > tapMs + StopWithinMs)
                 continue;
-            if (f.atMs <= tapMs + StopWithinMs)
-                until = std::max<qint64>(until, f.atMs + lasts(f.command) + StopWithinMs);
+            // Answers muted or late last until the schedule ends them.
+            QString end;
+            if (f.command == QLatin1String("fault mute") || f.command == QLatin1String("fault mute on"))
+                end = QStringLiteral("fault mute off");
+            else if (f.command.startsWith(QLatin1String("set answer-delay")))
+                end = QStringLiteral("set answer-delay 0");
+            qint64 endAt = f.atMs;
+            for (int j = i + 1; !end.isEmpty() && j < s.faults.size(); ++j) {
+                if (s.faults.at(j).command == end) {
+                    endAt = s.faults.at(j).atMs;
+                    break;
+                }
+            }
+            until = std::max<qint64>(until, endAt + lasts(f.command) + StopWithinMs);
         }
         return int(until - tapMs);
     }
