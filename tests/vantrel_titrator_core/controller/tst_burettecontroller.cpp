@@ -46,6 +46,8 @@ private slots:
     void motionNotCarriedOutIsSentAgain();
     void motionNoReportShowsEnds();
     void doseTheLineRefusedIsNotDelivered();
+    void stopTheReportsDoNotShow_data();
+    void stopTheReportsDoNotShow();
 
 private:
     QStringList sent();
@@ -809,6 +811,59 @@ void TestBuretteController::doseTheLineRefusedIsNotDelivered()
     QCOMPARE(doseFailed.count(), 1);
     QCOMPARE(doseFailed.at(0).at(0).toString(), QString("The dose failed: the burette does not report it under way."));
     QCOMPARE(m_link->msp->lastMotion().resends(), BuretteController::LostCommandResends);
+}
+
+// A manual dose stopped while it runs: busy after the stop is its homing or the dose going on,
+// so the stop goes again at once. A done flag after it (a stopped dose never sets it) shows the
+// dose ran to its end; a burette busy past the bound never shows the stop. Either is told to
+// the page once the burette is home or given up, not as a dose completed.
+void TestBuretteController::stopTheReportsDoNotShow_data()
+{
+    QTest::addColumn<bool>("ranToItsEnd");
+    QTest::newRow("the dose ran to its end") << true;
+    QTest::newRow("busy for ever") << false;
+}
+
+void TestBuretteController::stopTheReportsDoNotShow()
+{
+    QFETCH(bool, ranToItsEnd);
+    QSignalSpy completed(m_bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy failed(m_bc, &BuretteController::motionFailed);
+    m_bc->dispense_manual_ul(5000);
+    underWay();
+    m_link->msp->queryProbeData();
+    probeData(0); // the slave took it: its done flag cleared
+    tick();
+    sent();
+    m_bc->stopManualDispense();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    burette("1 1"); // the stop's own burette state: no judge of it
+    tick();
+    QCOMPARE(sent(), QStringList({"BBG"}));
+    burette("1 1"); // busy a step later: sent again
+    tick();
+    QCOMPARE(sent(), QStringList({"SH", "BBG"}));
+    const int bound = BuretteController::ShownWithinMs / 250;
+    if (ranToItsEnd) {
+        burette("1 1");
+        doseDone(); // the dose's end: the stop was never read
+        burette("0 1");
+        for (int i = 0; i < 8 && failed.isEmpty(); ++i) {
+            atRest();
+            tick();
+        }
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no report of the slave shows \"SH\" under way"));
+        for (int i = 0; i < bound + 4 && failed.isEmpty(); ++i) {
+            burette("1 1");
+            tick();
+        }
+        QVERIFY(sent().count("SH") > bound / 4);
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QString("The stop failed: the burette does not report it stopped."));
+    QCOMPARE(completed.count(), 0);
+    QCOMPARE(m_bc->state(), int(BuretteController::BURETTE_IDLE));
 }
 
 QTEST_GUILESS_MAIN(TestBuretteController)
