@@ -248,12 +248,16 @@ MainContentBackground {
         }
     }
 
+    // A stirrer speed the controller did not take: the point is being read in a solution that
+    // is not stirred as shown (the next point asks for it again).
     LinkStatusText {
         id: linkStatus
         x: 40
         y: 344
         width: 470
         height: 48
+        note: typeof tc !== "undefined" && tc.stirrerNotTaken === true
+              ? qsTr("The stirrer is not as shown: the burette and probe controller did not take its speed.") + ls.translatedText : ""
     }
 
     PopupButton {

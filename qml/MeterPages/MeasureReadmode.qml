@@ -345,6 +345,7 @@ MainContentBackground {
         text: page.lastCalibrationText()
     }
 
+    // A stirrer speed the controller did not take (asked again as the stirrer is set).
     LinkStatusText {
         id: linkStatus
         x: 30
@@ -352,6 +353,8 @@ MainContentBackground {
         width: 490
         height: 48
         z: 1
+        note: typeof tc !== "undefined" && tc.stirrerNotTaken === true
+              ? qsTr("The stirrer is not as shown: the burette and probe controller did not take its speed.") + ls.translatedText : ""
     }
 
     // --- the controls --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The backlight level, 1 to 5: plus and minus preview the level on the display at once; Save
 // stores it; leaving the page any other way puts the stored level back.
@@ -14,6 +15,7 @@ MainContentBackground {
     property alias popupButton1: popupButton1
     property alias plusButton: button
     property alias minusButton: button1
+    property alias linkStatus: linkStatus
     readonly property var fills: [rectangle1, rectangle3, rectangle5, rectangle7, rectangle9]
 
     function showLevel(level) {
@@ -133,6 +135,20 @@ MainContentBackground {
                 tc.qmlSetDisplayBrightness()
             }
         }
+    }
+
+    // A brightness the controller did not take: the display keeps its old one (the next tap of
+    // plus, minus or Save sends it again).
+    LinkStatusText {
+        id: linkStatus
+        x: 40
+        y: 324
+        width: 470
+        height: 48
+        readingShown: false
+        note: typeof tc !== "undefined" && tc.backlightNotTaken === true
+              ? qsTr("The display keeps its old brightness: the burette and probe controller did not take this one.") + ls.translatedText
+              : ""
     }
 
     PopupButton {

@@ -721,6 +721,7 @@ MainContentBackground {
         NumberAnimation on opacity { id: mlLabelChange; from: 0; to: 1; duration: 120; running: false }
     }
 
+    // A stirrer speed the controller did not take (asked again with the next dose).
     LinkStatusText {
         id: linkStatus
         x: 10
@@ -728,6 +729,8 @@ MainContentBackground {
         width: 338
         height: 48
         z: 2
+        note: typeof tc !== "undefined" && tc.stirrerNotTaken === true
+              ? qsTr("The stirrer is not as shown: the burette and probe controller did not take its speed.") + ls.translatedText : ""
     }
 
     Rectangle {

@@ -274,6 +274,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>接受</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>搅拌器与显示不符：滴定管和探头控制器未接受其转速。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>显示屏保持原亮度：滴定管和探头控制器未接受此亮度。</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2677,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>超出范围</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>搅拌器与显示不符：滴定管和探头控制器未接受其转速。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4341,6 +4353,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>滴定管不在装液位置</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>搅拌器与显示不符：滴定管和探头控制器未接受其转速。</translation>
     </message>
 </context>
 <context>

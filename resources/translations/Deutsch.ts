@@ -274,6 +274,10 @@ max. Bürettenvolumen sein</translation>
         <source>Accept</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Der Rührer läuft nicht wie angezeigt: Die Büretten- und Sondensteuerung hat seine Geschwindigkeit nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ max. Bürettenvolumen sein</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>Das Display behält seine alte Helligkeit: Die Büretten- und Sondensteuerung hat diese nicht übernommen.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2680,10 @@ max. Bürettenvolumen sein</translation>
         <source>Out of Range</source>
         <translation>Außerhalb des Bereichs</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Der Rührer läuft nicht wie angezeigt: Die Büretten- und Sondensteuerung hat seine Geschwindigkeit nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4350,6 +4362,10 @@ Zeichen eingeben.</translation>
     <message>
         <source>Burette Not at Load</source>
         <translation>Bürette nicht in Ladeposition</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Der Rührer läuft nicht wie angezeigt: Die Büretten- und Sondensteuerung hat seine Geschwindigkeit nicht übernommen.</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -967,6 +971,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2668,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4333,6 +4345,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>Burette Not at Load</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@ au volume max. de la burette</translation>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>L&apos;agitateur n&apos;est pas tel qu&apos;affiché : le contrôleur de la burette et des sondes n&apos;a pas pris sa vitesse.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ au volume max. de la burette</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>L&apos;écran garde son ancienne luminosité : le contrôleur de la burette et des sondes n&apos;a pas pris celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2680,10 @@ au volume max. de la burette</translation>
         <source>Out of Range</source>
         <translation>Hors plage</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>L&apos;agitateur n&apos;est pas tel qu&apos;affiché : le contrôleur de la burette et des sondes n&apos;a pas pris sa vitesse.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4350,6 +4362,10 @@ alphanumériques.</translation>
     <message>
         <source>Burette Not at Load</source>
         <translation>Burette hors position de chargement</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>L&apos;agitateur n&apos;est pas tel qu&apos;affiché : le contrôleur de la burette et des sondes n&apos;a pas pris sa vitesse.</translation>
     </message>
 </context>
 <context>

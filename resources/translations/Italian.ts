@@ -274,6 +274,10 @@ al volume max. della buretta</translation>
         <source>Accept</source>
         <translation>Accetta</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>L&apos;agitatore non è come indicato: il controller di buretta e sonde non ha accettato la sua velocità.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ al volume max. della buretta</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>Il display mantiene la luminosità precedente: il controller di buretta e sonde non ha accettato questa.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2680,10 @@ al volume max. della buretta</translation>
         <source>Out of Range</source>
         <translation>Fuori intervallo</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>L&apos;agitatore non è come indicato: il controller di buretta e sonde non ha accettato la sua velocità.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4350,6 +4362,10 @@ alfanumerici.</translation>
     <message>
         <source>Burette Not at Load</source>
         <translation>Buretta non in posizione di carico</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>L&apos;agitatore non è come indicato: il controller di buretta e sonde non ha accettato la sua velocità.</translation>
     </message>
 </context>
 <context>

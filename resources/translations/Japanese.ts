@@ -274,6 +274,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>承認</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>スターラーは表示どおりではありません：ビュレットとプローブのコントローラーが速度を受け付けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>画面は以前の明るさのままです：ビュレットとプローブのコントローラーがこの明るさを受け付けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2677,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>範囲外</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>スターラーは表示どおりではありません：ビュレットとプローブのコントローラーが速度を受け付けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4341,6 +4353,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>ビュレットが充填位置にありません</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>スターラーは表示どおりではありません：ビュレットとプローブのコントローラーが速度を受け付けませんでした。</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>승인</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>교반기가 표시와 다릅니다: 뷰렛 및 프로브 컨트롤러가 속도를 받아들이지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>디스플레이가 이전 밝기를 유지합니다: 뷰렛 및 프로브 컨트롤러가 이 밝기를 받아들이지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2677,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>범위 초과</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>교반기가 표시와 다릅니다: 뷰렛 및 프로브 컨트롤러가 속도를 받아들이지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4341,6 +4353,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>뷰렛이 충전 위치에 없음</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>교반기가 표시와 다릅니다: 뷰렛 및 프로브 컨트롤러가 속도를 받아들이지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@ o volume máx. da bureta</translation>
         <source>Accept</source>
         <translation>Aceitar</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>O agitador não está como mostrado: o controlador da bureta e das sondas não aceitou a sua velocidade.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ o volume máx. da bureta</translation>
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>A tela mantém o brilho anterior: o controlador da bureta e das sondas não aceitou este.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2680,10 @@ o volume máx. da bureta</translation>
         <source>Out of Range</source>
         <translation>Fora da faixa</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>O agitador não está como mostrado: o controlador da bureta e das sondas não aceitou a sua velocidade.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4350,6 +4362,10 @@ alfanuméricos.</translation>
     <message>
         <source>Burette Not at Load</source>
         <translation>Bureta fora da posição de carga</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>O agitador não está como mostrado: o controlador da bureta e das sondas não aceitou a sua velocidade.</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@ maximum burette volume</source>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Мешалка работает не так, как показано: контроллер бюретки и датчиков не принял её скорость.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ maximum burette volume</source>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>Дисплей сохраняет прежнюю яркость: контроллер бюретки и датчиков не принял эту.</translation>
     </message>
 </context>
 <context>
@@ -2675,6 +2683,10 @@ maximum burette volume</source>
         <source>Out of Range</source>
         <translation>Вне диапазона</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Мешалка работает не так, как показано: контроллер бюретки и датчиков не принял её скорость.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4359,6 +4371,10 @@ characters.</source>
     <message>
         <source>Burette Not at Load</source>
         <translation>Бюретка не в положении загрузки</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>Мешалка работает не так, как показано: контроллер бюретки и датчиков не принял её скорость.</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@ el volumen máx. de la bureta</translation>
         <source>Accept</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>El agitador no está como se muestra: el controlador de la bureta y las sondas no aceptó su velocidad.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDueRow</name>
@@ -979,6 +983,10 @@ el volumen máx. de la bureta</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>The display keeps its old brightness: the burette and probe controller did not take this one.</source>
+        <translation>La pantalla mantiene su brillo anterior: el controlador de la bureta y las sondas no aceptó este.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2680,10 @@ el volumen máx. de la bureta</translation>
         <source>Out of Range</source>
         <translation>Fuera de rango</translation>
     </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>El agitador no está como se muestra: el controlador de la bureta y las sondas no aceptó su velocidad.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -4350,6 +4362,10 @@ alfanuméricos.</translation>
     <message>
         <source>Burette Not at Load</source>
         <translation>Bureta fuera de la posición de carga</translation>
+    </message>
+    <message>
+        <source>The stirrer is not as shown: the burette and probe controller did not take its speed.</source>
+        <translation>El agitador no está como se muestra: el controlador de la bureta y las sondas no aceptó su velocidad.</translation>
     </message>
 </context>
 <context>

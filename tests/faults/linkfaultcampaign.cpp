@@ -2,21 +2,30 @@
 // plays seeded random schedules of faults on the serial link at random moments of its work and
 // checks after each step what the slave did against what the instrument believes.
 //
-// A step is one activity (a manual dose, the refill after one, a rinse, a titration, a
-// calibration's second point, a direct measurement, or the burette idle at load) with a
-// burette of 10, 20 or 50 mL, a stirrer and a backlight level, and one to three faults played
-// through the simulator's control lines while it runs: resets behind the open line that boot
-// for 0 to 2.6 s, restarts with the line down (half of them followed by a reset as the
-// opening's commands arrive), two or three resets within a second, silences of 0.5 to 5 s,
-// answers 0 to 4 s late, answers split, garbled or lost, a command lost on its way to the
-// slave. Faults at 0 ms are played before the activity's first command. After the step:
+// A step is one activity (a manual dose, the refill after one, a continuous dispense, a rinse,
+// a titration, a calibration's second point, a direct measurement, the brightness page setting
+// the backlight, or the burette idle at load) with a burette of 10, 20 or 50 mL, a stirrer and
+// a backlight level, and one to three faults played through the simulator's control lines
+// while it runs: resets behind the open line that boot for 0 to 2.6 s, restarts with the line
+// down (half of them followed by a reset as the opening's commands arrive), two or three resets
+// within a second, silences of 0.5 to 5 s, answers 0 to 4 s late, answers split, garbled or
+// lost, a command lost on its way to the slave once or up to five times in a row. A motion may
+// also have the burette page's Stop tapped ("tap stop", a continuous dispense's release), with
+// the stop lost on the way before it, or tapped as the motion is given up ("tap stop on
+// give-up [MS]", its command lost past its resends). Faults at 0 ms are played before the
+// activity's first command. After the step:
 //   - a dose that ended as done is what the slave dosed (within 0.5 uL); a run that completed
 //     recorded what it commanded and the slave dosed, and no run records more than was dosed;
 //     a rinse that ended as done emptied a whole burette (unless a reset was played);
+//   - after a Stop the burette moves no longer than StopWithinMs at its speed (longer by what a
+//     fault played about then lasts); a motion given up as Stop was tapped is told as failed;
 //   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
 //     a titration), done or stopped with its reason given;
 //   - within SettledWithinMs the slave holds the instrument's burette size, backlight and
-//     stirrer, and its burette is at load and at rest;
+//     stirrer, and its burette is at load and at rest, but for a stirrer speed or a backlight
+//     that the instrument tells not taken (it tells none that the slave holds); one not taken
+//     is taken at the flow's next step (the next calibration point, the run's doses, the
+//     brightness page's next tap);
 //   - no restart is told where no reset or restart was played;
 //   - a calibration whose second point saw a reset or a restart has started over, the first
 //     point (accepted before the faults) dropped; one that saw none keeps it;
@@ -24,7 +33,8 @@
 //
 //   link_fault_campaign            the fixed rows (schedules a random series finds only in long
 //                                  runs), then VANTREL_LINKFAULTS_STEPS steps (default 12) from
-//                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed
+//                                  VANTREL_LINKFAULTS_SEED (default 6464); the seed is printed,
+//                                  and at the end the faults played, by kind
 //   VANTREL_LINKFAULTS_REPLAY="dose 20mL 5.00mL stir=0 backlight=3 clock=1204000 | 1200 restart keep-line 300 | ..."
 //                                  plays that one schedule (as a failure prints it; clock=MS,
 //                                  the slave's clock as the step began, starts the simulator
@@ -52,6 +62,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
@@ -67,14 +78,22 @@ constexpr int RunEndsWithinMs = 90000;
 constexpr int SettledWithinMs = 15000;
 // A direct measurement gets a reading within this of the last fault's end.
 constexpr int ReadingWithinMs = 10000;
+// After a Stop tap the burette moves no longer than this at its speed (longer by what a fault
+// played about then lasts): a stop lost on the way is sent again.
+constexpr int StopWithinMs = 1500;
 // Motions of the simulated burette at this multiple of their speed.
 constexpr int TimeScale = 2;
 
 const QStringList Activities = {
     QStringLiteral("dose"),        QStringLiteral("refill"),      QStringLiteral("rinse"),
     QStringLiteral("titration"),   QStringLiteral("calibration"), QStringLiteral("measurement"),
-    QStringLiteral("idle"),
+    QStringLiteral("idle"),        QStringLiteral("dispense"),    QStringLiteral("brightness"),
 };
+// The activities a Stop tap ends (the burette page's Stop), and those of them a lost command
+// can make give up.
+const QStringList Stoppable = {QStringLiteral("dose"), QStringLiteral("refill"), QStringLiteral("rinse"),
+                               QStringLiteral("dispense")};
+const QStringList GivesUp = {QStringLiteral("dose"), QStringLiteral("rinse"), QStringLiteral("dispense")};
 
 // The faults a schedule may hold: the simulator's control lines the campaign plays.
 const QStringList FaultForms = {
@@ -83,6 +102,7 @@ const QStringList FaultForms = {
     QStringLiteral("fault garbage N"),       QStringLiteral("fault short KEY"),
     QStringLiteral("fault mute [on|off]"),   QStringLiteral("set answer-delay MS"),
     QStringLiteral("set split-delay MS"),    QStringLiteral("fault lose KEY [N]"),
+    QStringLiteral("tap stop"),              QStringLiteral("tap stop on give-up [MS]"),
 };
 // The simulator's time between the two writes of a split answer, as it starts.
 constexpr int SplitDelayMs = 60;
@@ -91,7 +111,8 @@ bool knownFault(const QString &command)
 {
     static const QRegularExpression known(QStringLiteral(
         "^(restart( \\d+)?|restart keep-line( \\d+)?( on [A-Z]+)?|fault (silence|split|garbage) \\d+"
-        "|fault short [A-Z]+|fault lose [A-Z]+( \\d+)?|fault mute( on| off)?|set (answer|split)-delay \\d+)$"));
+        "|fault short [A-Z]+|fault lose [A-Z]+( \\d+)?|fault mute( on| off)?|set (answer|split)-delay \\d+"
+        "|tap stop|tap stop on give-up( \\d+)?)$"));
     return known.match(command).hasMatch();
 }
 
@@ -156,6 +177,20 @@ const Row Rows[] = {
     // again and the run stops with the reason.
     {"lost", "a titration dose lost on the way", "titration 20mL 0.11mL stir=2 backlight=3 | 6500 fault lose BDS"},
     {"lost", "a calibration point's stirrer lost on the way", "calibration 20mL 1.00mL stir=3 backlight=2 | 0 fault lose SSS 2"},
+    // A stop the slave never reads while the burette moves: sent again until the burette shows
+    // it stopped (the motion ran to its end: the whole burette, the whole dose).
+    {"lost", "a continuous dispense's stop lost on the way",
+     "dispense 20mL 4.00mL stir=0 backlight=3 | 0 fault lose SH | 1000 tap stop"},
+    {"lost", "a dose's stop lost on the way", "dose 20mL 10.00mL stir=0 backlight=3 | 0 fault lose SH | 1500 tap stop"},
+    // Stop tapped as a dose lost past its resends is given up: the failure is told.
+    {"lost", "Stop tapped as a lost dose fails",
+     "dose 20mL 2.00mL stir=0 backlight=3 | 0 fault lose BDS 4 | 0 tap stop on give-up"},
+    // A setting lost past its resends: told, and taken at the flow's next step (the next
+    // calibration point, the run's next dose, the settings page setting it again).
+    {"lost", "a calibration point's stirrer lost five times",
+     "calibration 20mL 1.00mL stir=3 backlight=2 | 0 fault lose SSS 5"},
+    {"lost", "a titration's stirrer speed lost four times", "titration 20mL 0.11mL stir=2 backlight=3 | 0 fault lose SSS 4"},
+    {"lost", "a backlight lost four times", "brightness 20mL 1.00mL stir=0 backlight=4 | 0 fault lose BLS 4"},
 };
 
 QStringList messages; // the back end's warnings of the current step
@@ -230,9 +265,22 @@ struct Step
             const QString command = p.mid(space + 1);
             if (!knownFault(command))
                 return QStringLiteral("unknown fault \"%1\"; the faults are %2").arg(command, FaultForms.join(QStringLiteral(", ")));
+            if (command.startsWith(QLatin1String("tap ")) && !Stoppable.contains(step->activity))
+                return QStringLiteral("\"%1\" in the activity %2: a Stop is tapped in %3 only")
+                    .arg(command, step->activity, Stoppable.join(QStringLiteral(", ")));
+            if (command == QLatin1String("tap stop") && at == 0)
+                return QStringLiteral("\"%1\": a Stop is tapped once the activity has begun, after 0 ms").arg(p);
             step->faults << Fault{at, command};
         }
+        if (step->activity == QLatin1String("dispense") && !step->stopTapped())
+            return QStringLiteral("a dispense needs its release, a \"tap stop\"");
         return QString();
+    }
+
+    // A Stop tapped at a moment of its own ("tap stop"), not at a give-up.
+    bool stopTapped() const
+    {
+        return std::any_of(faults.cbegin(), faults.cend(), [](const Fault &f) { return f.command == QLatin1String("tap stop"); });
     }
 
     bool resetPlayed() const
@@ -256,14 +304,27 @@ int lasts(const QString &command)
         return 4000; // answers still on their way at the old delay
     if (w.value(0) == QLatin1String("fault") && w.value(1) == QLatin1String("lose"))
         return 8000; // armed for the next command of its kind (a titration's first dose comes ~5 s in)
+    if (w.value(0) == QLatin1String("tap"))
+        return 0;
     return 500;
+}
+
+// The simulated drive: a dose moves a whole burette in 20 s, an empty stroke (a continuous
+// dispense, a rinse) or a homing in 10 s, at TimeScale times that speed.
+constexpr double DoseBuretteMs = 20000.0 / TimeScale;
+constexpr double StrokeBuretteMs = 10000.0 / TimeScale;
+
+// A continuous dispense is released when it has dispensed the step's volume, about.
+int releaseMs(const Step &s)
+{
+    return std::max(100, int(StrokeBuretteMs * s.volumeMl / s.buretteMl));
 }
 
 // How long the activity takes without faults, about (the window the faults are played in).
 int activityMs(const Step &s)
 {
-    const double strokeMs = 10000.0 / TimeScale;
-    const double doseMs = 20000.0 / TimeScale * s.volumeMl / s.buretteMl;
+    const double strokeMs = StrokeBuretteMs;
+    const double doseMs = DoseBuretteMs * s.volumeMl / s.buretteMl;
     if (s.activity == QLatin1String("dose"))
         return int(doseMs) + 300;
     if (s.activity == QLatin1String("refill"))
@@ -274,6 +335,8 @@ int activityMs(const Step &s)
         return 8000;
     if (s.activity == QLatin1String("calibration"))
         return 4000;
+    if (s.activity == QLatin1String("dispense"))
+        return releaseMs(s) + 300;
     return 3000;
 }
 
@@ -317,12 +380,19 @@ QList<Fault> randomFaults(QRandomGenerator &r, int atMs)
         break;
     case 8: {
         // Garbled answers, or a command garbled on its way to the slave (the next of its kind).
-        static const char *const commands[] = {"BDS", "BES", "BHS", "SH", "SSS"};
+        // A command lost once, or up to five times in a row (past its resends).
+        static const char *const commands[] = {"BDS", "BES", "BHS", "SH", "SSS", "BLS"};
         const int kind = int(r.bounded(4));
-        out << Fault{atMs, kind == 0   ? QStringLiteral("fault garbage %1").arg(1 + r.bounded(40))
-                           : kind == 1 ? QStringLiteral("fault short MG")
-                           : kind == 2 ? QStringLiteral("fault short BBG")
-                                       : QStringLiteral("fault lose %1").arg(QLatin1String(commands[r.bounded(5)]))};
+        if (kind < 3) {
+            out << Fault{atMs, kind == 0   ? QStringLiteral("fault garbage %1").arg(1 + r.bounded(40))
+                               : kind == 1 ? QStringLiteral("fault short MG")
+                                           : QStringLiteral("fault short BBG")};
+            break;
+        }
+        const QString command = QLatin1String(commands[r.bounded(6)]);
+        const int times = r.bounded(3) ? 1 : 2 + int(r.bounded(4));
+        out << Fault{atMs, times == 1 ? QStringLiteral("fault lose %1").arg(command)
+                                      : QStringLiteral("fault lose %1 %2").arg(command).arg(times)};
         break;
     }
     default:
@@ -347,9 +417,91 @@ Step randomStep(QRandomGenerator &r)
     const int n = 1 + int(r.bounded(3));
     for (int i = 0; i < n; ++i)
         s.faults << randomFaults(r, int(r.bounded(window)));
+    // The burette page's Stop: a dispense's release, or a Stop tapped in a third of the other
+    // motions; half of them with the stop lost on the way once or more ("SH" lost as the burette
+    // moves), played before the tap.
+    if (Stoppable.contains(s.activity)) {
+        const bool release = s.activity == QLatin1String("dispense");
+        if (release || r.bounded(3) == 0) {
+            const int at = release ? releaseMs(s) : 100 + int(r.bounded(window));
+            if (r.bounded(2)) {
+                const int times = 1 + int(r.bounded(3));
+                const int lostAt = int(r.bounded(at));
+                s.faults << Fault{lostAt, times == 1 ? QStringLiteral("fault lose SH")
+                                                     : QStringLiteral("fault lose SH %1").arg(times)};
+            }
+            s.faults << Fault{at, QStringLiteral("tap stop")};
+        }
+    }
+    // A sixth of the motions that can give up: the command lost past its resends, and Stop
+    // tapped as the motion is given up (at once, or up to 0.6 s later).
+    if (GivesUp.contains(s.activity) && r.bounded(6) == 0) {
+        const QString command = s.activity == QLatin1String("dose") ? QStringLiteral("BDS") : QStringLiteral("BES");
+        s.faults << Fault{0, QStringLiteral("fault lose %1 %2").arg(command).arg(4 + int(r.bounded(2)))};
+        const int after = r.bounded(2) ? 0 : int(r.bounded(601));
+        s.faults << Fault{0, after ? QStringLiteral("tap stop on give-up %1").arg(after) : QStringLiteral("tap stop on give-up")};
+    }
     std::stable_sort(s.faults.begin(), s.faults.end(), [](const Fault &a, const Fault &b) { return a.atMs < b.atMs; });
     return s;
 }
+
+// The faults played, by kind, as the campaign prints them at its end (and docs/testing.md's
+// tables copy them).
+struct Tally
+{
+    int resets = 0;        // restart keep-line
+    int restarts = 0;      // restart with the line down
+    int openingResets = 0; // restart keep-line MS on KEY: a reset as the opening's commands arrive
+    int silences = 0, lateAnswers = 0, splits = 0, garbled = 0, cutShort = 0, mutes = 0;
+    int lost = 0, lostRepeatedly = 0; // fault lose, and those of more than one in a row
+    int stops = 0, stopsLost = 0, stopsAtGiveUp = 0;
+
+    void add(const Step &step)
+    {
+        bool stopLost = false;
+        for (const Fault &f : step.faults) {
+            const QStringList w = f.command.split(QLatin1Char(' '));
+            const QString &c = f.command;
+            if (c.startsWith(QLatin1String("restart keep-line")))
+                ++(w.value(3) == QLatin1String("on") ? openingResets : resets);
+            else if (w.value(0) == QLatin1String("restart"))
+                ++restarts;
+            else if (c.startsWith(QLatin1String("fault silence")))
+                ++silences;
+            else if (c.startsWith(QLatin1String("set answer-delay")) && w.value(2).toInt() > 0)
+                ++lateAnswers;
+            else if (c.startsWith(QLatin1String("fault split")))
+                ++splits;
+            else if (c.startsWith(QLatin1String("fault garbage")))
+                ++garbled;
+            else if (c.startsWith(QLatin1String("fault short")))
+                ++cutShort;
+            else if (c == QLatin1String("fault mute") || c == QLatin1String("fault mute on"))
+                ++mutes;
+            else if (c.startsWith(QLatin1String("fault lose"))) {
+                ++lost;
+                lostRepeatedly += w.value(3).toInt() > 1 ? 1 : 0;
+                stopLost = stopLost || w.value(2) == QLatin1String("SH");
+            } else if (c == QLatin1String("tap stop"))
+                ++stops;
+            else if (c.startsWith(QLatin1String("tap stop on give-up")))
+                ++stopsAtGiveUp;
+        }
+        stopsLost += stopLost && step.stopTapped() ? 1 : 0;
+    }
+
+    QString text() const
+    {
+        return QStringLiteral("%1 resets behind the line, %2 restarts with the line down (%3 followed by a reset at "
+                              "the opening), %4 silences, %5 late answers, %6 split, %7 garbled, %8 cut short, "
+                              "%9 mutes, ")
+                   .arg(resets).arg(restarts).arg(openingResets).arg(silences).arg(lateAnswers).arg(splits)
+                   .arg(garbled).arg(cutShort).arg(mutes)
+               + QStringLiteral("%1 commands lost (%2 more than once in a row), %3 stops tapped (%4 with the stop "
+                                "lost on the way), %5 stops tapped at a give-up")
+                     .arg(lost).arg(lostRepeatedly).arg(stops).arg(stopsLost).arg(stopsAtGiveUp);
+    }
+};
 
 class Campaign
 {
@@ -378,7 +530,22 @@ public:
                          [this](const QString &m) { m_reasons << QStringLiteral("run not started: ") + m; });
         QObject::connect(m_tc, &TitrationController::titrationCompletedSignal, m_tc, [this] {
             m_completed = true;
+            m_stirrerTakenAtEnd = !m_tc->isStirrerNotTaken();
             m_tc->qmlStopTitration();
+        });
+        // Stop tapped as the burette controller gives up a motion (it sends the burette home to
+        // tell the failure there).
+        m_giveUpWatch.setInterval(2);
+        QObject::connect(&m_giveUpWatch, &QTimer::timeout, m_tc, [this] {
+            if (m_stopped) {
+                m_giveUpWatch.stop(); // Stop was tapped before anything was given up
+                return;
+            }
+            if (m_bc->state() != BuretteController::BURETTE_END_HOME)
+                return;
+            m_giveUpWatch.stop();
+            m_gaveUp = true;
+            QTimer::singleShot(m_giveUpDelayMs, m_tc, [this] { tapStop(); });
         });
         QObject::connect(m_mc, &MeterController::calibrationStoppedByRestart, m_mc,
                          [this] { m_reasons << QStringLiteral("calibration stopped by restart"); });
@@ -403,6 +570,7 @@ public:
         m_sim.control(QStringLiteral("set answer-delay 0"));
         m_sim.control(QStringLiteral("set split-delay %1").arg(SplitDelayMs));
         m_sim.control(QStringLiteral("fault clear"));
+        m_giveUpWatch.stop();
         m_tc->qmlStopDispense();
         m_tc->qmlStopRinse();
         if (m_tc->isRunActive())
@@ -424,6 +592,10 @@ public:
         m_refilling = false;
         m_restartsTold = 0;
         m_settingsWanted = 0;
+        m_activity = step.activity;
+        m_stopped = false;
+        m_gaveUp = false;
+        m_stirrerTakenAtEnd = true;
         const double dosedBefore = dosedUl();
         const double wasteBefore = m_sim.state(QStringLiteral("waste_ul")).toDouble();
         m_recordedUl = 0;
@@ -441,6 +613,15 @@ public:
         QElapsedTimer clock;
         qint64 lastEnd = 0;
         const auto playFault = [&](const Fault &f, qint64 at) {
+            if (f.command == QLatin1String("tap stop")) {
+                tapStop();
+                return;
+            }
+            if (f.command.startsWith(QLatin1String("tap stop on give-up"))) {
+                m_giveUpDelayMs = f.command.section(QLatin1Char(' '), 4, 4).toInt();
+                m_giveUpWatch.start();
+                return;
+            }
             const QString reply = m_sim.control(f.command);
             if (!reply.startsWith(QLatin1String("OK")))
                 fail(QStringLiteral("the simulator refused \"%1\": %2").arg(f.command, reply));
@@ -452,6 +633,7 @@ public:
         if (!begin(step))
             return m_failures;
         clock.start();
+        m_stepClock.start();
         for (const Fault &f : step.faults.mid(played)) {
             (void)QTest::qWaitFor([&] { return clock.elapsed() >= f.atMs; }, f.atMs + 1000);
             playFault(f, clock.elapsed());
@@ -463,6 +645,7 @@ public:
             m_sim.control(QStringLiteral("set split-delay %1").arg(SplitDelayMs));
         m_sim.control(QStringLiteral("fault clear"));
         finish(step, dosedBefore, wasteBefore, mark);
+        m_giveUpWatch.stop();
         if (!m_failures.isEmpty() && verbose) {
             for (const auto &line : m_sim.since(mark))
                 std::fprintf(stderr, "sim %lld %s %s\n", line.ms, qPrintable(line.kind), qPrintable(line.text));
@@ -472,6 +655,71 @@ public:
 
 private:
     void fail(const QString &what) { m_failures << what; }
+
+    // The burette page's Stop, once a step: what the burette has moved so far is noted.
+    void tapStop()
+    {
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        m_stopAtMs = m_stepClock.isValid() ? int(m_stepClock.elapsed()) : 0;
+        m_movedAtStop = movedUl();
+        if (m_activity == QLatin1String("rinse"))
+            m_tc->qmlStopRinse();
+        else
+            m_tc->qmlStopDispense();
+    }
+
+    // What the piston has pushed out, to the sample or to waste.
+    double movedUl() const { return dosedUl() + m_sim.state(QStringLiteral("waste_ul")).toDouble(); }
+
+    // How long the burette may go on after a Stop tapped at tapMs: StopWithinMs, longer by what
+    // a fault played before it or just after lasts (a lost stop is the fault the bound is for).
+    static int stopAllowanceMs(const Step &s, int tapMs)
+    {
+        qint64 until = tapMs + StopWithinMs;
+        for (int i = 0; i < s.faults.size(); ++i) {
+            const Fault &f = s.faults.at(i);
+            if (f.command.startsWith(QLatin1String("fault lose")) || f.command.startsWith(QLatin1String("tap"))
+                || f.atMs > tapMs + StopWithinMs)
+                continue;
+            // Answers muted or late last until the schedule ends them.
+            QString end;
+            if (f.command == QLatin1String("fault mute") || f.command == QLatin1String("fault mute on"))
+                end = QStringLiteral("fault mute off");
+            else if (f.command.startsWith(QLatin1String("set answer-delay")))
+                end = QStringLiteral("set answer-delay 0");
+            qint64 endAt = f.atMs;
+            for (int j = i + 1; !end.isEmpty() && j < s.faults.size(); ++j) {
+                if (s.faults.at(j).command == end) {
+                    endAt = s.faults.at(j).atMs;
+                    break;
+                }
+            }
+            until = std::max<qint64>(until, endAt + lasts(f.command) + StopWithinMs);
+        }
+        return int(until - tapMs);
+    }
+
+    // The flow's next step after a setting the slave did not take: the calibration's next point
+    // (accepted, the next one started as its page does), the settings page setting the
+    // brightness again. It must ask for the setting again, and the slave take it.
+    void nextStepAsksAgain(const Step &step)
+    {
+        if (step.activity == QLatin1String("calibration")) {
+            m_mc->accptCalibration(false);
+            startCalibrationPoint(step);
+        } else if (step.activity == QLatin1String("brightness")) {
+            m_tc->qmlSetDisplayBrightness();
+        } else {
+            return;
+        }
+        if (!QTest::qWaitFor([this] { return settled() && !m_tc->isStirrerNotTaken() && !m_tc->isBacklightNotTaken(); },
+                             SettledWithinMs))
+            fail(QStringLiteral("a setting not taken was not taken at the flow's next step either: %1, the instrument: %2 "
+                                "(stirrer not taken %3, backlight not taken %4)")
+                     .arg(slaveSettings(), wanted()).arg(m_tc->isStirrerNotTaken()).arg(m_tc->isBacklightNotTaken()));
+    }
 
     // The points of the calibration in progress accepted so far.
     int calibrationPoints() const { return m_mc->measurementContext()->GetResultCount(); }
@@ -497,7 +745,7 @@ private:
 
     int expectedStir() const { return m_dm->qmlStirrerState() ? m_dm->qmlStirSpeed() : 0; }
 
-    QString slaveSettings() const
+    QHash<QString, QString> slaveState() const
     {
         QHash<QString, QString> v;
         for (const QString &word : m_sim.control(QStringLiteral("state")).split(QLatin1Char(' '))) {
@@ -505,6 +753,12 @@ private:
             if (eq > 0)
                 v.insert(word.left(eq), word.mid(eq + 1));
         }
+        return v;
+    }
+
+    QString slaveSettings() const
+    {
+        const QHash<QString, QString> v = slaveState();
         return QStringLiteral("capacity_ml=%1 backlight=%2 stir=%3 position=%4 busy=%5")
             .arg(v.value(QStringLiteral("capacity_ml")), v.value(QStringLiteral("backlight")),
                  v.value(QStringLiteral("stir")), v.value(QStringLiteral("position")), v.value(QStringLiteral("busy")));
@@ -525,6 +779,32 @@ private:
         return slaveSettings() == wanted();
     }
 
+    // As settled(), but for a stirrer speed or a backlight that the instrument tells not taken.
+    bool settledOrTold() const
+    {
+        if (m_lastLook.isValid() && m_lastLook.elapsed() < 100)
+            return false;
+        m_lastLook.start();
+        const QHash<QString, QString> v = slaveState();
+        return v.value(QStringLiteral("capacity_ml")) == QString::number(m_dm->buretteSize())
+               && v.value(QStringLiteral("position")) == QLatin1String("2") && v.value(QStringLiteral("busy")) == QLatin1String("0")
+               && (v.value(QStringLiteral("stir")) == QString::number(expectedStir()) || m_tc->isStirrerNotTaken())
+               && (v.value(QStringLiteral("backlight")) == QString::number(m_dm->tempDisplayBrightness())
+                   || m_tc->isBacklightNotTaken());
+    }
+
+    // A setting told not taken that the slave holds.
+    bool toldWrongly() const
+    {
+        if (m_lastLook.isValid() && m_lastLook.elapsed() < 100)
+            return true;
+        m_lastLook.start();
+        const QHash<QString, QString> v = slaveState();
+        return (m_tc->isStirrerNotTaken() && v.value(QStringLiteral("stir")) == QString::number(expectedStir()))
+               || (m_tc->isBacklightNotTaken()
+                   && v.value(QStringLiteral("backlight")) == QString::number(m_dm->tempDisplayBrightness()));
+    }
+
     // The instrument set up as the step wants it, on a slave that agrees, before any fault.
     bool prepare(const Step &step)
     {
@@ -533,7 +813,9 @@ private:
             return false;
         }
         m_dm->setupModel()->setBuretteSize(step.buretteMl);
-        m_dm->setupModel()->setTempDisplayBrightness(step.backlight);
+        // The settings page sets the step's level from another one.
+        m_dm->setupModel()->setTempDisplayBrightness(step.activity == QLatin1String("brightness") ? step.backlight % 5 + 1
+                                                                                                : step.backlight);
         m_tc->qmlSetDisplayBrightness();
         m_sim.control(QStringLiteral("model %1").arg(step.activity == QLatin1String("calibration")
                                                          ? QStringLiteral("buffer nominal=7.00 group=0")
@@ -606,6 +888,11 @@ private:
                 fail(QStringLiteral("the refill did not begin"));
                 return false;
             }
+        } else if (a == QLatin1String("dispense")) {
+            m_tc->qmlStartDispense();
+        } else if (a == QLatin1String("brightness")) {
+            m_dm->setupModel()->setTempDisplayBrightness(step.backlight);
+            m_tc->qmlSetDisplayBrightness();
         } else if (a == QLatin1String("rinse")) {
             m_dm->setRinseCycles(1);
             m_tc->qmlStartRinse();
@@ -628,7 +915,7 @@ private:
     void finish(const Step &step, double dosedBefore, double wasteBefore, int mark)
     {
         const QString &a = step.activity;
-        const bool motion = a == QLatin1String("dose") || a == QLatin1String("refill") || a == QLatin1String("rinse");
+        const bool motion = Stoppable.contains(a);
         if (motion || a == QLatin1String("titration")) {
             const int limit = motion ? EndsWithinMs : RunEndsWithinMs;
             if (!QTest::qWaitFor([this] { return m_completed || !m_reasons.isEmpty(); }, limit))
@@ -657,6 +944,12 @@ private:
                 fail(QStringLiteral("the calibration holds %1 points, not the one accepted before the faults")
                          .arg(calibrationPoints()));
             }
+            // A stirrer speed the slave did not take is told, and asked again with the next point.
+            if (m_completed && !step.resetPlayed()) {
+                (void)QTest::qWaitFor([this] { return settledOrTold(); }, SettledWithinMs);
+                if (m_tc->isStirrerNotTaken())
+                    nextStepAsksAgain(step);
+            }
             m_mc->qmlStopCalibration();
             m_dm->setDeviceMode(QString());
         } else if (a == QLatin1String("measurement")) {
@@ -675,9 +968,18 @@ private:
         if (!QTest::qWaitFor([this] { return ready(); }, EndsWithinMs))
             fail(QStringLiteral("not ready for the next action (burette state %1, run active %2, rinsing %3, silent %4)")
                      .arg(m_bc->state()).arg(m_tc->isRunActive()).arg(m_tc->isRinsing()).arg(m_tc->isSlaveSilent()));
-        if (!QTest::qWaitFor([this] { return settled(); }, SettledWithinMs))
+        // The slave holds what the instrument shows, or the instrument tells the setting the
+        // slave did not take; it tells none that the slave holds.
+        if (!QTest::qWaitFor([this] { return settledOrTold(); }, SettledWithinMs))
             fail(QStringLiteral("the slave is not as the instrument has it %1 s after the end: %2, the instrument: %3")
                      .arg(SettledWithinMs / 1000).arg(slaveSettings(), wanted()));
+        if (!QTest::qWaitFor([this] { return !toldWrongly(); }, SettledWithinMs))
+            fail(QStringLiteral("a setting told not taken that the slave holds: %1 (stirrer not taken %2, backlight not taken %3)")
+                     .arg(slaveSettings()).arg(m_tc->isStirrerNotTaken()).arg(m_tc->isBacklightNotTaken()));
+        if (a == QLatin1String("brightness") && m_tc->isBacklightNotTaken())
+            nextStepAsksAgain(step);
+        if (a == QLatin1String("titration") && m_completed && !m_stirrerTakenAtEnd)
+            fail(QStringLiteral("the run completed with its stirrer speed not taken: not asked again at its doses"));
         if (!step.resetPlayed()) {
             if (m_restartsTold > 0)
                 fail(QStringLiteral("a restart was told where none was played"));
@@ -694,10 +996,10 @@ private:
             const bool doseStopped = std::any_of(m_reasons.cbegin(), m_reasons.cend(), [](const QString &r) {
                 return !r.endsWith(QLatin1String(": refill"));
             });
-            if (!doseStopped && std::abs(dosed - step.volumeMl * 1000.0) > 0.5)
+            if (!doseStopped && !m_stopped && std::abs(dosed - step.volumeMl * 1000.0) > 0.5)
                 fail(QStringLiteral("the dose ended as done, the slave dosed %1 uL of %2 uL")
                          .arg(dosed, 0, 'f', 1).arg(step.volumeMl * 1000.0, 0, 'f', 1));
-            if (doseStopped && dosed > step.volumeMl * 1000.0 + 0.5)
+            if ((doseStopped || m_stopped) && dosed > step.volumeMl * 1000.0 + 0.5)
                 fail(QStringLiteral("the slave dosed %1 uL, more than the %2 uL asked").arg(dosed, 0, 'f', 1).arg(step.volumeMl * 1000.0));
         } else if (a == QLatin1String("titration")) {
             int commanded = 0;
@@ -715,12 +1017,26 @@ private:
         }
         // A rinse told complete emptied a whole burette to waste (a reset may cut its stroke, and
         // one the link cannot tell goes on as if it had not).
-        if (a == QLatin1String("rinse") && m_completed && !stopped && !step.resetPlayed()) {
+        if (a == QLatin1String("rinse") && m_completed && !stopped && !m_stopped && !step.resetPlayed()) {
             const double waste = m_sim.state(QStringLiteral("waste_ul")).toDouble() - wasteBefore;
             if (std::abs(waste - step.buretteMl * 1000.0) > 0.5)
                 fail(QStringLiteral("the rinse ended as done, the slave emptied %1 uL of a %2 mL burette")
                          .arg(waste, 0, 'f', 1).arg(step.buretteMl));
         }
+        // A Stop stops the burette: a stop lost on the way is sent again at once.
+        if (m_stopped) {
+            const int allowedMs = stopAllowanceMs(step, m_stopAtMs);
+            // Doses at the dose's speed; a continuous dispense and a rinse in empty strokes.
+            const double buretteMs = a == QLatin1String("dose") || a == QLatin1String("refill") ? DoseBuretteMs : StrokeBuretteMs;
+            const double allowedUl = step.buretteMl * 1000.0 / buretteMs * allowedMs;
+            const double after = movedUl() - m_movedAtStop;
+            if (after > allowedUl + 0.5)
+                fail(QStringLiteral("the burette moved %1 uL after Stop was tapped at %2 ms, %3 uL at most (%4 ms at its speed)")
+                         .arg(after, 0, 'f', 1).arg(m_stopAtMs).arg(allowedUl, 0, 'f', 1).arg(allowedMs));
+        }
+        // A motion given up as Stop is tapped is told as failed (or stopped by a restart).
+        if (m_gaveUp && m_reasons.isEmpty())
+            fail(QStringLiteral("Stop tapped as the motion was given up: it ended with no failure told"));
     }
 
     SlaveSimHarness &m_sim;
@@ -738,6 +1054,15 @@ private:
     int m_readings = 0;
     double m_recordedUl = 0; // the run's last recorded volume
     mutable QElapsedTimer m_lastLook;
+    QString m_activity;
+    QElapsedTimer m_stepClock; // from the activity's first command
+    bool m_stopped = false;    // Stop was tapped
+    int m_stopAtMs = 0;
+    double m_movedAtStop = 0;
+    QTimer m_giveUpWatch;      // armed by "tap stop on give-up"
+    int m_giveUpDelayMs = 0;
+    bool m_gaveUp = false;     // the motion was given up as the watch looked
+    bool m_stirrerTakenAtEnd = true; // as the run completed
 };
 
 // A whole number from the environment, `fallback` when the variable is not set; false when it is
@@ -855,6 +1180,7 @@ int campaign()
     QElapsedTimer clock;
     clock.start();
     int failed = 0;
+    Tally tally;
     for (int i = 0; i < total; ++i) {
         Play play = i < fixed.size()
             ? fixed.at(i)
@@ -864,6 +1190,7 @@ int campaign()
         const Step &step = play.step;
         messages.clear();
         say(QStringLiteral("%1: %2").arg(play.label, step.text()));
+        tally.add(step);
         const QStringList failures = c.play(step);
         if (failures.isEmpty())
             continue;
@@ -878,6 +1205,7 @@ int campaign()
         }
         c.recover();
     }
+    say(QStringLiteral("faults played: ") + tally.text());
     say(QStringLiteral("%1 in %2 s, %3 of %4 steps failed: %5")
             .arg(failed ? QStringLiteral("FAILED") : QStringLiteral("PASSED"))
             .arg(clock.elapsed() / 1000).arg(failed).arg(total)

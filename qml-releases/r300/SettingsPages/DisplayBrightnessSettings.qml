@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import "../Background"
 import "../Buttons"
+import "../CustomComponent"
 
 // The backlight level, 1 to 5: plus and minus preview the level on the display at once; Save
 // stores it. Each bar fills and empties with a short animation; a bar's fill is hidden when its
@@ -15,6 +16,7 @@ MainContentBackground {
     property alias popupButton1: popupButton1
     property alias plusButton: button
     property alias minusButton: button1
+    property alias linkStatus: linkStatus
     readonly property var fills: [rectangle1, rectangle3, rectangle5, rectangle7, rectangle9]
     readonly property var showAnimations: [showRectangle, showRectangle1, showRectangle2, showRectangle3, showRectangle4]
     readonly property var hideAnimations: [hideRectangle, hideRectangle1, hideRectangle2, hideRectangle3, hideRectangle4]
@@ -223,6 +225,20 @@ MainContentBackground {
                 tc.qmlSetDisplayBrightness()
             }
         }
+    }
+
+    // A brightness the controller did not take: the display keeps its old one (the next tap of
+    // plus, minus or Save sends it again).
+    LinkStatusText {
+        id: linkStatus
+        x: 40
+        y: 324
+        width: 470
+        height: 48
+        readingShown: false
+        note: typeof tc !== "undefined" && tc.backlightNotTaken === true
+              ? qsTr("The display keeps its old brightness: the burette and probe controller did not take this one.") + ls.translatedText
+              : ""
     }
 
     PopupButton {

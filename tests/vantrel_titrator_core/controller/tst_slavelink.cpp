@@ -594,14 +594,19 @@ void TestSlaveLink::identityAskedUntilItComes()
 
 // The stirrer speed or the backlight sent into a slave that lost the command on the way (as a
 // calibration point starts the stirrer): asked back, it reports the old value, and the setting
-// goes again, until the slave holds it.
+// goes again, until the slave holds it. Lost past its resends it is not taken: the link says
+// so, and the flow's next step (askLostSettingsAgain) sends it again until the slave holds it.
 void TestSlaveLink::settingLostOnTheWayIsSentAgain_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("lost");
     QTest::newRow("stirrer") << "SSS" << 1;
     QTest::newRow("stirrer, twice") << "SSS" << 2;
+    QTest::newRow("stirrer, as often as it is sent again") << "SSS" << mspController::SettingResends;
+    QTest::newRow("stirrer, past its resends") << "SSS" << mspController::SettingResends + 1;
+    QTest::newRow("stirrer, past its resends and once more") << "SSS" << mspController::SettingResends + 2;
     QTest::newRow("backlight") << "BLS" << 1;
+    QTest::newRow("backlight, past its resends") << "BLS" << mspController::SettingResends + 1;
 }
 
 void TestSlaveLink::settingLostOnTheWayIsSentAgain()
@@ -618,17 +623,45 @@ void TestSlaveLink::settingLostOnTheWayIsSentAgain()
         else
             m_link->setBacklight(value);
     };
+    const auto taken = [&] { return command == "SSS" ? m_link->stirrerTaken() : m_link->backlightTaken(); };
     set(1);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->state(key), QString("1"), 10000);
     const int mark = m_sim->mark();
+    QSignalSpy told(m_link.get(), &mspController::settingsTakenChanged);
     QCOMPARE(m_sim->control(QStringLiteral("fault lose %1 %2").arg(command).arg(lost)), QString("OK"));
     set(3);
+    // Sent once and again SettingResends times: a loss past them is not taken, and said; nothing
+    // more is sent of it until the flow's next step.
+    const int sends = 1 + mspController::SettingResends;
+    const auto sent = [&] {
+        int n = m_sim->commandsSince(mark).count(command + " 3");
+        for (const auto &l : m_sim->since(mark, "EV"))
+            n += l.text == "lost: " + command + " 3" ? 1 : 0;
+        return n;
+    };
+    for (int round = 1; lost >= round * sends; ++round) {
+        QTRY_VERIFY_WITH_TIMEOUT(!taken(), 10000);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(sent(), round * sends);
+        const int polls = samples.count();
+        QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= polls + 3, 10000);
+        QCOMPARE(sent(), round * sends);
+        QCOMPARE(m_sim->state(key), QString("1"));
+        m_link->askLostSettingsAgain();
+    }
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->state(key), QString("3"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(taken(), 10000);
+    QCOMPARE(told.count(), lost >= sends ? 2 : 0);
     int lostOnTheWay = 0;
     for (const auto &l : m_sim->since(mark, "EV"))
         lostOnTheWay += l.text == "lost: " + command + " 3" ? 1 : 0;
     QCOMPARE(lostOnTheWay, lost);
     QCOMPARE(m_sim->commandsSince(mark).count(command + " 3"), 1);
+    // Asked again with nothing lost: nothing is sent.
+    m_link->askLostSettingsAgain();
+    const int polls = samples.count();
+    QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= polls + 3, 10000);
+    QCOMPARE(sent(), lost + 1);
 }
 
 QTEST_GUILESS_MAIN(TestSlaveLink)

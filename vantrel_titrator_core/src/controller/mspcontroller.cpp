@@ -153,12 +153,14 @@ void mspController::settingReported(int kind, int value, bool afterItWasSet)
         return;
     if (value == s->wanted) {
         s->confirmed = true;
+        setNotTaken(*s, false);
         return;
     }
     if (s->resends >= SettingResends) {
-        qWarning().noquote() << QStringLiteral("Slave link: the slave keeps the %1 at %2, not %3, sent %4 times")
+        qWarning().noquote() << QStringLiteral("Slave link: the slave keeps the %1 at %2, not %3, sent %4 times - not taken")
                                     .arg(QLatin1String(s->name)).arg(value).arg(s->wanted).arg(s->resends + 1);
         s->confirmed = true;
+        setNotTaken(*s, true);
         return;
     }
     // Lost on the way: the slave never read it.
@@ -167,6 +169,25 @@ void mspController::settingReported(int kind, int value, bool afterItWasSet)
                                 .arg(QLatin1String(s->name)).arg(value).arg(s->wanted);
     (msp->*s->set)(s->wanted);
     (msp->*s->query)();
+}
+
+void mspController::setNotTaken(Setting &setting, bool notTaken)
+{
+    if (setting.notTaken == notTaken)
+        return;
+    setting.notTaken = notTaken;
+    emit settingsTakenChanged();
+}
+
+void mspController::askLostSettingsAgain()
+{
+    for (Setting *s : {&m_stirrer, &m_backlight}) {
+        if (s->notTaken && s->confirmed) {
+            qWarning().noquote() << QStringLiteral("Slave link: the %1 %2 not taken - sent again")
+                                        .arg(QLatin1String(s->name)).arg(s->wanted);
+            sendSetting(*s, s->wanted);
+        }
+    }
 }
 
 void mspController::parseMspPacket()

@@ -15,15 +15,18 @@ class serialPort;
 // mspNewDataSignal(long,double) and its temperature to the data manager, and writes the
 // slave's firmware version and serial number back. The stirrer speed and the backlight it sets
 // are asked back ("SSG", "BLG") until the slave reports them: one it does not hold (the command
-// lost on the way) is sent again.
+// lost on the way) is sent again; one it still does not hold after its resends is not taken
+// (stirrerTaken(), backlightTaken()) until a later send of it is.
 class mspController : public QObject
 {
     Q_OBJECT
 public:
     enum DaqState { DaqInitial = 0, DaqStopped = 1, DaqRunning = 2 };
     // A setting the slave reports otherwise after it was sent is sent again this many times at
-    // most (a slave that keeps another value is left with it, and the log says so); one whose
-    // answer does not come is asked again, this many times at most.
+    // most; a slave that still keeps another value has not taken it: the log says so, the pages
+    // are told (settingsTakenChanged) and the flow asks again at its next step
+    // (askLostSettingsAgain). One whose answer does not come is asked again, this many times at
+    // most.
     static constexpr int SettingResends = 3;
     static constexpr int SettingAsks = 8;
 
@@ -45,6 +48,14 @@ public:
     void setStirSpeed(int index);
     void setBacklight(int level);
     void stopStirrer();
+    // False while the slave keeps another stirrer speed (or backlight) than the last one sent,
+    // after its resends: the instrument does not show what the slave does. True again once the
+    // slave reports the one sent last.
+    bool stirrerTaken() const { return !m_stirrer.notTaken; }
+    bool backlightTaken() const { return !m_backlight.notTaken; }
+    // Sends again each setting the slave has not taken, with its resends (a flow's next step:
+    // the next dose of a run).
+    void askLostSettingsAgain();
     void setStopHomeBurette();
     void setStop();
     void queryProbeData();
@@ -67,6 +78,8 @@ signals:
     // The slave may have restarted without showing it (its clock fell back while the burette
     // stood at load): the settings go to it again, and nothing in progress is ended.
     void slaveSettingsWanted();
+    // stirrerTaken() or backlightTaken() changed.
+    void settingsTakenChanged();
 
 public slots:
     void parseMspPacket();
@@ -92,7 +105,10 @@ private:
         bool confirmed = true;
         int resends = 0;
         int asks = 0;
+        // Given up after its resends with the slave keeping another value.
+        bool notTaken = false;
     };
+    void setNotTaken(Setting &setting, bool notTaken);
     void sendSetting(Setting &setting, int value);
     void settingReported(int kind, int value, bool afterItWasSet);
     Setting m_stirrer{"stirrer speed", "SSS", RequestsInFlight::StirSpeed, &mspDriver::setStirSpeed,

@@ -186,6 +186,8 @@ void TitrationController::execute(long time, double mV)
         {
             const quint32 dose = m_algorithm->getDispenseVolume();
             if (dose > 0) {
+                // A setting the slave did not take (the stirrer speed) is asked again at every dose.
+                mspCont->askLostSettingsAgain();
                 bc->dispense_ul(int(dose));
                 m_waitForDispense = true;
             }

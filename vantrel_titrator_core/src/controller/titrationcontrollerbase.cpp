@@ -60,6 +60,7 @@ TitrationControllerBase::TitrationControllerBase(mspController *link, BuretteCon
         connect(this, &TitrationController::titrationCompletedSignal, d, &DataManager::titrationCompleted);
     connect(&preStirTimer, &QTimer::timeout, this, &TitrationController::startTitration);
     connect(mspCont, &mspController::slaveSilentChanged, this, &TitrationControllerBase::slaveSilentChanged);
+    connect(mspCont, &mspController::settingsTakenChanged, this, &TitrationControllerBase::settingsTakenChanged);
     connect(mspCont, &mspController::slaveRestarted, this, &TitrationControllerBase::slaveRestarted);
     connect(bc, &BuretteController::titrationDoseFailed, this, [this](const QString &reason) {
         if (isRunActive())
@@ -97,6 +98,16 @@ TitrationControllerBase::TitrationControllerBase(mspController *link, BuretteCon
 bool TitrationControllerBase::isSlaveSilent() const
 {
     return mspCont->isSlaveSilent();
+}
+
+bool TitrationControllerBase::isStirrerNotTaken() const
+{
+    return !mspCont->stirrerTaken();
+}
+
+bool TitrationControllerBase::isBacklightNotTaken() const
+{
+    return !mspCont->backlightTaken();
 }
 
 bool TitrationControllerBase::isRunActive() const

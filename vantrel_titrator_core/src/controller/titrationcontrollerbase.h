@@ -17,6 +17,11 @@ class TitrationControllerBase : public TitrationController
     // No answer from the slave for SlaveLinkMonitor::SilenceLimitMs: what the pages show of the
     // slave's readings is not current, and nothing may be taken from it.
     Q_PROPERTY(bool slaveSilent READ isSlaveSilent NOTIFY slaveSilentChanged)
+    // The slave keeps another stirrer speed (or backlight) than the one the pages set, after its
+    // resends: the stirrer (or the display) is not as the pages show it. Asked again at the
+    // flow's next step (the next calibration point, the next dose of a run, the next setting).
+    Q_PROPERTY(bool stirrerNotTaken READ isStirrerNotTaken NOTIFY settingsTakenChanged)
+    Q_PROPERTY(bool backlightNotTaken READ isBacklightNotTaken NOTIFY settingsTakenChanged)
 public:
     // The process-wide instance, created on first use (after MeterController::mcPtr()).
     static TitrationControllerBase *tcPtr();
@@ -35,6 +40,8 @@ public:
     // Why the current method cannot run; empty when it can.
     QString methodRefusal() const;
     bool isSlaveSilent() const;
+    bool isStirrerNotTaken() const;
+    bool isBacklightNotTaken() const;
     // A run (titration, blank, standardisation, known addition) from its start, homing and
     // pre-stir included, to its end.
     Q_INVOKABLE bool isRunActive() const;
@@ -47,6 +54,7 @@ signals:
     // A manual dispense refused, with the reason.
     void dispenseRefused(QString reason);
     void slaveSilentChanged(bool silent);
+    void settingsTakenChanged();
     // A manual dose, rinse or refill ended before its time: the burette refused a command;
     // the burette is home again. reason is the text for the page.
     void dispenseFailed(QString reason);

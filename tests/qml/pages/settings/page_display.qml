@@ -175,6 +175,33 @@ TestCase {
         back()
     }
 
+    // A brightness the slave never takes (its command lost as often as it is sent again): the
+    // page says the display keeps its old one; the next tap sends it again and the note goes.
+    function test_05a_brightnessNotTaken() {
+        var slave = function () {
+            var w = testDriver.simulator("state").split(" ").filter(function (x) { return x.indexOf("backlight=") === 0 })
+            return w.length ? w[0].substring(10) : ""
+        }
+        setup.displayBrightness = 3
+        setup.setSetupValues()
+        openDisplay()
+        tapRow("Display Brightness")
+        var bright = page("Display Brightness")
+        tryVerify(function () { return slave() === "3" }, 10000, "backlight 3 on the slave")
+        compare(bright.linkStatus.visible, false)
+        compare(testDriver.simulator("fault lose BLS 4"), "OK")
+        bright.plusButton.clicked()
+        tryVerify(function () { return bright.linkStatus.visible }, 20000, "the brightness told not taken")
+        compare(bright.linkStatus.text, "The display keeps its old brightness: the burette and probe controller did not take this one.")
+        compare(slave(), "3")
+        bright.plusButton.clicked()
+        tryVerify(function () { return slave() === "5" }, 10000, "backlight 5 on the slave")
+        tryVerify(function () { return !bright.linkStatus.visible }, 10000, "the note gone")
+        back()
+        compare(setup.displayBrightness, 3)
+        tryVerify(function () { return slave() === "3" }, 10000, "the stored level back on the slave")
+    }
+
     function test_06_instrumentName_data() {
         return [
             { tag: "14 characters", name: "Bench-14_chars", saved: true, message: "" },
