@@ -707,6 +707,29 @@ private slots:
         QTest::newRow("acetic acid: Routine, 1 mV, 3 s (both)") << 10 << 10;
         QTest::newRow("hydrochloric acid: Routine, 1 mV, 2 asked") << 10 << 10;
         QTest::newRow("hydrochloric acid: Routine, 1 mV (both)") << 10 << 10;
+        QTest::newRow("water: Routine, 2 mV") << 10 << 10;
+        // A point off for a moment, in and against the curve's direction: no end point there.
+        QTest::newRow("hydrochloric acid: User Defined fixed 5 uL, excursion 10 mV at 80 %") << 1 << 1;
+        QTest::newRow("hydrochloric acid: User Defined dE 0.5 mV, excursion 10 mV at 40 %") << 1 << 1;
+        QTest::newRow("hydrochloric acid: User Defined fixed 50 uL, 0.02 mV, 1.5 s, excursion 10 mV at 80 %") << 5 << 5;
+        QTest::newRow("acid of pKa 8: User Defined dE 5 mV, excursion 10 mV at 96 %") << 1 << 1;
+        QTest::newRow("hydrochloric acid: Routine, excursion -15 mV at 40 %") << 1 << 1;
+        QTest::newRow("boric acid: User Defined dE 5 mV, excursion 6 mV at 90 %") << 1 << 1;
+        QTest::newRow("boric acid: User Defined dE 5 mV, excursion -10 mV at 96 %") << 1 << 1;
+        // A reading that wanders: no end point where there is none.
+        QTest::newRow("water: User Defined dE 0.5 mV, wander 0.99 of 1 mV") << 10 << 10;
+        QTest::newRow("water: User Defined fixed 50 uL, wander 0.99 of 0.5 mV") << 10 << 10;
+        QTest::newRow("sodium hydroxide: Routine, wander 0.97 of 1 mV") << 10 << 10;
+        // A broad top: one answer at every increment through the slave's default electrode.
+        QTest::newRow("boric acid: User Defined fixed 20 uL, 0.02 mV, 1.5 s") << 5 << 5;
+        QTest::newRow("acid of pKa 9.24 0.02 M: User Defined fixed 50 uL, 0.02 mV, 1.5 s") << 5 << 5;
+        QTest::newRow("ammonia with HCl: User Defined fixed 10 uL, 0.02 mV, 1.5 s") << 5 << 5;
+        // Fine doses on a noisy electrode find what Routine finds.
+        QTest::newRow("boric acid: User Defined fixed 1 uL, 1 mV, pre-dose 80 %, 130 % at most") << 10 << 9;
+        QTest::newRow("ammonia with HCl: User Defined dE 5 mV, 1 mV") << 10 << 9;
+        // A weak first inflection; a jump one coarse dose crosses.
+        QTest::newRow("diprotic acid of pKa 1.25 and 4.27: Routine, 2 asked") << 1 << 1;
+        QTest::newRow("hydrochloric acid 0.002 M: User Defined dE 100 mV") << 1 << 1;
     }
     void equivalencePanel()
     {
