@@ -479,7 +479,7 @@ private slots:
     // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
     // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
     // the live detection confirms the one expected end point: five falling points at least, and
-    // here seven, until the slope has fallen by a quarter of the peak's (the jump is wide against
+    // here six, until the slope has fallen by a fifth of the peak's (the jump is wide against
     // the 10 µL doses). The cubic over five points that
     // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
     // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
@@ -494,7 +494,7 @@ private slots:
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
-        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10}));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10}));
         QCOMPARE(vs.getEndpointIndex(0), 8);
         QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
@@ -572,7 +572,7 @@ private slots:
         QTest::newRow("boric acid: weak inflection behind the steep start")
             << boric << 0.0f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4952.61};
         QTest::newRow("boric acid after a pre-dose")
-            << boric << 0.5f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4964.13};
+            << boric << 0.5f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4964.70};
         // No model: 60 (1 - exp(-V / 40 uL)) + 250 tanh((V - 3000 uL) / 60 uL) mV, steepest
         // at the first drops until the jump at 3000 uL.
         QTest::newRow("steep start, clear jump later")
