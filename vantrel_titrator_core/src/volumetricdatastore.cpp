@@ -189,15 +189,14 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
         if (cleaned && vxx > 0)
             judged.slope[j] = vxy / vxx;
         while (sigma > 0 && !(vxx > 0 && vxy * vxy >= wanted * vxx) && (a > 0 || b < to) && at(b).x - at(a).x < widest) {
-            // A point at a time at first, then by an eighth of the span (few fits for a wide one).
-            const int step = std::max(1, (b - a + 1) / 8);
-            int na = a, nb = b;
-            for (int k = 0; k < step; ++k) {
-                if (na > 0 && ((j - 1) - na <= nb - (j - 1) || nb == to))
-                    --na;
-                else if (nb < to)
-                    ++nb;
-            }
+            // A point at a time at first, then by half the span (few fits for a wide one).
+            const int step = b - a + 1 < 8 ? 1 : (b - a + 1) / 2;
+            // Balanced about the middle, the rest on the other side at an edge of the curve.
+            const int left = (j - 1) - a, right = b - (j - 1);
+            int takeLeft = std::min(a, std::max(0, (step + right - left + 1) / 2));
+            int takeRight = std::min(to - b, step - takeLeft);
+            takeLeft = std::min(a, step - takeRight);
+            const int na = a - takeLeft, nb = b + takeRight;
             a = na;
             b = nb;
             fit(a, b);
@@ -303,9 +302,13 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         *returned = comesBack || judged.spiked[p] || judged.spiked[p - 1] || judged.spiked[p - 2];
     if (top)
         *top = q;
+    const bool peak = prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
+        && width <= s_widestShare * centre(q) && !comesBack;
+    if (!peak || !located)
+        return peak;
     // Where the noise widened the slope at the top, the end point is the inflection of the cubic
     // through the potentials of the part above half the prominence.
-    if (located) {
+    {
         // How sure the top's place is: the slopes of the part that the noise cannot tell from
         // the top (within twice the top's uncertainty by the noise).
         double mx = 0, mxx = 0;
@@ -324,8 +327,7 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         if (*located <= from)
             *located = q; // never before the window
     }
-    return prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
-        && width <= s_widestShare * centre(q) && !comesBack;
+    return true;
 }
 
 void VolumetricDataStore::detectEndpoint()

@@ -661,6 +661,59 @@ private slots:
         }
     }
 
+    // The replay plays the electrode as the simulated slave does: the lag acts on the potential and
+    // the noise is added to each reading after it. Reading for reading against the slave's own
+    // beaker on the same seed through a titration of water on a 3 s electrode, and the store's
+    // noise there reads the noise played (a fifth of it would reach the store through the lag).
+    void replayReadsAsTheSimulatedSlave()
+    {
+        const auto model = EquivalencePanel::parameters(QStringLiteral("strong=0 titrant=0.1 v0=50"));
+        BeakerModel slave, curve;
+        QString error;
+        QVERIFY2(slave.setModel(QStringLiteral("acid-base"), model, &error), qPrintable(error));
+        QVERIFY(curve.setModel(QStringLiteral("acid-base"), model, &error));
+        const double sigma = 0.3;
+        slave.setTau(3.0);
+        slave.setNoise(sigma);
+        slave.seed(17u);
+        m_dm->maxVolume = 5.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.tauMs = 3000;
+        std::mt19937 random(17u);
+        replay.noise = [&random, sigma] {
+            std::normal_distribution<double> gauss(0.0, sigma);
+            return gauss(random);
+        };
+        double delivered = 0;
+        replay.beaker = [&](double ul) {
+            delivered = ul;
+            curve.newSample();
+            curve.add(ul);
+            return curve.equilibriumMv();
+        };
+        int compared = 0;
+        double worst = 0;
+        replay.onSample = [&](TitrationAlgorithmBase &, int) {
+            slave.add(delivered - slave.addedUl());
+            const double expected = slave.sample(Replay::now());
+            int t = 0;
+            double x = 0, y = 0;
+            if (ts.getLastPoint(t, x, y)) {
+                worst = std::max(worst, std::fabs(y - expected));
+                ++compared;
+            }
+        };
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QVERIFY(compared > 100);
+        QVERIFY2(worst < 1e-9, qPrintable(QStringLiteral("%1 mV apart").arg(worst)));
+        // Each point is the mean of two readings: the store reads 0.23-0.25 mV for 0.3 mV.
+        QVERIFY2(vs.noise() > 0.6 * sigma && vs.noise() < sigma, qPrintable(QString::number(vs.noise())));
+    }
+
     // The panel: samples of the simulated slave's acid-base model (50 mL, 0.1 M titrant) on one
     // setting each, run on as many seeds of the electrode's noise as the row gives (one where it
     // has none), judged against the model's inflection: within 1 % or 20 uL on a clean curve, 2 %
