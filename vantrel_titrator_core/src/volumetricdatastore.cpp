@@ -210,10 +210,31 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
     return judged;
 }
 
-int VolumetricDataStore::inflectionIndex(int first, int last, int fallback) const
+namespace {
+// The store's volumes with the judged potentials (a point off for a moment on its neighbours' line).
+class JudgedPoints : public PointSeries
+{
+public:
+    JudgedPoints(const PointSeries &store, const QVector<double> &potential) : m_store(store), m_potential(potential) {}
+    int size() const override { return m_potential.size(); }
+    bool getPointXY(int index, double &x, double &y) const override
+    {
+        if (index < 0 || index >= m_potential.size() || !m_store.getPointXY(index, x, y))
+            return false;
+        y = m_potential[index];
+        return true;
+    }
+
+private:
+    const PointSeries &m_store;
+    const QVector<double> &m_potential;
+};
+} // namespace
+
+int VolumetricDataStore::inflectionIndex(const JudgedSlopes &judged, int first, int last, int fallback) const
 {
     double volume = 0.0;
-    if (!VolumetricMath::cubicInflection(*this, first, last, volume))
+    if (!VolumetricMath::cubicInflection(JudgedPoints(*this, judged.potential), first, last, volume))
         return fallback;
     // The point whose slope is fitted around that volume.
     auto centre = [this](int j) { return (at(j).x + at(j - 2).x) / 2; };
@@ -323,7 +344,7 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         for (int j = L; j <= R; ++j)
             alike += s(j) >= h - unsure;
         const bool broad = judged.last[q] - judged.first[q] > 2 || alike >= 2 || R - L >= 4;
-        *located = broad && R - L >= 2 ? inflectionIndex(L - 2, R, q) : q;
+        *located = broad && R - L >= 2 ? inflectionIndex(judged, L - 2, R, q) : q;
         if (*located <= from)
             *located = q; // never before the window
     }

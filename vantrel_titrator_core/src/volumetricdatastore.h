@@ -71,9 +71,9 @@ private:
     // whether the curve came back after it (a point off for a moment: never an end point).
     bool isPeak(const JudgedSlopes &slopes, int p, int from, int to, int flank, int *top, int *located,
                 bool *returned = nullptr) const;
-    // The point nearest the inflection of the cubic through the points first .. last; fallback
-    // when it has none between them.
-    int inflectionIndex(int first, int last, int fallback) const;
+    // The point nearest the inflection of the cubic through the judged points first .. last;
+    // fallback when it has none between them.
+    int inflectionIndex(const JudgedSlopes &judged, int first, int last, int fallback) const;
     // |D| rose to point j from the point before it (a slope before it, not the padding).
     bool risenTo(int j) const;
     void clearEndpoints();
