@@ -720,10 +720,10 @@ private slots:
     // on a noisy or lagging one (1 % through the slave's default electrode, 0.02 mV after 1.5 s),
     // or within the dose across the inflection where that is larger; "No end point" where the
     // sample does not react. A row names its setting as equivalence_panel prints it (the wider
-    // panel, run by hand: docs/algorithms.md). Of the rows down to "water: Routine, 2 mV", every
+    // panel, run by hand: docs/algorithms.md). Of the rows before "water: Routine, 2 mV", every
     // one but those marked "both" fails on the rule that judged a peak by its potential over its
-    // two doses (3 mV); of those after it, every one but those marked "both" fails on the rule
-    // before the one that judges a point off for a moment, a broad top and a dose across a jump.
+    // two doses (3 mV); from it on, every one but those marked "both" fails on the rule before
+    // the one that judges a point off for a moment, a broad top and a dose across a jump.
     void equivalencePanel_data()
     {
         QTest::addColumn<int>("seeds");
