@@ -83,7 +83,7 @@ private:
     static const double s_coefficients[2];
     // The rule's figures (docs/algorithms.md).
     static constexpr double s_slopeTrust = 60.0;    // a judged slope against its uncertainty by the noise
-    static constexpr double s_widestSpan = 0.1;     // of its volume, that a judged slope is fitted over
+    static constexpr double s_widestSpan = 0.25;    // of its volume, that a judged slope is fitted over
     static constexpr double s_minProminence = 0.2;  // of the peak's height
     static constexpr double s_minExcess = 3.0;      // mV the peak adds above half its prominence
     static constexpr double s_excessOverNoise = 10; // that potential against the run's noise
