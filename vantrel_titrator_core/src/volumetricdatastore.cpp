@@ -170,8 +170,8 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
             continue;
         // Widened around the middle of D's three points, on both sides alike where the curve
         // allows, until the slope stands s_slopeTrust times above its uncertainty by the noise
-        // (|slope| sqrt(Sxx) >= s_slopeTrust sigma), or until it spans a share of the volume it
-        // stands at: a limit in volume, whatever the increment.
+        // (|slope| sqrt(Sxx) >= s_slopeTrust sigma), as long as it spans at most a share of the
+        // volume it stands at: a limit in volume, whatever the increment.
         const double widest = s_widestSpan * std::max(at(j - 1).x, m_minEndpointVolume);
         int a = j - 2, b = j;
         double vxx = 0, vxy = 0;
@@ -188,15 +188,23 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
         fit(a, b);
         if (cleaned && vxx > 0)
             judged.slope[j] = vxy / vxx;
-        while (sigma > 0 && !(vxx > 0 && vxy * vxy >= wanted * vxx) && (a > 0 || b < to) && at(b).x - at(a).x < widest) {
-            // A point at a time at first, then by half the span (few fits for a wide one).
-            const int step = b - a + 1 < 8 ? 1 : (b - a + 1) / 2;
-            // Balanced about the middle, the rest on the other side at an edge of the curve.
-            const int left = (j - 1) - a, right = b - (j - 1);
-            int takeLeft = std::min(a, std::max(0, (step + right - left + 1) / 2));
-            int takeRight = std::min(to - b, step - takeLeft);
-            takeLeft = std::min(a, step - takeRight);
-            const int na = a - takeLeft, nb = b + takeRight;
+        while (sigma > 0 && !(vxx > 0 && vxy * vxy >= wanted * vxx) && (a > 0 || b < to)) {
+            // A point at a time at first, then by half the span (few fits for a wide one); never
+            // past the widest span (a point at a time near it).
+            int na = a, nb = b;
+            for (int step = b - a + 1 < 8 ? 1 : (b - a + 1) / 2;; step = 1) {
+                // Balanced about the middle, the rest on the other side at an edge of the curve.
+                const int left = (j - 1) - a, right = b - (j - 1);
+                int takeLeft = std::min(a, std::max(0, (step + right - left + 1) / 2));
+                const int takeRight = std::min(to - b, step - takeLeft);
+                takeLeft = std::min(a, step - takeRight);
+                na = a - takeLeft;
+                nb = b + takeRight;
+                if (at(nb).x - at(na).x <= widest || step == 1)
+                    break;
+            }
+            if (at(nb).x - at(na).x > widest)
+                break;
             a = na;
             b = nb;
             fit(a, b);
@@ -309,16 +317,17 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
     // it without the widest dose inside.
     const int firstPoint = judged.first[L], lastPoint = judged.last[R];
     double widestDose = 0.0;
-    for (int i = firstPoint + 1; i <= lastPoint; ++i)
+    for (int i = std::max(firstPoint, from) + 1; i <= lastPoint; ++i) // a pre-dose is none
         widestDose = std::max(widestDose, at(i).x - at(i - 1).x);
     const double width = std::max(0.0, end - start - widestDose);
     // A jump stays where it went; a point off for a moment comes back: the largest step back
     // against the curve's direction over the peak's points and their neighbours must stay below
-    // a share of the potential the peak adds.
+    // a share of the potential the peak adds (or within the noise: a broad peak on a noisy
+    // electrode holds many steps).
     double fall = 0.0;
     for (int i = std::max(firstPoint - 1, 0); i < std::min(lastPoint + 1, to); ++i)
         fall = std::max(fall, dir * (judged.potential[i] - judged.potential[i + 1]));
-    const bool comesBack = fall >= s_keptShare * excess;
+    const bool comesBack = fall >= std::max(s_keptShare * excess, s_fallOverNoise * noise());
     if (returned)
         *returned = comesBack || judged.spiked[p] || judged.spiked[p - 1] || judged.spiked[p - 2];
     if (top)

@@ -83,12 +83,13 @@ private:
     static const double s_coefficients[2];
     // The rule's figures (docs/algorithms.md).
     static constexpr double s_slopeTrust = 60.0;    // a judged slope against its uncertainty by the noise
-    static constexpr double s_widestSpan = 0.25;    // of its volume, that a judged slope is fitted over
+    static constexpr double s_widestSpan = 0.5;     // of its volume, that a judged slope is fitted over
     static constexpr double s_minProminence = 0.2;  // of the peak's height
     static constexpr double s_minExcess = 3.0;      // mV the peak adds above half its prominence
     static constexpr double s_excessOverNoise = 10; // that potential against the run's noise
     static constexpr double s_widestShare = 0.5;    // the peak's width against its volume
     static constexpr double s_topTrust = 2.0;       // slopes within this many uncertainties: alike to the top
+    static constexpr double s_fallOverNoise = 6.0;  // a step back within this many sigma is the noise's
     static constexpr double s_keptShare = 0.5;      // of the peak's potential: a step back as large comes back
 
     LogManager m_log;
