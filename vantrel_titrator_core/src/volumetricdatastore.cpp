@@ -190,9 +190,9 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
             judged.slope[j] = vxy / vxx;
         while (sigma > 0 && !(vxx > 0 && vxy * vxy >= wanted * vxx) && (a > 0 || b < to)) {
             // A point at a time at first, then by half the span (few fits for a wide one); never
-            // past the widest span (a point at a time near it).
+            // past the widest span (the step halved near it).
             int na = a, nb = b;
-            for (int step = b - a + 1 < 8 ? 1 : (b - a + 1) / 2;; step = 1) {
+            for (int step = b - a + 1 < 8 ? 1 : (b - a + 1) / 2;; step = std::max(1, step / 2)) {
                 // Balanced about the middle, the rest on the other side at an edge of the curve.
                 const int left = (j - 1) - a, right = b - (j - 1);
                 int takeLeft = std::min(a, std::max(0, (step + right - left + 1) / 2));
