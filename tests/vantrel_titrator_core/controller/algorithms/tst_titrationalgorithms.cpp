@@ -772,8 +772,9 @@ private slots:
         QTest::newRow("hydrochloric acid: Routine, excursion -15 mV at 40 % (both)") << 1 << 1;
         QTest::newRow("boric acid: User Defined dE 5 mV, excursion 6 mV at 90 %") << 1 << 1;
         QTest::newRow("boric acid: User Defined dE 5 mV, excursion -10 mV at 96 %") << 1 << 1;
-        // A reading that wanders: no end point where there is none (the rows that still find one
-        // are in the wider panel, docs/algorithms.md).
+        // A reading that wanders: no end point where there is none.
+        QTest::newRow("water: User Defined dE 0.5 mV, wander 0.99 of 1 mV") << 10 << 10;
+        QTest::newRow("water: User Defined fixed 50 uL, wander 0.99 of 0.5 mV (both)") << 10 << 10;
         QTest::newRow("sodium hydroxide: Routine, wander 0.97 of 1 mV (both)") << 10 << 10;
         // A broad top: one answer at every increment through the slave's default electrode.
         QTest::newRow("boric acid: User Defined fixed 20 uL, 0.02 mV, 1.5 s") << 5 << 5;
