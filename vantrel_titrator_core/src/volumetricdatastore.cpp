@@ -122,48 +122,127 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
 {
     JudgedSlopes judged;
     judged.slope.fill(0.0, to + 1);
-    judged.points.fill(0, to + 1);
+    judged.first.fill(0, to + 1);
+    judged.last.fill(0, to + 1);
+    judged.spiked.fill(false, to + 1);
     const double sigma = noise();
     const double wanted = s_slopeTrust * s_slopeTrust * sigma * sigma;
+    // A point off for a moment: the curve steps back after it (or came from beyond it) by more
+    // than a peak must add, and the point stands off the line through its neighbours. It is
+    // judged by the line through them; the newest point waits for the next.
+    QVector<double> &y = judged.potential;
+    y.resize(to + 1);
+    for (int i = 0; i <= to; ++i)
+        y[i] = at(i).y;
+    const double dir = direction(to);
+    const double spike = std::max(s_minExcess, s_excessOverNoise * sigma);
+    auto offLine = [this](const QVector<double> &v, int i) {
+        const double x0 = at(i - 1).x, x1 = at(i + 1).x;
+        if (!(x1 > x0))
+            return 0.0;
+        return v[i] - (v[i - 1] + (v[i + 1] - v[i - 1]) * (at(i).x - x0) / (x1 - x0));
+    };
+    for (int i = 1; i + 1 < to; ++i) {
+        if (!(dir * (y[i] - y[i + 1]) >= spike))
+            continue;
+        const double up = dir * offLine(y, i), down = -dir * offLine(y, i + 1);
+        const int m = up >= down ? i : i + 1;
+        if (std::max(up, down) < spike / 2)
+            continue;
+        y[m] = y[m - 1] + (y[m + 1] - y[m - 1]) * (at(m).x - at(m - 1).x) / (at(m + 1).x - at(m - 1).x);
+        judged.spiked[m] = true;
+    }
+    // Running sums of the points, so that a fit over any span costs the same.
+    QVector<double> sx(to + 2, 0.0), sy(to + 2, 0.0), sxx(to + 2, 0.0), sxy(to + 2, 0.0);
+    for (int i = 0; i <= to; ++i) {
+        const double x = at(i).x;
+        sx[i + 1] = sx[i] + x;
+        sy[i + 1] = sy[i] + y[i];
+        sxx[i + 1] = sxx[i] + x * x;
+        sxy[i + 1] = sxy[i] + x * y[i];
+    }
     for (int j = 2; j <= to; ++j) {
         judged.slope[j] = m_firstDerivative[j];
-        judged.points[j] = 3;
-        if (!(sigma > 0))
+        judged.first[j] = j - 2;
+        judged.last[j] = j;
+        const bool cleaned = judged.spiked[j] || judged.spiked[j - 1] || judged.spiked[j - 2];
+        if (!(sigma > 0) && !cleaned)
             continue;
-        // Widened a point at a time, on the side with fewer around the middle of D's three, until
-        // the slope stands s_slopeTrust times above its uncertainty by the noise:
-        // |slope| sqrt(Sxx) >= s_slopeTrust sigma.
-        int a = j - 2, b = j, m = 3;
-        const double x0 = at(j - 1).x;
-        double sx = 0, sy = 0, sxx = 0, sxy = 0;
-        auto take = [&](int i) {
-            const double x = at(i).x - x0, y = at(i).y;
-            sx += x;
-            sy += y;
-            sxx += x * x;
-            sxy += x * y;
+        // Widened around the middle of D's three points, on both sides alike where the curve
+        // allows, until the slope stands s_slopeTrust times above its uncertainty by the noise
+        // (|slope| sqrt(Sxx) >= s_slopeTrust sigma), as long as it spans at most a share of the
+        // volume it stands at: a limit in volume, whatever the increment.
+        const double widest = s_widestSpan * std::max(at(j - 1).x, m_minEndpointVolume);
+        int a = j - 2, b = j;
+        double vxx = 0, vxy = 0;
+        auto fit = [&](int first, int last) {
+            const double m = last - first + 1;
+            const double x0 = at(j - 1).x; // about the middle, for precision
+            const double px = sx[last + 1] - sx[first] - m * x0;
+            const double pxx = sxx[last + 1] - sxx[first] - 2 * x0 * (sx[last + 1] - sx[first]) + m * x0 * x0;
+            const double py = sy[last + 1] - sy[first];
+            const double pxy = sxy[last + 1] - sxy[first] - x0 * py;
+            vxx = pxx - px * px / m;
+            vxy = pxy - px * py / m;
         };
-        for (int i = a; i <= b; ++i)
-            take(i);
-        double vxx = sxx - sx * sx / m, vxy = sxy - sx * sy / m;
-        while (!(vxx > 0 && vxy * vxy >= wanted * vxx) && m < s_widestSlope && (a > 0 || b < to)) {
-            take(a > 0 && ((j - 1) - a <= b - (j - 1) || b == to) ? --a : ++b);
-            ++m;
-            vxx = sxx - sx * sx / m;
-            vxy = sxy - sx * sy / m;
-        }
-        if (m > 3 && vxx > 0) {
+        fit(a, b);
+        if (cleaned && vxx > 0)
             judged.slope[j] = vxy / vxx;
-            judged.points[j] = m;
+        while (sigma > 0 && !(vxx > 0 && vxy * vxy >= wanted * vxx) && (a > 0 || b < to)) {
+            // A point at a time at first, then by half the span (few fits for a wide one); never
+            // past the widest span (the step halved near it).
+            int na = a, nb = b;
+            for (int step = b - a + 1 < 8 ? 1 : (b - a + 1) / 2;; step = std::max(1, step / 2)) {
+                // Balanced about the middle, the rest on the other side at an edge of the curve.
+                const int left = (j - 1) - a, right = b - (j - 1);
+                int takeLeft = std::min(a, std::max(0, (step + right - left + 1) / 2));
+                const int takeRight = std::min(to - b, step - takeLeft);
+                takeLeft = std::min(a, step - takeRight);
+                na = a - takeLeft;
+                nb = b + takeRight;
+                if (at(nb).x - at(na).x <= widest || step == 1)
+                    break;
+            }
+            if (at(nb).x - at(na).x > widest)
+                break;
+            a = na;
+            b = nb;
+            fit(a, b);
+        }
+        if (b - a > 2 && vxx > 0) {
+            judged.slope[j] = vxy / vxx;
+            judged.first[j] = a;
+            judged.last[j] = b;
         }
     }
     return judged;
 }
 
-int VolumetricDataStore::inflectionIndex(int first, int last, int fallback) const
+namespace {
+// The store's volumes with the judged potentials (a point off for a moment on its neighbours' line).
+class JudgedPoints : public PointSeries
+{
+public:
+    JudgedPoints(const PointSeries &store, const QVector<double> &potential) : m_store(store), m_potential(potential) {}
+    int size() const override { return m_potential.size(); }
+    bool getPointXY(int index, double &x, double &y) const override
+    {
+        if (index < 0 || index >= m_potential.size() || !m_store.getPointXY(index, x, y))
+            return false;
+        y = m_potential[index];
+        return true;
+    }
+
+private:
+    const PointSeries &m_store;
+    const QVector<double> &m_potential;
+};
+} // namespace
+
+int VolumetricDataStore::inflectionIndex(const JudgedSlopes &judged, int first, int last, int fallback) const
 {
     double volume = 0.0;
-    if (!VolumetricMath::cubicInflection(*this, first, last, volume))
+    if (!VolumetricMath::cubicInflection(JudgedPoints(*this, judged.potential), first, last, volume))
         return fallback;
     // The point whose slope is fitted around that volume.
     auto centre = [this](int j) { return (at(j).x + at(j - 2).x) / 2; };
@@ -176,10 +255,12 @@ int VolumetricDataStore::inflectionIndex(int first, int last, int fallback) cons
 }
 
 bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, int to, int flank, int *top,
-                                 int *located) const
+                                 int *located, bool *returned) const
 {
     const QVector<double> &slopes = judged.slope;
     // D(0) and D(1) are padding: the first slope a peak can rise from is D(2).
+    if (returned)
+        *returned = false;
     if (p <= from || p >= to || p < 3 || to >= slopes.size())
         return false;
     const double dir = direction(to);
@@ -232,17 +313,51 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         start = centre(L - 1) + (half - s(L - 1)) / (s(L) - s(L - 1)) * (centre(L) - centre(L - 1));
     if (R + 1 <= to && s(R + 1) <= half && s(R) > s(R + 1))
         end = centre(R + 1) - (half - s(R + 1)) / (s(R) - s(R + 1)) * (centre(R + 1) - centre(R));
+    // A dose across the jump widens the peak by itself: the chemistry's width is what is left of
+    // it without the widest dose inside.
+    const int firstPoint = judged.first[L], lastPoint = judged.last[R];
+    double widestDose = 0.0;
+    for (int i = std::max(firstPoint, from) + 1; i <= lastPoint; ++i) // a pre-dose is none
+        widestDose = std::max(widestDose, at(i).x - at(i - 1).x);
+    const double width = std::max(0.0, end - start - widestDose);
+    // A jump stays where it went; a point off for a moment comes back: the largest step back
+    // against the curve's direction over the peak's points and their neighbours must stay below
+    // a share of the potential the peak adds (or within the noise: a broad peak on a noisy
+    // electrode holds many steps).
+    double fall = 0.0;
+    for (int i = std::max(firstPoint - 1, 0); i < std::min(lastPoint + 1, to); ++i)
+        fall = std::max(fall, dir * (judged.potential[i] - judged.potential[i + 1]));
+    const bool comesBack = fall >= std::max(s_keptShare * excess, s_fallOverNoise * noise());
+    if (returned)
+        *returned = comesBack || judged.spiked[p] || judged.spiked[p - 1] || judged.spiked[p - 2];
     if (top)
         *top = q;
+    const bool peak = prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
+        && width <= s_widestShare * centre(q) && !comesBack;
+    if (!peak || !located)
+        return peak;
     // Where the noise widened the slope at the top, the end point is the inflection of the cubic
     // through the potentials of the part above half the prominence.
-    if (located) {
-        *located = judged.points[q] > 3 && R - L >= 2 ? inflectionIndex(L - 2, R, q) : q;
+    {
+        // How sure the top's place is: the slopes of the part that the noise cannot tell from
+        // the top (within twice the top's uncertainty by the noise).
+        double mx = 0, mxx = 0;
+        const int m = judged.last[q] - judged.first[q] + 1;
+        for (int i = judged.first[q]; i <= judged.last[q]; ++i) {
+            mx += at(i).x;
+            mxx += at(i).x * at(i).x;
+        }
+        const double vxx = mxx - mx * mx / m;
+        const double unsure = vxx > 0 ? s_topTrust * noise() / std::sqrt(vxx) : 0.0;
+        int alike = 0;
+        for (int j = L; j <= R; ++j)
+            alike += s(j) >= h - unsure;
+        const bool broad = judged.last[q] - judged.first[q] > 2 || alike >= 2 || R - L >= 4;
+        *located = broad && R - L >= 2 ? inflectionIndex(judged, L - 2, R, q) : q;
         if (*located <= from)
             *located = q; // never before the window
     }
-    return prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
-        && end - start <= s_widestShare * centre(q);
+    return true;
 }
 
 void VolumetricDataStore::detectEndpoint()
@@ -280,8 +395,10 @@ void VolumetricDataStore::detectEndpoint()
                 ++m_fallCount;
             // Confirmed from the fifth falling point on, once the candidate stands out as a peak.
             int top = 0, located = 0;
+            bool returned = false;
             if (m_fallCount > 4
-                && isPeak(judgedSlopes(last), m_endpointIndex[n], from, last, n > 0 ? from : 2, &top, &located)) {
+                && isPeak(judgedSlopes(last), m_endpointIndex[n], from, last, n > 0 ? from : 2, &top, &located,
+                          &returned)) {
                 m_endpointTop[n] = top;
                 m_endpointIndex[n] = located;
                 computeEndpointVolume(n);
@@ -289,6 +406,12 @@ void VolumetricDataStore::detectEndpoint()
                 m_fallCount = 0;
                 m_hasCandidate = false;
                 m_inValley = true;
+            } else if (returned) {
+                // The curve came back: a point off for a moment, no candidate; the next slope D
+                // rises to is one again.
+                m_hasCandidate = false;
+                m_peak[n] = 0.0;
+                m_fallCount = 0;
             }
         } else {
             m_fallCount = 0;

@@ -59,17 +59,21 @@ private:
     // over more points where the run's noise leaves it uncertain (see docs/algorithms.md).
     struct JudgedSlopes {
         QVector<double> slope;
-        QVector<int> points; // the points each is fitted on
+        QVector<int> first, last; // the points each is fitted on
+        QVector<double> potential; // the points' potentials, a point off for a moment on its neighbours' line
+        QVector<bool> spiked;      // the points so placed
     };
     JudgedSlopes judgedSlopes(int to) const;
     // Whether point p lies on an end point among the points from .. to (see docs/algorithms.md):
     // on a peak of the judged slopes inside the window that stands above its flanks (which reach
     // back to point `flank` at most) for its height, the volume it spans and the run's noise.
-    // `top` receives the index of the peak's top, `located` that of the end point.
-    bool isPeak(const JudgedSlopes &slopes, int p, int from, int to, int flank, int *top, int *located) const;
-    // The point nearest the inflection of the cubic through the points first .. last; fallback
-    // when it has none between them.
-    int inflectionIndex(int first, int last, int fallback) const;
+    // `top` receives the index of the peak's top, `located` that of the end point, `returned`
+    // whether the curve came back after it (a point off for a moment: never an end point).
+    bool isPeak(const JudgedSlopes &slopes, int p, int from, int to, int flank, int *top, int *located,
+                bool *returned = nullptr) const;
+    // The point nearest the inflection of the cubic through the judged points first .. last;
+    // fallback when it has none between them.
+    int inflectionIndex(const JudgedSlopes &judged, int first, int last, int fallback) const;
     // |D| rose to point j from the point before it (a slope before it, not the padding).
     bool risenTo(int j) const;
     void clearEndpoints();
@@ -79,11 +83,14 @@ private:
     static const double s_coefficients[2];
     // The rule's figures (docs/algorithms.md).
     static constexpr double s_slopeTrust = 60.0;    // a judged slope against its uncertainty by the noise
-    static constexpr int s_widestSlope = 32;        // points at most that a judged slope is fitted on
-    static constexpr double s_minProminence = 0.25; // of the peak's height
+    static constexpr double s_widestSpan = 0.5;     // of its volume, that a judged slope is fitted over
+    static constexpr double s_minProminence = 0.2;  // of the peak's height
     static constexpr double s_minExcess = 3.0;      // mV the peak adds above half its prominence
     static constexpr double s_excessOverNoise = 10; // that potential against the run's noise
     static constexpr double s_widestShare = 0.5;    // the peak's width against its volume
+    static constexpr double s_topTrust = 2.0;       // slopes within this many uncertainties: alike to the top
+    static constexpr double s_fallOverNoise = 6.0;  // a step back within this many sigma is the noise's
+    static constexpr double s_keptShare = 0.5;      // of the peak's potential: a step back as large comes back
 
     LogManager m_log;
     QVector<double> m_firstDerivative;

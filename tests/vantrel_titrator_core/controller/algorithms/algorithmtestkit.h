@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 
 class FakeDataManager : public DataManager
 {
@@ -107,6 +108,30 @@ struct Ise {
 };
 } // namespace Beakers
 
+// A reading that wanders: noise whose each value keeps `coefficient` of the last one's deviation
+// (AR(1), one value a reading), of stationary standard deviation `sigmaMv`, as a sample of low
+// ionic strength or a drifting reference junction gives (0.99: a wander over some 25 s).
+class Wander
+{
+public:
+    Wander(double coefficient, double sigmaMv, unsigned seed)
+        : m_coefficient(coefficient), m_sigma(sigmaMv), m_random(seed)
+    {
+        m_value = m_sigma * m_gauss(m_random); // from the stationary distribution
+    }
+    double operator()()
+    {
+        m_value = m_coefficient * m_value
+            + std::sqrt(1 - m_coefficient * m_coefficient) * m_sigma * m_gauss(m_random);
+        return m_value;
+    }
+
+private:
+    double m_coefficient, m_sigma, m_value = 0;
+    std::mt19937 m_random;
+    std::normal_distribution<double> m_gauss{0.0, 1.0};
+};
+
 struct ReplayResult {
     QVector<quint32> doses;
     QString endReason;
@@ -119,12 +144,22 @@ struct ReplayResult {
 // The titration controller's loop over slave samples, with a burette that delivers a dose over
 // `dispenseSamples` samples and an electrode that follows the beaker at once (or with a first-order
 // lag of `tauMs`). As on the simulated slave, the lag acts on the potential and `noise` (mV, a new
-// value for each sample) is added to the reading after it.
+// value for each sample) and `wander` are added to the reading after it. An `excursion` puts
+// readings off the curve for a moment, at the first dose that reaches its volume.
 class Replay
 {
 public:
+    struct Excursion {
+        double volume = -1; // uL: the first dose at or past it (none below 0)
+        double size = 0;    // mV added to the reading
+        // Readings off from the first one at that dose; 0: every reading while the burette stands
+        // there, so the point taken at that dose is off by `size` (the next one is back).
+        int readings = 0;
+    };
     std::function<double(double)> beaker;
-    std::function<double()> noise; // optional
+    std::function<double()> noise;  // optional
+    std::function<double()> wander; // optional, a Wander
+    Excursion excursion;
     int dispenseSamples = 2;
     double tauMs = 0;
     int maxSamples = 20000;
@@ -155,6 +190,9 @@ public:
         int countdown = 0;
         bool waitDispense = false;
         int sampleCount = 0;
+        bool excursionPlayed = false, excursionOn = false;
+        double excursionAt = 0;
+        int excursionLeft = 0;
         for (int i = 1; i <= maxSamples; ++i) {
             now() = qint64(i) * 250;
             if (countdown > 0 && --countdown == 0) {
@@ -166,7 +204,20 @@ public:
             }
             const double target = beaker(delivered);
             potential = tauMs > 0 ? potential + (target - potential) * (1 - std::exp(-250.0 / tauMs)) : target;
-            const double reading = noise ? potential + noise() : potential;
+            double reading = noise ? potential + noise() : potential;
+            if (wander)
+                reading += wander();
+            if (!excursionPlayed && excursion.volume >= 0 && delivered >= excursion.volume && !dm.getDispenseInProgress()) {
+                excursionPlayed = excursionOn = true;
+                excursionAt = delivered;
+                excursionLeft = excursion.readings;
+            }
+            if (excursionOn && (delivered != excursionAt || (excursion.readings > 0 && excursionLeft == 0)))
+                excursionOn = false;
+            if (excursionOn) {
+                reading += excursion.size;
+                --excursionLeft;
+            }
             store.addSample(sameTimeStamp ? 1000 : int(now()), reading);
             ++sampleCount;
             r.samples = i;

@@ -1,6 +1,7 @@
 // Cost of one 250 ms sample through the time-ordered store (with its filter and derivatives),
 // the algorithm's step and, when due, a recorded curve point, for each technique; of one
-// known-addition fit; and of the equivalence-point end-point decision on a curve of 4,000 points.
+// known-addition fit; and of the equivalence-point end-point decision on a curve of 4,000 and of
+// 16,000 points.
 // Each result also shows its share of the 250 ms sample period.
 
 #include "algorithmtestkit.h"
@@ -166,19 +167,19 @@ void fillFalling(VolumetricDataStore &store, int points, std::mt19937 &random)
         store.addData(i * 5.0, fallingCurve(i * 5.0, random));
 }
 
-// The cost of one new point at 4,000 to 4,100 points, and the most one of them took
+// The cost of one new point at `points` to `points` + 100 points, and the most one of them took
 // ("worst_us").
-void BM_EndPointDecisionAt4000(benchmark::State &state)
+void endPointDecision(benchmark::State &state, int points)
 {
     std::mt19937 random(7u);
     std::unique_ptr<VolumetricDataStore> store;
     double worst = 0;
     for (auto _ : state) {
-        if (!store || store->size() >= 4100) {
+        if (!store || store->size() >= points + 100) {
             state.PauseTiming();
             store = std::make_unique<VolumetricDataStore>();
             store->setMinEndpointVolume(40);
-            fillFalling(*store, 4000, random);
+            fillFalling(*store, points, random);
             state.ResumeTiming();
         }
         const double v = store->size() * 5.0;
@@ -190,16 +191,33 @@ void BM_EndPointDecisionAt4000(benchmark::State &state)
     }
     state.counters["worst_us"] = worst;
 }
+void BM_EndPointDecisionAt4000(benchmark::State &state)
+{
+    endPointDecision(state, 4000);
+}
+// 16,000 points: a whole 20 mL burette in doses of about 1 uL.
+void BM_EndPointDecisionAt16000(benchmark::State &state)
+{
+    endPointDecision(state, 16000);
+}
 
-// The after-run search of a curve of 4,000 points.
-void BM_EndPointSearchAt4000(benchmark::State &state)
+// The after-run search of a curve of `points` points.
+void endPointSearch(benchmark::State &state, int points)
 {
     std::mt19937 random(7u);
     VolumetricDataStore store;
     store.setMinEndpointVolume(40);
-    fillFalling(store, 4000, random);
+    fillFalling(store, points, random);
     for (auto _ : state)
         store.searchEndpoints(2);
+}
+void BM_EndPointSearchAt4000(benchmark::State &state)
+{
+    endPointSearch(state, 4000);
+}
+void BM_EndPointSearchAt16000(benchmark::State &state)
+{
+    endPointSearch(state, 16000);
 }
 
 } // namespace
@@ -210,6 +228,8 @@ BENCHMARK(BM_KnownAdditionSample);
 BENCHMARK(BM_KnownAdditionFit);
 BENCHMARK(BM_EndPointDecisionAt4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndPointSearchAt4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndPointDecisionAt16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndPointSearchAt16000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

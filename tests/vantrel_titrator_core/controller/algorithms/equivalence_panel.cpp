@@ -24,21 +24,55 @@ namespace {
 
 // What a row must show, by the electrode's noise and lag and the sample's jump: every run, nine
 // in ten, or nothing (a setting beyond what the rule is built for, reported only).
-enum Demand { Clean, NoiseJump, NoiseNoReaction, OneMvNoReaction, OneMvNamed, Beyond, Demands };
+enum Demand {
+    Clean,
+    NoiseJump,
+    NoiseNoReaction,
+    OneMvNoReaction,
+    OneMvNamed,
+    Excursion,
+    DefaultElectrode,
+    WanderNoReaction,
+    FineOneMv,
+    TwoMvNoReaction,
+    Beyond,
+    Demands
+};
 const char *const demandNames[Demands] = {
     "clean curve, every increment: every run within 1 % or 20 uL",
     "noise <= 0.3 mV after <= 3 s or 0.1 mV after <= 7 s, jump >= 60 mV/mL: 9 in 10 within 2 %",
     "noise <= 0.3 mV after <= 3 s or 0.1 mV after <= 7 s, no reaction: no end point, every run",
     "1 mV of noise, no reaction: no end point, every run",
     "1 mV of noise, hydrochloric acid, acetic acid, the pKa 7.75 acid: every run within 2 %",
+    "a point off for a moment (6-15 mV, in and against the curve's direction), clean: every run within 1 % or 20 uL",
+    "the slave's default electrode (0.02 mV after 1.5 s), every increment: every run within 1 % or 20 uL",
+    "a wandering reading (AR(1) 0.9-0.99 of 0.5-1 mV), no reaction: no end point, every run",
+    "1 mV, fine doses (fixed 1 uL, dE 2-10 mV): 9 in 10 within 2 % where Routine finds them",
+    "2 mV of noise, no reaction: no end point, every run",
     "beyond (weaker jumps, 0.3 mV after 7 s, 1 mV on other samples): 9 in 10 counted",
 };
 
 Demand demand(const Sample &sample, const Setting &setting, double steepest)
 {
     const bool reacts = !sample.equivalences.isEmpty() && sample.equivalences.first() < setting.maxVolume;
+    if (setting.excursionMv != 0 && setting.noise <= 0)
+        return Excursion;
+    if (setting.wanderMv > 0)
+        return reacts ? Beyond : WanderNoReaction;
     if (setting.noise <= 0)
         return Clean;
+    if (setting.noise <= 0.02 && setting.tau <= 1.5)
+        return DefaultElectrode;
+    if (setting.noise >= 2)
+        return reacts ? Beyond : TwoMvNoReaction;
+    if (setting.noise == 1.0 && setting.mode == 3 && setting.tau == 0
+        && (setting.deltaVmin == setting.deltaVmax ? setting.deltaVmin <= 0.001f : setting.deltaE >= 2)) {
+        static const QStringList routineFinds = {"hydrochloric acid", "acetic acid", "acid of pKa 7.75 0.02 M",
+                                                 "boric acid", "ammonia with HCl", "acid of pKa 7.5", "acid of pKa 6"};
+        if (!reacts)
+            return OneMvNoReaction;
+        return routineFinds.contains(sample.name) ? FineOneMv : Beyond;
+    }
     if ((setting.noise <= 0.3 && setting.tau <= 3) || (setting.noise <= 0.1 && setting.tau <= 7))
         return !reacts ? NoiseNoReaction : steepest >= 60 ? NoiseJump : Beyond;
     if (!reacts)
@@ -128,6 +162,77 @@ QVector<Setting> settings()
         s.tau = 1.5;
         list.append(s);
     }
+    // A point off for a moment, in and against the curve's direction, before and on the jump.
+    auto userDefined = [](float dE, float fixedUl) {
+        Setting s;
+        s.mode = 3;
+        if (fixedUl > 0) {
+            s.deltaVmin = s.deltaVmax = fixedUl / 1000;
+            if (fixedUl < 10) {
+                s.preDose = 0.8;
+                s.maxShare = 1.3;
+            }
+        } else {
+            s.deltaE = dE;
+        }
+        return s;
+    };
+    {
+        QVector<Setting> bases = {Setting(), userDefined(0.5f, 0), userDefined(5, 0), userDefined(0, 50)};
+        for (Setting s : bases) {
+            for (auto [mv, at] : {std::pair{6.0, 0.4}, {15.0, 0.4}, {-10.0, 0.4}, {10.0, 0.96}, {-10.0, 0.96}}) {
+                s.excursionMv = mv;
+                s.excursionAt = at;
+                list.append(s);
+            }
+        }
+        Setting fine = userDefined(0, 5);
+        for (auto [mv, at] : {std::pair{10.0, 0.9}, {10.0, 0.96}, {-10.0, 0.96}}) {
+            fine.excursionMv = mv;
+            fine.excursionAt = at;
+            list.append(fine);
+        }
+    }
+    // The slave's default electrode at every increment.
+    for (float ul : {1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 30.0f, 50.0f}) {
+        Setting s = userDefined(0, ul);
+        s.noise = 0.02;
+        s.tau = 1.5;
+        list.append(s);
+    }
+    for (float dE : {0.1f, 0.3f, 1.0f, 2.0f, 3.0f, 5.0f, 10.0f, 30.0f, 100.0f}) {
+        Setting s = userDefined(dE, 0);
+        s.noise = 0.02;
+        s.tau = 1.5;
+        list.append(s);
+    }
+    // A wandering reading: correlation times of some 2.5, 8 and 25 s.
+    for (Setting s : {Setting(), userDefined(0.5f, 0), userDefined(0, 50)}) {
+        for (auto [c, mv] : {std::pair{0.99, 0.5}, {0.99, 1.0}, {0.97, 1.0}, {0.9, 1.0}}) {
+            s.wander = c;
+            s.wanderMv = mv;
+            list.append(s);
+        }
+    }
+    // Fine doses and fixed increments on a noisy electrode.
+    for (Setting s : {userDefined(0, 1), userDefined(2, 0), userDefined(5, 0), userDefined(10, 0)}) {
+        s.noise = 1.0;
+        list.append(s);
+    }
+    for (double noise : {0.3, 1.0}) {
+        for (float ul : {5.0f, 20.0f, 50.0f}) {
+            Setting s = userDefined(0, ul);
+            s.noise = noise;
+            list.append(s);
+        }
+    }
+    // 2 mV of white noise: the floor of a peak against the run's noise.
+    for (double tau : {0.0, 1.5}) {
+        Setting s;
+        s.noise = 2.0;
+        s.tau = tau;
+        list.append(s);
+    }
     return list;
 }
 
@@ -186,14 +291,14 @@ int main(int argc, char **argv)
                 std::printf("a row's text names another setting: %s\n", qPrintable(name));
             if (!filter.pattern().isEmpty() && !filter.match(name).hasMatch())
                 continue;
-            const int n = setting.noise > 0 ? seeds : 1;
+            const int n = setting.noise > 0 || setting.wanderMv > 0 ? seeds : 1;
             int passed = 0;
             QStringList failures;
             for (int seed = firstSeed; seed < firstSeed + n; ++seed) {
                 const Outcome out = run(sample, inflection, setting, unsigned(seed));
                 if (out.pass)
                     ++passed;
-                if (setting.noise > 0) {
+                if (setting.noise > 0 || setting.wanderMv > 0) {
                     ++noisyRuns;
                     falseStops += out.falseStop;
                 }
@@ -211,7 +316,7 @@ int main(int argc, char **argv)
             if (passed == n)
                 ++passedRows;
             const Demand d = demand(sample, setting, steepest);
-            const bool met = d == NoiseJump || d == Beyond ? passed * 10 >= n * 9 : passed == n;
+            const bool met = d == NoiseJump || d == Beyond || d == FineOneMv ? passed * 10 >= n * 9 : passed == n;
             ++demandRows[d];
             demandRowsMet[d] += met;
             demandRuns[d] += n;

@@ -32,6 +32,10 @@ struct Setting {
     double noise = 0;   // mV, standard deviation, added to each reading
     double tau = 0;     // s, the electrode's time constant
     double preDose = 0; // a share of the first equivalence volume (of 5 mL when there is none)
+    double wander = 0, wanderMv = 0; // a wandering reading: AR(1) coefficient a reading, mV
+    // A point off for a moment: mV in the curve's direction (against it below 0), at the first
+    // dose past a share of the first equivalence volume (of 5 mL when there is none).
+    double excursionMv = 0, excursionAt = 0;
     float maxVolume = 20;
     double maxShare = 0; // when given, the maximum volume is this share of the last equivalence
     int asked = 1;
@@ -57,6 +61,7 @@ inline QVector<Sample> samples()
         {"acetic acid 0.005 M", "strong=0 weak=0.005 pka1=4.76 titrant=0.1 v0=50", {2.5}},
         {"acid of pKa 6", "strong=0 weak=0.01 pka1=6 titrant=0.1 v0=50", {5.0}},
         {"acid of pKa 7.5", "strong=0 weak=0.01 pka1=7.5 titrant=0.1 v0=50", {5.0}},
+        {"acid of pKa 8", "strong=0 weak=0.01 pka1=8 titrant=0.1 v0=50", {5.0}},
         {"acid of pKa 7.75 0.02 M", "strong=0 weak=0.02 pka1=7.75 titrant=0.1 v0=50", {10.0}},
         {"acid of pKa 8.5 0.005 M", "strong=0 weak=0.005 pka1=8.5 titrant=0.1 v0=50", {2.5}},
         {"boric acid", "strong=0 weak=0.01 pka1=9.24 titrant=0.1 v0=50", {5.0}},
@@ -66,6 +71,10 @@ inline QVector<Sample> samples()
         {"ammonia with HCl", "strong=-0.01 weak=0.01 pka1=9.25 titrant=-0.1 v0=50", {5.0}},
         {"phosphoric acid", "strong=0 weak=0.005 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50", {2.5, 5.0}},
         {"HCl and acetic acid", "strong=0.005 weak=0.005 pka1=4.76 titrant=0.1 v0=50", {2.5, 5.0}},
+        {"diprotic acid of pKa 1.25 and 4.27", "strong=0 weak=0.005 pka1=1.25 pka2=4.27 titrant=0.1 v0=50", {2.5, 5.0}},
+        {"diprotic acid of pKa 2 and 4.5", "strong=0 weak=0.005 pka1=2 pka2=4.5 titrant=0.1 v0=50", {2.5, 5.0}},
+        {"hydrochloric acid 0.002 M", "strong=0.002 titrant=0.1 v0=50", {1.0}},
+        {"hydrochloric acid 0.0008 M", "strong=0.0008 titrant=0.1 v0=50", {0.4}},
         {"sodium hydroxide", "strong=-0.01 titrant=0.1 v0=50", {}},
         {"water", "strong=0 titrant=0.1 v0=50", {}},
         {"phosphate buffer", "strong=0 weak=0.05 pka1=2.15 pka2=7.20 pka3=12.35 titrant=0.1 v0=50", {25.0}},
@@ -158,6 +167,10 @@ inline QString describe(const Setting &s)
         text += QStringLiteral(", %1 mV").arg(s.noise);
     if (s.tau > 0)
         text += QStringLiteral(", %1 s").arg(s.tau);
+    if (s.wanderMv > 0)
+        text += QStringLiteral(", wander %1 of %2 mV").arg(s.wander).arg(s.wanderMv);
+    if (s.excursionMv != 0)
+        text += QStringLiteral(", excursion %1 mV at %2 %").arg(s.excursionMv).arg(s.excursionAt * 100);
     if (s.preDose > 0)
         text += QStringLiteral(", pre-dose %1 %").arg(s.preDose * 100);
     if (s.maxShare > 0)
@@ -204,7 +217,13 @@ inline Setting parse(const QString &text)
             s.maxShare = w[0].toDouble() / 100;
         else if (w.size() == 4 && w[1] == QLatin1String("mL"))
             s.maxVolume = w[0].toFloat();
-        else if (w.size() == 2 && w[1] == QLatin1String("asked"))
+        else if (w.size() == 5 && w[0] == QLatin1String("wander")) {
+            s.wander = w[1].toDouble();
+            s.wanderMv = w[3].toDouble();
+        } else if (w.size() == 6 && w[0] == QLatin1String("excursion")) {
+            s.excursionMv = w[1].toDouble();
+            s.excursionAt = w[4].toDouble() / 100;
+        } else if (w.size() == 2 && w[1] == QLatin1String("asked"))
             s.asked = w[0].toInt();
     }
     return s;
@@ -242,6 +261,15 @@ inline Outcome run(const Sample &sample, const QVector<double> &inflection, cons
     std::normal_distribution<double> gauss(0.0, setting.noise > 0 ? setting.noise : 1.0);
     if (setting.noise > 0)
         replay.noise = [&] { return gauss(random); };
+    Wander wander(setting.wander, setting.wanderMv, seed + 1000003u);
+    if (setting.wanderMv > 0)
+        replay.wander = [&wander] { return wander(); };
+    if (setting.excursionMv != 0) {
+        // In the direction of the whole curve, over the run's maximum volume.
+        const double dir = curve.mv(dm.maxVolume * 1000) >= curve.mv(0) ? 1 : -1;
+        replay.excursion.volume = setting.excursionAt * first * 1000;
+        replay.excursion.size = dir * setting.excursionMv;
+    }
     TitrationAlgMillivolt alg(&ts, &vs);
     const ReplayResult r = replay.run(alg, ts, dm);
 
@@ -264,7 +292,10 @@ inline Outcome run(const Sample &sample, const QVector<double> &inflection, cons
     }
     // Within 1 % (2 % on a noisy or lagging electrode) or 20 uL, or within the dose across the
     // inflection where that is larger (a jump crossed by one dose).
-    const double share = setting.noise > 0 || setting.tau > 0 ? 0.02 : 0.01;
+    // The slave's default electrode (0.02 mV after 1.5 s) is held to 1 %, as a clean one.
+    const bool defaultElectrode = setting.noise <= 0.02 && setting.tau <= 1.5 && setting.wanderMv == 0;
+    const double share = defaultElectrode && setting.noise > 0 ? 0.01
+        : setting.noise > 0 || setting.tau > 0 || setting.wanderMv > 0 ? 0.02 : 0.01;
     auto tolerance = [&](double v) {
         double t = std::max(v * share, 20.0);
         for (int k = 0; k + 1 < vs.size(); ++k) {

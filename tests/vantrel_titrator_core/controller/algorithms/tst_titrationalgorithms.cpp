@@ -479,7 +479,7 @@ private slots:
     // Replayed tanh curve: the slope estimate doubles the dose up to the largest one, a 400 µL
     // dose crosses most of the jump, then the doses fall to the smallest; the run ends as soon as
     // the live detection confirms the one expected end point: five falling points at least, and
-    // here seven, until the slope has fallen by a quarter of the peak's (the jump is wide against
+    // here six, until the slope has fallen by a fifth of the peak's (the jump is wide against
     // the 10 µL doses). The cubic over five points that
     // span the 400 µL gap puts the inflection more than one dose from the detected peak, so the
     // result is the detected midpoint (x(6) + x(8)) / 2 = (1006 + 1029) / 2 µL.
@@ -494,7 +494,7 @@ private slots:
         const ReplayResult r = replay.run(alg, ts, *m_dm);
         QVERIFY(r.complete);
         QCOMPARE(r.endReason, QStringLiteral("Reached final equivalence point at count: 1"));
-        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10, 10}));
+        QCOMPARE(r.doses, (QVector<quint32>{10, 39, 79, 159, 319, 400, 13, 10, 10, 10, 10, 10, 10, 10}));
         QCOMPARE(vs.getEndpointIndex(0), 8);
         QVERIFY2(std::fabs(r.endpoints[0] - 1017.5) <= 1.0, qPrintable(QString::number(r.endpoints[0], 'f', 3)));
     }
@@ -572,7 +572,7 @@ private slots:
         QTest::newRow("boric acid: weak inflection behind the steep start")
             << boric << 0.0f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4952.61};
         QTest::newRow("boric acid after a pre-dose")
-            << boric << 0.5f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4964.13};
+            << boric << 0.5f << 20.0f << 1 << 0.0 << 0.0 << atMaximum << QVector<double>{4964.70};
         // No model: 60 (1 - exp(-V / 40 uL)) + 250 tanh((V - 3000 uL) / 60 uL) mV, steepest
         // at the first drops until the jump at 3000 uL.
         QTest::newRow("steep start, clear jump later")
@@ -661,14 +661,69 @@ private slots:
         }
     }
 
+    // The replay plays the electrode as the simulated slave does: the lag acts on the potential and
+    // the noise is added to each reading after it. Reading for reading against the slave's own
+    // beaker on the same seed through a titration of water on a 3 s electrode, and the store's
+    // noise there reads the noise played (a fifth of it would reach the store through the lag).
+    void replayReadsAsTheSimulatedSlave()
+    {
+        const auto model = EquivalencePanel::parameters(QStringLiteral("strong=0 titrant=0.1 v0=50"));
+        BeakerModel slave, curve;
+        QString error;
+        QVERIFY2(slave.setModel(QStringLiteral("acid-base"), model, &error), qPrintable(error));
+        QVERIFY(curve.setModel(QStringLiteral("acid-base"), model, &error));
+        const double sigma = 0.3;
+        slave.setTau(3.0);
+        slave.setNoise(sigma);
+        slave.seed(17u);
+        m_dm->maxVolume = 5.0f;
+        TemporalDataStore ts;
+        VolumetricDataStore vs;
+        Replay replay;
+        replay.tauMs = 3000;
+        std::mt19937 random(17u);
+        replay.noise = [&random, sigma] {
+            std::normal_distribution<double> gauss(0.0, sigma);
+            return gauss(random);
+        };
+        double delivered = 0;
+        replay.beaker = [&](double ul) {
+            delivered = ul;
+            curve.newSample();
+            curve.add(ul);
+            return curve.equilibriumMv();
+        };
+        int compared = 0;
+        double worst = 0;
+        replay.onSample = [&](TitrationAlgorithmBase &, int) {
+            slave.add(delivered - slave.addedUl());
+            const double expected = slave.sample(Replay::now());
+            int t = 0;
+            double x = 0, y = 0;
+            if (ts.getLastPoint(t, x, y)) {
+                worst = std::max(worst, std::fabs(y - expected));
+                ++compared;
+            }
+        };
+        TitrationAlgMillivolt alg(&ts, &vs);
+        const ReplayResult r = replay.run(alg, ts, *m_dm);
+        QVERIFY(r.complete);
+        QVERIFY(compared > 100);
+        QVERIFY2(worst < 1e-9, qPrintable(QStringLiteral("%1 mV apart").arg(worst)));
+        // Each point is the mean of two readings: the store reads 0.23-0.25 mV for 0.3 mV.
+        QVERIFY2(vs.noise() > 0.6 * sigma && vs.noise() < sigma, qPrintable(QString::number(vs.noise())));
+    }
+
     // The panel: samples of the simulated slave's acid-base model (50 mL, 0.1 M titrant) on one
     // setting each, run on as many seeds of the electrode's noise as the row gives (one where it
     // has none), judged against the model's inflection: within 1 % or 20 uL on a clean curve, 2 %
-    // on a noisy or lagging one, or within the dose across the inflection where that is larger;
-    // "No end point" where the sample does not react. A row names its setting as
-    // equivalence_panel prints it (the wider panel, run by hand: docs/algorithms.md). Every row
-    // here but those marked "both" fails on the rule that judged a peak by its potential over its
-    // two doses (3 mV).
+    // on a noisy or lagging one (1 % through the slave's default electrode, 0.02 mV after 1.5 s),
+    // or within the dose across the inflection where that is larger; "No end point" where the
+    // sample does not react. A row names its setting as equivalence_panel prints it (the wider
+    // panel, run by hand: docs/algorithms.md). Of the rows before "water: Routine, 2 mV", every
+    // one but those marked "both" fails on the rule that judged a peak by its potential over its
+    // two doses (3 mV); from it on, every one but those marked "both" fails on the rule before
+    // the one that judges a point off for a moment, a broad top and a dose across a jump.
     void equivalencePanel_data()
     {
         QTest::addColumn<int>("seeds");
@@ -707,6 +762,30 @@ private slots:
         QTest::newRow("acetic acid: Routine, 1 mV, 3 s (both)") << 10 << 10;
         QTest::newRow("hydrochloric acid: Routine, 1 mV, 2 asked") << 10 << 10;
         QTest::newRow("hydrochloric acid: Routine, 1 mV (both)") << 10 << 10;
+        // 2 mV of white noise: held by the floor of 10 sigma (without it, 1 of 10 seeds).
+        QTest::newRow("water: Routine, 2 mV (both)") << 10 << 10;
+        // A point off for a moment, in and against the curve's direction: no end point there.
+        QTest::newRow("hydrochloric acid: User Defined fixed 5 uL, excursion 10 mV at 80 %") << 1 << 1;
+        QTest::newRow("hydrochloric acid: User Defined dE 0.5 mV, excursion 10 mV at 40 % (both)") << 1 << 1;
+        QTest::newRow("hydrochloric acid: User Defined fixed 50 uL, 0.02 mV, 1.5 s, excursion 10 mV at 80 %") << 5 << 5;
+        QTest::newRow("acid of pKa 8: User Defined dE 5 mV, excursion 10 mV at 98 %") << 1 << 1;
+        QTest::newRow("hydrochloric acid: Routine, excursion -15 mV at 40 % (both)") << 1 << 1;
+        QTest::newRow("boric acid: User Defined dE 5 mV, excursion 6 mV at 90 %") << 1 << 1;
+        QTest::newRow("boric acid: User Defined dE 5 mV, excursion -10 mV at 96 %") << 1 << 1;
+        // A reading that wanders: no end point where there is none.
+        QTest::newRow("water: User Defined dE 0.5 mV, wander 0.99 of 1 mV") << 10 << 10;
+        QTest::newRow("water: User Defined fixed 50 uL, wander 0.99 of 0.5 mV (both)") << 10 << 10;
+        QTest::newRow("sodium hydroxide: Routine, wander 0.97 of 1 mV (both)") << 10 << 10;
+        // A broad top: one answer at every increment through the slave's default electrode.
+        QTest::newRow("boric acid: User Defined fixed 20 uL, 0.02 mV, 1.5 s") << 5 << 5;
+        QTest::newRow("acid of pKa 9.24 0.02 M: User Defined fixed 50 uL, 0.02 mV, 1.5 s") << 5 << 5;
+        QTest::newRow("ammonia with HCl: User Defined fixed 10 uL, 0.02 mV, 1.5 s (both)") << 5 << 5;
+        // Fine doses on a noisy electrode find what Routine finds.
+        QTest::newRow("boric acid: User Defined fixed 1 uL, 1 mV, pre-dose 80 %, 130 % at most") << 10 << 9;
+        QTest::newRow("ammonia with HCl: User Defined dE 5 mV, 1 mV (both)") << 10 << 9;
+        // A weak first inflection; a jump one coarse dose crosses.
+        QTest::newRow("diprotic acid of pKa 1.25 and 4.27: Routine, 2 asked") << 1 << 1;
+        QTest::newRow("hydrochloric acid 0.002 M: User Defined dE 100 mV") << 1 << 1;
     }
     void equivalencePanel()
     {
