@@ -151,6 +151,14 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
     // but below where the old count was as its request was written.
     QTest::newRow("two resets told, a third after its first answer cut")
         << (running + QStringList{"+1000 485", "P 1", "+600 334", "answer", "+530 600 10", "P 1", "+250 850 10"}) << 2 << 2 << 0;
+    // Five resets within five seconds: two told, a fourth whose first clock is above the last
+    // one but behind where that count was as its request was written, and a fifth whose first
+    // clock falls back below the fourth's. Stamped no later than the clock before it, that one is
+    // taken for no request, yet it was asked for no earlier than the fourth's: behind the old
+    // count too, it goes on from no count but falls back again.
+    QTest::newRow("two resets told, a fourth behind the count, a fifth below it")
+        << (running + QStringList{"+1000 1209", "P 1", "+300 163", "P 1", "+510 294 300", "P 1", "+250 204", "P 1", "+250 454"})
+        << 2 << 2 << 0;
     // Answers read late, their requests written long before them, and a slave clock 1 % slow
     // after a minute of silence: no fall back.
     QTest::newRow("answers late, asked before the clock before came")

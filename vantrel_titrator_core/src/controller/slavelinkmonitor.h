@@ -167,8 +167,9 @@ private:
         | 1u << ClockElsewhere;
     struct Count
     {
-        quint32 clock = 0; // modulo 2^32
-        qint64 atMs = 0;   // our time then
+        quint32 clock = 0;  // modulo 2^32
+        qint64 atMs = 0;    // our time then
+        qint64 askedMs = -1; // when its request was written, or no later (-1: not known)
     };
     // Guards read the states as the event found them.
     using Guard = bool (SlaveLinkMonitor::*)(const State *found) const;
@@ -243,6 +244,7 @@ private:
     // The clock in hand, and whether it is no older than the time since the count was taken.
     Count m_reading;
     bool m_readingYoung = false;
-    // When the request of the clock in hand was written (-1: not known).
-    qint64 m_readingAskedMs = -1;
+    // When the request of the last clock with a known request was written (-1: none since the
+    // port opened).
+    qint64 m_lastAskedMs = -1;
 };
