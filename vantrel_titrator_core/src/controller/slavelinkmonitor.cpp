@@ -176,7 +176,7 @@ void SlaveLinkMonitor::clockReported(qint64 stamp, qint64 askedMs)
     else
         askedMs = m_lastAskedMs;
     m_reading = {clock, now, askedMs};
-    m_readingYoung = m_count && qint64(clock) <= now - m_count->atMs + ClockSlackMs;
+    m_readingYoung = m_count && begunSince(*m_count, clock, now);
     dispatch(readClock(clock, now));
 }
 
@@ -232,6 +232,19 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
             return ClockYoungAtOpening;
     }
     return ClockGoesOn;
+}
+
+bool SlaveLinkMonitor::begunSince(const Count &count, quint32 clock, qint64 now)
+{
+    // A count begun after the slave made the answer of `count` is no older than the time since
+    // that answer came, with the slack of answers read late, and no older than the time since
+    // its request was written (the slave made it after that), whatever the lateness.
+    qint64 limit = now - count.atMs + ClockSlackMs;
+    if (count.askedMs >= 0) {
+        const qint64 since = now - count.askedMs;
+        limit = qMin(limit, since + BehindSlackMs + since * RequestsInFlight::DriftPerMille / 1000);
+    }
+    return qint64(clock) <= limit;
 }
 
 bool SlaveLinkMonitor::behindCount(quint32 clock) const

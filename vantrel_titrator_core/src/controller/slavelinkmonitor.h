@@ -188,6 +188,8 @@ private:
     static constexpr bool isSuspicion(State s) { return s >= FellBack && s <= MaybeNewCountPositionLost; }
     void dispatch(Event event);
     Event readClock(quint32 clock, qint64 now) const;
+    // The clock could be a count begun since the answer of `count`.
+    static bool begunSince(const Count &count, quint32 clock, qint64 now);
     // The clock in hand is below where the count had got to as its request was written.
     bool behindCount(quint32 clock) const;
     void enter(Region region, State to);
@@ -241,7 +243,7 @@ private:
     Count m_newCount;
     // While watching a gap: the count before it.
     Count m_beforeGap;
-    // The clock in hand, and whether it is no older than the time since the count was taken.
+    // The clock in hand, and whether it could be a count begun since the count was taken.
     Count m_reading;
     bool m_readingYoung = false;
     // When the request of the last clock with a known request was written (-1: none since the
