@@ -151,6 +151,14 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
     // but below where the old count was as its request was written.
     QTest::newRow("two resets told, a third after its first answer cut")
         << (running + QStringList{"+1000 485", "P 1", "+600 334", "answer", "+530 600 10", "P 1", "+250 850 10"}) << 2 << 2 << 0;
+    // Five resets within five seconds: two told, a fourth whose first clock is above the last
+    // one but behind where that count was as its request was written, and a fifth whose first
+    // clock falls back below the fourth's. Stamped no later than the clock before it, that one is
+    // taken for no request, yet it was asked for no earlier than the fourth's: behind the old
+    // count too, it goes on from no count but falls back again.
+    QTest::newRow("two resets told, a fourth behind the count, a fifth below it")
+        << (running + QStringList{"+1000 1209", "P 1", "+300 163", "P 1", "+510 294 300", "P 1", "+250 204", "P 1", "+250 454"})
+        << 2 << 2 << 0;
     // Answers read late, their requests written long before them, and a slave clock 1 % slow
     // after a minute of silence: no fall back.
     QTest::newRow("answers late, asked before the clock before came")
@@ -217,6 +225,19 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
         << (lateAfterGap + QStringList{"lost", "settled", "P 1", "+250 4492"}) << 2 << 2 << 0;
     QTest::newRow("a gap, the loss told after seconds of late answers, burette at load")
         << (lateAfterGap + QStringList{"lost", "settled", "P 2", "+250 4492"}) << 1 << 2 << 1;
+    // A silence of 3.9 s on a slave up for 4 s, then answers 3 s late: the first clock after
+    // the gap is no older than the time since the last clock came with its slack, but older
+    // than the time since that clock's request was written (20 ms before it came), so it is no
+    // count begun in the gap: the old count going on, late. A reset right after that clock,
+    // its answers as late, begins a count younger than that (above the old one, but behind
+    // where it was as the request it is taken for was written).
+    const QStringList upFourSeconds = {"+250 3775 50", "+233 4039 20", "gap"};
+    QTest::newRow("answers 3 s late after a gap, the clock older than the time since its count was asked")
+        << (upFourSeconds + QStringList{"+7087 8039 6863", "lost", "P 1", "+234 8283 6344", "P 1", "+203 8537 6294"})
+        << 0 << 0 << 0;
+    QTest::newRow("reset in a gap, answers 3 s late, the clock younger than the time since its count was asked")
+        << (upFourSeconds + QStringList{"+7087 4077 6863", "lost", "P 1", "+234 4311 6344", "P 1", "+203 4514 6294"})
+        << 1 << 1 << 0;
     // The watch after a gap ends with the answer it asked for: a loss told after it is not of
     // the gap.
     QTest::newRow("answers late after a gap, the watch ended by an answer, then a loss")

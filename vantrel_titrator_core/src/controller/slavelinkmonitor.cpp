@@ -168,9 +168,15 @@ void SlaveLinkMonitor::clockReported(qint64 stamp, qint64 askedMs)
 {
     const quint32 clock = quint32(quint64(stamp)); // modulo 2^32, signed or unsigned on the wire
     const qint64 now = Clock::steadyMs();
-    m_reading = {clock, now};
-    m_readingAskedMs = askedMs;
-    m_readingYoung = m_count && qint64(clock) <= now - m_count->atMs + ClockSlackMs;
+    // The slave answers in the order written, and an answer is taken for its own request or an
+    // older one: a clock taken for no request (stamped no later than the one before) was asked
+    // for no earlier than the clock before it.
+    if (askedMs >= 0)
+        m_lastAskedMs = askedMs;
+    else
+        askedMs = m_lastAskedMs;
+    m_reading = {clock, now, askedMs};
+    m_readingYoung = m_count && begunSince(*m_count, clock, now);
     dispatch(readClock(clock, now));
 }
 
@@ -228,13 +234,26 @@ SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) c
     return ClockGoesOn;
 }
 
+bool SlaveLinkMonitor::begunSince(const Count &count, quint32 clock, qint64 now)
+{
+    // A count begun after the slave made the answer of `count` is no older than the time since
+    // that answer came, with the slack of answers read late, and no older than the time since
+    // its request was written (the slave made it after that), whatever the lateness.
+    qint64 limit = now - count.atMs + ClockSlackMs;
+    if (count.askedMs >= 0) {
+        const qint64 since = now - count.askedMs;
+        limit = qMin(limit, since + BehindSlackMs + since * RequestsInFlight::DriftPerMille / 1000);
+    }
+    return qint64(clock) <= limit;
+}
+
 bool SlaveLinkMonitor::behindCount(quint32 clock) const
 {
     // Answers read late only make the count's own time later and the bound lower; an answer
     // taken for an older request than its own has the bound of that one, lower too.
-    if (!m_count || m_readingAskedMs < 0)
+    if (!m_count || m_reading.askedMs < 0)
         return false;
-    const qint64 since = qMax<qint64>(0, m_readingAskedMs - m_count->atMs);
+    const qint64 since = qMax<qint64>(0, m_reading.askedMs - m_count->atMs);
     const qint64 behind = qint64(qint32(quint32(m_count->clock + quint32(since)) - clock));
     return behind > BehindSlackMs + since * RequestsInFlight::DriftPerMille / 1000;
 }
@@ -351,6 +370,7 @@ void SlaveLinkMonitor::forgetClock()
 {
     m_openedAtMs = Clock::steadyMs();
     m_count.reset();
+    m_lastAskedMs = -1;
     qWarning() << "Slave link: the port opened again - the slave has restarted";
     emit slaveRestarted();
 }

@@ -167,8 +167,9 @@ private:
         | 1u << ClockElsewhere;
     struct Count
     {
-        quint32 clock = 0; // modulo 2^32
-        qint64 atMs = 0;   // our time then
+        quint32 clock = 0;  // modulo 2^32
+        qint64 atMs = 0;    // our time then
+        qint64 askedMs = -1; // when its request was written, or no later (-1: not known)
     };
     // Guards read the states as the event found them.
     using Guard = bool (SlaveLinkMonitor::*)(const State *found) const;
@@ -187,6 +188,8 @@ private:
     static constexpr bool isSuspicion(State s) { return s >= FellBack && s <= MaybeNewCountPositionLost; }
     void dispatch(Event event);
     Event readClock(quint32 clock, qint64 now) const;
+    // The clock could be a count begun since the answer of `count`.
+    static bool begunSince(const Count &count, quint32 clock, qint64 now);
     // The clock in hand is below where the count had got to as its request was written.
     bool behindCount(quint32 clock) const;
     void enter(Region region, State to);
@@ -240,9 +243,10 @@ private:
     Count m_newCount;
     // While watching a gap: the count before it.
     Count m_beforeGap;
-    // The clock in hand, and whether it is no older than the time since the count was taken.
+    // The clock in hand, and whether it could be a count begun since the count was taken.
     Count m_reading;
     bool m_readingYoung = false;
-    // When the request of the clock in hand was written (-1: not known).
-    qint64 m_readingAskedMs = -1;
+    // When the request of the last clock with a known request was written (-1: none since the
+    // port opened).
+    qint64 m_lastAskedMs = -1;
 };
