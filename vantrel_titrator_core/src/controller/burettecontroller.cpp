@@ -217,15 +217,21 @@ bool BuretteController::stopUnshown()
         endFailedHoming(m_failure.isEmpty() ? stopFailure() : m_failure);
         return true;
     }
-    if (motion.stop() == LastMotion::Stop::Moving) {
-        // Busy after the stop: its homing, or the motion going on with the stop lost. Sent
-        // again at once: a stop read twice homes all the same.
-        qDebug().noquote() << QStringLiteral("Burette: the stop is not shown yet - sent again (%1)").arg(motion.resends() + 1);
-        msp()->resendMotion();
-        motionSent();
+    // Busy after the stop (its homing, or the motion going on with the stop lost), or no report
+    // yet (answers muted, late or lost): sent again every other step until it shows, a stop read
+    // twice homes all the same. Its reports count from its first "SH" (LastMotion), so answers
+    // later than a step still show it. The burette state written with an "SH" finds the homing
+    // it starts, even at load: the steps between ask it alone. A send the line refuses is tried
+    // again two steps on.
+    m_stopSentLastStep = !m_stopSentLastStep;
+    if (!m_stopSentLastStep) {
+        msp()->queryBurette();
         return true;
     }
-    return false;
+    qDebug().noquote() << QStringLiteral("Burette: the stop is not shown yet - sent again (%1)").arg(motion.resends() + 1);
+    msp()->resendMotion();
+    motionSent();
+    return true;
 }
 
 bool BuretteController::atRestShown()
