@@ -273,7 +273,7 @@ void TestBuretteOnSlave::stopLostOnTheWay()
     QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
 }
 
-// A stop lost three times in a row while the answers are muted for 1 s, and 1.5 s late after:
+// A stop lost three times in a row while the answers are muted for 1 s, and 3 s late after:
 // no report comes to show the motion going on, and yet the stop goes again on each step, so the
 // motion stops within a step or two of the stop, not seconds after it; the reports asked after
 // its first "SH", late as they are, show it stopped at load, and the motion ends as after a stop
@@ -281,8 +281,7 @@ void TestBuretteOnSlave::stopLostOnTheWay()
 void TestBuretteOnSlave::stopLostWhileNothingAnswers_data()
 {
     QTest::addColumn<QString>("motion");
-    // A dose's row is left out: on a slave whose clock has counted 3 s, the gap of 2.5 s is
-    // judged a restart (a young clock after a gap), which ends the dose as a restart does.
+    QTest::newRow("dose") << "dose";
     QTest::newRow("continuous") << "continuous";
 }
 
@@ -290,6 +289,8 @@ void TestBuretteOnSlave::stopLostWhileNothingAnswers()
 {
     QFETCH(QString, motion);
     QCOMPARE(m_sim->control("reset"), QString("OK"));
+    // A slave that has counted for ten minutes: a gap of 4 s in its answers is no restart.
+    QVERIFY(m_sim->control("clock 600000").startsWith("OK"));
     // A whole burette in 20 s, a stroke of it in 10 s: 2 mL a second.
     QCOMPARE(m_sim->control("set dose-time 800"), QString("OK"));
     QCOMPARE(m_sim->control("set stroke-time 400"), QString("OK"));
@@ -317,10 +318,12 @@ void TestBuretteOnSlave::stopLostWhileNothingAnswers()
     sinceStop.start();
     bc.stopManualDispense();
     QTRY_VERIFY_WITH_TIMEOUT(sinceStop.elapsed() >= 1000, 2000);
-    QCOMPARE(m_sim->control("set answer-delay 1500"), QString("OK"));
+    QCOMPARE(m_sim->control("set answer-delay 3000"), QString("OK"));
     QCOMPARE(m_sim->control("fault mute off"), QString("OK"));
     QTRY_VERIFY_WITH_TIMEOUT(bc.state() == BuretteController::BURETTE_IDLE, 30000);
     QCOMPARE(m_sim->control("set answer-delay 0"), QString("OK"));
+    // None of this link's answers is left for the next.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("queued"), QString("0"), 10000);
     QCOMPARE(m_sim->state("position"), QString("2"));
     QCOMPARE(m_sim->state("busy"), QString("0"));
     // The fourth "SH" goes six steps after the first (every other step): 3 mL, and a loaded
