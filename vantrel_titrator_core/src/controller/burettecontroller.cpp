@@ -198,7 +198,7 @@ bool BuretteController::homingUnshown(const QString &failure)
 
 bool BuretteController::stopUnshown()
 {
-    const LastMotion &motion = msp()->lastMotion();
+    LastMotion &motion = msp()->lastMotion();
     switch (motion.stop()) {
     case LastMotion::Stop::None:
     case LastMotion::Stop::Ended:
@@ -221,10 +221,9 @@ bool BuretteController::stopUnshown()
     // yet (answers muted, late or lost): sent again every other step until it shows, a stop read
     // twice homes all the same. Its reports count from its first "SH" (LastMotion), so answers
     // later than a step still show it. The burette state written with an "SH" finds the homing
-    // it starts, even at load: the steps between ask it alone. A send the line refuses is tried
-    // again two steps on.
-    m_stopSentLastStep = !m_stopSentLastStep;
-    if (!m_stopSentLastStep) {
+    // it starts, even at load: the steps between (the first after the stop one) ask it alone. A
+    // send the line refuses is tried again two steps on.
+    if (motion.countStopStep() % 2 == 1) {
         msp()->queryBurette();
         return true;
     }

@@ -219,6 +219,4 @@ private:
     bool m_settingsWanted = false;
     // The stop of the motion under way came too late: it ran to its end (told once home).
     bool m_stopTooLate = false;
-    // The unshown stop went again on the last step: this one asks the burette state alone.
-    bool m_stopSentLastStep = false;
 };

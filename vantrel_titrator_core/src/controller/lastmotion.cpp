@@ -25,6 +25,7 @@ void LastMotion::written(const QString &command, quint64 seq, qint64 nowMs, bool
         m_stopped = m_word;
         m_doneAtStop = m_reportedDone;
         m_unshownSteps = 0;
+        m_stopSteps = 0;
     } else if (!stop) {
         m_unshownSteps = 0;
     }
