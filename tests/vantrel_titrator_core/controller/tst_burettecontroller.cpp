@@ -814,7 +814,7 @@ void TestBuretteController::doseTheLineRefusedIsNotDelivered()
 }
 
 // A manual dose stopped while it runs: busy after the stop is its homing or the dose going on,
-// so the stop goes again at once. A done flag after it (a stopped dose never sets it) shows the
+// so the stop goes again (every other step, the steps between asking the burette state alone). A done flag after it (a stopped dose never sets it) shows the
 // dose ran to its end; a burette busy past the bound never shows the stop. Either is told to
 // the page once the burette is home or given up, not as a dose completed.
 void TestBuretteController::stopTheReportsDoNotShow_data()

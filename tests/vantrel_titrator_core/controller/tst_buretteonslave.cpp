@@ -25,6 +25,8 @@ private slots:
     void commandLostOnTheWay();
     void stopLostOnTheWay_data();
     void stopLostOnTheWay();
+    void stopLostWhileNothingAnswers_data();
+    void stopLostWhileNothingAnswers();
     void busyFlagThatComesLate_data();
     void busyFlagThatComesLate();
 
@@ -267,6 +269,68 @@ void TestBuretteOnSlave::stopLostOnTheWay()
     QVERIFY2(!motions.contains("BHS"), qPrintable(motions.join(",")));
     QCOMPARE(failed.count() + homeFailed.count(), 0);
     QCOMPARE(dispensed.count(), motion == "titration" ? 0 : 1);
+    QCOMPARE(m_sim->control("set dose-time 200"), QString("OK"));
+    QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
+}
+
+// A stop lost three times in a row while the answers are muted for 1 s, and 3 s late after:
+// no report comes to show the motion going on, and yet the stop goes again on each step, so the
+// motion stops within a step or two of the stop, not seconds after it; the reports asked after
+// its first "SH", late as they are, show it stopped at load, and the motion ends as after a stop
+// read at once.
+void TestBuretteOnSlave::stopLostWhileNothingAnswers_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::newRow("dose") << "dose";
+    QTest::newRow("continuous") << "continuous";
+}
+
+void TestBuretteOnSlave::stopLostWhileNothingAnswers()
+{
+    QFETCH(QString, motion);
+    QCOMPARE(m_sim->control("reset"), QString("OK"));
+    // A slave that has counted for ten minutes: a gap of 4 s in its answers is no restart.
+    QVERIFY(m_sim->control("clock 600000").startsWith("OK"));
+    // A whole burette in 20 s, a stroke of it in 10 s: 2 mL a second.
+    QCOMPARE(m_sim->control("set dose-time 800"), QString("OK"));
+    QCOMPARE(m_sim->control("set stroke-time 400"), QString("OK"));
+    mspController link;
+    BuretteController bc(&link);
+    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
+    QSignalSpy failed(&bc, &BuretteController::motionFailed);
+    waitForTheLink(link, bc);
+    if (QTest::currentTestFailed())
+        return;
+    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
+    const double wasteBefore = m_sim->state("waste_ul").toDouble();
+    const auto moved = [&] {
+        return m_sim->state("dosed_ul").toDouble() - dosedBefore + m_sim->state("waste_ul").toDouble() - wasteBefore;
+    };
+    if (motion == "dose")
+        bc.dispense_manual_ul(19000);
+    else
+        bc.startManualContinuousDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 1000, 10000);
+    QCOMPARE(m_sim->control("fault lose SH 3"), QString("OK"));
+    QCOMPARE(m_sim->control("fault mute on"), QString("OK"));
+    const double atStop = moved();
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    bc.stopManualDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(sinceStop.elapsed() >= 1000, 2000);
+    QCOMPARE(m_sim->control("set answer-delay 3000"), QString("OK"));
+    QCOMPARE(m_sim->control("fault mute off"), QString("OK"));
+    QTRY_VERIFY_WITH_TIMEOUT(bc.state() == BuretteController::BURETTE_IDLE, 30000);
+    QCOMPARE(m_sim->control("set answer-delay 0"), QString("OK"));
+    // None of this link's answers is left for the next.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("queued"), QString("0"), 10000);
+    QCOMPARE(m_sim->state("position"), QString("2"));
+    QCOMPARE(m_sim->state("busy"), QString("0"));
+    // The fourth "SH" goes six steps after the first (every other step): 3 mL, and a loaded
+    // machine.
+    QVERIFY2(moved() < atStop + 5000.0, qPrintable(QStringLiteral("%1 uL at the stop, %2 at the end").arg(atStop).arg(moved())));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(dispensed.count(), 1);
     QCOMPARE(m_sim->control("set dose-time 200"), QString("OK"));
     QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
 }

@@ -198,7 +198,7 @@ bool BuretteController::homingUnshown(const QString &failure)
 
 bool BuretteController::stopUnshown()
 {
-    const LastMotion &motion = msp()->lastMotion();
+    LastMotion &motion = msp()->lastMotion();
     switch (motion.stop()) {
     case LastMotion::Stop::None:
     case LastMotion::Stop::Ended:
@@ -217,15 +217,20 @@ bool BuretteController::stopUnshown()
         endFailedHoming(m_failure.isEmpty() ? stopFailure() : m_failure);
         return true;
     }
-    if (motion.stop() == LastMotion::Stop::Moving) {
-        // Busy after the stop: its homing, or the motion going on with the stop lost. Sent
-        // again at once: a stop read twice homes all the same.
-        qDebug().noquote() << QStringLiteral("Burette: the stop is not shown yet - sent again (%1)").arg(motion.resends() + 1);
-        msp()->resendMotion();
-        motionSent();
+    // Busy after the stop (its homing, or the motion going on with the stop lost), or no report
+    // yet (answers muted, late or lost): sent again every other step until it shows, a stop read
+    // twice homes all the same. Its reports count from its first "SH" (LastMotion), so answers
+    // later than a step still show it. The burette state written with an "SH" finds the homing
+    // it starts, even at load: the steps between (the first after the stop one) ask it alone. A
+    // send the line refuses is tried again two steps on.
+    if (motion.countStopStep() % 2 == 1) {
+        msp()->queryBurette();
         return true;
     }
-    return false;
+    qDebug().noquote() << QStringLiteral("Burette: the stop is not shown yet - sent again (%1)").arg(motion.resends() + 1);
+    msp()->resendMotion();
+    motionSent();
+    return true;
 }
 
 bool BuretteController::atRestShown()

@@ -12,10 +12,20 @@ void LastMotion::written(const QString &command, quint64 seq, qint64 nowMs, bool
     // An "SH" while a dose or a stroke may still run stops it; one while a stop is not shown yet
     // goes on with that stop.
     const bool stop = word == QLatin1String("SH") && ((leavesLoad() && !m_ended) || stopping);
+    if (stop && stopping && m_sent) {
+        // The same stop sent again: a report asked after its first "SH" that went out shows it
+        // as well as one after the last (at rest at load after any of them is the stop shown;
+        // busy tells nothing either way), so the stop keeps its mark there, and with it what
+        // its reports have shown. Answers later than the step between the sends would
+        // otherwise never count.
+        ++m_resends;
+        return;
+    }
     if (stop && !stopping) {
         m_stopped = m_word;
         m_doneAtStop = m_reportedDone;
         m_unshownSteps = 0;
+        m_stopSteps = 0;
     } else if (!stop) {
         m_unshownSteps = 0;
     }

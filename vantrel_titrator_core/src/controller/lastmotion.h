@@ -73,6 +73,9 @@ public:
     // it) with nothing that shows it; counted by the controller.
     int unshownSteps() const { return m_unshownSteps; }
     void countUnshownStep() { ++m_unshownSteps; }
+    // The steps of the burette controller since the first "SH" of a stop, this one included,
+    // counted whatever the link.
+    int countStopStep() { return ++m_stopSteps; }
 
 private:
     bool leavesLoad() const;
@@ -99,4 +102,5 @@ private:
     int m_doneAtStop = 0;
     int m_resends = 0;
     int m_unshownSteps = 0;
+    int m_stopSteps = 0;
 };

@@ -209,8 +209,9 @@ void mspDriver::motionWritten(const QString &text, quint64 seq, bool sent)
     const QString word = RequestsInFlight::commandWord(text);
     if (!isMotion(word))
         return;
-    m_motionSeq = seq;
     m_lastMotion.written(text.trimmed(), seq, Clock::steadyMs(), sent, m_resending);
+    // A stop sent again keeps the mark of its first "SH" (LastMotion::seq()).
+    m_motionSeq = m_lastMotion.seq();
 }
 
 bool mspDriver::resendMotion()
