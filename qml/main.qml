@@ -233,14 +233,17 @@ ApplicationWindow {
     }
 
     function hidePopup() {
-        if (currentPopup)
-            currentPopup.visible = false
         if (popupBeneath) {
+            if (currentPopup)
+                currentPopup.visible = false
             currentPopup = popupBeneath
             popupBeneath = null
             return
         }
+        // The frame first: a popup's follow-up that shows the next one as it closes keeps it.
         popupFrame.visible = false
+        if (currentPopup)
+            currentPopup.visible = false
     }
 
     function transitionToPopup(popup) {
