@@ -12,6 +12,46 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+// The link and the burette controller on the slave, with spies on how the controller's motions
+// end.
+struct OnSlave
+{
+    mspController link;
+    BuretteController bc{&link};
+    QSignalSpy dispensed{&bc, &BuretteController::qmlDispenseCompleted};
+    QSignalSpy flushed{&bc, &BuretteController::signal_flushComplete};
+    QSignalSpy homed{&bc, &BuretteController::titrationHomeReached};
+    QSignalSpy dosed{&bc, &BuretteController::backendDispenseCompleted};
+    QSignalSpy failed{&bc, &BuretteController::motionFailed};
+    QSignalSpy homeFailed{&bc, &BuretteController::titrationHomeFailed};
+    QSignalSpy doseFailed{&bc, &BuretteController::titrationDoseFailed};
+};
+
+// A point of a test on the slave: the mark in its transcript and what its burette had delivered
+// so far, to tell what came after.
+struct SlavePoint
+{
+    explicit SlavePoint(const SlaveSimHarness &slave)
+        : sim(slave), dosedUl(dosedNow()), wasteUl(wasteNow()), mark(slave.mark())
+    {
+    }
+    // uL dosed, run to waste, and both, since the point.
+    double dosedSince() const { return dosedNow() - dosedUl; }
+    double wasteSince() const { return wasteNow() - wasteUl; }
+    double movedSince() const { return dosedSince() + wasteSince(); }
+
+    const SlaveSimHarness &sim;
+    const double dosedUl;
+    const double wasteUl;
+    const int mark;
+
+private:
+    double dosedNow() const { return sim.state("dosed_ul").toDouble(); }
+    double wasteNow() const { return sim.state("waste_ul").toDouble(); }
+};
+} // namespace
+
 class TestBuretteOnSlave : public QObject
 {
     Q_OBJECT
@@ -31,9 +71,14 @@ private slots:
     void busyFlagThatComesLate();
 
 private:
-    // The link and the burette controller just made on the slave: until probe data comes, the
-    // slave holds the burette size and the controller is ready.
-    void waitForTheLink(mspController &link, BuretteController &bc);
+    // The slave reset, its burette's pace set (a whole burette dosed in doseTime s, a stroke in
+    // strokeTime s, before the time scale of 40: by default doses of 5 s a burette, strokes of
+    // 2 s), its clock going on from clockMs unless that is negative; then the link and the
+    // controller made on it and up. Null when that failed, the test failed with it.
+    std::unique_ptr<OnSlave> onSlave(int doseTime = 200, int strokeTime = 80, qint64 clockMs = -1);
+    void prepareTheSlave(int doseTime, int strokeTime, qint64 clockMs);
+    // Until probe data comes, the slave holds the burette size and the controller is ready.
+    void waitForTheLink(OnSlave &s);
 
     SandboxFixture *m_sandbox = nullptr;
     TestDataManager *m_dm = nullptr;
@@ -47,10 +92,7 @@ void TestBuretteOnSlave::initTestCase()
     m_dm = new TestDataManager;
     m_dm->buretteSizeMl = 20; // not the slave's power-up size
     m_sim = new SlaveSimHarness(m_sandbox->root());
-    // Doses of 5 s a burette, strokes of 2 s.
     QVERIFY(m_sim->start({"--time-scale", "40", "--model", "flat mv=25", "--seed", "7"}));
-    QCOMPARE(m_sim->control("set dose-time 200"), QString("OK"));
-    QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
 }
 
 void TestBuretteOnSlave::cleanupTestCase()
@@ -59,12 +101,33 @@ void TestBuretteOnSlave::cleanupTestCase()
     delete m_sandbox;
 }
 
-void TestBuretteOnSlave::waitForTheLink(mspController &link, BuretteController &bc)
+std::unique_ptr<OnSlave> TestBuretteOnSlave::onSlave(int doseTime, int strokeTime, qint64 clockMs)
 {
-    QSignalSpy samples(&link, &mspController::mspNewDataSignal);
+    prepareTheSlave(doseTime, strokeTime, clockMs);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    auto s = std::make_unique<OnSlave>();
+    waitForTheLink(*s);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    return s;
+}
+
+void TestBuretteOnSlave::prepareTheSlave(int doseTime, int strokeTime, qint64 clockMs)
+{
+    QCOMPARE(m_sim->control("reset"), QString("OK"));
+    if (clockMs >= 0)
+        QVERIFY(m_sim->control(QStringLiteral("clock %1").arg(clockMs)).startsWith("OK"));
+    QCOMPARE(m_sim->control(QStringLiteral("set dose-time %1").arg(doseTime)), QString("OK"));
+    QCOMPARE(m_sim->control(QStringLiteral("set stroke-time %1").arg(strokeTime)), QString("OK"));
+}
+
+void TestBuretteOnSlave::waitForTheLink(OnSlave &s)
+{
+    QSignalSpy samples(&s.link, &mspController::mspNewDataSignal);
     QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= 2, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("capacity_ml"), QString("20"), 10000);
-    QTRY_COMPARE(bc.state(), int(BuretteController::BURETTE_READY));
+    QTRY_COMPARE(s.bc.state(), int(BuretteController::BURETTE_READY));
 }
 
 // The slave is asked for its settings again (a reset the clock could not tell) while a motion
@@ -82,30 +145,24 @@ void TestBuretteOnSlave::settingsAskedWhileTheBuretteMoves_data()
 void TestBuretteOnSlave::settingsAskedWhileTheBuretteMoves()
 {
     QFETCH(QString, motion);
-    QCOMPARE(m_sim->control("reset"), QString("OK"));
-    mspController link;
-    BuretteController bc(&link);
-    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
-    QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
-    QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
-    waitForTheLink(link, bc);
-    if (QTest::currentTestFailed())
+    const auto s = onSlave();
+    if (!s)
         return;
     QSignalSpy *end = nullptr;
     if (motion == "dose") {
-        bc.dispense_manual_ul(4000);
-        end = &dispensed;
+        s->bc.dispense_manual_ul(4000);
+        end = &s->dispensed;
     } else if (motion == "rinse") {
-        bc.flush();
-        end = &flushed;
+        s->bc.flush();
+        end = &s->flushed;
     } else if (motion == "titration") {
-        bc.dispense_ul(4000);
-        end = &dosed;
+        s->bc.dispense_ul(4000);
+        end = &s->dosed;
     }
     if (end)
         QTRY_COMPARE(m_sim->state("busy"), QString("1"));
     const int mark = m_sim->mark();
-    emit link.slaveSettingsWanted();
+    emit s->link.slaveSettingsWanted();
     if (end)
         QTRY_COMPARE_WITH_TIMEOUT(end->count(), 1, 30000);
     const auto sizes = [&] { return m_sim->commandsSince(mark).filter(QRegularExpression("^BS[SG]")); };
@@ -154,49 +211,39 @@ void TestBuretteOnSlave::commandLostOnTheWay()
     QFETCH(QString, motion);
     QFETCH(QString, lost);
     QFETCH(QStringList, motions);
-    QCOMPARE(m_sim->control("reset"), QString("OK"));
-    mspController link;
-    BuretteController bc(&link);
-    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
-    QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
-    QSignalSpy homed(&bc, &BuretteController::titrationHomeReached);
-    QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
-    QSignalSpy failed(&bc, &BuretteController::motionFailed);
-    waitForTheLink(link, bc);
-    if (QTest::currentTestFailed())
+    const auto s = onSlave();
+    if (!s)
         return;
-    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
-    const double wasteBefore = m_sim->state("waste_ul").toDouble();
-    const int mark = m_sim->mark();
+    const SlavePoint before(*m_sim);
     QCOMPARE(m_sim->control("fault lose " + lost), QString("OK"));
     if (motion == "dose") {
-        bc.dispense_manual_ul(4000);
-        QTRY_COMPARE_WITH_TIMEOUT(dispensed.count(), 1, 30000);
+        s->bc.dispense_manual_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->dispensed.count(), 1, 30000);
     } else if (motion == "rinse") {
-        bc.flush();
-        QTRY_COMPARE_WITH_TIMEOUT(flushed.count(), 1, 30000);
+        s->bc.flush();
+        QTRY_COMPARE_WITH_TIMEOUT(s->flushed.count(), 1, 30000);
     } else if (motion == "titration") {
-        bc.homeForTitration();
-        QTRY_COMPARE_WITH_TIMEOUT(homed.count(), 1, 30000);
-        bc.dispense_ul(4000);
-        QTRY_COMPARE_WITH_TIMEOUT(dosed.count(), 1, 30000);
+        s->bc.homeForTitration();
+        QTRY_COMPARE_WITH_TIMEOUT(s->homed.count(), 1, 30000);
+        s->bc.dispense_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->dosed.count(), 1, 30000);
     } else {
-        bc.startManualContinuousDispense();
+        s->bc.startManualContinuousDispense();
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("busy"), QString("1"), 10000);
-        bc.stopManualDispense();
-        QTRY_COMPARE_WITH_TIMEOUT(dispensed.count(), 1, 30000);
+        s->bc.stopManualDispense();
+        QTRY_COMPARE_WITH_TIMEOUT(s->dispensed.count(), 1, 30000);
     }
-    QCOMPARE(failed.count(), 0);
-    const QList<SlaveSimHarness::Line> lines = m_sim->since(mark);
+    QCOMPARE(s->failed.count(), 0);
+    const QList<SlaveSimHarness::Line> lines = m_sim->since(before.mark);
     const bool lostOne = std::any_of(lines.cbegin(), lines.cend(), [&](const SlaveSimHarness::Line &l) {
         return l.kind == "EV" && l.text.startsWith("lost: " + lost);
     });
     QVERIFY(lostOne);
-    QCOMPARE(m_sim->buretteMotionsSince(mark), motions);
+    QCOMPARE(m_sim->buretteMotionsSince(before.mark), motions);
     if (motion == "dose" || motion == "titration")
-        QCOMPARE(m_sim->state("dosed_ul").toDouble() - dosedBefore, 4000.0);
+        QCOMPARE(before.dosedSince(), 4000.0);
     if (motion == "rinse")
-        QCOMPARE(m_sim->state("waste_ul").toDouble() - wasteBefore, 20000.0);
+        QCOMPARE(before.wasteSince(), 20000.0);
 }
 
 // A stop ("SH") lost on the way, once, twice or four times in a row, while the burette doses or
@@ -218,59 +265,44 @@ void TestBuretteOnSlave::stopLostOnTheWay()
 {
     QFETCH(QString, motion);
     QFETCH(int, lost);
-    QCOMPARE(m_sim->control("reset"), QString("OK"));
     // A whole burette in 20 s, a stroke of it in 10 s.
-    QCOMPARE(m_sim->control("set dose-time 800"), QString("OK"));
-    QCOMPARE(m_sim->control("set stroke-time 400"), QString("OK"));
-    mspController link;
-    BuretteController bc(&link);
-    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
-    QSignalSpy homed(&bc, &BuretteController::titrationHomeReached);
-    QSignalSpy failed(&bc, &BuretteController::motionFailed);
-    QSignalSpy homeFailed(&bc, &BuretteController::titrationHomeFailed);
-    waitForTheLink(link, bc);
-    if (QTest::currentTestFailed())
+    const auto s = onSlave(800, 400);
+    if (!s)
         return;
     if (motion == "titration") {
-        bc.homeForTitration();
-        QTRY_COMPARE_WITH_TIMEOUT(homed.count(), 1, 30000);
+        s->bc.homeForTitration();
+        QTRY_COMPARE_WITH_TIMEOUT(s->homed.count(), 1, 30000);
     }
-    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
-    const double wasteBefore = m_sim->state("waste_ul").toDouble();
-    const int mark = m_sim->mark();
-    const auto moved = [&] {
-        return m_sim->state("dosed_ul").toDouble() - dosedBefore + m_sim->state("waste_ul").toDouble() - wasteBefore;
-    };
+    const SlavePoint before(*m_sim);
     if (motion == "dose")
-        bc.dispense_manual_ul(10000);
+        s->bc.dispense_manual_ul(10000);
     else if (motion == "titration")
-        bc.dispense_ul(10000);
+        s->bc.dispense_ul(10000);
     else
-        bc.startManualContinuousDispense();
-    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 1000, 10000);
+        s->bc.startManualContinuousDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(before.movedSince() >= 1000, 10000);
     QCOMPARE(m_sim->control(QStringLiteral("fault lose SH %1").arg(lost)), QString("OK"));
-    const double atStop = moved();
+    const double atStop = before.movedSince();
     if (motion == "titration")
-        bc.stopTitration();
+        s->bc.stopTitration();
     else
-        bc.stopManualDispense();
-    QTRY_VERIFY_WITH_TIMEOUT(bc.state() == BuretteController::BURETTE_IDLE, 30000);
+        s->bc.stopManualDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(s->bc.state() == BuretteController::BURETTE_IDLE, 30000);
     QCOMPARE(m_sim->state("position"), QString("2"));
     QCOMPARE(m_sim->state("busy"), QString("0"));
     // Half a second between the sends of the stop, and a loaded machine.
-    QVERIFY2(moved() < atStop + 1000.0 * (lost + 2), qPrintable(QStringLiteral("%1 uL at the stop, %2 at the end").arg(atStop).arg(moved())));
-    const QStringList motions = m_sim->buretteMotionsSince(mark);
-    const QList<SlaveSimHarness::Line> lines = m_sim->since(mark);
+    const double atEnd = before.movedSince();
+    QVERIFY2(atEnd < atStop + 1000.0 * (lost + 2), qPrintable(QStringLiteral("%1 uL at the stop, %2 at the end").arg(atStop).arg(atEnd)));
+    const QStringList motions = m_sim->buretteMotionsSince(before.mark);
+    const QList<SlaveSimHarness::Line> lines = m_sim->since(before.mark);
     const int lostStops = int(std::count_if(lines.cbegin(), lines.cend(), [](const SlaveSimHarness::Line &l) {
         return l.kind == "EV" && l.text.startsWith("lost: SH");
     }));
     QCOMPARE(lostStops, lost);
     QVERIFY2(motions.count("SH") >= 1, qPrintable(motions.join(",")));
     QVERIFY2(!motions.contains("BHS"), qPrintable(motions.join(",")));
-    QCOMPARE(failed.count() + homeFailed.count(), 0);
-    QCOMPARE(dispensed.count(), motion == "titration" ? 0 : 1);
-    QCOMPARE(m_sim->control("set dose-time 200"), QString("OK"));
-    QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
+    QCOMPARE(s->failed.count() + s->homeFailed.count(), 0);
+    QCOMPARE(s->dispensed.count(), motion == "titration" ? 0 : 1);
 }
 
 // A stop lost three times in a row while the answers are muted for 1 s, and 3 s late after:
@@ -288,39 +320,27 @@ void TestBuretteOnSlave::stopLostWhileNothingAnswers_data()
 void TestBuretteOnSlave::stopLostWhileNothingAnswers()
 {
     QFETCH(QString, motion);
-    QCOMPARE(m_sim->control("reset"), QString("OK"));
-    // A slave that has counted for ten minutes: a gap of 4 s in its answers is no restart.
-    QVERIFY(m_sim->control("clock 600000").startsWith("OK"));
-    // A whole burette in 20 s, a stroke of it in 10 s: 2 mL a second.
-    QCOMPARE(m_sim->control("set dose-time 800"), QString("OK"));
-    QCOMPARE(m_sim->control("set stroke-time 400"), QString("OK"));
-    mspController link;
-    BuretteController bc(&link);
-    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
-    QSignalSpy failed(&bc, &BuretteController::motionFailed);
-    waitForTheLink(link, bc);
-    if (QTest::currentTestFailed())
+    // A slave that has counted for ten minutes: a gap of 4 s in its answers is no restart. A
+    // whole burette in 20 s, a stroke of it in 10 s: 2 mL a second.
+    const auto s = onSlave(800, 400, 600000);
+    if (!s)
         return;
-    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
-    const double wasteBefore = m_sim->state("waste_ul").toDouble();
-    const auto moved = [&] {
-        return m_sim->state("dosed_ul").toDouble() - dosedBefore + m_sim->state("waste_ul").toDouble() - wasteBefore;
-    };
+    const SlavePoint before(*m_sim);
     if (motion == "dose")
-        bc.dispense_manual_ul(19000);
+        s->bc.dispense_manual_ul(19000);
     else
-        bc.startManualContinuousDispense();
-    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 1000, 10000);
+        s->bc.startManualContinuousDispense();
+    QTRY_VERIFY_WITH_TIMEOUT(before.movedSince() >= 1000, 10000);
     QCOMPARE(m_sim->control("fault lose SH 3"), QString("OK"));
     QCOMPARE(m_sim->control("fault mute on"), QString("OK"));
-    const double atStop = moved();
+    const double atStop = before.movedSince();
     QElapsedTimer sinceStop;
     sinceStop.start();
-    bc.stopManualDispense();
+    s->bc.stopManualDispense();
     QTRY_VERIFY_WITH_TIMEOUT(sinceStop.elapsed() >= 1000, 2000);
     QCOMPARE(m_sim->control("set answer-delay 3000"), QString("OK"));
     QCOMPARE(m_sim->control("fault mute off"), QString("OK"));
-    QTRY_VERIFY_WITH_TIMEOUT(bc.state() == BuretteController::BURETTE_IDLE, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(s->bc.state() == BuretteController::BURETTE_IDLE, 30000);
     QCOMPARE(m_sim->control("set answer-delay 0"), QString("OK"));
     // None of this link's answers is left for the next.
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->state("queued"), QString("0"), 10000);
@@ -328,11 +348,10 @@ void TestBuretteOnSlave::stopLostWhileNothingAnswers()
     QCOMPARE(m_sim->state("busy"), QString("0"));
     // The fourth "SH" goes six steps after the first (every other step): 3 mL, and a loaded
     // machine.
-    QVERIFY2(moved() < atStop + 5000.0, qPrintable(QStringLiteral("%1 uL at the stop, %2 at the end").arg(atStop).arg(moved())));
-    QCOMPARE(failed.count(), 0);
-    QCOMPARE(dispensed.count(), 1);
-    QCOMPARE(m_sim->control("set dose-time 200"), QString("OK"));
-    QCOMPARE(m_sim->control("set stroke-time 80"), QString("OK"));
+    const double atEnd = before.movedSince();
+    QVERIFY2(atEnd < atStop + 5000.0, qPrintable(QStringLiteral("%1 uL at the stop, %2 at the end").arg(atStop).arg(atEnd)));
+    QCOMPARE(s->failed.count(), 0);
+    QCOMPARE(s->dispensed.count(), 1);
 }
 
 // A slave whose busy flag rises a while after it takes a motion (the drive's start-up): the
@@ -357,37 +376,28 @@ void TestBuretteOnSlave::busyFlagThatComesLate()
     QFETCH(QString, motion);
     QFETCH(int, startUpMs);
     QFETCH(QStringList, motions);
-    QCOMPARE(m_sim->control("reset"), QString("OK"));
-    mspController link;
-    BuretteController bc(&link);
-    QSignalSpy dispensed(&bc, &BuretteController::qmlDispenseCompleted);
-    QSignalSpy flushed(&bc, &BuretteController::signal_flushComplete);
-    QSignalSpy dosed(&bc, &BuretteController::backendDispenseCompleted);
-    QSignalSpy failed(&bc, &BuretteController::motionFailed);
-    QSignalSpy doseFailed(&bc, &BuretteController::titrationDoseFailed);
-    waitForTheLink(link, bc);
-    if (QTest::currentTestFailed())
+    const auto s = onSlave();
+    if (!s)
         return;
     QCOMPARE(m_sim->control(QStringLiteral("set start-up %1").arg(startUpMs)), QString("OK"));
-    const double dosedBefore = m_sim->state("dosed_ul").toDouble();
-    const int mark = m_sim->mark();
+    const SlavePoint before(*m_sim);
     if (motion == "dose") {
-        bc.dispense_manual_ul(4000);
-        QTRY_COMPARE_WITH_TIMEOUT(dispensed.count() + failed.count(), 1, 30000);
+        s->bc.dispense_manual_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->dispensed.count() + s->failed.count(), 1, 30000);
     } else if (motion == "titration") {
-        bc.dispense_ul(4000);
-        QTRY_COMPARE_WITH_TIMEOUT(dosed.count() + doseFailed.count(), 1, 30000);
+        s->bc.dispense_ul(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->dosed.count() + s->doseFailed.count(), 1, 30000);
     } else {
-        bc.flush();
-        QTRY_COMPARE_WITH_TIMEOUT(flushed.count() + failed.count(), 1, 30000);
+        s->bc.flush();
+        QTRY_COMPARE_WITH_TIMEOUT(s->flushed.count() + s->failed.count(), 1, 30000);
     }
     QCOMPARE(m_sim->control("set start-up 0"), QString("OK"));
-    QCOMPARE(failed.count() + doseFailed.count(), 0);
-    QCOMPARE(m_sim->buretteMotionsSince(mark), motions);
-    const QList<SlaveSimHarness::Line> lines = m_sim->since(mark);
+    QCOMPARE(s->failed.count() + s->doseFailed.count(), 0);
+    QCOMPARE(m_sim->buretteMotionsSince(before.mark), motions);
+    const QList<SlaveSimHarness::Line> lines = m_sim->since(before.mark);
     QVERIFY(std::none_of(lines.cbegin(), lines.cend(), [](const SlaveSimHarness::Line &l) { return l.text.contains("CIP"); }));
     if (motion != "rinse")
-        QCOMPARE(m_sim->state("dosed_ul").toDouble() - dosedBefore, 4000.0);
+        QCOMPARE(before.dosedSince(), 4000.0);
 }
 
 QTEST_GUILESS_MAIN(TestBuretteOnSlave)
