@@ -18,7 +18,8 @@
 //     recorded what it commanded and the slave dosed, and no run records more than was dosed;
 //     a rinse that ended as done emptied a whole burette (unless a reset was played);
 //   - after a Stop the burette moves no longer than StopWithinMs at its speed (longer by what a
-//     fault played about then lasts); a motion given up as Stop was tapped is told as failed;
+//     fault played about then lasts, and by StopResendMs for each "SH" lost past the first); a
+//     motion given up as Stop was tapped is told as failed;
 //   - every motion and run has ended within EndsWithinMs of the last fault (RunEndsWithinMs for
 //     a titration), done or stopped with its reason given;
 //   - within SettledWithinMs the slave holds the instrument's burette size, backlight and
@@ -39,7 +40,8 @@
 //                                  plays that one schedule (as a failure prints it; clock=MS,
 //                                  the slave's clock as the step began, starts the simulator
 //                                  with that clock, --clock-start)
-//   VANTREL_LINKFAULTS_VERBOSE=1   the back end's messages on stderr
+//   VANTREL_LINKFAULTS_VERBOSE=1   the back end's messages on stderr, and after a Stop what the
+//                                  burette moved against its bound
 // A schedule may also hold "set split-delay MS" (the fixed rows do; the random steps do not).
 // A setting of another name, a number that is none, an activity or a fault the campaign does
 // not know is refused before anything runs, with the names it knows.
@@ -78,9 +80,14 @@ constexpr int RunEndsWithinMs = 90000;
 constexpr int SettledWithinMs = 15000;
 // A direct measurement gets a reading within this of the last fault's end.
 constexpr int ReadingWithinMs = 10000;
-// After a Stop tap the burette moves no longer than this at its speed (longer by what a fault
-// played about then lasts): a stop lost on the way is sent again.
+// A stop the burette does not show is sent again every StopResendMs (every other step of the
+// burette controller), so the slave reads it within StopResendMs of the tap or of the end of a
+// fault that kept it from reading, and each "SH" lost on the way costs one period more. After
+// a Stop tap the burette moves no longer than StopWithinMs at its speed (longer by what a fault
+// played about then lasts): one stop lost, with a period to spare (a step or the simulator's
+// timer late on a loaded machine); each further "SH" lost adds StopResendMs.
 constexpr int StopWithinMs = 1500;
+constexpr int StopResendMs = 500;
 // Motions of the simulated burette at this multiple of their speed.
 constexpr int TimeScale = 2;
 
@@ -182,6 +189,10 @@ const Row Rows[] = {
     {"lost", "a continuous dispense's stop lost on the way",
      "dispense 20mL 4.00mL stir=0 backlight=3 | 0 fault lose SH | 1000 tap stop"},
     {"lost", "a dose's stop lost on the way", "dose 20mL 10.00mL stir=0 backlight=3 | 0 fault lose SH | 1500 tap stop"},
+    // Seed 77773 step 88 with one loss more: Stop tapped in a silence, and the stop lost three
+    // times once it ends (the resends after a silence, every other step, each a period later).
+    {"lost", "a stop lost three times after a silence",
+     "dispense 20mL 4.00mL stir=0 backlight=3 | 500 fault silence 1500 | 500 fault lose SH 3 | 1000 tap stop"},
     // Stop tapped as a dose lost past its resends is given up: the failure is told.
     {"lost", "Stop tapped as a lost dose fails",
      "dose 20mL 2.00mL stir=0 backlight=3 | 0 fault lose BDS 4 | 0 tap stop on give-up"},
@@ -674,9 +685,16 @@ private:
     double movedUl() const { return dosedUl() + m_sim.state(QStringLiteral("waste_ul")).toDouble(); }
 
     // How long the burette may go on after a Stop tapped at tapMs: StopWithinMs, longer by what
-    // a fault played before it or just after lasts (a lost stop is the fault the bound is for).
+    // a fault played before it or just after lasts (a lost stop is the fault the bound is for),
+    // and by StopResendMs for each "SH" lost past the first.
     static int stopAllowanceMs(const Step &s, int tapMs)
     {
+        int stopsLost = 0;
+        for (const Fault &f : s.faults) {
+            const QStringList w = f.command.split(QLatin1Char(' '));
+            if (w.value(0) == QLatin1String("fault") && w.value(1) == QLatin1String("lose") && w.value(2) == QLatin1String("SH"))
+                stopsLost += w.size() > 3 ? w.value(3).toInt() : 1;
+        }
         qint64 until = tapMs + StopWithinMs;
         for (int i = 0; i < s.faults.size(); ++i) {
             const Fault &f = s.faults.at(i);
@@ -698,7 +716,7 @@ private:
             }
             until = std::max<qint64>(until, endAt + lasts(f.command) + StopWithinMs);
         }
-        return int(until - tapMs);
+        return int(until - tapMs) + StopResendMs * std::max(0, stopsLost - 1);
     }
 
     // The flow's next step after a setting the slave did not take: the calibration's next point
@@ -1030,6 +1048,9 @@ private:
             const double buretteMs = a == QLatin1String("dose") || a == QLatin1String("refill") ? DoseBuretteMs : StrokeBuretteMs;
             const double allowedUl = step.buretteMl * 1000.0 / buretteMs * allowedMs;
             const double after = movedUl() - m_movedAtStop;
+            if (verbose)
+                std::fprintf(stderr, "campaign: the burette moved %.1f uL after Stop was tapped at %d ms, %.1f uL allowed (%d ms)\n",
+                             after, m_stopAtMs, allowedUl, allowedMs);
             if (after > allowedUl + 0.5)
                 fail(QStringLiteral("the burette moved %1 uL after Stop was tapped at %2 ms, %3 uL at most (%4 ms at its speed)")
                          .arg(after, 0, 'f', 1).arg(m_stopAtMs).arg(allowedUl, 0, 'f', 1).arg(allowedMs));
