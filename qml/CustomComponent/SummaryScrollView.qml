@@ -293,7 +293,8 @@ Flickable {
 
         Row { y: 0; spacing: 4; height: 16
             Text { id: methodText; height: 16; width: Math.min(implicitWidth, 250); font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: qsTr("Method") + ls.translatedText + ":" }
-            Text { id: methodValueTextrotobo; text: scrollView.methodName === "" && scrollView.technique === "" ? "" : scrollView.methodName + " | " + qsTr(scrollView.technique) + ls.translatedText; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter }
+            // A long method name gives up its middle, the technique after it stays in view.
+            Text { id: methodValueTextrotobo; text: scrollView.methodName === "" && scrollView.technique === "" ? "" : scrollView.methodName + " | " + qsTr(scrollView.technique) + ls.translatedText; height: 16; width: Math.min(implicitWidth, headerView.width - methodText.width - 4); elide: Text.ElideMiddle; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter }
         }
         Row { y: 18; spacing: 4; height: 16
             Text { id: electrodeText; height: 16; width: Math.min(implicitWidth, 250); font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: qsTr("Electrode") + ls.translatedText + ":" }
