@@ -158,7 +158,7 @@ Flickable {
             if (setupInForce.blankRequired === "Fixed")
                 blankValueText.text = sigFigsDec(setupInForce.blankRequiredValue, 4, 4) + mmol
             else if (setupInForce.blankRequired === "No")
-                blankValueText.text = setupInForce.blankRequired
+                blankValueText.text = qsTr("No")
             else
                 blankValueText.text = sigFigsDec(own.blankConcentration, 4, 4) + mmol
         } else if (setupInForce.reagentAmount === "Back Blank Titration") {
