@@ -100,11 +100,14 @@ Rectangle {
             id: headerLabel3
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            // At least 130 wide; a header longer than its row shrinks to fit the row.
+            // At least 130 wide; a header longer than its row shrinks to fit the row, and one
+            // still longer at the smallest size (a long method name) gives up its middle, so that
+            // the page's name and the state at the end stay in view.
             width: Math.min(Math.max(130, implicitWidth), headerRow.width)
             height: 24
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 14
+            elide: Text.ElideMiddle
             text: qsTr("Header3") + ls.translatedText
         }
 

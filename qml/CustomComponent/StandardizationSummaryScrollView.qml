@@ -201,7 +201,7 @@ Flickable {
         // Each label with its value just after it, whatever the label's length in the language.
         Row { y: 0; spacing: 4; height: 16
             Text { id: methodText; height: 16; font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; text: qsTr("Method") + ls.translatedText + ":" }
-            Text { id: methodValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap
+            Text { id: methodValueText; width: 250; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; elide: Text.ElideMiddle
                 text: {
                     var page = scrollView.record()
                     if (page === null || !page.methodObj)

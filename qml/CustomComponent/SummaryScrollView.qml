@@ -158,7 +158,7 @@ Flickable {
             if (setupInForce.blankRequired === "Fixed")
                 blankValueText.text = sigFigsDec(setupInForce.blankRequiredValue, 4, 4) + mmol
             else if (setupInForce.blankRequired === "No")
-                blankValueText.text = setupInForce.blankRequired
+                blankValueText.text = qsTr("No")
             else
                 blankValueText.text = sigFigsDec(own.blankConcentration, 4, 4) + mmol
         } else if (setupInForce.reagentAmount === "Back Blank Titration") {
@@ -293,7 +293,8 @@ Flickable {
 
         Row { y: 0; spacing: 4; height: 16
             Text { id: methodText; height: 16; width: Math.min(implicitWidth, 250); font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: qsTr("Method") + ls.translatedText + ":" }
-            Text { id: methodValueTextrotobo; text: scrollView.methodName === "" && scrollView.technique === "" ? "" : scrollView.methodName + " | " + qsTr(scrollView.technique) + ls.translatedText; height: 16; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter }
+            // A long method name gives up its middle, the technique after it stays in view.
+            Text { id: methodValueTextrotobo; text: scrollView.methodName === "" && scrollView.technique === "" ? "" : scrollView.methodName + " | " + qsTr(scrollView.technique) + ls.translatedText; height: 16; width: Math.min(implicitWidth, headerView.width - methodText.width - 4); elide: Text.ElideMiddle; font.pixelSize: 15; font.family: robotoRegular.name; color: colors.arsenicColor; verticalAlignment: Text.AlignVCenter }
         }
         Row { y: 18; spacing: 4; height: 16
             Text { id: electrodeText; height: 16; width: Math.min(implicitWidth, 250); font.bold: true; font.pixelSize: 15; font.family: robotoMedium.name; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: qsTr("Electrode") + ls.translatedText + ":" }

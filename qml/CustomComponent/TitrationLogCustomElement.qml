@@ -35,7 +35,8 @@ Rectangle {
         height: 40
         anchors.verticalCenter: parent.verticalCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        // A name of one long word (a sample identifier) breaks where it must.
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         fontSizeMode: Text.Fit
         minimumPixelSize: 10
         font.family: robotoRegular.name

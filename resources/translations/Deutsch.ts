@@ -4500,6 +4500,10 @@ Zeichen eingeben.</translation>
         <source>Back Titration</source>
         <translation>Rücktitration</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

@@ -4483,6 +4483,10 @@ characters.</source>
         <source>Back Titration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

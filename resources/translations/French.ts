@@ -4500,6 +4500,10 @@ alphanumériques.</translation>
         <source>Back Titration</source>
         <translation>Titrage en retour</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

@@ -4500,6 +4500,10 @@ alfanumerici.</translation>
         <source>Back Titration</source>
         <translation>Retrotitolazione</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

@@ -4491,6 +4491,10 @@ characters.</source>
         <source>Back Titration</source>
         <translation>逆滴定</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

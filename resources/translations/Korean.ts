@@ -4491,6 +4491,10 @@ characters.</source>
         <source>Back Titration</source>
         <translation>역적정</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

@@ -4500,6 +4500,10 @@ alfanuméricos.</translation>
         <source>Back Titration</source>
         <translation>Retrotitulação</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

@@ -4509,6 +4509,10 @@ characters.</source>
         <source>Back Titration</source>
         <translation>Обратное титрование</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

@@ -4500,6 +4500,10 @@ alfanuméricos.</translation>
         <source>Back Titration</source>
         <translation>Retrotitulación</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>SysParams</name>

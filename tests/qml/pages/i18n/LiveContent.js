@@ -1,15 +1,20 @@
 // The overflow check of the pages that show a run's results: the run screen with five cycles,
 // home after the run, the summaries and the logs, filled with the longest values the
-// instrument produces (the longest result unit of each list, a 14-character method name and
-// sample identifier), in one language.
+// instrument produces (the longest result unit of each list, a long method name, a sample
+// identifier and a titrant name as long as their fields take them), in one language.
 
 .import "../../common/PageTest.js" as PageTest
 .import "../summary/SummaryFixture.js" as Summary
 .import "../logs/LogFixture.js" as Logs
 .import "Overflow.js" as Overflow
 
-var methodName = "HCl assay 2026"
-var sampleIdentifier = "WaterBatch0042"
+// The name page takes 14 characters, but the migration of an older database keeps a method's name
+// as it was, of any length.
+var methodName = "Gesamtsäuregehalt Weißwein Probenreihe 2026 B"
+// 20 of the widest letters, as the sample identifier's field takes them: one word, no break in it.
+var sampleIdentifier = "WWMMWWMMWWMMWWMMWW42"
+// A user-defined titrant name as its page takes it (14 characters).
+var titrantName = "HCl assay 2026"
 // The longest units of the titration's, the known-addition titration's and the titrant's lists.
 var titrationUnits = ["Consumption mmol", "F*Consumption mmol", "ppm by weight"]
 var knownAdditionUnit = "mg/serving"
@@ -160,7 +165,7 @@ function checkAll(test, window, language) {
     electrode.electrodeType = "pH"
 
     // A standardisation in the titrant's longest unit and its summary.
-    Logs.storeStandardisation(test, { titrantName: "User Defined", userName: methodName, units: titrantUnit,
+    Logs.storeStandardisation(test, { titrantName: "User Defined", userName: titrantName, units: titrantUnit,
                                       cycles: cycles, avg: "0.4999", rsd: "0.02%" })
     standardisationStack.injectSummaryModel()
     found = found.concat(measure(test, window, entryOf(window, "", standardisationStack.standardizationSummary), "[" + titrantUnit + "]"))

@@ -173,6 +173,11 @@ function overflows(window, page, name) {
         var box = t.parent
         if (!t.truncated && box && box.width > 0 && (span.left < -2 || span.right > box.width + 2))
             what.push("outside its box (" + Math.round(span.left) + ".." + Math.round(span.right) + " of " + Math.round(box.width) + ")")
+        // What runs on past its box is still cut where an item around it clips (a scrolled
+        // view): across, the painted text must be shown whole.
+        var across = box && !t.truncated ? shownRect(box, span.left, t.y, span.right - span.left, Math.max(2, t.height)) : null
+        if (across && across.right - across.left < span.right - span.left - 2)
+            what.push("cut by a clipping item (" + Math.round(across.right - across.left) + " of " + Math.round(span.right - span.left) + " shown)")
         var onScreen = box ? box.mapToItem(window.contentItem, span.left, 0) : { x: 0 }
         if (page.width <= 640 && (onScreen.x < -1 || onScreen.x + (span.right - span.left) > 641))
             what.push("beyond the screen's edge")

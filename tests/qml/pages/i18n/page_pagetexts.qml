@@ -179,9 +179,9 @@ TestCase {
     // moment.
     function test_summaryTechnique_data() {
         return [
-            { tag: "Français", language: "Français", direct: "Titrage direct", back: "Titrage en retour" },
-            { tag: "Deutsch", language: "Deutsch", direct: "Direkte Titration", back: "Rücktitration" },
-            { tag: "日本語", language: "日本語", direct: "直接滴定", back: "逆滴定" }
+            { tag: "Français", language: "Français", direct: "Titrage direct", back: "Titrage en retour", no: "Non" },
+            { tag: "Deutsch", language: "Deutsch", direct: "Direkte Titration", back: "Rücktitration", no: "Nein" },
+            { tag: "日本語", language: "日本語", direct: "直接滴定", back: "逆滴定", no: "いいえ" }
         ]
     }
     function test_summaryTechnique(data) {
@@ -198,6 +198,20 @@ TestCase {
         ls.updateLanguage("English")
         compare(table.methodValue, name + "Back Titration")
         titration.titrationType = "Direct Titration"
+    }
+
+    // The blank line of a direct titration without a blank, stored as "No", in the language.
+    function test_summaryNoBlank_data() { return test_summaryTechnique_data() }
+    function test_summaryNoBlank(data) {
+        var table = processStack.summaryPage().summaryFlickable
+        var required = titration.blankRequired
+        titration.titrationType = "Direct Titration"
+        titration.blankRequired = "No"
+        ls.updateLanguage(data.language)
+        table.setBlankValue()
+        compare(table.blankValue, data.no)
+        ls.updateLanguage("English")
+        titration.blankRequired = required
     }
 
     function test_measureLastCalibration_data() { return stateThenLanguage_data() }
