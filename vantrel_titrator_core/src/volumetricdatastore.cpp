@@ -125,6 +125,7 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
     judged.first.fill(0, to + 1);
     judged.last.fill(0, to + 1);
     judged.spiked.fill(false, to + 1);
+    judged.sure.fill(true, to + 1);
     const double sigma = noise();
     const double wanted = s_slopeTrust * s_slopeTrust * sigma * sigma;
     // A point off for a moment: the curve steps back after it (or came from beyond it) by more
@@ -209,6 +210,7 @@ VolumetricDataStore::JudgedSlopes VolumetricDataStore::judgedSlopes(int to) cons
             b = nb;
             fit(a, b);
         }
+        judged.sure[j] = !(sigma > 0) || (vxx > 0 && vxy * vxy >= wanted * vxx);
         if (b - a > 2 && vxx > 0) {
             judged.slope[j] = vxy / vxx;
             judged.first[j] = a;
@@ -332,8 +334,12 @@ bool VolumetricDataStore::isPeak(const JudgedSlopes &judged, int p, int from, in
         *returned = comesBack || judged.spiked[p] || judged.spiked[p - 1] || judged.spiked[p - 2];
     if (top)
         *top = q;
-    const bool peak = prominence >= s_minProminence * h && excess >= std::max(s_minExcess, s_excessOverNoise * noise())
-        && width <= s_widestShare * centre(q) && !comesBack;
+    // The top must be a sure slope: one that stays unsure over the widest span a slope may have
+    // is the noise's (a slowly wandering reading, which the noise between neighbours reads at a
+    // fraction of itself, bends slopes so); a real inflection's top is widened until sure.
+    const bool peak = judged.sure[q] && prominence >= s_minProminence * h
+        && excess >= std::max(s_minExcess, s_excessOverNoise * noise()) && width <= s_widestShare * centre(q)
+        && !comesBack;
     if (!peak || !located)
         return peak;
     // Where the noise widened the slope at the top, the end point is the inflection of the cubic

@@ -62,13 +62,15 @@ private:
         QVector<int> first, last; // the points each is fitted on
         QVector<double> potential; // the points' potentials, a point off for a moment on its neighbours' line
         QVector<bool> spiked;      // the points so placed
+        QVector<bool> sure;        // the slope stands s_slopeTrust times above its uncertainty
     };
     JudgedSlopes judgedSlopes(int to) const;
     // Whether point p lies on an end point among the points from .. to (see docs/algorithms.md):
     // on a peak of the judged slopes inside the window that stands above its flanks (which reach
-    // back to point `flank` at most) for its height, the volume it spans and the run's noise.
-    // `top` receives the index of the peak's top, `located` that of the end point, `returned`
-    // whether the curve came back after it (a point off for a moment: never an end point).
+    // back to point `flank` at most) for its height, the volume it spans and the run's noise,
+    // whose top is a sure slope. `top` receives the index of the peak's top, `located` that of
+    // the end point, `returned` whether the curve came back after it (a point off for a moment:
+    // never an end point).
     bool isPeak(const JudgedSlopes &slopes, int p, int from, int to, int flank, int *top, int *located,
                 bool *returned = nullptr) const;
     // The point nearest the inflection of the cubic through the judged points first .. last;

@@ -723,7 +723,8 @@ private slots:
     // panel, run by hand: docs/algorithms.md). Of the rows before "water: Routine, 2 mV", every
     // one but those marked "both" fails on the rule that judged a peak by its potential over its
     // two doses (3 mV); from it on, every one but those marked "both" fails on the rule before
-    // the one that judges a point off for a moment, a broad top and a dose across a jump.
+    // the one that judges a point off for a moment, a broad top and a dose across a jump. A row
+    // marked "seed N" runs its seeds from N (1 otherwise).
     void equivalencePanel_data()
     {
         QTest::addColumn<int>("seeds");
@@ -776,6 +777,10 @@ private slots:
         QTest::newRow("water: User Defined dE 0.5 mV, wander 0.99 of 1 mV") << 10 << 10;
         QTest::newRow("water: User Defined fixed 50 uL, wander 0.99 of 0.5 mV (both)") << 10 << 10;
         QTest::newRow("sodium hydroxide: Routine, wander 0.97 of 1 mV (both)") << 10 << 10;
+        // A slow wander over coarse doses bends a slope that no span makes sure: the top of a
+        // peak must be sure (without it, an end point at 0.315 and 5.318 mL).
+        QTest::newRow("sodium hydroxide: Routine, wander 0.99 of 1 mV (seed 709)") << 1 << 1;
+        QTest::newRow("phosphate buffer: Routine, wander 0.99 of 1 mV (seed 709)") << 1 << 1;
         // A broad top: one answer at every increment through the slave's default electrode.
         QTest::newRow("boric acid: User Defined fixed 20 uL, 0.02 mV, 1.5 s") << 5 << 5;
         QTest::newRow("acid of pKa 9.24 0.02 M: User Defined fixed 50 uL, 0.02 mV, 1.5 s") << 5 << 5;
@@ -792,6 +797,9 @@ private slots:
         QFETCH(int, seeds);
         QFETCH(int, required);
         QString name = QString::fromLatin1(QTest::currentDataTag());
+        const int mark = name.indexOf(QLatin1String("(seed "));
+        const int firstSeed = mark >= 0 ? name.mid(mark + 6).section(QLatin1Char(')'), 0, 0).toInt() : 1;
+        QVERIFY(firstSeed > 0);
         name = name.left(name.indexOf(QLatin1String(" (")) >= 0 ? name.indexOf(QLatin1String(" (")) : name.size());
         const int colon = name.indexOf(QLatin1String(": "));
         const EquivalencePanel::Sample sample = EquivalencePanel::sample(name.left(colon));
@@ -801,7 +809,7 @@ private slots:
         const QVector<double> inflection = EquivalencePanel::inflections(sample);
         int passed = 0;
         QStringList failures;
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
             const EquivalencePanel::Outcome out = EquivalencePanel::run(sample, inflection, setting, unsigned(seed));
             QVERIFY2(!out.falseStop, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(out.verdict)));
             if (out.pass)
