@@ -158,6 +158,17 @@ const Row Rows[] = {
     {"resets", "a reset in a gap, then answers 3.8 s late",
      "idle 10mL 2.30mL stir=3 backlight=3 | 0 restart keep-line 0 | 2089 restart keep-line 2457 | 3013 fault mute"
      " | 3577 fault mute off | 3871 set answer-delay 3766 | 6770 set answer-delay 0"},
+    // Found at step 95 of seed 33161: a silence of 3.9 s on a slave up for 2.4 s, then answers 3 s
+    // late, no reset: its clocks are those of a slave that reset as the silence began and
+    // answers at once. The backlight it still holds tells it did not power up.
+    {"resets", "answers 3 s late after a silence, on a slave younger at it than that",
+     "dose 10mL 3.45mL stir=0 backlight=2 clock=300 | 554 fault silence 3916 | 1184 fault split 4 | 1332 fault lose SH 3"
+     " | 1339 tap stop | 2138 set answer-delay 2998 | 5185 set answer-delay 0"},
+    // The same with the burette away from load until the answers come on time again: the
+    // backlight asked back is what tells.
+    {"resets", "answers 3 s late after a silence, on a slave younger at it than that, dispensing",
+     "dispense 50mL 4.00mL stir=0 backlight=2 clock=300 | 554 fault silence 3916 | 2138 set answer-delay 2998"
+     " | 9185 set answer-delay 0 | 12000 tap stop"},
     // The same, made certain by a second half held back for a second: a reset that cuts a split
     // answer, whose half joins the first answer after the boot.
     {"resets", "a reset that cuts a split answer",

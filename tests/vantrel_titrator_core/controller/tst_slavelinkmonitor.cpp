@@ -14,7 +14,8 @@ namespace {
 // an answer of another keyword settled the requests before its own (after "lost" when it told
 // a loss), "gap" polls written without an answer between them, "poll" one poll written, "wait
 // MS" time passing, "answer" an answer without probe data, "off" and "on" polling stopped and
-// started (the remote command port's "daq").
+// started (the remote command port's "daq"), "tells" a backlight held that is not the power-up
+// one, "BLG N" that backlight asked back, at N (0: the power-up value).
 void play(SlaveLinkMonitor &monitor, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -41,6 +42,10 @@ void play(SlaveLinkMonitor &monitor, const QStringList &steps)
             monitor.answerReceived();
         else if (word == "off" || word == "on")
             monitor.setPolling(word == "on");
+        else if (word == "tells")
+            monitor.setPowerUpTells(true);
+        else if (word == "BLG")
+            monitor.powerUpReported(w.at(1).toInt() == 0);
         else {
             QVERIFY2(word.startsWith('+'), qPrintable(step));
             Clock::advanceSteadyMs(word.mid(1).toLongLong());
@@ -238,6 +243,18 @@ void TestSlaveLinkMonitor::clockTellsARestart_data()
     QTest::newRow("reset in a gap, answers 3 s late, the clock younger than the time since its count was asked")
         << (upFourSeconds + QStringList{"+7087 4077 6863", "lost", "P 1", "+234 4311 6344", "P 1", "+203 4514 6294"})
         << 1 << 1 << 0;
+    // The same 3.9 s silence and answers 3 s late on a slave up for 2.4 s at the gap: the old
+    // count, late, says the clocks of a slave that reset as the gap began and answers at once.
+    // What a power-up changes tells: a backlight held at 2 is asked back before a restart is
+    // told, and where no setting held differs from the power-up ones a restart is told.
+    const QStringList youngerThanLate = {"+250 2150 50", "+233 2414 20", "gap", "+7087 6501 6863", "lost", "P 1",
+                                         "+234 6745 6344", "P 1", "+203 6998 6294"};
+    QTest::newRow("answers 3 s late after a gap on a slave younger than that, no setting telling a power-up")
+        << youngerThanLate << 1 << 2 << 0;
+    QTest::newRow("answers 3 s late after a gap on a slave younger than that, the backlight as set")
+        << (QStringList{"tells"} + youngerThanLate + QStringList{"BLG 2"}) << 0 << 2 << 1;
+    QTest::newRow("reset in a gap, answers 3 s late, the backlight at its power-up value")
+        << (QStringList{"tells"} + youngerThanLate + QStringList{"BLG 0"}) << 1 << 2 << 0;
     // The watch after a gap ends with the answer it asked for: a loss told after it is not of
     // the gap.
     QTest::newRow("answers late after a gap, the watch ended by an answer, then a loss")
@@ -278,7 +295,7 @@ void TestSlaveLinkMonitor::clockTellsARestart()
 
 // One case for each rule of the transition table, where it changes what the instrument is told:
 // the monitor's signals in order ("silent", "answers", "held", "free", "suspected", "judged",
-// "position", "settling", "settings", "restart"). A rule dropped, given another next state,
+// "position", "settling", "powerup", "settings", "restart"). A rule dropped, given another next state,
 // without its action or guard, or applied in more or fewer states tells something else in at
 // least one of them, unless the change tells nothing else at all (an event that arises only in
 // the rule's states, a state a later rule of the same event leaves at once, the silence clock
@@ -450,6 +467,12 @@ void TestSlaveLinkMonitor::eachRuleActs_data()
         << "restart held suspected position position position judged free restart";
     QTest::newRow("a gap's young clock going on, then back on the old count")
         << (youngLostGap + QStringList{"+250 1500"}) << "restart held suspected position position judged free settings";
+    QTest::newRow("a gap's young clock going on, the burette away, a setting telling, going on, then at power-up")
+        << (QStringList{"tells"} + youngLostGap + QStringList{"P 1", "+250 2242", "BLG 0"})
+        << "restart held suspected position position powerup powerup judged free restart";
+    QTest::newRow("a gap's young clock, the burette away, a setting telling, going on, then as set")
+        << QStringList{"open", "tells", "+250 260", "+250 510", "gap", "lost", "+1900 1742", "P 1", "+250 1992", "BLG 2"}
+        << "restart held suspected position powerup judged free settings";
     QTest::newRow("a gap's young clock, back on the old count only, then a reset")
         << QStringList{"open", "+250 260", "+250 510", "gap", "lost", "+1900 2410", "+250 2000", "+1250 40", "P 1",
                        "+250 290"}
@@ -488,6 +511,7 @@ void TestSlaveLinkMonitor::eachRuleActs()
     connect(&monitor, &SlaveLinkMonitor::restartSuspectedChanged, this, note("suspected", "judged"));
     connect(&monitor, &SlaveLinkMonitor::positionWanted, this, [&trace] { trace << "position"; });
     connect(&monitor, &SlaveLinkMonitor::settlingWanted, this, [&trace] { trace << "settling"; });
+    connect(&monitor, &SlaveLinkMonitor::powerUpWanted, this, [&trace] { trace << "powerup"; });
     connect(&monitor, &SlaveLinkMonitor::settingsWanted, this, [&trace] { trace << "settings"; });
     connect(&monitor, &SlaveLinkMonitor::slaveRestarted, this, [&trace] { trace << "restart"; });
     play(monitor, steps);

@@ -63,10 +63,29 @@ mspController::mspController(QObject *parent)
     connect(m_monitor, &SlaveLinkMonitor::motionEndsHeldChanged, msp, &mspDriver::holdMotionEnds);
     connect(m_monitor, &SlaveLinkMonitor::slaveRestarted, this, &mspController::onSlaveRestarted);
     connect(m_monitor, &SlaveLinkMonitor::settingsWanted, this, &mspController::slaveSettingsWanted);
+    connect(m_monitor, &SlaveLinkMonitor::powerUpWanted, this, &mspController::askPowerUp);
+}
+
+void mspController::notePowerUpTells()
+{
+    m_monitor->setPowerUpTells(m_backlight.held && m_backlight.wanted != 0);
+}
+
+void mspController::askPowerUp()
+{
+    // Any "BLG" answer read from now on was made after what the watch judged: the slave as it
+    // is now, reset or not. Asked with each clock until it comes: one lost, or muted, is settled
+    // by the next one's answer (taken for the oldest waiting), and its value is what counts.
+    m_powerUpAsked = true;
+    msp->queryBacklight();
 }
 
 void mspController::onSlaveRestarted()
 {
+    m_powerUpAsked = false;
+    for (Setting *s : {&m_stirrer, &m_backlight})
+        s->held = false; // the slave holds its power-up settings
+    notePowerUpTells();
     msp->forgetSlaveState();
     // A new controller may be behind the port (one replaced on the board): ask who it is.
     m_identityKnown = false;
@@ -142,6 +161,8 @@ void mspController::sendSetting(Setting &setting, int value)
     setting.confirmed = false;
     setting.resends = 0;
     setting.asks = 0;
+    setting.held = false;
+    notePowerUpTells();
     (msp->*setting.set)(value);
     (msp->*setting.query)();
 }
@@ -149,9 +170,26 @@ void mspController::sendSetting(Setting &setting, int value)
 void mspController::settingReported(int kind, int value, bool afterItWasSet)
 {
     Setting *s = kind == m_stirrer.kind ? &m_stirrer : kind == m_backlight.kind ? &m_backlight : nullptr;
-    if (!s || s->confirmed || !afterItWasSet)
+    if (!s)
+        return;
+    settingAnswered(*s, value, afterItWasSet);
+    // Told once the answer was taken: what the watch decides may send the settings again.
+    if (s == &m_backlight && m_powerUpAsked) {
+        m_powerUpAsked = false;
+        qWarning().noquote() << QStringLiteral("Slave link: the slave reports the backlight at %1, %2 as set")
+                                    .arg(value).arg(m_backlight.wanted);
+        m_monitor->powerUpReported(value == 0);
+    }
+}
+
+void mspController::settingAnswered(Setting &setting, int value, bool afterItWasSet)
+{
+    Setting *s = &setting;
+    if (s->confirmed || !afterItWasSet)
         return;
     if (value == s->wanted) {
+        s->held = true;
+        notePowerUpTells();
         s->confirmed = true;
         setNotTaken(*s, false);
         return;

@@ -107,10 +107,16 @@ private:
         int asks = 0;
         // Given up after its resends with the slave keeping another value.
         bool notTaken = false;
+        // The slave reported the value last sent.
+        bool held = false;
     };
+    // The backlight held is not the power-up one (0): asked back, it tells a power-up.
+    void notePowerUpTells();
+    void askPowerUp();
     void setNotTaken(Setting &setting, bool notTaken);
     void sendSetting(Setting &setting, int value);
     void settingReported(int kind, int value, bool afterItWasSet);
+    void settingAnswered(Setting &setting, int value, bool afterItWasSet);
     Setting m_stirrer{"stirrer speed", "SSS", RequestsInFlight::StirSpeed, &mspDriver::setStirSpeed,
                       &mspDriver::queryStirSpeed};
     Setting m_backlight{"backlight", "BLS", RequestsInFlight::Backlight, &mspDriver::setBacklight,
@@ -122,5 +128,7 @@ private:
     SlaveLinkMonitor *m_monitor = nullptr;
     // Version and serial number both came since the port opened (or the slave restarted).
     bool m_identityKnown = false;
+    // The link watch asked what a power-up changes; its answer not yet come.
+    bool m_powerUpAsked = false;
     qint64 m_identityAskedMs = 0;
 };

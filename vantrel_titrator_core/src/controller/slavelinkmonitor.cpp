@@ -19,7 +19,8 @@ constexpr quint32 Any = ~0u;
 constexpr quint32 Polling = bit(M::Unanswered) | bit(M::Answering) | bit(M::Silent);
 constexpr quint32 Heard = bit(M::Answering) | bit(M::Silent); // polling, and answered before
 constexpr quint32 FellBackStates = bit(M::FellBack) | bit(M::FellBackCountGoesOn) | bit(M::FellBackPositionLost);
-constexpr quint32 MaybeNewStates = bit(M::MaybeNewCount) | bit(M::MaybeNewCountGoesOn) | bit(M::MaybeNewCountPositionLost);
+constexpr quint32 MaybeNewStates =
+    bit(M::MaybeNewCount) | bit(M::MaybeNewCountGoesOn) | bit(M::MaybeNewCountPositionLost) | bit(M::MaybeNewCountPowerUpAsked);
 constexpr quint32 Suspected = FellBackStates | MaybeNewStates;
 
 constexpr quint32 ev(int event)
@@ -108,7 +109,14 @@ const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
     // load, confirms it; the old count going on ends it.
     {ClockRegion, bit(FellBack) | bit(FellBackCountGoesOn), ev(NewCountGoesOn), nullptr, FellBackCountGoesOn, &M::followNewCount},
     {ClockRegion, bit(MaybeNewCount) | bit(MaybeNewCountGoesOn), ev(NewCountGoesOn), nullptr, MaybeNewCountGoesOn, &M::followNewCount},
-    {ClockRegion, bit(FellBackPositionLost) | bit(MaybeNewCountPositionLost), ev(NewCountGoesOn), nullptr, Counting, &M::confirmRestartByClock},
+    {ClockRegion, bit(FellBackPositionLost) | bit(MaybeNewCountPositionLost), ev(NewCountGoesOn), &M::powerUpUntold, Counting, &M::confirmRestartByClock},
+    // After a gap the new count going on and the burette away from load are also an old count
+    // whose answers are as late as the slave was old at the gap: where a setting tells a
+    // power-up, it is asked back (again with each clock until it comes).
+    {ClockRegion, bit(MaybeNewCountPositionLost), ev(NewCountGoesOn), &M::powerUpTold, MaybeNewCountPowerUpAsked, &M::askPowerUpByClock},
+    {ClockRegion, bit(MaybeNewCountPowerUpAsked), ev(NewCountGoesOn), nullptr, Stay, &M::askPowerUpAgain},
+    {ClockRegion, bit(MaybeNewCountPowerUpAsked), ev(SettingsAtPowerUp), nullptr, Counting, &M::confirmRestartByPowerUp},
+    {ClockRegion, bit(MaybeNewCountPowerUpAsked), ev(SettingsAsSet), nullptr, Counting, &M::takeSettingsAsSet},
     {ClockRegion, FellBackStates, ev(OldCountGoesOn), nullptr, Counting, &M::takeBackOnCount},
     {ClockRegion, MaybeNewStates, ev(OldCountGoesOn), nullptr, Counting, &M::takeBackOnCountSendSettings},
     {ClockRegion, Suspected, ev(BothCountsGoOn), nullptr, Counting, &M::takeUntoldCount},
@@ -124,7 +132,8 @@ const SlaveLinkMonitor::Transition SlaveLinkMonitor::Transitions[] = {
     {ClockRegion, Suspected, ev(BuretteAtLoad), nullptr, Counting, &M::newCountAtLoad},
     {ClockRegion, bit(FellBack) | bit(FellBackPositionLost), ev(BuretteElsewhere), nullptr, FellBackPositionLost, nullptr},
     {ClockRegion, bit(MaybeNewCount) | bit(MaybeNewCountPositionLost), ev(BuretteElsewhere), nullptr, MaybeNewCountPositionLost, nullptr},
-    {ClockRegion, bit(FellBackCountGoesOn) | bit(MaybeNewCountGoesOn), ev(BuretteElsewhere), nullptr, Counting, &M::confirmRestart},
+    {ClockRegion, bit(FellBackCountGoesOn) | bit(MaybeNewCountGoesOn), ev(BuretteElsewhere), &M::powerUpUntold, Counting, &M::confirmRestart},
+    {ClockRegion, bit(MaybeNewCountGoesOn), ev(BuretteElsewhere), &M::powerUpTold, MaybeNewCountPowerUpAsked, &M::askPowerUp},
 
     // A clock taken as the count: nothing is lost since, and the clock is checked.
     {LossRegion, Any, Taken, nullptr, NothingLost, nullptr},
@@ -136,7 +145,7 @@ SlaveLinkMonitor::SlaveLinkMonitor(QObject *parent)
     , m_lastAnswerMs(Clock::steadyMs())
     , m_openedAtMs(m_lastAnswerMs) // made as the port is opened
 {
-    static_assert(Stay < 32 && ClockElsewhere < 32 && Settled < 32, "states and events are bits of a row's masks");
+    static_assert(Stay < 32 && SettingsAsSet < 32, "states and events are bits of a row's masks");
 }
 
 void SlaveLinkMonitor::answerReceived()
@@ -193,6 +202,11 @@ void SlaveLinkMonitor::requestsLost()
 void SlaveLinkMonitor::requestsSettled()
 {
     dispatch(Settled);
+}
+
+void SlaveLinkMonitor::powerUpReported(bool poweredUp)
+{
+    dispatch(poweredUp ? SettingsAtPowerUp : SettingsAsSet);
 }
 
 SlaveLinkMonitor::Event SlaveLinkMonitor::readClock(quint32 clock, qint64 now) const
@@ -338,6 +352,16 @@ bool SlaveLinkMonitor::notSuspected(const State *found) const
     return !isSuspicion(found[ClockRegion]);
 }
 
+bool SlaveLinkMonitor::powerUpTold(const State *found) const
+{
+    return (bit(found[ClockRegion]) & MaybeNewStates) && m_powerUpTells;
+}
+
+bool SlaveLinkMonitor::powerUpUntold(const State *found) const
+{
+    return !powerUpTold(found);
+}
+
 bool SlaveLinkMonitor::firstClockAfterGap(const State *found) const
 {
     return found[ClockRegion] == Counting && found[CheckRegion] == Unchecked;
@@ -481,6 +505,39 @@ void SlaveLinkMonitor::confirmRestart()
     m_count = m_newCount;
     qWarning() << "Slave link: the slave reset behind the open port - it has restarted";
     emit slaveRestarted();
+}
+
+void SlaveLinkMonitor::askPowerUpByClock()
+{
+    m_newCount = m_reading;
+    askPowerUp();
+}
+
+void SlaveLinkMonitor::askPowerUp()
+{
+    // A count of the gap, or the count of before with answers late: the clocks are the same.
+    qWarning() << "Slave link: after a gap the slave's clock" << m_newCount.clock << "cannot tell a reset from"
+               << "answers late - what a power-up changes is asked";
+    emit powerUpWanted();
+}
+
+void SlaveLinkMonitor::askPowerUpAgain()
+{
+    m_newCount = m_reading;
+    emit powerUpWanted();
+}
+
+void SlaveLinkMonitor::confirmRestartByPowerUp()
+{
+    qWarning() << "Slave link: the slave holds its power-up settings";
+    confirmRestart();
+}
+
+void SlaveLinkMonitor::takeSettingsAsSet()
+{
+    qWarning() << "Slave link: the slave holds its settings as set, no restart - the settings are sent again";
+    m_count = m_newCount;
+    emit settingsWanted();
 }
 
 void SlaveLinkMonitor::restartAgain()

@@ -21,6 +21,12 @@
 // cannot tell (a burette at load, a count of no more than the slack, requests of the opening
 // lost), the settings are sent again and nothing in progress ends.
 //
+// After a gap, the clocks of a slave younger at the gap than its answers are late are those of
+// a slave that reset as the gap began and answers at once. What a power-up changes tells them
+// apart: where a setting the slave held is not its power-up value (setPowerUpTells()), it is
+// asked back before a restart is told; the value as set is no restart (the settings are sent
+// again), the power-up value is one.
+//
 // Requests lost are often told only after the clocks that followed them: a slave that reset
 // answers each request at once, and its answers are taken for the oldest requests waiting
 // until an answer of another keyword settles them. A young first clock after a gap or after an
@@ -77,6 +83,7 @@ public:
                               // (back on the old count, the settings are sent again)
         MaybeNewCountGoesOn,
         MaybeNewCountPositionLost,
+        MaybeNewCountPowerUpAsked, // and the clocks cannot tell: what a power-up changes is asked
         // Check: is the clock checked since the last gap of polls?
         Checked,
         Unchecked, // a gap: motion ends are held until a clock comes
@@ -117,6 +124,10 @@ public slots:
     // An answer of another keyword than probe data was taken for its request, which settles
     // every request written before it (those lost were told just before).
     void requestsSettled();
+    // Whether a setting the slave reported as sent is not what a power-up sets.
+    void setPowerUpTells(bool tells) { m_powerUpTells = tells; }
+    // What a power-up changes, asked back: the slave holds the power-up values (true) or not.
+    void powerUpReported(bool poweredUp);
 
 signals:
     void silentChanged(bool silent);
@@ -129,6 +140,8 @@ signals:
     // Asks for an answer that can only be its own request's: it tells what was lost before it
     // (and ends a watch).
     void settlingWanted();
+    // Asks back what a power-up changes (the settings that setPowerUpTells() was told of).
+    void powerUpWanted();
     // The slave may have restarted without showing it: its settings are to be sent again.
     void settingsWanted();
     // The slave restarted: its port opened again, or it reset behind the open port.
@@ -160,6 +173,8 @@ private:
         ClockFellBackElsewhere, // suspected: on from neither count, back from the old one to a
                                 // count begun since (the clock of the suspicion was garbled)
         ClockElsewhere,  // suspected: on from neither count
+        SettingsAtPowerUp,
+        SettingsAsSet,
     };
     // The clocks taken as the slave's count from now on.
     static constexpr quint32 Taken =
@@ -185,7 +200,7 @@ private:
     };
     static const Transition Transitions[];
 
-    static constexpr bool isSuspicion(State s) { return s >= FellBack && s <= MaybeNewCountPositionLost; }
+    static constexpr bool isSuspicion(State s) { return s >= FellBack && s <= MaybeNewCountPowerUpAsked; }
     void dispatch(Event event);
     Event readClock(quint32 clock, qint64 now) const;
     // The clock could be a count begun since the answer of `count`.
@@ -205,6 +220,8 @@ private:
     bool firstOldClockAfterGap(const State *found) const;
     bool firstClockAfterGap(const State *found) const;
     bool notSuspected(const State *found) const;
+    bool powerUpTold(const State *found) const;
+    bool powerUpUntold(const State *found) const;
 
     // Actions.
     void notePoll();
@@ -224,6 +241,11 @@ private:
     void takeBackOnCountSendSettings();
     void takeUntoldCount();
     void confirmRestart();
+    void askPowerUp();
+    void askPowerUpByClock();
+    void askPowerUpAgain();
+    void confirmRestartByPowerUp();
+    void takeSettingsAsSet();
     void confirmRestartByClock();
     void restartAgain();
     void newCountAtLoad();
@@ -249,4 +271,5 @@ private:
     // When the request of the last clock with a known request was written (-1: none since the
     // port opened).
     qint64 m_lastAskedMs = -1;
+    bool m_powerUpTells = false;
 };
