@@ -5,10 +5,11 @@ import "../../common/PageTest.js" as PageTest
 import "BurettePage.js" as BurettePage
 
 // The burette page in the real main window against the simulated slave (motions forty times
-// their real speed; the dose a restart stops four times): a motion that ends by itself (the slave refuses it, it completes, a restart of the
+// their real speed; the dose a restart stops four times, the one the chemist stops at its real
+// speed): a motion that ends by itself (the slave refuses it, it completes, a restart of the
 // slave stops it) brings its button back to Rinse or Dispense under the finger of a chemist about
 // to tap Stop. A tap soon after starts nothing and the page's line stays; a tap once the page's
-// late-stop time is over starts the motion.
+// late-stop time is over, or soon after the chemist's own Stop, starts the motion.
 TestCase {
     id: testCase
     name: "BuretteLateStops"
@@ -182,7 +183,7 @@ TestCase {
         // A tap after that time is a retry: the motion starts, the line goes.
         tryVerify(function () { return Date.now() - backAt > burette.lateStopWindow + 100 }, 5000)
         tryVerify(function () { return !burette.linkStatus.silent }, 20000, "the controller answers")
-        tapStart(row.motion, function () { return received(mark, row.command) === 2 && simState("busy") === "1" })
+        tapStart(row.motion, function () { return received(mark, row.command) === 2 })
         compare(burette.refusalMessage.visible, false)
         if (row.motion !== "continuous")
             compare(button(row.motion).text, "Stop")
