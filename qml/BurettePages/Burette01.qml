@@ -79,9 +79,10 @@ MainContentBackground {
 
     function dispenseWait() {
         console.log("Dispense Wait - Burette")
-        // The dose delivered: it ends by itself whatever the refill does.
+        // The dose delivered: its late Stop is counted from here, as the refill begins (a refill
+        // longer than the window lets a next dose be tapped as soon as the button is back).
         if (dispenseState === 1)
-            endedByItself = true
+            lateStopTimer.restart()
         dispenseWord = QT_TR_NOOP("Wait")
         dispenseState = 2
     }

@@ -32,8 +32,12 @@ TestCase {
         function onDispenseStateChanged() { testCase.stampBack() }
     }
 
+    // A completed dose's end is its refill's start ("Wait"): its late-stop time counts from there.
+    property bool endsAtWait: false
+
     function stampBack() {
-        if (watching && backAt === 0 && burette.rinseState === 0 && burette.dispenseState === 0)
+        if (watching && backAt === 0 && burette.rinseState === 0
+                && (burette.dispenseState === 0 || (endsAtWait && burette.dispenseState === 2)))
             backAt = Date.now()
     }
 
@@ -106,7 +110,7 @@ TestCase {
               command: "BDS", text: doseRefused, dosed: 5000 },
             { tag: "dose refused, tap 1.0 s after", motion: "dose", end: "fault refuse BDS", after: 1000,
               command: "BDS", text: doseRefused, dosed: 5000 },
-            { tag: "dose completed, tap 1.0 s after", motion: "dose", end: "", after: 1000,
+            { tag: "dose completed, tap 0.8 s after its end", motion: "dose", end: "", after: 800,
               command: "BDS", text: "", dosed: 10000 },
             { tag: "dose stopped by its Stop, tap 0.3 s after", motion: "dose", end: "stop", after: 300,
               command: "BDS", text: "" },
@@ -139,6 +143,7 @@ TestCase {
         else if (row.end === "stop")
             compare(testDriver.simulator("set time-scale 1"), "OK")
         backAt = 0
+        endsAtWait = row.motion === "dose" && row.end === ""
         watching = true
         // The motion starts and ends by itself; a continuous dispense is held until the page has
         // told its end.
@@ -160,6 +165,7 @@ TestCase {
             compare(burette.refusalMessage.text, row.text)
 
         tryVerify(function () { return Date.now() - backAt >= row.after }, 5000)
+        tryVerify(idle, 5000, "the refill ends")
         compare(testDriver.simulator("set time-scale 40"), "OK")
         if (row.end === "stop") {
             // After the chemist's own Stop a tap is a new dose however soon.
