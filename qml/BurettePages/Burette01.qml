@@ -41,6 +41,18 @@ MainContentBackground {
     // page's own ({context, source}); the line shows it in the language of the moment.
     property var refusal: ""
 
+    // A button back at Rinse or Dispense because its motion ended by itself (completed, failed,
+    // refused, or stopped by a restart of the controller), not by the chemist's Stop: a tap on it
+    // within this time is the Stop a chemist aimed at it late (a hurried hand taps some 0.3 to
+    // 1.5 s after the burette stops, or does not move), so it starts nothing and what the page
+    // told stays. A retry once the line is read (a few seconds) comes after it and starts the
+    // motion.
+    readonly property int lateStopWindow: 1500
+    property alias lateStopTimer: lateStopTimer
+    // The motion under way ended by itself; the page marks the late-stop time once both buttons
+    // are back at their start.
+    property bool endedByItself: false
+
     function continuousMode() {
         return dispenseVolumeText === "Continuous"
     }
@@ -51,8 +63,26 @@ MainContentBackground {
             buretteSizeButton.setIndex = index
     }
 
+    // A motion under way whose Stop the chemist has not tapped: a dose or rinse at Stop, or a
+    // continuous dispense held.
+    function stopShown() {
+        return rinseState === 1 || dispenseState === 1 || (dispenseState === 0 && rinseState === 2)
+    }
+
+    // A tap on a start that is a late Stop (lateStopWindow).
+    function lateStop() {
+        if (!lateStopTimer.running)
+            return false
+        console.log("Burette: a tap as the motion ended taken for its Stop")
+        return true
+    }
+
     function dispenseWait() {
         console.log("Dispense Wait - Burette")
+        // The dose delivered: its late Stop is counted from here, as the refill begins (a refill
+        // longer than the window lets a next dose be tapped as soon as the button is back).
+        if (dispenseState === 1)
+            lateStopTimer.restart()
         dispenseWord = QT_TR_NOOP("Wait")
         dispenseState = 2
     }
@@ -64,6 +94,8 @@ MainContentBackground {
 
     function rinseCompleted() {
         console.log("rinse completed - Burette")
+        if (rinseState === 1)
+            endedByItself = true
         setIdle()
     }
 
@@ -72,6 +104,9 @@ MainContentBackground {
         dispenseState = 0
         rinseWord = QT_TR_NOOP("Rinse")
         rinseState = 0
+        if (endedByItself)
+            lateStopTimer.restart()
+        endedByItself = false
     }
 
     // A dose, rinse or refill that ended before its time (refused by the burette, or the
@@ -79,12 +114,14 @@ MainContentBackground {
     function dispenseFailed(reason) {
         refusal = reason
         refusalMessage.visible = true
+        if (stopShown())
+            endedByItself = true
         setIdle()
     }
 
     function rinseClicked() {
         // Nothing starts while the controller does not answer (the status says so).
-        if (rinseState === 0 && linkStatus.silent)
+        if (rinseState === 0 && (linkStatus.silent || lateStop()))
             return
         if (rinseState === 0 && dm.rinseCycles > 0 && !debounceTimer.running) {
             refusalMessage.visible = false
@@ -106,6 +143,8 @@ MainContentBackground {
         if (continuousMode())
             return
         if (dispenseState === 0 && !debounceTimer.running) {
+            if (lateStop())
+                return
             refusalMessage.visible = false
             // A volume the back end refuses starts nothing: both buttons stay usable and the
             // reason is shown (dispenseRefused).
@@ -127,7 +166,13 @@ MainContentBackground {
     function dispensePressedChanged(pressed) {
         if (!continuousMode() || dispenseState === 2)
             return
+        // A release with nothing under way (the dispense ended by itself while held, or its press
+        // was a late Stop) has nothing to stop.
+        if (!pressed && rinseState === 0 && dispenseState === 0)
+            return
         if (pressed) {
+            if (rinseState === 0 && lateStop())
+                return
             refusalMessage.visible = false
             tc.qmlStartDispense()
             // No rinse over a running stroke.
@@ -154,6 +199,12 @@ MainContentBackground {
         interval: 500
         repeat: false
         running: false
+    }
+
+    Timer {
+        id: lateStopTimer
+        interval: page.lateStopWindow
+        repeat: false
     }
 
     Connections {

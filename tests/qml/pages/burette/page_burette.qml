@@ -36,8 +36,10 @@ TestCase {
         return list.filter(function (c) { return c === "BES" || c === "BHS" || c.indexOf("BDS") === 0 || c === "SH" })
     }
 
+    // Both buttons ready and taking a tap (a tap soon after a motion that ended by itself is
+    // taken for its late Stop).
     function idle() {
-        return burette.rinseState === 0 && burette.dispenseState === 0
+        return burette.rinseState === 0 && burette.dispenseState === 0 && !burette.lateStopTimer.running
     }
 
     function waitIdle(timeout) {

@@ -20,12 +20,7 @@ TestCase {
     readonly property string doseLost: "The dose failed: the burette does not report it under way."
 
     function simState(key) {
-        var words = testDriver.simulator("state").split(" ")
-        for (var i = 0; i < words.length; ++i) {
-            if (words[i].indexOf(key + "=") === 0)
-                return words[i].substring(key.length + 1)
-        }
-        return ""
+        return BurettePage.simState(testDriver, key)
     }
 
     // The transcript lines since mark (its length when taken) of that kind and text.
@@ -36,9 +31,11 @@ TestCase {
         })
     }
 
-    // Both buttons ready and taking a tap (the page ignores taps for 500 ms after the last).
+    // Both buttons ready and taking a tap (the page ignores taps for 500 ms after the last, and
+    // takes one for a late Stop for a while after a motion that ended by itself).
     function idle() {
         return burette.rinseState === 0 && burette.dispenseState === 0 && !burette.debounceTimer.running
+               && !burette.lateStopTimer.running
     }
 
     function moved() {

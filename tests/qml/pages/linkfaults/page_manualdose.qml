@@ -21,9 +21,11 @@ TestCase {
         compare(burette.dispenseVolumeText, entry)
     }
 
-    // Both buttons ready and taking a tap (the page ignores taps for 500 ms after the last).
+    // Both buttons ready and taking a tap (the page ignores taps for 500 ms after the last, and
+    // takes one for a late Stop for a while after a motion that ended by itself).
     function idle() {
         return burette.rinseState === 0 && burette.dispenseState === 0 && !burette.debounceTimer.running
+               && !burette.lateStopTimer.running
     }
 
     function dosed() {
