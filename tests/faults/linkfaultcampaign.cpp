@@ -189,6 +189,11 @@ const Row Rows[] = {
     // A command lost on the way in each flow: the slave never reads it.
     {"lost", "a manual dose lost on the way", "dose 20mL 2.00mL stir=0 backlight=3 | 0 fault lose BDS"},
     {"lost", "the refill after a dose lost on the way", "refill 20mL 1.00mL stir=0 backlight=2 | 0 fault lose BHS"},
+    // The refill's homing and its three retries all lost: the refill fails, told, the burette
+    // away from load as the instrument says (seed 58219 step 21: one homing lost in a
+    // silence, the three after it lost on the way).
+    {"lost", "the refill's homing lost four times",
+     "refill 20mL 1.00mL stir=0 backlight=2 | 0 fault lose BHS | 0 fault lose SH 3"},
     {"lost", "a rinse stroke lost on the way", "rinse 10mL 1.00mL stir=0 backlight=4 | 0 fault lose BES"},
     // Its second dose, away from load, after a first one whose done flag stays set: nothing the
     // slave reports can tell it from a dose carried out between two reports, so it is not sent
@@ -585,8 +590,9 @@ public:
     }
 
     // Plays one step; the failures found, empty when it passed.
-    // After a failed step: what the user would do (stop what runs) and a slave set right, so
-    // that the next step starts from an instrument at rest.
+    // After a failed step, or one that left the burette away from load as told: what the user
+    // would do (stop what runs) and a slave set right, so that the next step starts from an
+    // instrument at rest.
     void recover()
     {
         m_sim.control(QStringLiteral("set answer-delay 0"));
@@ -613,6 +619,7 @@ public:
         m_completed = false;
         m_refilling = false;
         m_restartsTold = 0;
+        m_homingsLostTold = false;
         m_settingsWanted = 0;
         m_activity = step.activity;
         m_stopped = false;
@@ -668,6 +675,10 @@ public:
         m_sim.control(QStringLiteral("fault clear"));
         finish(step, dosedBefore, wasteBefore, mark);
         m_giveUpWatch.stop();
+        if (m_failures.isEmpty() && m_homingsLostTold) {
+            recover();
+            m_homingsLostTold = false;
+        }
         if (!m_failures.isEmpty() && verbose) {
             for (const auto &line : m_sim.since(mark))
                 std::fprintf(stderr, "sim %lld %s %s\n", line.ms, qPrintable(line.kind), qPrintable(line.text));
@@ -816,10 +827,34 @@ private:
         m_lastLook.start();
         const QHash<QString, QString> v = slaveState();
         return v.value(QStringLiteral("capacity_ml")) == QString::number(m_dm->buretteSize())
-               && v.value(QStringLiteral("position")) == QLatin1String("2") && v.value(QStringLiteral("busy")) == QLatin1String("0")
+               && (v.value(QStringLiteral("position")) == QLatin1String("2") || m_homingsLostTold)
+               && v.value(QStringLiteral("busy")) == QLatin1String("0")
                && (v.value(QStringLiteral("stir")) == QString::number(expectedStir()) || m_tc->isStirrerNotTaken())
                && (v.value(QStringLiteral("backlight")) == QString::number(m_dm->tempDisplayBrightness())
                    || m_tc->isBacklightNotTaken());
+    }
+
+    // The burette told not at load ("... does not report its load position."), and the last
+    // homings the slave was sent, as many as a motion sends at most (one and its
+    // BuretteController::HomingRetries), all lost on the way, none read.
+    bool homingsLostTold(int mark) const
+    {
+        const bool told = std::any_of(m_reasons.cbegin(), m_reasons.cend(), [](const QString &r) {
+            return r.endsWith(QLatin1String("does not report its load position."));
+        });
+        if (!told)
+            return false;
+        const QList<SlaveSimHarness::Line> lines = m_sim.since(mark);
+        int lost = 0;
+        for (auto it = lines.crbegin(); it != lines.crend() && lost <= BuretteController::HomingRetries; ++it) {
+            const QString word = it->text.section(QLatin1Char(' '), 0, 0);
+            if (it->kind == QLatin1String("RX") && (word == QLatin1String("SH") || word == QLatin1String("BHS")))
+                return false;
+            if (it->kind == QLatin1String("EV")
+                && (it->text == QLatin1String("lost: SH") || it->text.startsWith(QLatin1String("lost: BHS"))))
+                ++lost;
+        }
+        return lost > BuretteController::HomingRetries;
     }
 
     // A setting told not taken that the slave holds.
@@ -997,6 +1032,10 @@ private:
         if (!QTest::qWaitFor([this] { return ready(); }, EndsWithinMs))
             fail(QStringLiteral("not ready for the next action (burette state %1, run active %2, rinsing %3, silent %4)")
                      .arg(m_bc->state()).arg(m_tc->isRunActive()).arg(m_tc->isRinsing()).arg(m_tc->isSlaveSilent()));
+        // A homing lost on the way every time it went (the first and all its retries, none read)
+        // leaves the burette where it was, and the instrument says so: that burette away from
+        // load is as the instrument has it. The next step starts from a slave set right.
+        m_homingsLostTold = homingsLostTold(mark);
         // The slave holds what the instrument shows, or the instrument tells the setting the
         // slave did not take; it tells none that the slave holds.
         if (!QTest::qWaitFor([this] { return settledOrTold(); }, SettledWithinMs))
@@ -1082,6 +1121,9 @@ private:
     bool m_completed = false;
     bool m_refilling = false;
     int m_restartsTold = 0;
+    // Every homing of the step's last motion was lost on the way and the burette told away from
+    // load (homingsLostTold()).
+    bool m_homingsLostTold = false;
     int m_settingsWanted = 0; // a reset the link could not tell: the settings sent again
     int m_readings = 0;
     double m_recordedUl = 0; // the run's last recorded volume
